@@ -1,0 +1,31 @@
+#include "core/text_buffer.h"
+
+#include "platform/dosfs.h"
+
+namespace core {
+
+bool TextBuffer::readFile(const QString& path, QString* error)
+{
+    auto bytes = platform::dosfs::readFile(path, error);
+    if (!bytes)
+        return false;
+    m_text = fromBytes(*bytes);
+    return true;
+}
+
+QByteArray TextBuffer::fileBytes() const
+{
+    QByteArray bytes = toBytes(m_text);
+    // The text as read already ends with its line end; adding one at every write would
+    // grow the file by an empty line each time.
+    if (!bytes.endsWith("\r\n"))
+        bytes += "\r\n";
+    return bytes;
+}
+
+bool TextBuffer::writeFile(const QString& path, QString* error) const
+{
+    return platform::dosfs::writeFile(path, fileBytes(), error);
+}
+
+} // namespace core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+// A whole text file held in memory: Latin-1, one character per byte, line ends as read.
+class TextBuffer {
+public:
+    const QString& text() const { return m_text; }
+    void setText(const QString& text) { m_text = text; }
+    void clear() { m_text.clear(); }
+
+    // Replaces the text with the file's bytes; false (text unchanged) when it cannot be read.
+    bool readFile(const QString& path, QString* error = nullptr);
+    // Writes the text and one CR LF after it unless it already ends with CR LF; atomic.
+    bool writeFile(const QString& path, QString* error = nullptr) const;
+
+    static QString fromBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+    static QByteArray toBytes(const QString& text) { return text.toLatin1(); }
+    // The bytes writeFile would write.
+    QByteArray fileBytes() const;
+
+private:
+    QString m_text;
+};
+
+// The six buffers of the program.
+struct TextBuffers {
+    TextBuffer DukeCFGBuffer;   // DUKE3D.CFG of the game folder
+    TextBuffer commitdatbuffer; // COMMIT.DAT of the game folder
+    TextBuffer GameBuffer;      // working DN3DGame.con
+    TextBuffer DefsBuffer;      // working DN3Ddefs.con
+    TextBuffer UserBuffer;      // working DN3Duser.con
+    TextBuffer XtraConBuffer;   // scratch text of one add-on include entry
+};
+
+} // namespace core

@@ -137,7 +137,15 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber)
     result.merged = true;
     result.problems = merge.problems;
 
+    // An unset game folder would put the files wherever the program happens to run.
+    const bool gameFolderThere = dosfs::isFolder(c.paths.Duke3DPath);
+    if (!gameFolderThere && !merge.extraFiles.isEmpty())
+        result.problems << QStringLiteral("The game folder \"%1\" does not exist; the add-on's "
+                                          "extra CON files were not written.")
+                               .arg(c.paths.Duke3DPath);
     for (const ExtraConFile& extra : merge.extraFiles) {
+        if (!gameFolderThere)
+            break;
         c.buffers.XtraConBuffer.clear();
         c.buffers.XtraConBuffer.setText(extra.text);
         QString writeError;

@@ -47,10 +47,13 @@ AddonView::AddonView(core::Program& program)
     Label2->setObjectName(QStringLiteral("Label2"));
     Varlist = new QListWidget(this);
     Varlist->setObjectName(QStringLiteral("Varlist"));
+    // Titles keep their blank padding; it is no reason to scroll sideways.
+    Varlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     vartext = new QLineEdit(this);
     vartext->setObjectName(QStringLiteral("vartext"));
+    vartext->setMaximumWidth(80);
     Varscroll = new QScrollBar(Qt::Horizontal, this);
     Varscroll->setObjectName(QStringLiteral("Varscroll"));
     Command3 = new QPushButton(QStringLiteral("&Default"), this);

@@ -5,6 +5,8 @@
 #include "core/windows/ui_helpers.h"
 #include "platform/units.h"
 
+#include <algorithm>
+
 namespace addons {
 
 using platform::twips;
@@ -28,7 +30,9 @@ AddonsPage::AddonsPage(core::Program& program, QWidget* parent)
         button->setEnabled(false);
         auto* box = new QCheckBox(QStringLiteral("Enabled"), this);
         box->setObjectName(QStringLiteral("AddonEnabled(%1)").arg(i));
-        box->setGeometry(twips(left ? 3330 : 8190), twips(top), twips(915), twips(285));
+        // Wide enough for its caption in the fonts of this platform.
+        box->setGeometry(twips(left ? 3330 : 8190), twips(top),
+                         std::max(twips(915), box->sizeHint().width()), twips(285));
         box->setEnabled(false);
         AddonCommand[i] = button;
         AddonEnabled[i] = box;

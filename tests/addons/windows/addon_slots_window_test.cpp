@@ -35,8 +35,9 @@ TEST(AddonSlotsWindow, SlotsStandInTwoColumnsAndStartEmpty)
         const QPushButton* b = a.page().AddonCommand[c.slot];
         const QCheckBox* box = a.page().AddonEnabled[c.slot];
         EXPECT_EQ(b->geometry(), QRect(twips(c.left), twips(c.top), twips(2940), twips(285))) << c.slot;
-        EXPECT_EQ(box->geometry(), QRect(twips(c.boxLeft), twips(c.top), twips(915), twips(285)))
-            << c.slot;
+        EXPECT_EQ(box->pos(), QPoint(twips(c.boxLeft), twips(c.top))) << c.slot;
+        EXPECT_EQ(box->height(), twips(285));
+        EXPECT_GE(box->width(), twips(915));
         EXPECT_EQ(b->text(), "Empty");
         EXPECT_EQ(box->text(), "Enabled");
         EXPECT_FALSE(b->isEnabled());

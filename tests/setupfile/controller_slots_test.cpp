@@ -1,6 +1,7 @@
 #include "setupfile/controller_slots.h"
 
 #include "binding_cfg_fixture.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "setupfile/key_bindings.h"
 
 #include "binding_cfg_fixture.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 

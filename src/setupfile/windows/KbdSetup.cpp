@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 setupfile::KbdSetup& core::Program::kbdSetup() { return window<setupfile::KbdSetup>(); }
 
@@ -80,8 +81,14 @@ KbdSetup::KbdSetup(core::Program& program)
     layout->addLayout(buttons);
     resize(520, 420);
 
-    for (QListWidget* list : {ListFunction, key1, key2})
+    for (QListWidget* list : {ListFunction, key1, key2}) {
         connect(list, &QListWidget::currentRowChanged, this, &KbdSetup::selectRow);
+        // The lists scroll together so a row's function and keys stay side by side.
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            for (QListWidget* other : {ListFunction, key1, key2})
+                other->verticalScrollBar()->setValue(value);
+        });
+    }
     connect(key1, &QListWidget::itemDoubleClicked, this, [this] { key1_DblClick(); });
     connect(key2, &QListWidget::itemDoubleClicked, this, [this] { key2_DblClick(); });
     connect(Command2, &QPushButton::clicked, this, &KbdSetup::Command2_Click);

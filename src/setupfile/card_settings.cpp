@@ -8,8 +8,7 @@ namespace setupfile {
 // program names the keys bare in comment lines (";FXDevice"), and a bare key would
 // rewrite such a comment instead of the setting.
 
-const QList<SoundCard>& soundCards()
-{
+const QList<SoundCard>& soundCards() {
     static const QList<SoundCard> cards = {
         {QStringLiteral("None"), 13, 6},
         {QStringLiteral("Sound Blaster or Compatible"), 0, 1},
@@ -23,39 +22,33 @@ const QList<SoundCard>& soundCards()
     return cards;
 }
 
-QStringList soundCardNames()
-{
+QStringList soundCardNames() {
     QStringList names;
     for (const auto& card : soundCards())
         names << card.name;
     return names;
 }
 
-QStringList blasterAddresses()
-{
+QStringList blasterAddresses() {
     return {QStringLiteral("0X210"), QStringLiteral("0X220"), QStringLiteral("0X230"),
             QStringLiteral("0X240"), QStringLiteral("0X250"), QStringLiteral("0X260"),
             QStringLiteral("0X270"), QStringLiteral("0X280")};
 }
 
-QStringList blasterInterrupts()
-{
+QStringList blasterInterrupts() {
     return {QStringLiteral("2"),  QStringLiteral("5"),  QStringLiteral("7"), QStringLiteral("10"),
             QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("15")};
 }
 
-QStringList blasterDma8Channels()
-{
+QStringList blasterDma8Channels() {
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 }
 
-QStringList blasterDma16Channels()
-{
+QStringList blasterDma16Channels() {
     return {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
 }
 
-int soundCardIndex(int fxDevice, int blasterType)
-{
+int soundCardIndex(int fxDevice, int blasterType) {
     switch (fxDevice) {
     case 13:
         return 0;
@@ -86,11 +79,10 @@ int soundCardIndex(int fxDevice, int blasterType)
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const QString& text, int& unreadable) : m_text(text), m_unreadable(unreadable) {}
 
-    int value(const char* key)
-    {
+    int value(const char* key) {
         const CfgNumber number = GetCfgValue(m_text, QString::fromLatin1(key));
         if (!number.ok)
             ++m_unreadable;
@@ -98,34 +90,30 @@ public:
     }
 
     // The raw text, trimmed and in capitals, for the lists that show hexadecimal texts.
-    QString upperText(const char* key) const
-    {
+    QString upperText(const char* key) const {
         return Getstrnoqfromline(m_text, QString::fromLatin1(key)).trimmed().toUpper();
     }
 
-private:
+  private:
     const QString& m_text;
     int& m_unreadable;
 };
 
-void selectEqual(const QStringList& entries, const QString& text, int& selection)
-{
+void selectEqual(const QStringList& entries, const QString& text, int& selection) {
     const int index = entries.indexOf(text);
     if (index >= 0)
         selection = index;
 }
 
 // Replaces the line of key "<name> =" with "<name> = <value>".
-void writeLine(QString& text, const char* name, const QString& value)
-{
+void writeLine(QString& text, const char* name, const QString& value) {
     const QString key = QString::fromLatin1(name) + QStringLiteral(" =");
     replaceCfgLine(text, key, key + QLatin1Char(' ') + value);
 }
 
 } // namespace
 
-int readSoundSettings(const QString& text, SoundSettings& settings)
-{
+int readSoundSettings(const QString& text, SoundSettings& settings) {
     int unreadable = 0;
     Reader read(text, unreadable);
 
@@ -159,8 +147,7 @@ int readSoundSettings(const QString& text, SoundSettings& settings)
     return unreadable;
 }
 
-void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg)
-{
+void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
     const auto& cards = soundCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
@@ -174,8 +161,7 @@ void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg)
     cfg.setText(text);
 }
 
-const QList<MusicCard>& musicCards()
-{
+const QList<MusicCard>& musicCards() {
     static const QList<MusicCard> cards = {
         {QStringLiteral("None"), 13},
         {QStringLiteral("Gravis Ultra Souind"), 9},
@@ -192,31 +178,27 @@ const QList<MusicCard>& musicCards()
     return cards;
 }
 
-QStringList musicCardNames()
-{
+QStringList musicCardNames() {
     QStringList names;
     for (const auto& card : musicCards())
         names << card.name;
     return names;
 }
 
-QStringList aweEmuAddresses()
-{
+QStringList aweEmuAddresses() {
     return {QStringLiteral("0X610"), QStringLiteral("0X620"), QStringLiteral("0X630"),
             QStringLiteral("0X640"), QStringLiteral("0X650"), QStringLiteral("0X660"),
             QStringLiteral("0X680")};
 }
 
-QStringList midiPorts()
-{
+QStringList midiPorts() {
     return {QStringLiteral("0X220"), QStringLiteral("0X230"), QStringLiteral("0X240"),
             QStringLiteral("0X250"), QStringLiteral("0X300"), QStringLiteral("0X320"),
             QStringLiteral("0X330"), QStringLiteral("0X332"), QStringLiteral("0X334"),
             QStringLiteral("0X336"), QStringLiteral("0X340"), QStringLiteral("0X360")};
 }
 
-int readMusicSettings(const QString& text, MusicSettings& settings)
-{
+int readMusicSettings(const QString& text, MusicSettings& settings) {
     int unreadable = 0;
     Reader read(text, unreadable);
 
@@ -231,8 +213,7 @@ int readMusicSettings(const QString& text, MusicSettings& settings)
     return unreadable;
 }
 
-void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg)
-{
+void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
     const auto& cards = musicCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();

@@ -32,10 +32,10 @@ struct SoundSettings {
     int interrupt = -1;
     int dma8 = -1;
     int dma16 = -1;
-    int mixRate = 22000; // 8000, 11000, 16000 or 22000
-    int bits = 16;       // 8 or 16
-    int channels = 2;    // 1 mono, 2 stereo
-    int voices = 8;      // 1..8
+    int mixRate = 22000;   // 8000, 11000, 16000 or 22000
+    int bits = 16;         // 8 or 16
+    int channels = 2;      // 1 mono, 2 stereo
+    int voices = 8;        // 1..8
     int reverseStereo = 0; // check state: 0 clear, 1 ticked, 2 greyed
 };
 inline const QList<int> kMixRates = {8000, 11000, 16000, 22000};

@@ -7,16 +7,14 @@
 
 namespace setupfile {
 
-qsizetype findCfgKey(QStringView text, QStringView key)
-{
+qsizetype findCfgKey(QStringView text, QStringView key) {
     // An empty key would "match" the first line and let a replacement overwrite it.
     if (key.isEmpty())
         return -1;
     return text.indexOf(key, 0, Qt::CaseInsensitive);
 }
 
-qsizetype cfgLineEnd(QStringView text, qsizetype from)
-{
+qsizetype cfgLineEnd(QStringView text, qsizetype from) {
     for (qsizetype i = from; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n')
@@ -25,8 +23,7 @@ qsizetype cfgLineEnd(QStringView text, qsizetype from)
     return text.size();
 }
 
-bool replaceCfgLine(QString& text, QStringView key, QStringView line)
-{
+bool replaceCfgLine(QString& text, QStringView key, QStringView line) {
     const qsizetype start = findCfgKey(text, key);
     if (start < 0)
         return false;
@@ -35,8 +32,7 @@ bool replaceCfgLine(QString& text, QStringView key, QStringView line)
     return true;
 }
 
-void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line)
-{
+void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line) {
     QString text = buffer.text();
     if (replaceCfgLine(text, key, line))
         buffer.setText(text);
@@ -45,8 +41,7 @@ void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line)
 namespace {
 
 // The value text after the first "=" at or after the key, up to its line end.
-std::optional<QStringView> valueText(QStringView text, QStringView key)
-{
+std::optional<QStringView> valueText(QStringView text, QStringView key) {
     const qsizetype keyAt = findCfgKey(text, key);
     if (keyAt < 0)
         return std::nullopt;
@@ -57,10 +52,11 @@ std::optional<QStringView> valueText(QStringView text, QStringView key)
     return text.mid(equals + 1, end - equals - 1);
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
-std::optional<qint32> toInt32(double value)
-{
+std::optional<qint32> toInt32(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = std::nearbyint(value); // the default mode rounds a half to even
@@ -70,8 +66,7 @@ std::optional<qint32> toInt32(double value)
     return qint32(rounded);
 }
 
-std::optional<qint32> radixPrefixValue(QStringView digits, int radix)
-{
+std::optional<qint32> radixPrefixValue(QStringView digits, int radix) {
     quint64 value = 0;
     for (QChar c : digits) {
         const int digit = c.isDigit() ? c.unicode() - '0'
@@ -89,8 +84,7 @@ std::optional<qint32> radixPrefixValue(QStringView digits, int radix)
 
 } // namespace
 
-std::optional<qint32> numericPrefixValue(QStringView text)
-{
+std::optional<qint32> numericPrefixValue(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
@@ -152,8 +146,7 @@ std::optional<qint32> numericPrefixValue(QStringView text)
     return toInt32(value);
 }
 
-CfgNumber GetCfgValue(const QString& text, QStringView key)
-{
+CfgNumber GetCfgValue(const QString& text, QStringView key) {
     const auto value = valueText(text, key);
     if (!value)
         return {};
@@ -163,24 +156,20 @@ CfgNumber GetCfgValue(const QString& text, QStringView key)
     return {*number, true};
 }
 
-CfgNumber GetCfgValue(const core::TextBuffer& buffer, QStringView key)
-{
+CfgNumber GetCfgValue(const core::TextBuffer& buffer, QStringView key) {
     return GetCfgValue(buffer.text(), key);
 }
 
-QString Getstrnoqfromline(const QString& text, QStringView key)
-{
+QString Getstrnoqfromline(const QString& text, QStringView key) {
     const auto value = valueText(text, key);
     return value ? value->toString() : QString();
 }
 
-QString Getstrnoqfromline(const core::TextBuffer& buffer, QStringView key)
-{
+QString Getstrnoqfromline(const core::TextBuffer& buffer, QStringView key) {
     return Getstrnoqfromline(buffer.text(), key);
 }
 
-QString signedNumberText(qint64 x)
-{
+QString signedNumberText(qint64 x) {
     return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
 }
 

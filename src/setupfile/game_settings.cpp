@@ -5,56 +5,55 @@
 
 namespace setupfile {
 
-const QList<VesaResolution>& vesaResolutions()
-{
+const QList<VesaResolution>& vesaResolutions() {
     static const QList<VesaResolution> table = {
-        {QStringLiteral("320 X 200"), 320, 200},    {QStringLiteral("360 X 200"), 360, 200},
-        {QStringLiteral("320 X 240"), 320, 240},    {QStringLiteral("360 X 240"), 360, 240},
-        {QStringLiteral("320 X 400"), 320, 400},    {QStringLiteral("360 X 400"), 360, 400},
-        {QStringLiteral("640 X 400"), 640, 400},    {QStringLiteral("640 X 480"), 640, 480},
-        {QStringLiteral("800 X 600"), 800, 600},    {QStringLiteral("1024 X 768"), 1024, 768},
+        {QStringLiteral("320 X 200"), 320, 200},     {QStringLiteral("360 X 200"), 360, 200},
+        {QStringLiteral("320 X 240"), 320, 240},     {QStringLiteral("360 X 240"), 360, 240},
+        {QStringLiteral("320 X 400"), 320, 400},     {QStringLiteral("360 X 400"), 360, 400},
+        {QStringLiteral("640 X 400"), 640, 400},     {QStringLiteral("640 X 480"), 640, 480},
+        {QStringLiteral("800 X 600"), 800, 600},     {QStringLiteral("1024 X 768"), 1024, 768},
         {QStringLiteral("1280 X 1024"), 1280, 1024}, {QStringLiteral("1600 X 1200"), 1600, 1200},
     };
     return table;
 }
 
-QStringList vesaModeNames()
-{
+QStringList vesaModeNames() {
     QStringList names;
     for (const auto& mode : vesaResolutions())
         names << mode.text;
     return names;
 }
 
-bool isVideoModeCode(int code) { return (code >= 0 && code <= 5) || code == 7; }
+bool isVideoModeCode(int code) {
+    return (code >= 0 && code <= 5) || code == 7;
+}
 
-bool isControllerCode(int code) { return (code >= 0 && code <= 2) || (code >= 4 && code <= 6); }
+bool isControllerCode(int code) {
+    return (code >= 0 && code <= 2) || (code >= 4 && code <= 6);
+}
 
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const QString& text, CfgReadOutcome& outcome) : m_text(text), m_outcome(outcome) {}
 
     // An unreadable number goes on as 0, as the user will have been told.
-    qint64 value(const char* key)
-    {
+    qint64 value(const char* key) {
         const CfgNumber number = GetCfgValue(m_text, QString::fromLatin1(key));
         if (!number.ok)
             ++m_outcome.unreadableValues;
         return number.value;
     }
 
-    bool position(qint64 position, int last, int& target)
-    {
+    bool position(qint64 position, int last, int& target) {
         if (position < 0 || position > last)
             return reject();
         target = int(position);
         return true;
     }
 
-    bool checkState(const char* key, int& target)
-    {
+    bool checkState(const char* key, int& target) {
         const qint64 v = value(key);
         if (v < 0 || v > 2)
             return reject();
@@ -62,9 +61,8 @@ public:
         return true;
     }
 
-private:
-    bool reject()
-    {
+  private:
+    bool reject() {
         m_outcome.rejected = true;
         return false;
     }
@@ -75,17 +73,15 @@ private:
 
 } // namespace
 
-CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings)
-{
+CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings) {
     CfgReadOutcome outcome;
     Reader read(text, outcome);
 
     // Integer division truncating toward zero, as the sliders were always read.
-    if (!read.position((64 - read.value("ScreenSize =")) / 4,
-                       kScreenSizePositions, settings.screenSizePosition))
+    if (!read.position((64 - read.value("ScreenSize =")) / 4, kScreenSizePositions,
+                       settings.screenSizePosition))
         return outcome;
-    if (!read.position(read.value("ScreenGamma =") / 4, kGammaPositions,
-                       settings.gammaPosition))
+    if (!read.position(read.value("ScreenGamma =") / 4, kGammaPositions, settings.gammaPosition))
         return outcome;
 
     if (!read.checkState("Shadows =", settings.shadows) ||
@@ -105,9 +101,10 @@ CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings)
     }
 
     // Chosen by text whatever the screen mode; the last entry found in it wins.
-    const QString resolution = (signedNumberText(read.value("ScreenWidth =")) + QStringLiteral(" X") +
-                                signedNumberText(read.value("ScreenHeight =")))
-                                   .toUpper();
+    const QString resolution =
+        (signedNumberText(read.value("ScreenWidth =")) + QStringLiteral(" X") +
+         signedNumberText(read.value("ScreenHeight =")))
+            .toUpper();
     const auto& modes = vesaResolutions();
     for (int i = 0; i < modes.size(); ++i) {
         if (resolution.contains(modes[i].text.toUpper()))
@@ -121,8 +118,7 @@ CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings)
     return outcome;
 }
 
-std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer)
-{
+std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer) {
     if (singleplayer) {
         const auto& rts = settings.singlePlayerRts;
         const QString name = rts.selectedFile.trimmed();
@@ -139,20 +135,20 @@ std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singlep
 namespace {
 
 // A user's text must stay on its own line of the file.
-QString oneLine(QString text)
-{
+QString oneLine(QString text) {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     return text;
 }
 
-QString quoted(const QString& text) { return QLatin1Char('"') + oneLine(text) + QLatin1Char('"'); }
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + oneLine(text) + QLatin1Char('"');
+}
 
 } // namespace
 
 void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::TextBuffer& cfg,
-                        const std::function<void(int)>& progress)
-{
+                        const std::function<void(int)>& progress) {
     // One copy of the text for all lines; the buffer takes it back at the end.
     QString text = cfg.text();
     auto replace = [&text](const QString& key, const QString& line) {
@@ -168,7 +164,8 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
         replace(QStringLiteral("RTSName ="), QStringLiteral("RTSName = ") + quoted(*rts));
     advance(10);
 
-    replace(QStringLiteral("PlayerName ="), QStringLiteral("PlayerName = ") + quoted(settings.playerName));
+    replace(QStringLiteral("PlayerName ="),
+            QStringLiteral("PlayerName = ") + quoted(settings.playerName));
     for (int n = 0; n <= 9; ++n) {
         const QString name = QStringLiteral("CommbatMacro#%1").arg(n);
         replace(name + QStringLiteral(" ="),
@@ -176,10 +173,13 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
     }
 
     advance(15);
-    replace(QStringLiteral("SoundToggle ="), QStringLiteral("SoundToggle = ") + toggle(settings.sounds));
+    replace(QStringLiteral("SoundToggle ="),
+            QStringLiteral("SoundToggle = ") + toggle(settings.sounds));
     advance(20);
-    replace(QStringLiteral("MusicToggle ="), QStringLiteral("MusicToggle = ") + toggle(settings.music));
-    replace(QStringLiteral("VoiceToggle ="), QStringLiteral("VoiceToggle = ") + toggle(settings.dukeTalk));
+    replace(QStringLiteral("MusicToggle ="),
+            QStringLiteral("MusicToggle = ") + toggle(settings.music));
+    replace(QStringLiteral("VoiceToggle ="),
+            QStringLiteral("VoiceToggle = ") + toggle(settings.dukeTalk));
     advance(25);
     replace(QStringLiteral("AmbienceToggle ="),
             QStringLiteral("AmbienceToggle = ") + toggle(settings.ambientSounds));

@@ -10,8 +10,7 @@ using testfixture::lineStartingWith;
 
 namespace {
 
-QString cfgWith(const QList<std::pair<QString, QString>>& values)
-{
+QString cfgWith(const QList<std::pair<QString, QString>>& values) {
     QString text = testfixture::setupProgramCfg();
     for (const auto& [name, value] : values) {
         const QString key = name + QStringLiteral(" =");
@@ -20,8 +19,7 @@ QString cfgWith(const QList<std::pair<QString, QString>>& values)
     return text;
 }
 
-TEST(SoundSettings, ReadsTheFileOfTheSetupProgram)
-{
+TEST(SoundSettings, ReadsTheFileOfTheSetupProgram) {
     SoundSettings settings;
     EXPECT_EQ(readSoundSettings(testfixture::setupProgramCfg(QStringLiteral("\n")), settings), 0);
     EXPECT_EQ(soundCardNames().value(settings.card), "Sound Blaster 2.0");
@@ -36,8 +34,7 @@ TEST(SoundSettings, ReadsTheFileOfTheSetupProgram)
     EXPECT_EQ(settings.reverseStereo, 1);
 }
 
-TEST(SoundSettings, ValuesWithoutAChoiceLeaveThePreviousOne)
-{
+TEST(SoundSettings, ValuesWithoutAChoiceLeaveThePreviousOne) {
     // Each case starts from a dialog that shows: no card, "0X220", "5", 22 Khz, 8 voices,
     // reverse ticked.
     const struct {
@@ -50,11 +47,39 @@ TEST(SoundSettings, ValuesWithoutAChoiceLeaveThePreviousOne)
         int voices;
         int reverse;
     } cases[] = {
-        {"FXDevice 0, BlasterType 3", {{"FXDevice", "0"}, {"BlasterType", "3"}}, 2, 3, 2, 11000, 6, 1},
-        {"FXDevice 13 is None whatever the type", {{"FXDevice", "13"}, {"BlasterType", "2"}}, 0, 3, 2, 11000, 6, 1},
-        {"FXDevice 0, BlasterType 0", {{"FXDevice", "0"}, {"BlasterType", "0"}}, 5, 3, 2, 11000, 6, 1},
+        {"FXDevice 0, BlasterType 3",
+         {{"FXDevice", "0"}, {"BlasterType", "3"}},
+         2,
+         3,
+         2,
+         11000,
+         6,
+         1},
+        {"FXDevice 13 is None whatever the type",
+         {{"FXDevice", "13"}, {"BlasterType", "2"}},
+         0,
+         3,
+         2,
+         11000,
+         6,
+         1},
+        {"FXDevice 0, BlasterType 0",
+         {{"FXDevice", "0"}, {"BlasterType", "0"}},
+         5,
+         3,
+         2,
+         11000,
+         6,
+         1},
         {"FXDevice 6", {{"FXDevice", "6"}}, 5, 3, 2, 11000, 6, 1},
-        {"FXDevice 0, BlasterType 6 is not listed", {{"FXDevice", "0"}, {"BlasterType", "6"}}, -1, 3, 2, 11000, 6, 1},
+        {"FXDevice 0, BlasterType 6 is not listed",
+         {{"FXDevice", "0"}, {"BlasterType", "6"}},
+         -1,
+         3,
+         2,
+         11000,
+         6,
+         1},
         {"FXDevice 2 is not listed", {{"FXDevice", "2"}}, -1, 3, 2, 11000, 6, 1},
         {"interrupt 12 is not taken", {{"BlasterInterrupt", "12"}}, 2, 3, 1, 11000, 6, 1},
         {"interrupt 15", {{"BlasterInterrupt", "15"}}, 2, 3, 6, 11000, 6, 1},
@@ -82,8 +107,7 @@ TEST(SoundSettings, ValuesWithoutAChoiceLeaveThePreviousOne)
     }
 }
 
-TEST(SoundSettings, UnreadableValuesArriveAsZero)
-{
+TEST(SoundSettings, UnreadableValuesArriveAsZero) {
     QString text = testfixture::setupProgramCfg();
     text.replace(QStringLiteral("FXDevice = 0\r\n"), QString());
     text.replace(QStringLiteral("BlasterType = 3"), QStringLiteral("BlasterType = 0"));
@@ -92,8 +116,7 @@ TEST(SoundSettings, UnreadableValuesArriveAsZero)
     EXPECT_EQ(soundCardNames().value(settings.card), "Sound Blaster 16 or AWE32");
 }
 
-TEST(SoundSettings, SetWritesTheCardAndTheMixingLines)
-{
+TEST(SoundSettings, SetWritesTheCardAndTheMixingLines) {
     const struct {
         const char* name;
         int card;
@@ -131,8 +154,7 @@ TEST(SoundSettings, SetWritesTheCardAndTheMixingLines)
     }
 }
 
-TEST(MusicSettings, ReadAndSet)
-{
+TEST(MusicSettings, ReadAndSet) {
     const struct {
         const char* name;
         QList<std::pair<QString, QString>> values;
@@ -142,18 +164,48 @@ TEST(MusicSettings, ReadAndSet)
         QString writtenDevice;
         QString writtenPort;
     } cases[] = {
-        {"the setup program's file", {}, "Gravis Ultra Souind", "0X300", "0X640",
-         "MusicDevice = 9", "MidiPort = 0X300"},
-        {"MidiPort 0x330", {{"MidiPort", "0x330"}}, "Gravis Ultra Souind", "0X330", "0X640",
-         "MusicDevice = 9", "MidiPort = 0X330"},
-        {"General MIDI", {{"MusicDevice", "4"}}, "General Midi", "0X300", "0X640",
-         "MusicDevice = 4", "MidiPort = 0X300"},
-        {"unlisted port keeps its line", {{"MidiPort", "0x310"}, {"BlasterEmu", "0x670"}},
-         "Gravis Ultra Souind", "", "", "MusicDevice = 9", "MidiPort = 0x310"},
-        {"unlisted code selects nothing", {{"MusicDevice", "12"}}, "", "0X300", "0X640",
-         "MusicDevice = 0", "MidiPort = 0X300"},
-        {"unreadable code is Sound Blaster", {{"MusicDevice", "&HFFFFFFFFFF"}}, "Sound Blaster",
-         "0X300", "0X640", "MusicDevice = 0", "MidiPort = 0X300"},
+        {"the setup program's file",
+         {},
+         "Gravis Ultra Souind",
+         "0X300",
+         "0X640",
+         "MusicDevice = 9",
+         "MidiPort = 0X300"},
+        {"MidiPort 0x330",
+         {{"MidiPort", "0x330"}},
+         "Gravis Ultra Souind",
+         "0X330",
+         "0X640",
+         "MusicDevice = 9",
+         "MidiPort = 0X330"},
+        {"General MIDI",
+         {{"MusicDevice", "4"}},
+         "General Midi",
+         "0X300",
+         "0X640",
+         "MusicDevice = 4",
+         "MidiPort = 0X300"},
+        {"unlisted port keeps its line",
+         {{"MidiPort", "0x310"}, {"BlasterEmu", "0x670"}},
+         "Gravis Ultra Souind",
+         "",
+         "",
+         "MusicDevice = 9",
+         "MidiPort = 0x310"},
+        {"unlisted code selects nothing",
+         {{"MusicDevice", "12"}},
+         "",
+         "0X300",
+         "0X640",
+         "MusicDevice = 0",
+         "MidiPort = 0X300"},
+        {"unreadable code is Sound Blaster",
+         {{"MusicDevice", "&HFFFFFFFFFF"}},
+         "Sound Blaster",
+         "0X300",
+         "0X640",
+         "MusicDevice = 0",
+         "MidiPort = 0X300"},
     };
     for (const auto& c : cases) {
         MusicSettings settings;

@@ -7,13 +7,12 @@
 // name keys without " =", mixed letter case, "~" for unset numbers, CR LF line ends.
 namespace testfixture {
 
-inline QString dukeCfgLines(const QStringList& lines, const QString& lineEnd = QStringLiteral("\r\n"))
-{
+inline QString dukeCfgLines(const QStringList& lines,
+                            const QString& lineEnd = QStringLiteral("\r\n")) {
     return lines.join(lineEnd) + lineEnd;
 }
 
-inline QStringList setupProgramCfgLines()
-{
+inline QStringList setupProgramCfgLines() {
     return {
         QStringLiteral(";"),
         QStringLiteral("; Setup file written by the game's setup program"),
@@ -103,15 +102,14 @@ inline QStringList setupProgramCfgLines()
     };
 }
 
-inline QString setupProgramCfg(const QString& lineEnd = QStringLiteral("\r\n"))
-{
+inline QString setupProgramCfg(const QString& lineEnd = QStringLiteral("\r\n")) {
     return dukeCfgLines(setupProgramCfgLines(), lineEnd);
 }
 
 // The whole line of the text that starts with prefix (ignoring case); empty when none.
-inline QString lineStartingWith(const QString& text, const QString& prefix)
-{
-    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+inline QString lineStartingWith(const QString& text, const QString& prefix) {
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (const QString& line : lines) {
         if (line.startsWith(prefix, Qt::CaseInsensitive))
             return line;

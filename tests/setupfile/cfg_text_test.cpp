@@ -1,7 +1,7 @@
 #include "setupfile/cfg_text.h"
 
-#include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_file.h"
+#include "setupfile/cfg_fixture.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
@@ -18,8 +18,7 @@ struct SearchCase {
     qsizetype expected;
 };
 
-TEST(CfgKeySearch, FindsTheFirstOccurrenceIgnoringCase)
-{
+TEST(CfgKeySearch, FindsTheFirstOccurrenceIgnoringCase) {
     const SearchCase cases[] = {
         {"small letters in the file", "Out = 0\r\nscreensize = 48\r\n", "ScreenSize =", 9},
         {"inside a longer name", "MaxTilt = 3\r\nTilt = 1\r\n", "Tilt =", 3},
@@ -41,24 +40,23 @@ struct ReplaceCase {
     QString expected;
 };
 
-TEST(ReplaceCfgLine, ReplacesFromTheKeyToTheLineEnd)
-{
+TEST(ReplaceCfgLine, ReplacesFromTheKeyToTheLineEnd) {
     const ReplaceCase cases[] = {
         {"small letters take the program's spelling", "A = 1\r\nscreensize = 48\r\nB = 2\r\n",
          "ScreenSize =", "ScreenSize =  52", "A = 1\r\nScreenSize =  52\r\nB = 2\r\n"},
-        {"longer name: text before the match stays", "MaxTilt = 3\r\nTilt = 1\r\n", "Tilt =",
-         "Tilt =  0", "MaxTilt =  0\r\nTilt = 1\r\n"},
+        {"longer name: text before the match stays", "MaxTilt = 3\r\nTilt = 1\r\n",
+         "Tilt =", "Tilt =  0", "MaxTilt =  0\r\nTilt = 1\r\n"},
         {"comment holding the key wins", "; Tilt = on\r\nTilt = 1\r\n", "Tilt =", "Tilt =  0",
          "; Tilt =  0\r\nTilt = 1\r\n"},
         {"absent key adds nothing", "A = 1\r\n", "Tilt =", "Tilt =  0", "A = 1\r\n"},
         {"last line without line end", "A = 1\r\nTilt = 1", "Tilt =", "Tilt =  0",
          "A = 1\r\nTilt =  0"},
-        {"LF-only text keeps the following lines", "A = 1\nTilt = 1\nB = 2\nC = 3\n", "Tilt =",
-         "Tilt =  0", "A = 1\nTilt =  0\nB = 2\nC = 3\n"},
+        {"LF-only text keeps the following lines", "A = 1\nTilt = 1\nB = 2\nC = 3\n",
+         "Tilt =", "Tilt =  0", "A = 1\nTilt =  0\nB = 2\nC = 3\n"},
         {"CR-only text keeps the following lines", "Tilt = 1\rB = 2\r", "Tilt =", "Tilt =  0",
          "Tilt =  0\rB = 2\r"},
-        {"empty value line", "PlayerName =\r\nX = 1\r\n", "PlayerName =",
-         "PlayerName = \"DUKE\"", "PlayerName = \"DUKE\"\r\nX = 1\r\n"},
+        {"empty value line", "PlayerName =\r\nX = 1\r\n", "PlayerName =", "PlayerName = \"DUKE\"",
+         "PlayerName = \"DUKE\"\r\nX = 1\r\n"},
     };
     for (const auto& c : cases) {
         core::TextBuffer buffer;
@@ -73,17 +71,40 @@ struct NumberCase {
     qint32 expected;
 };
 
-TEST(GetCfgValue, ConvertsTheNumericPrefix)
-{
+TEST(GetCfgValue, ConvertsTheNumericPrefix) {
     const NumberCase cases[] = {
-        {"  64", 64},       {" ", 0},          {" 8\r", 8},        {" 2.5", 2},
-        {" 3.5", 4},        {" -2.5", -2},     {" 0.5", 0},        {" 1.5", 2},
-        {" -7", -7},        {" +7", 7},        {" - 4", 0},        {" ~", 0},
-        {" 65535", 65535},  {" 12abc", 12},    {" 1 2", 1},        {" &H1F", 31},
-        {" &h10", 16},      {" &O17", 15},     {" &Q1", 0},        {" 1e3", 1000},
-        {" 1.5E+1", 15},    {" 25E-1", 2},     {" 4e", 4},         {" 5E+", 5},
-        {" 1D2", 100},      {" .75", 1},       {" 7.", 7},         {" \"DUKE\"", 0},
-        {" 0x220", 0},      {" 1e-400", 0},    {"\t9", 9},         {" 2147483647", 2147483647},
+        {"  64", 64},
+        {" ", 0},
+        {" 8\r", 8},
+        {" 2.5", 2},
+        {" 3.5", 4},
+        {" -2.5", -2},
+        {" 0.5", 0},
+        {" 1.5", 2},
+        {" -7", -7},
+        {" +7", 7},
+        {" - 4", 0},
+        {" ~", 0},
+        {" 65535", 65535},
+        {" 12abc", 12},
+        {" 1 2", 1},
+        {" &H1F", 31},
+        {" &h10", 16},
+        {" &O17", 15},
+        {" &Q1", 0},
+        {" 1e3", 1000},
+        {" 1.5E+1", 15},
+        {" 25E-1", 2},
+        {" 4e", 4},
+        {" 5E+", 5},
+        {" 1D2", 100},
+        {" .75", 1},
+        {" 7.", 7},
+        {" \"DUKE\"", 0},
+        {" 0x220", 0},
+        {" 1e-400", 0},
+        {"\t9", 9},
+        {" 2147483647", 2147483647},
         {" -2147483648", -2147483647 - 1},
     };
     for (const auto& c : cases) {
@@ -95,8 +116,7 @@ TEST(GetCfgValue, ConvertsTheNumericPrefix)
     }
 }
 
-TEST(GetCfgValue, ReportsWhatCannotBeReadAsZero)
-{
+TEST(GetCfgValue, ReportsWhatCannotBeReadAsZero) {
     const struct {
         const char* name;
         QString text;
@@ -115,8 +135,7 @@ TEST(GetCfgValue, ReportsWhatCannotBeReadAsZero)
     }
 }
 
-TEST(GetCfgValue, ReadsTheLineOfTheKeyWhateverTheLineEnds)
-{
+TEST(GetCfgValue, ReadsTheLineOfTheKeyWhateverTheLineEnds) {
     for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         const QString text = testfixture::setupProgramCfg(lineEnd);
         EXPECT_EQ(GetCfgValue(text, u"ScreenSize =").value, 48);
@@ -127,8 +146,7 @@ TEST(GetCfgValue, ReadsTheLineOfTheKeyWhateverTheLineEnds)
     EXPECT_EQ(GetCfgValue(QStringLiteral("A = 1\r\nLast = 5"), u"Last =").value, 5);
 }
 
-TEST(Getstrnoqfromline, ReturnsTheRawTextAfterTheEqualsSign)
-{
+TEST(Getstrnoqfromline, ReturnsTheRawTextAfterTheEqualsSign) {
     const struct {
         const char* name;
         QString text;
@@ -147,15 +165,13 @@ TEST(Getstrnoqfromline, ReturnsTheRawTextAfterTheEqualsSign)
         EXPECT_EQ(Getstrnoqfromline(c.text, c.key), c.expected) << c.name;
 }
 
-TEST(SignedNumberText, PutsABlankWhereTheSignWouldStand)
-{
+TEST(SignedNumberText, PutsABlankWhereTheSignWouldStand) {
     EXPECT_EQ(signedNumberText(48), " 48");
     EXPECT_EQ(signedNumberText(0), " 0");
     EXPECT_EQ(signedNumberText(-4), "-4");
 }
 
-TEST(WriteDukeCfg, ReplacesTheFileOfAnyLetterCase)
-{
+TEST(WriteDukeCfg, ReplacesTheFileOfAnyLetterCase) {
     testsupport::TempFolder game;
     game.write(QStringLiteral("duke3d.cfg"), "old\r\n");
     core::TextBuffer buffer;

@@ -11,16 +11,14 @@ using testfixture::lineStartingWith;
 
 namespace {
 
-QString withLine(const QString& prefix, const QString& replacement)
-{
+QString withLine(const QString& prefix, const QString& replacement) {
     QString text = testfixture::setupProgramCfg();
     EXPECT_TRUE(replaceCfgLine(text, prefix, replacement)) << qPrintable(prefix);
     return text;
 }
 
 // Reads the text into fresh settings and writes them back into the same text.
-QString roundTrip(const QString& text, GameSettings* read = nullptr)
-{
+QString roundTrip(const QString& text, GameSettings* read = nullptr) {
     GameSettings settings;
     readSettingsFromCfg(text, settings);
     core::TextBuffer buffer;
@@ -31,11 +29,11 @@ QString roundTrip(const QString& text, GameSettings* read = nullptr)
     return buffer.text();
 }
 
-TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram)
-{
+TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram) {
     for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         GameSettings settings;
-        const CfgReadOutcome outcome = readSettingsFromCfg(testfixture::setupProgramCfg(lineEnd), settings);
+        const CfgReadOutcome outcome =
+            readSettingsFromCfg(testfixture::setupProgramCfg(lineEnd), settings);
 
         EXPECT_EQ(outcome.unreadableValues, 0);
         EXPECT_FALSE(outcome.rejected);
@@ -55,8 +53,7 @@ TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram)
     }
 }
 
-TEST(ReadSettingsFromCfg, StopsAtAValueItsControlCannotTake)
-{
+TEST(ReadSettingsFromCfg, StopsAtAValueItsControlCannotTake) {
     // The fresh settings hold the start-up state: slider positions 0, Detail ticked.
     const struct {
         const char* name;
@@ -87,11 +84,11 @@ TEST(ReadSettingsFromCfg, StopsAtAValueItsControlCannotTake)
     }
 }
 
-TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero)
-{
+TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero) {
     QString text = testfixture::setupProgramCfg();
     text.replace(QStringLiteral("Executions = 17"), QStringLiteral("Executionz = 17"));
-    text.replace(QStringLiteral("ControllerType = 1"), QStringLiteral("ControllerType = 9999999999"));
+    text.replace(QStringLiteral("ControllerType = 1"),
+                 QStringLiteral("ControllerType = 9999999999"));
 
     GameSettings settings;
     const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
@@ -102,8 +99,7 @@ TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero)
     EXPECT_EQ(settings.controllerType, 0); // 0 is an ordinary value: "Keyboard Only"
 }
 
-TEST(ReadSettingsFromCfg, ScreenModeAndResolution)
-{
+TEST(ReadSettingsFromCfg, ScreenModeAndResolution) {
     const struct {
         const char* name;
         QString mode;
@@ -134,8 +130,7 @@ TEST(ReadSettingsFromCfg, ScreenModeAndResolution)
     }
 }
 
-TEST(SettingsRoundTrip, WritesBackWhatItRead)
-{
+TEST(SettingsRoundTrip, WritesBackWhatItRead) {
     const struct {
         const char* name;
         QString key;
@@ -156,7 +151,8 @@ TEST(SettingsRoundTrip, WritesBackWhatItRead)
     };
     for (const auto& c : cases) {
         const QString prefix = c.written.section(QLatin1Char(' '), 0, 0);
-        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.written) << c.name;
+        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.written)
+            << c.name;
     }
 
     // A file the program reads back gives the same settings again.
@@ -172,8 +168,7 @@ TEST(SettingsRoundTrip, WritesBackWhatItRead)
     EXPECT_EQ(second.detail, first.detail);
 }
 
-TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected)
-{
+TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected) {
     GameSettings settings;
     settings.screenMode = 3;
     settings.controllerType = 2;
@@ -191,8 +186,7 @@ TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected)
     EXPECT_EQ(lineStartingWith(buffer.text(), "ControllerType"), "ControllerType = 2");
 }
 
-TEST(WriteSettingsToCfg, VideoModeLines)
-{
+TEST(WriteSettingsToCfg, VideoModeLines) {
     const struct {
         const char* name;
         std::optional<int> mode;
@@ -224,8 +218,7 @@ TEST(WriteSettingsToCfg, VideoModeLines)
     }
 }
 
-TEST(WriteSettingsToCfg, TextsTogglesAndProgress)
-{
+TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
     GameSettings settings;
     settings.playerName = QStringLiteral("Nukem\r\nScreenMode = 4");
     settings.macros = {QStringLiteral("First"), QStringLiteral("Second")};
@@ -252,8 +245,7 @@ TEST(WriteSettingsToCfg, TextsTogglesAndProgress)
     EXPECT_TRUE(text.contains("[Misc]\nExecutions = 17\nRunMode =  0\nCrossHairs =  0\n"));
 }
 
-TEST(RtsPathToWrite, TakesThePanelTheLaunchUses)
-{
+TEST(RtsPathToWrite, TakesThePanelTheLaunchUses) {
     const struct {
         const char* name;
         bool singleplayer;
@@ -261,14 +253,26 @@ TEST(RtsPathToWrite, TakesThePanelTheLaunchUses)
         RtsChoice dm;
         std::optional<QString> expected;
     } cases[] = {
-        {"single player, trimmed", true, {true, "/rts", "  MY.RTS "}, {true, "/dm", "DM.RTS"},
+        {"single player, trimmed",
+         true,
+         {true, "/rts", "  MY.RTS "},
+         {true, "/dm", "DM.RTS"},
          QStringLiteral("/rts/MY.RTS")},
-        {"single player not ticked", true, {false, "/rts", "MY.RTS"}, {true, "/dm", "DM.RTS"},
+        {"single player not ticked",
+         true,
+         {false, "/rts", "MY.RTS"},
+         {true, "/dm", "DM.RTS"},
          std::nullopt},
         {"single player without selection", true, {true, "/rts", ""}, {}, std::nullopt},
-        {"DukeMatch ignores the single-player box", false, {true, "/rts", "MY.RTS"},
-         {true, "/dm", "DM.RTS"}, QStringLiteral("/dm/DM.RTS")},
-        {"DukeMatch not ticked", false, {true, "/rts", "MY.RTS"}, {false, "/dm", "DM.RTS"},
+        {"DukeMatch ignores the single-player box",
+         false,
+         {true, "/rts", "MY.RTS"},
+         {true, "/dm", "DM.RTS"},
+         QStringLiteral("/dm/DM.RTS")},
+        {"DukeMatch not ticked",
+         false,
+         {true, "/rts", "MY.RTS"},
+         {false, "/dm", "DM.RTS"},
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -279,8 +283,7 @@ TEST(RtsPathToWrite, TakesThePanelTheLaunchUses)
     }
 }
 
-TEST(SettingsRoundTrip, TakesWellUnderAMillisecondOnASixKilobyteFile)
-{
+TEST(SettingsRoundTrip, TakesWellUnderAMillisecondOnASixKilobyteFile) {
     QString text = testfixture::setupProgramCfg();
     QStringList padding;
     while (text.size() + padding.join(QString()).size() < 6 * 1024)

@@ -1,5 +1,6 @@
 #include "setupfile/controller_slots.h"
 
+#include "setupfile/cfg_text.h"
 #include "setupfile/key_bindings.h"
 
 namespace setupfile {
@@ -86,7 +87,7 @@ QString buttonLine(const QString& key, const QString& function)
 void setSlots(QString& cfgText, const QList<ControllerSlot>& table, const QStringList& functions)
 {
     for (int i = 0; i < table.size(); ++i)
-        replaceKeyLine(cfgText, table[i].key + QStringLiteral(" ="),
+        replaceCfgLine(cfgText, table[i].key + QStringLiteral(" ="),
                        buttonLine(table[i].key, functions.value(i)));
 }
 
@@ -97,7 +98,7 @@ QString mouseAimingLine(bool momentary)
 
 void setMouseAiming(QString& cfgText, bool momentary)
 {
-    replaceKeyLine(cfgText, QStringLiteral("MouseAiming ="), mouseAimingLine(momentary));
+    replaceCfgLine(cfgText, QStringLiteral("MouseAiming ="), mouseAimingLine(momentary));
 }
 
 } // namespace setupfile

@@ -1,5 +1,7 @@
 #include "setupfile/key_bindings.h"
 
+#include "setupfile/cfg_text.h"
+
 #include <QHash>
 
 namespace setupfile {
@@ -27,9 +29,7 @@ QString quotedValue(const QString& text, qsizetype from, int skip)
 
 QString quotedKey(const QString& text, const QString& searchstr, int skip)
 {
-    if (searchstr.isEmpty())
-        return {};
-    const qsizetype p = text.indexOf(searchstr, 0, Qt::CaseInsensitive);
+    const qsizetype p = findCfgKey(text, searchstr);
     return p < 0 ? QString() : quotedValue(text, p, skip);
 }
 
@@ -98,7 +98,8 @@ void setKeyBindings(QString& cfgText, const KeyColumns& keys)
 {
     const QStringList& names = keyboardFunctionNames();
     for (int i = 0; i < names.size(); ++i)
-        replaceKeyLine(cfgText, names[i], keyBindingLine(names[i], keys.key1.value(i), keys.key2.value(i)));
+        replaceCfgLine(cfgText, names[i],
+                       keyBindingLine(names[i], keys.key1.value(i), keys.key2.value(i)));
 }
 
 QString keyTakenMessage(const QString& key, const QString& functionName)
@@ -181,21 +182,6 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey)
         return QString(QChar(virtualKey));
     // Esc, F1..F12 and keys without a name (Alt, Pause, the Windows keys...) leave the key.
     return std::nullopt;
-}
-
-bool replaceKeyLine(QString& cfgText, const QString& key, const QString& line)
-{
-    if (key.isEmpty())
-        return false;
-    const qsizetype p = cfgText.indexOf(key, 0, Qt::CaseInsensitive);
-    if (p < 0)
-        return false;
-    qsizetype end = p;
-    while (end < cfgText.size() && cfgText[end] != QLatin1Char('\r') &&
-           cfgText[end] != QLatin1Char('\n'))
-        ++end;
-    cfgText.replace(p, end - p, line);
-    return true;
 }
 
 } // namespace setupfile

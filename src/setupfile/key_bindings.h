@@ -49,8 +49,4 @@ const QStringList& specialKeyNames();
 // leaves the key as it was (Esc, F1..F12, and keys the game has no name for).
 std::optional<QString> keyNameForVirtualKey(int virtualKey);
 
-// Local line replacement: from the first occurrence of key (ignoring case) to the end of
-// its line (CR or LF, whichever comes first). False, text unchanged, when key is absent.
-bool replaceKeyLine(QString& cfgText, const QString& key, const QString& line);
-
 } // namespace setupfile

@@ -164,29 +164,6 @@ TEST(KeyBindings, BindingLineForms)
     EXPECT_EQ(keyBindingLine("Open ", " ", ""), "Open  = \" \" \"\"");
 }
 
-TEST(ReplaceKeyLine, EndsTheLineAtCrOrLfAndAddsNothingForAMissingKey)
-{
-    struct Case {
-        const char* what;
-        QString text;
-        QString key;
-        QString expected;
-    };
-    const Case cases[] = {
-        {"CR LF", "A = 1\r\nFire = \"x\"\r\nB = 2\r\n", "Fire ", "A = 1\r\nNEW\r\nB = 2\r\n"},
-        {"LF alone", "A = 1\nFire = \"x\"\nB = 2\n", "Fire ", "A = 1\nNEW\nB = 2\n"},
-        {"last line without end", "A = 1\r\nfire = \"x\"", "Fire ", "A = 1\r\nNEW"},
-        {"text before the match stays", "; Fire = old\r\n", "Fire ", "; NEW\r\n"},
-        {"missing key", "A = 1\r\n", "Fire ", "A = 1\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QString text = c.text;
-        replaceKeyLine(text, c.key, QStringLiteral("NEW"));
-        EXPECT_EQ(text, c.expected);
-    }
-}
-
 TEST(DuplicateKeys, ClearTheChosenKeyEverywhereElse)
 {
     // Row 9 is Jump, row 10 Crouch, row 0 Move_Forward.

@@ -40,6 +40,9 @@ ControllerSetup::ControllerSetup(core::Program& program, const char* name, const
     cmbFunction->addItems(keyboardFunctionNames());
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
+    // Enter alone never writes DUKE3D.CFG.
+    Command2->setAutoDefault(false);
+    Command1->setAutoDefault(false);
 
     connect(cmbFunction, &QComboBox::activated, this, &ControllerSetup::cmbFunction_Click);
     connect(Command2, &QPushButton::clicked, this, &ControllerSetup::Command2_Click);

@@ -59,6 +59,9 @@ KbdSetup::KbdSetup(core::Program& program)
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
     Check1->setChecked(true);
+    // Enter belongs to the lists; only a click on "&Set" writes DUKE3D.CFG.
+    Command2->setAutoDefault(false);
+    Command1->setAutoDefault(false);
     ListFunction->addItems(keyboardFunctionNames());
 
     auto* grid = new QGridLayout;

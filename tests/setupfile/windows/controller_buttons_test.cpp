@@ -17,21 +17,33 @@ using testsupport::ProgramFixture;
 
 namespace {
 
+// An earlier test in this process may have asked the application to quit, which makes
+// every later modal loop return at once; one pass of the application loop clears that.
+void clearQuitRequest()
+{
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QCoreApplication::exec();
+}
+
 // Clicks a Setup page button and, once its dialog runs modally, acts in it and then
 // presses its "&Cancel". Returns the modal dialog's name.
 QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& act = {})
 {
     QString shown;
+    bool insideModalLoop = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
+        insideModalLoop = true;
         shown = modal->objectName();
         if (act)
             act(*modal);
-        modal->findChild<QPushButton*>("Command1")->click();
+        if (auto* cancel = modal->findChild<QPushButton*>("Command1"))
+            cancel->click();
     });
     button->click();
+    EXPECT_TRUE(insideModalLoop) << "the dialog was not run modally";
     QCoreApplication::sendPostedEvents();
     return shown;
 }
@@ -40,6 +52,7 @@ QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& 
 
 TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally)
 {
+    clearQuitRequest();
     ProgramFixture f;
     f.program().core().paths.Duke3DPath = f.gameFolder();
     SetupPage& page = f.program().mainWindow().setupPage();
@@ -53,11 +66,16 @@ TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally)
 
     // The keyboard dialog is new at every opening: the check box is ticked again.
     EXPECT_EQ(openAndCancel(page.Command10,
-                            [](QWidget& w) { w.findChild<QCheckBox*>("Check1")->setChecked(false); }),
+                            [](QWidget& w) {
+                                if (auto* box = w.findChild<QCheckBox*>("Check1"))
+                                    box->setChecked(false);
+                            }),
               "KbdSetup");
     EXPECT_EQ(f.program().existing<KbdSetup>(), nullptr);
     bool ticked = false;
-    openAndCancel(page.Command10,
-                  [&](QWidget& w) { ticked = w.findChild<QCheckBox*>("Check1")->isChecked(); });
+    openAndCancel(page.Command10, [&](QWidget& w) {
+        if (auto* box = w.findChild<QCheckBox*>("Check1"))
+            ticked = box->isChecked();
+    });
     EXPECT_TRUE(ticked);
 }

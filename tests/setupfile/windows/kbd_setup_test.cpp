@@ -314,3 +314,15 @@ TEST(KbdSetup, AKeyPressOrASpecialKeyMovesTheFocusToOk)
     EXPECT_TRUE(c.Command1->hasFocus());
     c.hide();
 }
+
+TEST(KbdSetup, EnterInAListDoesNotSetAndClose)
+{
+    KbdFixture f;
+    KbdSetup& d = f.dialog();
+    d.show();
+    d.key1->setCurrentRow(3);
+    QTest::keyClick(d.key1, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(readAll(f.gameFile("DUKE3D.CFG")), f.cfgFile);
+    d.hide();
+}

@@ -7,8 +7,7 @@ namespace testsupport {
 
 // A DUKE3D.CFG as the game's setup program lays it out: sections, comment blocks naming
 // keys without " =", one blank before each "=", mixed letter case in key names.
-inline QStringList setupProgramCfgLines()
-{
+inline QStringList setupProgramCfgLines() {
     return {
         QStringLiteral("[Setup]"),
         QStringLiteral("SetupVersion = \"1.3D\""),
@@ -122,15 +121,13 @@ inline QStringList setupProgramCfgLines()
     };
 }
 
-inline QString setupProgramCfg(const QString& lineEnd = QStringLiteral("\r\n"))
-{
+inline QString setupProgramCfg(const QString& lineEnd = QStringLiteral("\r\n")) {
     return setupProgramCfgLines().join(lineEnd) + lineEnd;
 }
 
 // The fixture with the lines for which `drop` returns true left out.
 template <typename Pred>
-QString setupProgramCfgWithout(Pred drop, const QString& lineEnd = QStringLiteral("\r\n"))
-{
+QString setupProgramCfgWithout(Pred drop, const QString& lineEnd = QStringLiteral("\r\n")) {
     QStringList lines;
     for (const QString& line : setupProgramCfgLines())
         if (!drop(line))

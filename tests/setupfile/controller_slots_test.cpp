@@ -9,8 +9,7 @@ using namespace setupfile;
 
 namespace {
 
-QStringList keysOf(const QList<ControllerSlot>& table)
-{
+QStringList keysOf(const QList<ControllerSlot>& table) {
     QStringList keys;
     for (const ControllerSlot& slot : table)
         keys.append(slot.key);
@@ -19,8 +18,7 @@ QStringList keysOf(const QList<ControllerSlot>& table)
 
 } // namespace
 
-TEST(ControllerSlots, GamePadEditsTheJoystickLinesWithItsHatsDisabled)
-{
+TEST(ControllerSlots, GamePadEditsTheJoystickLinesWithItsHatsDisabled) {
     const QList<ControllerSlot>& pad = gamePadSlots();
     ASSERT_EQ(pad.size(), 20);
     EXPECT_EQ(keysOf(pad).mid(0, 16), keysOf(joystickSlots()));
@@ -34,14 +32,30 @@ TEST(ControllerSlots, GamePadEditsTheJoystickLinesWithItsHatsDisabled)
                                                 "GamePadDigitalAxes1_0", "GamePadDigitalAxes1_1"}));
 }
 
-TEST(ControllerSlots, ReadTheFirstQuotedValueAfterTheBareKey)
-{
+TEST(ControllerSlots, ReadTheFirstQuotedValueAfterTheBareKey) {
     EXPECT_EQ(readSlots(testsupport::setupProgramCfg(), mouseSlots()),
               QStringList({"Fire", "Strafe", "Move_Forward", "", "Open", ""}));
     EXPECT_EQ(readSlots(testsupport::setupProgramCfg(QStringLiteral("\n")), gamePadSlots()),
-              QStringList({"Fire", "Strafe", "Run", "Open", "Aim_Up", "Look_Right", "Aim_Down",
-                           "Look_Left", "", "Inventory", "", "", "", "", "", "", "Turn_Left",
-                           "Turn_Right", "Move_Forward", "Move_Backward"}));
+              QStringList({"Fire",
+                           "Strafe",
+                           "Run",
+                           "Open",
+                           "Aim_Up",
+                           "Look_Right",
+                           "Aim_Down",
+                           "Look_Left",
+                           "",
+                           "Inventory",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "Turn_Left",
+                           "Turn_Right",
+                           "Move_Forward",
+                           "Move_Backward"}));
 
     struct Case {
         const char* what;
@@ -59,15 +73,13 @@ TEST(ControllerSlots, ReadTheFirstQuotedValueAfterTheBareKey)
         EXPECT_EQ(readSlots(c.text, mouseSlots()).value(0), c.expected) << c.what;
 }
 
-TEST(ControllerSlots, ButtonLineTrimsTheFunctionName)
-{
+TEST(ControllerSlots, ButtonLineTrimsTheFunctionName) {
     EXPECT_EQ(buttonLine("MouseButton0", "Fire "), "MouseButton0 = \"Fire\"");
     EXPECT_EQ(buttonLine("JoystickButton4", "  Aim_Up  "), "JoystickButton4 = \"Aim_Up\"");
     EXPECT_EQ(buttonLine("MouseButtonClicked0", ""), "MouseButtonClicked0 = \"\"");
 }
 
-TEST(ControllerSlots, SetReplacesEachKeyLineAndLeavesTheRest)
-{
+TEST(ControllerSlots, SetReplacesEachKeyLineAndLeavesTheRest) {
     for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
         const QString original = testsupport::setupProgramCfg(lineEnd);
@@ -89,8 +101,7 @@ TEST(ControllerSlots, SetReplacesEachKeyLineAndLeavesTheRest)
     }
 }
 
-TEST(ControllerSlots, SetWritesOnlyLinesFoundByKeyAndEquals)
-{
+TEST(ControllerSlots, SetWritesOnlyLinesFoundByKeyAndEquals) {
     // The read finds the bare key, the write needs "key =": a line without the blank is
     // shown but stays; a key missing from the file gets no line.
     const QString text = "MouseButton0= \"Fire\"\r\nMouseButton1 = \"Open\"\r\n";
@@ -99,8 +110,7 @@ TEST(ControllerSlots, SetWritesOnlyLinesFoundByKeyAndEquals)
     EXPECT_EQ(written, "MouseButton0= \"Fire\"\r\nMouseButton1 = \"Jump\"\r\n");
 }
 
-TEST(ControllerSlots, JoystickAndGamePadShareLinesAndTheLaterSetWins)
-{
+TEST(ControllerSlots, JoystickAndGamePadShareLinesAndTheLaterSetWins) {
     QString text = testsupport::setupProgramCfg();
     // A hat written with surrounding blanks by hand.
     text.replace("JoystickButton5 = \"Look_Right\"", "JoystickButton5 = \" Look_Right \"");

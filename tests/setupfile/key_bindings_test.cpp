@@ -9,14 +9,17 @@ using namespace setupfile;
 
 namespace {
 
-const QStringList& names() { return keyboardFunctionNames(); }
+const QStringList& names() {
+    return keyboardFunctionNames();
+}
 
-int rowOf(const QString& name) { return int(names().indexOf(name)); }
+int rowOf(const QString& name) {
+    return int(names().indexOf(name));
+}
 
 } // namespace
 
-TEST(KeyboardFunctionNames, FiftyTwoNamesAndExactlyThirtyThreeKeepATrailingBlank)
-{
+TEST(KeyboardFunctionNames, FiftyTwoNamesAndExactlyThirtyThreeKeepATrailingBlank) {
     ASSERT_EQ(names().size(), kKeyboardFunctionCount);
     int withBlank = 0;
     QStringList bare;
@@ -33,8 +36,7 @@ TEST(KeyboardFunctionNames, FiftyTwoNamesAndExactlyThirtyThreeKeepATrailingBlank
         EXPECT_TRUE(names().contains(QString::fromLatin1(name))) << name;
 }
 
-TEST(QuotedKeyReaders, ReadTheKeysOfTheFirstMatch)
-{
+TEST(QuotedKeyReaders, ReadTheKeysOfTheFirstMatch) {
     struct Case {
         const char* what;
         QString text;
@@ -45,26 +47,29 @@ TEST(QuotedKeyReaders, ReadTheKeysOfTheFirstMatch)
     const Case cases[] = {
         {"plain line", QStringLiteral("Jump = \"A\" \"/\"\r\n"), "Jump ", "A", "/"},
         {"trailing blank skips the longer name",
-         QStringLiteral("Map_Follow_Mode = \"F\" \"\"\r\nMap = \"Tab\" \"M\"\r\n"), "Map ", "Tab", "M"},
+         QStringLiteral("Map_Follow_Mode = \"F\" \"\"\r\nMap = \"Tab\" \"M\"\r\n"), "Map ", "Tab",
+         "M"},
         {"Weapon_1 never finds Weapon_10",
-         QStringLiteral("Weapon_10 = \"0\" \"\"\r\nWeapon_1 = \"1\" \"Kpad1\"\r\n"), "Weapon_1 ", "1",
-         "Kpad1"},
+         QStringLiteral("Weapon_10 = \"0\" \"\"\r\nWeapon_1 = \"1\" \"Kpad1\"\r\n"), "Weapon_1 ",
+         "1", "Kpad1"},
         {"name without blank finds the first of both",
          QStringLiteral("Map_Follow_Mode = \"F\" \"\"\r\nMap = \"Tab\" \"M\"\r\n"), "Map", "F", ""},
-        {"letter case ignored", QStringLiteral("move_forward = \"Up\" \"KPad8\"\r\n"), "Move_Forward ",
-         "Up", "KPad8"},
+        {"letter case ignored", QStringLiteral("move_forward = \"Up\" \"KPad8\"\r\n"),
+         "Move_Forward ", "Up", "KPad8"},
         {"empty keys", QStringLiteral("Open = \"\" \"\"\r\n"), "Open ", "", ""},
         {"a key of one blank", QStringLiteral("Open = \" \" \"Space\"\r\n"), "Open ", " ", "Space"},
-        {"quotes searched across line ends",
-         QStringLiteral("Jump =\r\nCrouch = \"Z\" \"C\"\r\n"), "Jump ", "Z", "C"},
-        {"second key on the next line",
-         QStringLiteral("Jump = \"A\"\r\nCrouch = \"Z\" \"C\"\r\n"), "Jump ", "A", "Z"},
-        {"LF line ends", QStringLiteral("Fire = \"LCtrl\" \"RCtrl\"\nOpen = \"Space\" \"\"\n"), "Open ",
-         "Space", ""},
-        {"match in the middle of a line", QStringLiteral("; Fire = \"X\" \"Y\"\r\n"), "Fire ", "X", "Y"},
+        {"quotes searched across line ends", QStringLiteral("Jump =\r\nCrouch = \"Z\" \"C\"\r\n"),
+         "Jump ", "Z", "C"},
+        {"second key on the next line", QStringLiteral("Jump = \"A\"\r\nCrouch = \"Z\" \"C\"\r\n"),
+         "Jump ", "A", "Z"},
+        {"LF line ends", QStringLiteral("Fire = \"LCtrl\" \"RCtrl\"\nOpen = \"Space\" \"\"\n"),
+         "Open ", "Space", ""},
+        {"match in the middle of a line", QStringLiteral("; Fire = \"X\" \"Y\"\r\n"), "Fire ", "X",
+         "Y"},
         {"name absent", QStringLiteral("Jump = \"A\" \"/\"\r\n"), "Crouch ", "", ""},
         {"no quote after the name", QStringLiteral("\"A\" \"B\"\r\nJump = A\r\n"), "Jump ", "", ""},
-        {"unclosed value runs to the end", QStringLiteral("Jump = \"A\" \"Kpa"), "Jump ", "A", "Kpa"},
+        {"unclosed value runs to the end", QStringLiteral("Jump = \"A\" \"Kpa"), "Jump ", "A",
+         "Kpa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,8 +80,7 @@ TEST(QuotedKeyReaders, ReadTheKeysOfTheFirstMatch)
     }
 }
 
-TEST(KeyBindings, ReadEveryFunctionOfASetupProgramFile)
-{
+TEST(KeyBindings, ReadEveryFunctionOfASetupProgramFile) {
     const KeyColumns keys = readKeyBindings(testsupport::setupProgramCfg());
     ASSERT_EQ(keys.key1.size(), 52);
     ASSERT_EQ(keys.key2.size(), 52);
@@ -94,8 +98,7 @@ TEST(KeyBindings, ReadEveryFunctionOfASetupProgramFile)
         EXPECT_FALSE(keys.key1[i].isEmpty()) << names()[i].toStdString();
 }
 
-TEST(KeyBindings, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine)
-{
+TEST(KeyBindings, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine) {
     const QString text = testsupport::setupProgramCfgWithout(
         [](const QString& line) { return line.startsWith(QStringLiteral("Steroids")); });
     KeyColumns keys = readKeyBindings(text);
@@ -113,8 +116,7 @@ TEST(KeyBindings, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine)
     EXPECT_EQ(written.count(QStringLiteral("\r\n")), text.count(QStringLiteral("\r\n")));
 }
 
-TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine)
-{
+TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine) {
     for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
         const QString original = testsupport::setupProgramCfg(lineEnd);
@@ -131,8 +133,9 @@ TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine)
         ASSERT_EQ(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i) {
             const QString name = before[i].section(QLatin1Char('='), 0, 0).trimmed();
-            const bool binding = before[i].contains(QLatin1Char('=')) &&
-                                 (names().contains(name) || names().contains(name + QLatin1Char(' ')));
+            const bool binding =
+                before[i].contains(QLatin1Char('=')) &&
+                (names().contains(name) || names().contains(name + QLatin1Char(' ')));
             if (!binding) {
                 EXPECT_EQ(after[i], before[i]) << "line " << i;
             }
@@ -157,15 +160,13 @@ TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine)
     }
 }
 
-TEST(KeyBindings, BindingLineForms)
-{
+TEST(KeyBindings, BindingLineForms) {
     EXPECT_EQ(keyBindingLine("Fire ", "LCtrl", "RCtrl"), "Fire  = \"LCtrl\" \"RCtrl\"");
     EXPECT_EQ(keyBindingLine("Look_Up", "PgUp", ""), "Look_Up = \"PgUp\" \"\"");
     EXPECT_EQ(keyBindingLine("Open ", " ", ""), "Open  = \" \" \"\"");
 }
 
-TEST(DuplicateKeys, ClearTheChosenKeyEverywhereElse)
-{
+TEST(DuplicateKeys, ClearTheChosenKeyEverywhereElse) {
     // Row 9 is Jump, row 10 Crouch, row 0 Move_Forward.
     const auto base = [] {
         KeyColumns keys;
@@ -193,15 +194,40 @@ TEST(DuplicateKeys, ClearTheChosenKeyEverywhereElse)
         QString crouchKey2 = QStringLiteral("c");
     };
     const Case cases[] = {
-        {"own second key", false, 9, "/", true, {{2, 9}},
+        {"own second key",
+         false,
+         9,
+         "/",
+         true,
+         {{2, 9}},
          {"The / key is already used for Jump " + tail}},
-        {"own first key, chosen in column 2", true, 9, "a", true, {{1, 9}},
+        {"own first key, chosen in column 2",
+         true,
+         9,
+         "a",
+         true,
+         {{1, 9}},
          {"The a key is already used for Jump " + tail}},
-        {"other row, same column: the message shows that row's spelling", false, 9, "z", true,
-         {{1, 10}}, {"The Z key is already used for Crouch " + tail}},
-        {"other row, other column", false, 9, "KPAD8", true, {{2, 0}},
+        {"other row, same column: the message shows that row's spelling",
+         false,
+         9,
+         "z",
+         true,
+         {{1, 10}},
+         {"The Z key is already used for Crouch " + tail}},
+        {"other row, other column",
+         false,
+         9,
+         "KPAD8",
+         true,
+         {{2, 0}},
          {"The KPAD8 key is already used for Move_Forward " + tail}},
-        {"several rows, in row order", false, 9, "up", true, {{1, 0}, {2, 10}},
+        {"several rows, in row order",
+         false,
+         9,
+         "up",
+         true,
+         {{1, 0}, {2, 10}},
          {"The Up key is already used for Move_Forward " + tail,
           "The up key is already used for Crouch " + tail},
          "UP"},
@@ -230,22 +256,23 @@ TEST(DuplicateKeys, ClearTheChosenKeyEverywhereElse)
     }
 }
 
-TEST(KeyPressNames, ByVirtualKeyCode)
-{
+TEST(KeyPressNames, ByVirtualKeyCode) {
     struct Case {
         int code;
         std::optional<QString> name;
     };
     const Case cases[] = {
-        {8, "BakSpc"},   {9, "Tab"},      {13, "Enter"},   {16, "RShift"},  {17, "RCntrl"},
-        {20, "CapLck"},  {33, "PgUp"},    {34, "PgDn"},    {35, "End"},     {36, "Home"},
-        {37, "Left"},    {38, "Up"},      {39, "Right"},   {40, "Down"},    {45, "Insert"},
-        {46, "Delete"},  {144, "NumLck"}, {96, "Kpad0"},   {101, "Kpad5"},  {105, "Kpad9"},
-        {106, "Kpad*"},  {107, "Kpad+"},  {108, "KpdEnt"}, {109, "Kpad-"},  {110, "Kpad."},
-        {111, "Kpad/"},  {32, " "},       {48, "0"},       {57, "9"},       {65, "A"},
-        {90, "Z"},       {188, ","},      {186, ";"},      {192, "`"},      {222, "'"},
-        {219, "["},      {220, "\\"},     {27, std::nullopt}, {112, std::nullopt},
-        {123, std::nullopt}, {18, std::nullopt}, {91, std::nullopt}, {0, std::nullopt},
+        {8, "BakSpc"},      {9, "Tab"},         {13, "Enter"},       {16, "RShift"},
+        {17, "RCntrl"},     {20, "CapLck"},     {33, "PgUp"},        {34, "PgDn"},
+        {35, "End"},        {36, "Home"},       {37, "Left"},        {38, "Up"},
+        {39, "Right"},      {40, "Down"},       {45, "Insert"},      {46, "Delete"},
+        {144, "NumLck"},    {96, "Kpad0"},      {101, "Kpad5"},      {105, "Kpad9"},
+        {106, "Kpad*"},     {107, "Kpad+"},     {108, "KpdEnt"},     {109, "Kpad-"},
+        {110, "Kpad."},     {111, "Kpad/"},     {32, " "},           {48, "0"},
+        {57, "9"},          {65, "A"},          {90, "Z"},           {188, ","},
+        {186, ";"},         {192, "`"},         {222, "'"},          {219, "["},
+        {220, "\\"},        {27, std::nullopt}, {112, std::nullopt}, {123, std::nullopt},
+        {18, std::nullopt}, {91, std::nullopt}, {0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyNameForVirtualKey(c.code), c.name) << "code " << c.code;

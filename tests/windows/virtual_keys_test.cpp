@@ -5,8 +5,7 @@
 
 using platform::toVirtualKey;
 
-TEST(VirtualKeys, QtKeysToWindowsCodes)
-{
+TEST(VirtualKeys, QtKeysToWindowsCodes) {
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     struct Case {
@@ -18,7 +17,7 @@ TEST(VirtualKeys, QtKeysToWindowsCodes)
         {Qt::Key_A, {}, 'A'},
         {Qt::Key_Z, shift, 'Z'},
         {Qt::Key_0, {}, '0'},
-        {Qt::Key_Exclam, shift, '1'},    // Shift+1 still reports the digit key
+        {Qt::Key_Exclam, shift, '1'}, // Shift+1 still reports the digit key
         {Qt::Key_ParenRight, shift, '0'},
         {Qt::Key_Space, {}, 32},
         {Qt::Key_0, keypad, 96},

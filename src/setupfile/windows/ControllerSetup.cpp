@@ -7,8 +7,8 @@
 #include "setupfile/key_bindings.h"
 #include "setupfile/windows/binding_dialogs.h"
 
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +22,7 @@ using core::named;
 
 ControllerSetup::ControllerSetup(core::Program& program, const char* name, const QString& caption,
                                  const QList<ControllerSlot>& table)
-    : QDialog(nullptr)
-    , m_program(program)
-    , m_table(table)
-{
+    : QDialog(nullptr), m_program(program), m_table(table) {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     for (const ControllerSlot& slot : m_table) {
@@ -51,8 +48,7 @@ ControllerSetup::ControllerSetup(core::Program& program, const char* name, const
     setActiveSlot(0);
 }
 
-QWidget* ControllerSetup::slotCell(int index)
-{
+QWidget* ControllerSetup::slotCell(int index) {
     auto* cell = new QWidget;
     auto* l = new QVBoxLayout(cell);
     l->setContentsMargins(0, 0, 0, 0);
@@ -61,8 +57,7 @@ QWidget* ControllerSetup::slotCell(int index)
     return cell;
 }
 
-QGridLayout* ControllerSetup::pairedSlots(int first, int count)
-{
+QGridLayout* ControllerSetup::pairedSlots(int first, int count) {
     auto* grid = new QGridLayout;
     for (int i = 0; i < count; ++i) {
         grid->addWidget(slotCell(first + i), i, 0);
@@ -71,8 +66,7 @@ QGridLayout* ControllerSetup::pairedSlots(int first, int count)
     return grid;
 }
 
-void ControllerSetup::finishLayout(QLayout* body)
-{
+void ControllerSetup::finishLayout(QLayout* body) {
     auto* functions = new QHBoxLayout;
     functions->addWidget(new QLabel(QStringLiteral("Function")));
     functions->addWidget(cmbFunction, 1);
@@ -87,13 +81,11 @@ void ControllerSetup::finishLayout(QLayout* body)
     core::CenterForm(*this);
 }
 
-QString ControllerSetup::get1key(QString& searchstr) const
-{
+QString ControllerSetup::get1key(QString& searchstr) const {
     return setupfile::get1key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
 }
 
-void ControllerSetup::getkeysfromgrpbuffer()
-{
+void ControllerSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
     for (int i = 0; i < m_table.size(); ++i) {
         QString key = m_table[i].key;
@@ -101,21 +93,18 @@ void ControllerSetup::getkeysfromgrpbuffer()
     }
 }
 
-void ControllerSetup::Form_Activate()
-{
+void ControllerSetup::Form_Activate() {
     cmbFunction->setCurrentIndex(0);
     getkeysfromgrpbuffer();
 }
 
-void ControllerSetup::showEvent(QShowEvent* event)
-{
+void ControllerSetup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Form_Activate();
 }
 
-void ControllerSetup::setActiveSlot(int index)
-{
+void ControllerSetup::setActiveSlot(int index) {
     m_active = index;
     const QColor active = palette().color(QPalette::Window);
     for (int i = 0; i < m_edits.size(); ++i) {
@@ -126,8 +115,7 @@ void ControllerSetup::setActiveSlot(int index)
     }
 }
 
-bool ControllerSetup::eventFilter(QObject* watched, QEvent* event)
-{
+bool ControllerSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const int index = int(m_edits.indexOf(static_cast<QLineEdit*>(watched)));
         if (index >= 0)
@@ -136,14 +124,12 @@ bool ControllerSetup::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ControllerSetup::cmbFunction_Click(int index)
-{
+void ControllerSetup::cmbFunction_Click(int index) {
     if (index >= 0)
         m_edits[m_active]->setText(cmbFunction->itemText(index));
 }
 
-void ControllerSetup::Command2_Click()
-{
+void ControllerSetup::Command2_Click() {
     {
         platform::WaitCursor wait;
         QStringList functions;
@@ -158,10 +144,11 @@ void ControllerSetup::Command2_Click()
     hide();
 }
 
-void ControllerSetup::Command1_Click() { hide(); }
+void ControllerSetup::Command1_Click() {
+    hide();
+}
 
-void ControllerSetup::closeEvent(QCloseEvent* event)
-{
+void ControllerSetup::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     hide();
     discardSelf();

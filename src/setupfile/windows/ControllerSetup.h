@@ -21,7 +21,7 @@ namespace setupfile {
 // `cmbFunction`, and "&Set" / "&Cancel".
 class ControllerSetup : public QDialog {
     Q_OBJECT
-public:
+  public:
     QComboBox* cmbFunction;
     QPushButton* Command2; // &Set
     QPushButton* Command1; // &Cancel
@@ -41,7 +41,7 @@ public:
 
     static QColor inactiveSlotColour() { return QColor(192, 192, 192); }
 
-protected:
+  protected:
     ControllerSetup(core::Program& program, const char* name, const QString& caption,
                     const QList<ControllerSlot>& table);
 
@@ -62,7 +62,7 @@ protected:
 
     core::Program& m_program;
 
-private:
+  private:
     void setActiveSlot(int index);
     virtual void discardSelf() = 0;
 

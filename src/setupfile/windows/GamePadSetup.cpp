@@ -9,13 +9,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-setupfile::GamePadSetup& core::Program::gamePadSetup() { return window<setupfile::GamePadSetup>(); }
+setupfile::GamePadSetup& core::Program::gamePadSetup() {
+    return window<setupfile::GamePadSetup>();
+}
 
 namespace setupfile {
 
 GamePadSetup::GamePadSetup(core::Program& program)
-    : JoySetup(program, "GamePadSetup", QStringLiteral("Game Pad Setup"), gamePadSlots())
-{
+    : JoySetup(program, "GamePadSetup", QStringLiteral("Game Pad Setup"), gamePadSlots()) {
     Axis1 = slotEdit(16);
     axis2 = slotEdit(17);
     axis3 = slotEdit(18);
@@ -32,6 +33,8 @@ GamePadSetup::GamePadSetup(core::Program& program)
     Form_Activate();
 }
 
-void GamePadSetup::discardSelf() { discardLater(m_program, this); }
+void GamePadSetup::discardSelf() {
+    discardLater(m_program, this);
+}
 
 } // namespace setupfile

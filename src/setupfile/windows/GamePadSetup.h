@@ -10,7 +10,7 @@ namespace setupfile {
 // digital axis directions of the pad.
 class GamePadSetup : public JoySetup {
     Q_OBJECT
-public:
+  public:
     explicit GamePadSetup(core::Program& program);
 
     QGroupBox* Frame1; // "Game Pad Axis Setup"
@@ -19,7 +19,7 @@ public:
     QLineEdit* axis3;
     QLineEdit* axis4;
 
-private:
+  private:
     void discardSelf() override;
 };
 

@@ -6,21 +6,21 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-setupfile::JoySetup& core::Program::joySetup() { return window<setupfile::JoySetup>(); }
+setupfile::JoySetup& core::Program::joySetup() {
+    return window<setupfile::JoySetup>();
+}
 
 namespace setupfile {
 
 JoySetup::JoySetup(core::Program& program)
-    : JoySetup(program, "JoySetup", QStringLiteral("Joystick Setup"), joystickSlots())
-{
+    : JoySetup(program, "JoySetup", QStringLiteral("Joystick Setup"), joystickSlots()) {
     finishLayout(pairedSlots(0, 8));
     Form_Activate();
 }
 
 JoySetup::JoySetup(core::Program& program, const char* name, const QString& caption,
                    const QList<ControllerSlot>& table)
-    : ControllerSetup(program, name, caption, table)
-{
+    : ControllerSetup(program, name, caption, table) {
     QLineEdit** buttons[] = {&button0, &button1, &button2, &button3,
                              &button4, &button5, &button6, &button7};
     QLineEdit** doubles[] = {&dblbutton0, &dblbutton1, &dblbutton2, &dblbutton3,
@@ -31,6 +31,8 @@ JoySetup::JoySetup(core::Program& program, const char* name, const QString& capt
     }
 }
 
-void JoySetup::discardSelf() { discardLater(m_program, this); }
+void JoySetup::discardSelf() {
+    discardLater(m_program, this);
+}
 
 } // namespace setupfile

@@ -7,7 +7,7 @@ namespace setupfile {
 // "Joystick Setup": four buttons and four hat directions, single and double click.
 class JoySetup : public ControllerSetup {
     Q_OBJECT
-public:
+  public:
     explicit JoySetup(core::Program& program);
 
     QLineEdit* button0;
@@ -27,11 +27,11 @@ public:
     QLineEdit* dblbutton6;
     QLineEdit* dblbutton7;
 
-protected:
+  protected:
     JoySetup(core::Program& program, const char* name, const QString& caption,
              const QList<ControllerSlot>& table);
 
-private:
+  private:
     void discardSelf() override;
 };
 

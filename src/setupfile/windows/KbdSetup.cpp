@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-setupfile::KbdSetup& core::Program::kbdSetup() { return window<setupfile::KbdSetup>(); }
+setupfile::KbdSetup& core::Program::kbdSetup() {
+    return window<setupfile::KbdSetup>();
+}
 
 namespace setupfile {
 
@@ -28,26 +30,21 @@ using core::named;
 
 namespace {
 
-QStringList rows(const QListWidget* list)
-{
+QStringList rows(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->item(i)->text());
     return texts;
 }
 
-void setRows(QListWidget* list, const QStringList& texts)
-{
+void setRows(QListWidget* list, const QStringList& texts) {
     for (int i = 0; i < list->count() && i < texts.size(); ++i)
         list->item(i)->setText(texts[i]);
 }
 
 } // namespace
 
-KbdSetup::KbdSetup(core::Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+KbdSetup::KbdSetup(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("KbdSetup"));
     setWindowTitle(QStringLiteral("Keyboard Setup"));
     showChooser = [](choosekey& chooser) { chooser.exec(); };
@@ -101,18 +98,15 @@ KbdSetup::KbdSetup(core::Program& program)
     getkeysfromgrpbuffer();
 }
 
-QString KbdSetup::get1key(QString& searchstr) const
-{
+QString KbdSetup::get1key(QString& searchstr) const {
     return setupfile::get1key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
 }
 
-QString KbdSetup::get2key(QString& searchstr) const
-{
+QString KbdSetup::get2key(QString& searchstr) const {
     return setupfile::get2key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
 }
 
-void KbdSetup::getkeysfromgrpbuffer()
-{
+void KbdSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
     key1->clear();
     key2->clear();
@@ -122,19 +116,21 @@ void KbdSetup::getkeysfromgrpbuffer()
     }
 }
 
-void KbdSetup::selectRow(int row)
-{
+void KbdSetup::selectRow(int row) {
     // Row i of the three lists belongs to function i.
     for (QListWidget* list : {ListFunction, key1, key2})
         if (list->currentRow() != row)
             list->setCurrentRow(row);
 }
 
-void KbdSetup::key1_DblClick() { chooseKey(key1, key2); }
-void KbdSetup::key2_DblClick() { chooseKey(key2, key1); }
+void KbdSetup::key1_DblClick() {
+    chooseKey(key1, key2);
+}
+void KbdSetup::key2_DblClick() {
+    chooseKey(key2, key1);
+}
 
-void KbdSetup::chooseKey(QListWidget* chosen, QListWidget* other)
-{
+void KbdSetup::chooseKey(QListWidget* chosen, QListWidget* other) {
     const int row = chosen->currentRow();
     if (row < 0)
         return;
@@ -152,7 +148,8 @@ void KbdSetup::chooseKey(QListWidget* chosen, QListWidget* other)
 
     QStringList chosenKeys = rows(chosen);
     QStringList otherKeys = rows(other);
-    const QStringList warnings = clearDuplicateKeys(chosenKeys, otherKeys, row, Check1->isChecked());
+    const QStringList warnings =
+        clearDuplicateKeys(chosenKeys, otherKeys, row, Check1->isChecked());
     for (const QString& text : warnings)
         m_program.prompts().message(kKeyTakenTitle, text, platform::Buttons::Ok,
                                     platform::Icon::Information);
@@ -160,8 +157,7 @@ void KbdSetup::chooseKey(QListWidget* chosen, QListWidget* other)
     setRows(other, otherKeys);
 }
 
-void KbdSetup::Command2_Click()
-{
+void KbdSetup::Command2_Click() {
     {
         platform::WaitCursor wait;
         QString text = m_program.core().buffers.DukeCFGBuffer.text();
@@ -172,16 +168,16 @@ void KbdSetup::Command2_Click()
     unload();
 }
 
-void KbdSetup::Command1_Click() { unload(); }
+void KbdSetup::Command1_Click() {
+    unload();
+}
 
-void KbdSetup::closeEvent(QCloseEvent* event)
-{
+void KbdSetup::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     unload();
 }
 
-void KbdSetup::unload()
-{
+void KbdSetup::unload() {
     hide();
     // The next opening reads DUKE3D.CFG afresh.
     discardLater(m_program, this);

@@ -19,13 +19,13 @@ class choosekey;
 // in the two key lists until "&Set" writes them into DUKE3D.CFG.
 class KbdSetup : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit KbdSetup(core::Program& program);
 
     QListWidget* ListFunction;
     QListWidget* key1;
     QListWidget* key2;
-    QCheckBox* Check1; // warn if key is already taken
+    QCheckBox* Check1;     // warn if key is already taken
     QPushButton* Command2; // &Set
     QPushButton* Command1; // &Cancel
 
@@ -42,10 +42,10 @@ public:
     // Shows the key chooser modally; tests replace it to act in the chooser instead.
     std::function<void(choosekey&)> showChooser;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void chooseKey(QListWidget* chosen, QListWidget* other);
     void selectRow(int row);
     void unload();

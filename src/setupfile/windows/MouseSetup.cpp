@@ -8,20 +8,22 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-setupfile::MouseSetup& core::Program::mouseSetup() { return window<setupfile::MouseSetup>(); }
+setupfile::MouseSetup& core::Program::mouseSetup() {
+    return window<setupfile::MouseSetup>();
+}
 
 namespace setupfile {
 
 MouseSetup::MouseSetup(core::Program& program)
-    : ControllerSetup(program, "MouseSetup", QStringLiteral("Mouse Setup"), mouseSlots())
-{
+    : ControllerSetup(program, "MouseSetup", QStringLiteral("Mouse Setup"), mouseSlots()) {
     button0 = slotEdit(0);
     button1 = slotEdit(1);
     button2 = slotEdit(2);
     dblbutton0 = slotEdit(3);
     dblbutton1 = slotEdit(4);
     dblbutton2 = slotEdit(5);
-    Option2 = core::named<QRadioButton>(this, "Option2", QStringLiteral("Mouse Aiming is momentary."));
+    Option2 =
+        core::named<QRadioButton>(this, "Option2", QStringLiteral("Mouse Aiming is momentary."));
     Option1 = core::named<QRadioButton>(this, "Option1", QStringLiteral("Mouse Aiming is Toggled"));
     Option2->setChecked(true);
 
@@ -33,12 +35,13 @@ MouseSetup::MouseSetup(core::Program& program)
     Form_Activate();
 }
 
-void MouseSetup::setExtraLines(QString& cfgText)
-{
+void MouseSetup::setExtraLines(QString& cfgText) {
     // The dialog's own last choice; the file's value is never read back.
     setMouseAiming(cfgText, Option2->isChecked());
 }
 
-void MouseSetup::discardSelf() { discardLater(m_program, this); }
+void MouseSetup::discardSelf() {
+    discardLater(m_program, this);
+}
 
 } // namespace setupfile

@@ -9,7 +9,7 @@ namespace setupfile {
 // "Mouse Setup": the three mouse buttons, single and double click, and mouse aiming.
 class MouseSetup : public ControllerSetup {
     Q_OBJECT
-public:
+  public:
     explicit MouseSetup(core::Program& program);
 
     QLineEdit* button0;
@@ -21,10 +21,10 @@ public:
     QRadioButton* Option2; // momentary
     QRadioButton* Option1; // toggled
 
-protected:
+  protected:
     void setExtraLines(QString& cfgText) override;
 
-private:
+  private:
     void discardSelf() override;
 };
 

@@ -12,8 +12,7 @@
 
 namespace setupfile {
 
-bool WriteBindingsCfg(core::Program& program)
-{
+bool WriteBindingsCfg(core::Program& program) {
     QString error;
     if (WriteDukeCfg(program.core().buffers.DukeCFGBuffer, program.core().paths.Duke3DPath, &error))
         return true;
@@ -27,8 +26,7 @@ bool WriteBindingsCfg(core::Program& program)
     return false;
 }
 
-void OpenKbdSetup(core::Program& program)
-{
+void OpenKbdSetup(core::Program& program) {
     program.discard<KbdSetup>();
     QPointer<KbdSetup> window(&program.kbdSetup());
     window->exec();
@@ -38,8 +36,14 @@ void OpenKbdSetup(core::Program& program)
 }
 
 // These stay loaded between openings; closing one through its title bar unloads it.
-void OpenMouseSetup(core::Program& program) { program.mouseSetup().exec(); }
-void OpenJoySetup(core::Program& program) { program.joySetup().exec(); }
-void OpenGamePadSetup(core::Program& program) { program.gamePadSetup().exec(); }
+void OpenMouseSetup(core::Program& program) {
+    program.mouseSetup().exec();
+}
+void OpenJoySetup(core::Program& program) {
+    program.joySetup().exec();
+}
+void OpenGamePadSetup(core::Program& program) {
+    program.gamePadSetup().exec();
+}
 
 } // namespace setupfile

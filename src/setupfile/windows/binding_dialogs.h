@@ -24,8 +24,7 @@ void OpenGamePadSetup(core::Program& program);
 
 // Unloads a window once the event under way is over (it may be inside its own handler);
 // the next use creates it afresh. A window created meanwhile in its place stays.
-template <class W> void discardLater(core::Program& program, W* window)
-{
+template <class W> void discardLater(core::Program& program, W* window) {
     QPointer<W> self(window);
     QMetaObject::invokeMethod(
         &program,

@@ -16,22 +16,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-setupfile::choosekey& core::Program::chooseKey() { return window<setupfile::choosekey>(); }
+setupfile::choosekey& core::Program::chooseKey() {
+    return window<setupfile::choosekey>();
+}
 
 namespace setupfile {
 
 using core::named;
 
-choosekey::choosekey(core::Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+choosekey::choosekey(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("choosekey"));
     setWindowTitle(QStringLiteral("Choose a Key"));
-    Label1 = named<QLabel>(this, "Label1",
-                           QStringLiteral("Make sure the NumLock key is on.  Select a key from the list "
-                                          "box below or press a key on the keyboard. For the SHIFT, "
-                                          "ALT, and CNTRL keys, it is best to choose from the list box."));
+    Label1 = named<QLabel>(
+        this, "Label1",
+        QStringLiteral("Make sure the NumLock key is on.  Select a key from the list "
+                       "box below or press a key on the keyboard. For the SHIFT, "
+                       "ALT, and CNTRL keys, it is best to choose from the list box."));
     Label1->setWordWrap(true);
     Combo1 = named<QComboBox>(this, "Combo1");
     Combo1->addItems(specialKeyNames());
@@ -61,25 +61,24 @@ choosekey::choosekey(core::Program& program)
     core::CenterForm(*this);
 }
 
-void choosekey::Combo1_Click(int index)
-{
+void choosekey::Combo1_Click(int index) {
     if (index < 0)
         return;
     txtKey->setText(Combo1->itemText(index));
     Command1->setFocus();
 }
 
-void choosekey::Command1_Click() { hide(); }
+void choosekey::Command1_Click() {
+    hide();
+}
 
-void choosekey::Form_KeyDown(int virtualKey)
-{
+void choosekey::Form_KeyDown(int virtualKey) {
     Command1->setFocus();
     if (const auto name = keyNameForVirtualKey(virtualKey))
         txtKey->setText(*name);
 }
 
-bool choosekey::eventFilter(QObject* watched, QEvent* event)
-{
+bool choosekey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         Form_KeyDown(platform::toVirtualKey(*static_cast<QKeyEvent*>(event)));
         // The key is taken as the key to bind: Enter, Esc or Tab do not act on the controls.
@@ -88,8 +87,7 @@ bool choosekey::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void choosekey::closeEvent(QCloseEvent* event)
-{
+void choosekey::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     m_closedByTitleBar = true;
     hide();

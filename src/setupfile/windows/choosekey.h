@@ -17,12 +17,12 @@ namespace setupfile {
 // hidden, between uses so the list keeps its last choice.
 class choosekey : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit choosekey(core::Program& program);
 
     QLabel* Label1;
-    QComboBox* Combo1; // special key list
-    QLineEdit* txtKey; // the key assigned: the chooser's result
+    QComboBox* Combo1;     // special key list
+    QLineEdit* txtKey;     // the key assigned: the chooser's result
     QPushButton* Command1; // &Ok
 
     void Combo1_Click(int index);
@@ -32,11 +32,11 @@ public:
 
     bool closedByTitleBar() const { return m_closedByTitleBar; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     core::Program& m_program;
     bool m_closedByTitleBar = false;
 };

@@ -19,16 +19,15 @@ namespace {
 
 // An earlier test in this process may have asked the application to quit, which makes
 // every later modal loop return at once; one pass of the application loop clears that.
-void clearQuitRequest()
-{
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+void clearQuitRequest() {
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QCoreApplication::exec();
 }
 
 // Clicks a Setup page button and, once its dialog runs modally, acts in it and then
 // presses its "&Cancel". Returns the modal dialog's name.
-QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& act = {})
-{
+QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& act = {}) {
     QString shown;
     bool insideModalLoop = false;
     QTimer::singleShot(0, [&] {
@@ -50,8 +49,7 @@ QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& 
 
 } // namespace
 
-TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally)
-{
+TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally) {
     clearQuitRequest();
     ProgramFixture f;
     f.program().core().paths.Duke3DPath = f.gameFolder();

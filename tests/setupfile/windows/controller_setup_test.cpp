@@ -2,14 +2,14 @@
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/MouseSetup.h"
 
-#include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/qstring_printer.h"
+#include "setupfile/windows/binding_dialogs.h"
 #include "support/gui/program_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,15 +22,13 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct SlotFixture : ProgramFixture {
-    SlotFixture()
-    {
+    SlotFixture() {
         program().core().paths.Duke3DPath = gameFolder();
         cfgFile = readAll(gameFile("DUKE3D.CFG"));
         buffer().setText(QString::fromLatin1(cfgFile));
@@ -41,14 +39,12 @@ struct SlotFixture : ProgramFixture {
 };
 
 // The slot takes the focus as from a click or the Tab key.
-void focus(QLineEdit* slot)
-{
+void focus(QLineEdit* slot) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(slot, &in);
 }
 
-void choose(ControllerSetup& d, const QString& function)
-{
+void choose(ControllerSetup& d, const QString& function) {
     const int index = d.cmbFunction->findText(function);
     ASSERT_GE(index, 0) << function.toStdString();
     d.cmbFunction->setCurrentIndex(index);
@@ -56,8 +52,7 @@ void choose(ControllerSetup& d, const QString& function)
 }
 
 // Names of the slots shown in the window colour.
-QStringList activeSlots(const ControllerSetup& d)
-{
+QStringList activeSlots(const ControllerSetup& d) {
     QStringList names;
     const QColor window = d.palette().color(QPalette::Window);
     for (int i = 0; i < d.slotTable().size(); ++i) {
@@ -70,16 +65,15 @@ QStringList activeSlots(const ControllerSetup& d)
     return names;
 }
 
-QByteArray line(const QByteArray& file, const QByteArray& key)
-{
-    const QRegularExpression re(QStringLiteral("(?m)^") + QString::fromLatin1(key) + QStringLiteral(" = [^\r\n]*"));
+QByteArray line(const QByteArray& file, const QByteArray& key) {
+    const QRegularExpression re(QStringLiteral("(?m)^") + QString::fromLatin1(key) +
+                                QStringLiteral(" = [^\r\n]*"));
     return re.match(QString::fromLatin1(file)).captured().toLatin1();
 }
 
 } // namespace
 
-TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive)
-{
+TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive) {
     SlotFixture f;
     MouseSetup& d = f.program().mouseSetup();
     EXPECT_EQ(d.windowTitle(), "Mouse Setup");
@@ -94,8 +88,7 @@ TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive)
     EXPECT_EQ(activeSlots(d), QStringList{"button0"});
 }
 
-TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed)
-{
+TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed) {
     SlotFixture f;
     MouseSetup& d = f.program().mouseSetup();
     choose(d, "Jump "); // no slot clicked yet: button0
@@ -125,8 +118,7 @@ TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed)
     EXPECT_EQ(line(f.file(), "MouseAiming"), "MouseAiming = 0");
 }
 
-TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots)
-{
+TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots) {
     SlotFixture f;
     MouseSetup& d = f.program().mouseSetup();
     focus(d.button2);
@@ -142,8 +134,7 @@ TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots)
     d.hide();
 }
 
-TEST(MouseSetup, ClosingThroughTheTitleBarUnloadsIt)
-{
+TEST(MouseSetup, ClosingThroughTheTitleBarUnloadsIt) {
     SlotFixture f;
     MouseSetup* d = &f.program().mouseSetup();
     focus(d->button1);
@@ -156,8 +147,7 @@ TEST(MouseSetup, ClosingThroughTheTitleBarUnloadsIt)
     EXPECT_TRUE(fresh.Option2->isChecked());
 }
 
-TEST(ControllerSetup, KeysMissingOrWrittenWithoutABlankAreShownButNotWritten)
-{
+TEST(ControllerSetup, KeysMissingOrWrittenWithoutABlankAreShownButNotWritten) {
     SlotFixture f;
     QString text = f.buffer().text();
     text.remove(QRegularExpression("MouseButtonClicked0 = [^\r]*\r\n"));
@@ -176,11 +166,11 @@ TEST(ControllerSetup, KeysMissingOrWrittenWithoutABlankAreShownButNotWritten)
     EXPECT_TRUE(written.contains("\r\nMouseButton2= \"Move_Forward\"\r\n"));
 }
 
-TEST(GamePadSetup, HatsAreDisabledButWrittenBackAndOnlyOneSlotIsActive)
-{
+TEST(GamePadSetup, HatsAreDisabledButWrittenBackAndOnlyOneSlotIsActive) {
     SlotFixture f;
     QString text = f.buffer().text();
-    text.replace(QRegularExpression("JoystickButton5 = \"[^\"]*\""), "JoystickButton5 = \"  Look_Right \"");
+    text.replace(QRegularExpression("JoystickButton5 = \"[^\"]*\""),
+                 "JoystickButton5 = \"  Look_Right \"");
     f.buffer().setText(text);
     GamePadSetup& d = f.program().gamePadSetup();
     EXPECT_EQ(d.windowTitle(), "Game Pad Setup");
@@ -210,8 +200,7 @@ TEST(GamePadSetup, HatsAreDisabledButWrittenBackAndOnlyOneSlotIsActive)
     EXPECT_EQ(line(file, "GamePadDigitalAxes1_1"), "GamePadDigitalAxes1_1 = \"Move_Backward\"");
 }
 
-TEST(GamePadSetup, JoystickAndGamePadEditTheSameLinesTheLaterSetWins)
-{
+TEST(GamePadSetup, JoystickAndGamePadEditTheSameLinesTheLaterSetWins) {
     SlotFixture f;
     JoySetup& joy = f.program().joySetup();
     GamePadSetup& pad = f.program().gamePadSetup();
@@ -232,8 +221,7 @@ TEST(GamePadSetup, JoystickAndGamePadEditTheSameLinesTheLaterSetWins)
     EXPECT_EQ(joy.button0->text(), "Jump");
 }
 
-TEST(ControllerSetup, AGameFolderThatCannotBeWrittenGetsABox)
-{
+TEST(ControllerSetup, AGameFolderThatCannotBeWrittenGetsABox) {
     SlotFixture f;
     f.program().core().paths.Duke3DPath = f.root.file("gone");
     JoySetup& d = f.program().joySetup();

@@ -1,9 +1,9 @@
 #include "setupfile/windows/KbdSetup.h"
 
 #include "setupfile/key_bindings.h"
+#include "setupfile/qstring_printer.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/choosekey.h"
-#include "setupfile/qstring_printer.h"
 #include "support/gui/program_fixture.h"
 
 #include <QApplication>
@@ -22,18 +22,18 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-int rowOf(const char* name) { return int(keyboardFunctionNames().indexOf(QLatin1String(name))); }
+int rowOf(const char* name) {
+    return int(keyboardFunctionNames().indexOf(QLatin1String(name)));
+}
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A program over the demo game folder with DUKE3D.CFG read into its buffer.
 struct KbdFixture : ProgramFixture {
-    KbdFixture()
-    {
+    KbdFixture() {
         program().core().paths.Duke3DPath = gameFolder();
         cfgFile = readAll(gameFile("DUKE3D.CFG"));
         buffer().setText(QString::fromLatin1(cfgFile));
@@ -45,8 +45,7 @@ struct KbdFixture : ProgramFixture {
 };
 
 // Runs the chooser by pressing one key in it and then "&Ok".
-std::function<void(choosekey&)> pressKeyAndOk(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
+std::function<void(choosekey&)> pressKeyAndOk(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     return [key, modifiers](choosekey& c) {
         QTest::keyClick(c.Combo1, key, modifiers);
         c.Command1->click();
@@ -55,8 +54,7 @@ std::function<void(choosekey&)> pressKeyAndOk(Qt::Key key, Qt::KeyboardModifiers
 
 } // namespace
 
-TEST(KbdSetup, OpensWithTheTwoKeysOfEveryFunction)
-{
+TEST(KbdSetup, OpensWithTheTwoKeysOfEveryFunction) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     EXPECT_EQ(d.windowTitle(), "Keyboard Setup");
@@ -77,8 +75,7 @@ TEST(KbdSetup, OpensWithTheTwoKeysOfEveryFunction)
     EXPECT_EQ(search, "Jump ");
 }
 
-TEST(KbdSetup, RowsStayInStepAcrossTheThreeLists)
-{
+TEST(KbdSetup, RowsStayInStepAcrossTheThreeLists) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     d.key2->setCurrentRow(7);
@@ -89,8 +86,7 @@ TEST(KbdSetup, RowsStayInStepAcrossTheThreeLists)
     EXPECT_EQ(d.key2->currentRow(), 40);
 }
 
-TEST(KbdSetup, RebindingToATakenKeyWarnsClearsItAndSetWritesTheFile)
-{
+TEST(KbdSetup, RebindingToATakenKeyWarnsClearsItAndSetWritesTheFile) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     const int jump = rowOf("Jump ");
@@ -129,8 +125,7 @@ TEST(KbdSetup, RebindingToATakenKeyWarnsClearsItAndSetWritesTheFile)
     EXPECT_EQ(f.buffer().text().toLatin1(), expected);
 }
 
-TEST(KbdSetup, DuplicatesAreClearedSilentlyWhenTheWarningIsOff)
-{
+TEST(KbdSetup, DuplicatesAreClearedSilentlyWhenTheWarningIsOff) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     d.Check1->setChecked(false);
@@ -143,8 +138,7 @@ TEST(KbdSetup, DuplicatesAreClearedSilentlyWhenTheWarningIsOff)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus)
-{
+TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus) {
     KbdFixture f;
     choosekey& c = f.program().chooseKey();
     EXPECT_EQ(c.windowTitle(), "Choose a Key");
@@ -181,8 +175,7 @@ TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus)
     EXPECT_EQ(f.program().existing<choosekey>(), &c);
 }
 
-TEST(KbdSetup, SpecialListAndOkKeepTheChooserWithItsChoice)
-{
+TEST(KbdSetup, SpecialListAndOkKeepTheChooserWithItsChoice) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     d.showChooser = [](choosekey& c) {
@@ -215,8 +208,7 @@ TEST(KbdSetup, SpecialListAndOkKeepTheChooserWithItsChoice)
     EXPECT_EQ(d.key2->item(0)->text(), "Kpad8");
 }
 
-TEST(KbdSetup, ClosingTheChooserThroughItsTitleBarEmptiesTheRow)
-{
+TEST(KbdSetup, ClosingTheChooserThroughItsTitleBarEmptiesTheRow) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     choosekey* first = &f.program().chooseKey();
@@ -234,8 +226,7 @@ TEST(KbdSetup, ClosingTheChooserThroughItsTitleBarEmptiesTheRow)
     EXPECT_EQ(now->txtKey->text(), "");
 }
 
-TEST(KbdSetup, CancelLeavesBufferAndFileAndTheNextOpeningIsFresh)
-{
+TEST(KbdSetup, CancelLeavesBufferAndFileAndTheNextOpeningIsFresh) {
     KbdFixture f;
     {
         KbdSetup& d = f.dialog();
@@ -256,8 +247,7 @@ TEST(KbdSetup, CancelLeavesBufferAndFileAndTheNextOpeningIsFresh)
     EXPECT_EQ(again.key1->item(0)->text(), "Up");
 }
 
-TEST(KbdSetup, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine)
-{
+TEST(KbdSetup, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine) {
     KbdFixture f;
     QString text = f.buffer().text();
     text.remove(QRegularExpression("Steroids = [^\r]*\r\n"));
@@ -271,8 +261,7 @@ TEST(KbdSetup, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine)
     EXPECT_EQ(QString::fromLatin1(readAll(f.gameFile("DUKE3D.CFG"))), text);
 }
 
-TEST(KbdSetup, AGameFolderThatCannotBeWrittenGetsABoxAndTheBufferKeepsTheKeys)
-{
+TEST(KbdSetup, AGameFolderThatCannotBeWrittenGetsABoxAndTheBufferKeepsTheKeys) {
     KbdFixture f;
     f.program().core().paths.Duke3DPath = f.root.file("no such folder");
     KbdSetup& d = f.dialog();
@@ -293,8 +282,7 @@ TEST(KbdSetup, AGameFolderThatCannotBeWrittenGetsABoxAndTheBufferKeepsTheKeys)
     EXPECT_TRUE(readAll(f.gameFile("DUKE3D.CFG")).contains("Move_Forward  = \"X\" \"Kpad8\"\r\n"));
 }
 
-TEST(KbdSetup, AKeyPressOrASpecialKeyMovesTheFocusToOk)
-{
+TEST(KbdSetup, AKeyPressOrASpecialKeyMovesTheFocusToOk) {
     KbdFixture f;
     choosekey& c = f.program().chooseKey();
     c.show();
@@ -315,8 +303,7 @@ TEST(KbdSetup, AKeyPressOrASpecialKeyMovesTheFocusToOk)
     c.hide();
 }
 
-TEST(KbdSetup, EnterInAListDoesNotSetAndClose)
-{
+TEST(KbdSetup, EnterInAListDoesNotSetAndClose) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
     d.show();

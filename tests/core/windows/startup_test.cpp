@@ -147,14 +147,16 @@ TEST(StartUp, KeepsTheGamesOwnFilesInBackWithoutOverwriting)
     EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
 }
 
-TEST(Shutdown, SavesSettingsAndRewritesTheSetupFileUnchanged)
+TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)
 {
     ProgramFixture f;
     const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
     f.startUp();
     f.program().mainWindow().close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
-    EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg) << "no empty line added at exit";
+    const QByteArray written = readFile(f.gameFile("DUKE3D.CFG"));
+    EXPECT_EQ(written.count('\n'), cfg.count('\n')) << "no line added at exit";
+    EXPECT_TRUE(written.contains("\r\nScreenSize =  8\r\n")) << "the settings' own form of the line";
     EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
     EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
     EXPECT_TRUE(f.program().quitRequested());

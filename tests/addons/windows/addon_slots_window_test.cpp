@@ -182,4 +182,5 @@ TEST(AddonSlotsWindow, StartUpLoadsTheDemoAddons)
     EXPECT_TRUE(page.AddonEnabled[1]->isEnabled());
     EXPECT_TRUE(p.core().stepTrace.contains("BTS"));
     EXPECT_TRUE(f.prompts.shown().isEmpty());
+    EXPECT_TRUE(p.mainWindow().mnuremoveaddon->isEnabled());
 }

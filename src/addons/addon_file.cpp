@@ -7,8 +7,7 @@
 
 namespace addons {
 
-QString trimBlanks(const QString& text)
-{
+QString trimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first) == QLatin1Char(' '))
@@ -18,8 +17,7 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-QString addonFilePath(const QString& addonPath, const QString& tag)
-{
+QString addonFilePath(const QString& addonPath, const QString& tag) {
     using platform::dosfs::join;
     return join(join(addonPath, tag), tag + QStringLiteral(".add"));
 }
@@ -28,13 +26,12 @@ namespace {
 
 // Reads fixed-size fields off the front of a byte run; any shortfall is remembered.
 class Cursor {
-public:
+  public:
     explicit Cursor(const QByteArray& bytes) : m_bytes(bytes) {}
 
     bool ok() const { return m_ok; }
 
-    QString text(int width)
-    {
+    QString text(int width) {
         if (!need(width))
             return {};
         const QString s = QString::fromLatin1(m_bytes.constData() + m_pos, width);
@@ -42,8 +39,7 @@ public:
         return s;
     }
 
-    std::int16_t word()
-    {
+    std::int16_t word() {
         if (!need(2))
             return 0;
         const auto lo = static_cast<unsigned char>(m_bytes.at(m_pos));
@@ -52,15 +48,13 @@ public:
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
     }
 
-    void skip(int count)
-    {
+    void skip(int count) {
         if (need(count))
             m_pos += count;
     }
 
-private:
-    bool need(qsizetype count)
-    {
+  private:
+    bool need(qsizetype count) {
         if (!m_ok || m_bytes.size() - m_pos < count)
             m_ok = false;
         return m_ok;
@@ -71,20 +65,17 @@ private:
     bool m_ok = true;
 };
 
-bool fail(ReadError* error, ReadStage stage, const QString& message)
-{
+bool fail(ReadError* error, ReadStage stage, const QString& message) {
     if (error)
         *error = {stage, message};
     return false;
 }
 
-QString shortMessage(const QString& path, const QString& what)
-{
+QString shortMessage(const QString& path, const QString& what) {
     return QStringLiteral("%1 is damaged: it ends before %2.").arg(path, what);
 }
 
-bool parseHeader(Cursor& c, AddonHeader& h, const QString& path, ReadError* error)
-{
+bool parseHeader(Cursor& c, AddonHeader& h, const QString& path, ReadError* error) {
     h.name = c.text(kNameWidth);
     h.reserved1 = c.word();
     h.reserved2 = c.word();
@@ -101,8 +92,7 @@ bool parseHeader(Cursor& c, AddonHeader& h, const QString& path, ReadError* erro
 }
 
 bool parseVariables(Cursor& c, int count, QList<AddonVariable>& out, const QString& path,
-                    ReadError* error)
-{
+                    ReadError* error) {
     out.clear();
     out.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -114,16 +104,16 @@ bool parseVariables(Cursor& c, int count, QList<AddonVariable>& out, const QStri
         v.maximum = c.word();
         v.defaultValue = c.word();
         if (!c.ok())
-            return fail(error, ReadStage::Variables,
-                        shortMessage(path, QStringLiteral("variable %1 of %2").arg(i + 1).arg(count)));
+            return fail(
+                error, ReadStage::Variables,
+                shortMessage(path, QStringLiteral("variable %1 of %2").arg(i + 1).arg(count)));
         out.append(v);
     }
     return true;
 }
 
 bool parseEntries(Cursor& c, const char* section, QList<AddonEntry>& out, const QString& path,
-                  ReadError* error)
-{
+                  ReadError* error) {
     const QString name = QString::fromLatin1(section);
     const std::int16_t count = c.word();
     if (!c.ok())
@@ -149,8 +139,7 @@ bool parseEntries(Cursor& c, const char* section, QList<AddonEntry>& out, const 
     return true;
 }
 
-bool parseUserLines(Cursor& c, QStringList& out, const QString& path, ReadError* error)
-{
+bool parseUserLines(Cursor& c, QStringList& out, const QString& path, ReadError* error) {
     const std::int16_t count = c.word();
     if (!c.ok())
         return fail(error, ReadStage::Sections,
@@ -163,18 +152,18 @@ bool parseUserLines(Cursor& c, QStringList& out, const QString& path, ReadError*
     for (int i = 0; i < count; ++i) {
         const QString line = c.text(kUserLineWidth);
         if (!c.ok())
-            return fail(error, ReadStage::Sections,
-                        shortMessage(path, QStringLiteral("line %1 of %2 of its USER section")
-                                               .arg(i + 1)
-                                               .arg(count)));
+            return fail(
+                error, ReadStage::Sections,
+                shortMessage(
+                    path,
+                    QStringLiteral("line %1 of %2 of its USER section").arg(i + 1).arg(count)));
         out.append(line);
     }
     return true;
 }
 
 // Opens for reading only: a missing file stays missing.
-bool openExisting(QFile& file, const QString& path, ReadError* error)
-{
+bool openExisting(QFile& file, const QString& path, ReadError* error) {
     file.setFileName(platform::dosfs::resolve(path));
     if (!QFileInfo(file.fileName()).isFile())
         return fail(error, ReadStage::Open, QStringLiteral("%1 does not exist.").arg(path));
@@ -186,8 +175,7 @@ bool openExisting(QFile& file, const QString& path, ReadError* error)
 
 } // namespace
 
-std::optional<AddonHead> readAddonHead(const QString& path, ReadError* error)
-{
+std::optional<AddonHead> readAddonHead(const QString& path, ReadError* error) {
     QFile file;
     if (!openExisting(file, path, error))
         return std::nullopt;
@@ -213,12 +201,11 @@ std::optional<AddonHead> readAddonHead(const QString& path, ReadError* error)
 }
 
 std::optional<AddonFile> parseAddonFile(const QByteArray& bytes, const QString& path,
-                                        ReadError* error)
-{
+                                        ReadError* error) {
     AddonFile f;
     Cursor c(bytes);
-    if (!parseHeader(c, f.header, path, error)
-        || !parseVariables(c, f.header.variableCount, f.variables, path, error))
+    if (!parseHeader(c, f.header, path, error) ||
+        !parseVariables(c, f.header.variableCount, f.variables, path, error))
         return std::nullopt;
     c.skip(kReservedAfterVariables);
     if (!c.ok()) {
@@ -226,10 +213,10 @@ std::optional<AddonFile> parseAddonFile(const QByteArray& bytes, const QString& 
              shortMessage(path, QStringLiteral("the reserved words after its variables")));
         return std::nullopt;
     }
-    if (!parseEntries(c, "FILEINCLUDE", f.fileIncludes, path, error)
-        || !parseEntries(c, "BLOCKREPLACE", f.blockReplaces, path, error)
-        || !parseEntries(c, "BLOCKINSERT", f.blockInserts, path, error)
-        || !parseUserLines(c, f.userLines, path, error))
+    if (!parseEntries(c, "FILEINCLUDE", f.fileIncludes, path, error) ||
+        !parseEntries(c, "BLOCKREPLACE", f.blockReplaces, path, error) ||
+        !parseEntries(c, "BLOCKINSERT", f.blockInserts, path, error) ||
+        !parseUserLines(c, f.userLines, path, error))
         return std::nullopt;
     for (auto& count : f.trailingCounts)
         count = c.word();
@@ -240,8 +227,7 @@ std::optional<AddonFile> parseAddonFile(const QByteArray& bytes, const QString& 
     return f;
 }
 
-std::optional<AddonFile> readAddonFile(const QString& path, ReadError* error)
-{
+std::optional<AddonFile> readAddonFile(const QString& path, ReadError* error) {
     QFile file;
     if (!openExisting(file, path, error))
         return std::nullopt;

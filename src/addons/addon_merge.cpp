@@ -6,15 +6,17 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-QString fileIncludeMarker(const QString& key) { return QStringLiteral("// FILEINCLUDE: ") + key; }
-QString blockReplaceMarker(const QString& key)
-{
+QString fileIncludeMarker(const QString& key) {
+    return QStringLiteral("// FILEINCLUDE: ") + key;
+}
+QString blockReplaceMarker(const QString& key) {
     return QStringLiteral("// BLOCKREPLACESTART: ") + key;
 }
-QString blockInsertMarker(const QString& key) { return QStringLiteral("// BLOCKINSERT: ") + key; }
+QString blockInsertMarker(const QString& key) {
+    return QStringLiteral("// BLOCKINSERT: ") + key;
+}
 
-bool InsertGameConText(QString& gameText, const QString& marker, const QString& text)
-{
+bool InsertGameConText(QString& gameText, const QString& marker, const QString& text) {
     if (marker.isEmpty())
         return false;
     const qsizetype at = gameText.indexOf(marker, 1, Qt::CaseInsensitive);
@@ -27,8 +29,7 @@ bool InsertGameConText(QString& gameText, const QString& marker, const QString& 
     return true;
 }
 
-BlockReplace ReplaceGameConBlock(QString& gameText, const QString& marker, const QString& text)
-{
+BlockReplace ReplaceGameConBlock(QString& gameText, const QString& marker, const QString& text) {
     if (marker.isEmpty())
         return BlockReplace::MarkerMissing;
     const qsizetype at = gameText.indexOf(marker, 0, Qt::CaseInsensitive);
@@ -41,42 +42,36 @@ BlockReplace ReplaceGameConBlock(QString& gameText, const QString& marker, const
     return BlockReplace::Replaced;
 }
 
-QString addonHeading(const QString& tag)
-{
-    return kCrLf + kCrLf + QStringLiteral("// Added by ") + tag + QStringLiteral(" Addon") + kCrLf
-           + kCrLf;
+QString addonHeading(const QString& tag) {
+    return kCrLf + kCrLf + QStringLiteral("// Added by ") + tag + QStringLiteral(" Addon") + kCrLf +
+           kCrLf;
 }
 
-QString defineLine(const AddonVariable& variable)
-{
-    return QStringLiteral("define ") + variable.name + QStringLiteral("  ")
-           + QString::number(variable.value) + kCrLf;
+QString defineLine(const AddonVariable& variable) {
+    return QStringLiteral("define ") + variable.name + QStringLiteral("  ") +
+           QString::number(variable.value) + kCrLf;
 }
 
-QString includeLine(const QString& key)
-{
+QString includeLine(const QString& key) {
     return QStringLiteral("include ") + key.toUpper() + QStringLiteral(".CON") + kCrLf;
 }
 
-QByteArray fileIncludeFileBytes(const QString& entryText)
-{
+QByteArray fileIncludeFileBytes(const QString& entryText) {
     return (entryText + kCrLf).toLatin1();
 }
 
-bool isSafeFileKey(const QString& key)
-{
+bool isSafeFileKey(const QString& key) {
     if (key.isEmpty() || key == QLatin1String(".") || key == QLatin1String(".."))
         return false;
     for (const QChar c : key)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
-            || c.unicode() < 0x20)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.unicode() < 0x20)
             return false;
     return true;
 }
 
 AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QString& tag,
-                      const QList<AddonVariable>& variables)
-{
+                      const QList<AddonVariable>& variables) {
     AddonMerge out;
 
     texts.defs += addonHeading(tag);
@@ -102,8 +97,8 @@ AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QStrin
             out.problems << QStringLiteral("A block replacement without a name was left out.");
             continue;
         }
-        if (ReplaceGameConBlock(texts.game, blockReplaceMarker(key), e.trimmedText() + kCrLf)
-            == BlockReplace::NoTerminator)
+        if (ReplaceGameConBlock(texts.game, blockReplaceMarker(key), e.trimmedText() + kCrLf) ==
+            BlockReplace::NoTerminator)
             out.problems << QStringLiteral("The block \"%1\" has no closing \"!\" in the game CON "
                                            "text; it was not replaced.")
                                 .arg(key);

@@ -5,8 +5,7 @@
 namespace addons {
 
 SlotLoad loadAddonSlot(AddonsState& state, int slot, const QString& addpath,
-                       const QString& addname)
-{
+                       const QString& addname) {
     SlotLoad out;
     const QString path = platform::dosfs::join(addpath, addname + QStringLiteral(".add"));
     ReadError error;

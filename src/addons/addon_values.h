@@ -30,7 +30,7 @@ struct ValueBounds {
 ValueBounds valueBounds(const AddonVariable& variable);
 
 struct TypedValue {
-    int value = 0;        // the value to store
+    int value = 0;         // the value to store
     bool rejected = false; // the text was out of bounds: `value` is the fallback; beep
 };
 TypedValue typedValue(const QString& text, const ValueBounds& bounds);

@@ -11,8 +11,7 @@ inline constexpr int kVariableRows = 26;     // only slots 0..25 can hold variab
 inline constexpr int kVariablesPerRow = 101; // variables 0..100 of one add-on
 
 // Row i: the current values of the add-on in slot i, in file order.
-using AddonVariableTable =
-    std::array<std::array<AddonVariable, kVariablesPerRow>, kVariableRows>;
+using AddonVariableTable = std::array<std::array<AddonVariable, kVariablesPerRow>, kVariableRows>;
 
 // The add-on engine's share of the program's shared state.
 struct AddonsState {
@@ -24,8 +23,7 @@ struct AddonsState {
 };
 
 // Whether an add-on with `variableCount` variables fits slot `slot`.
-inline bool variablesFitSlot(int slot, int variableCount)
-{
+inline bool variablesFitSlot(int slot, int variableCount) {
     if (variableCount == 0)
         return true;
     return slot >= 0 && slot < kVariableRows && variableCount <= kVariablesPerRow;

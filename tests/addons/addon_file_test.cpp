@@ -13,8 +13,7 @@ using Part = AddonBuilder::Part;
 
 namespace {
 
-AddonBuilder fullAddon()
-{
+AddonBuilder fullAddon() {
     return AddonBuilder(QStringLiteral("  Bigger Guns  "))
         .description(QStringLiteral("Line one\r\nLine two"))
         .variable(QStringLiteral("BGPOWER"), QStringLiteral("Pistol strength"), -5, -10, 250, 6)
@@ -28,8 +27,7 @@ AddonBuilder fullAddon()
 
 } // namespace
 
-TEST(AddonFile, ReadsEveryFieldOfEverySection)
-{
+TEST(AddonFile, ReadsEveryFieldOfEverySection) {
     TempFolder t;
     const QString path = fullAddon().writeTo(t.path(), QStringLiteral("BIGGUNS"));
 
@@ -64,10 +62,10 @@ TEST(AddonFile, ReadsEveryFieldOfEverySection)
     EXPECT_EQ(trimBlanks(f->userLines.at(0)), QStringLiteral("define BGCLIP 24"));
 }
 
-TEST(AddonFile, EmptySectionsAndNoVariablesRead)
-{
+TEST(AddonFile, EmptySectionsAndNoVariablesRead) {
     TempFolder t;
-    const QString path = AddonBuilder(QStringLiteral("Plain")).writeTo(t.path(), QStringLiteral("P"));
+    const QString path =
+        AddonBuilder(QStringLiteral("Plain")).writeTo(t.path(), QStringLiteral("P"));
     const auto f = readAddonFile(path);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->header.variableCount, 0);
@@ -78,8 +76,7 @@ TEST(AddonFile, EmptySectionsAndNoVariablesRead)
     EXPECT_TRUE(f->userLines.isEmpty());
 }
 
-TEST(AddonFile, ShortFilesFailAtTheSectionWhereTheyEnd)
-{
+TEST(AddonFile, ShortFilesFailAtTheSectionWhereTheyEnd) {
     const AddonBuilder b = fullAddon();
     struct Case {
         const char* what;
@@ -92,9 +89,12 @@ TEST(AddonFile, ShortFilesFailAtTheSectionWhereTheyEnd)
         {"inside the second variable", b.offsetOf(Part::Variables) + 264 + 10, ReadStage::Variables,
          false},
         {"inside the reserved words", b.offsetOf(Part::Reserved) + 4, ReadStage::Reserved, false},
-        {"right after the reserved words", b.offsetOf(Part::FileIncludes), ReadStage::Sections, true},
-        {"inside an include entry", b.offsetOf(Part::FileIncludes) + 500, ReadStage::Sections, true},
-        {"before the replace count", b.offsetOf(Part::BlockReplaces) + 1, ReadStage::Sections, true},
+        {"right after the reserved words", b.offsetOf(Part::FileIncludes), ReadStage::Sections,
+         true},
+        {"inside an include entry", b.offsetOf(Part::FileIncludes) + 500, ReadStage::Sections,
+         true},
+        {"before the replace count", b.offsetOf(Part::BlockReplaces) + 1, ReadStage::Sections,
+         true},
         {"inside the second insert", b.offsetOf(Part::UserLines) - 10, ReadStage::Sections, true},
         {"inside a user line", b.offsetOf(Part::UserLines) + 30, ReadStage::Sections, true},
         {"inside the closing counts", b.offsetOf(Part::Trailer) + 5, ReadStage::Trailer, true},
@@ -116,8 +116,7 @@ TEST(AddonFile, ShortFilesFailAtTheSectionWhereTheyEnd)
     }
 }
 
-TEST(AddonFile, NegativeCountsAreDamage)
-{
+TEST(AddonFile, NegativeCountsAreDamage) {
     TempFolder t;
     QByteArray bytes = AddonBuilder().declaredVariableCount(-1).bytes();
     const QString path = t.write(QStringLiteral("NEG/NEG.add"), bytes);
@@ -133,8 +132,7 @@ TEST(AddonFile, NegativeCountsAreDamage)
     EXPECT_EQ(error.stage, ReadStage::Sections);
 }
 
-TEST(AddonFile, AMissingFileIsReportedAndNeverCreated)
-{
+TEST(AddonFile, AMissingFileIsReportedAndNeverCreated) {
     TempFolder t;
     t.makeFolder(QStringLiteral("GONE"));
     const QString path = addonFilePath(t.path(), QStringLiteral("GONE"));
@@ -148,8 +146,7 @@ TEST(AddonFile, AMissingFileIsReportedAndNeverCreated)
     EXPECT_FALSE(t.has(QStringLiteral("NOFOLDER")));
 }
 
-TEST(AddonFile, TheFileIsFoundIgnoringCase)
-{
+TEST(AddonFile, TheFileIsFoundIgnoringCase) {
     TempFolder t;
     t.write(QStringLiteral("Quiet/quiet.ADD"), AddonBuilder(QStringLiteral("Q")).bytes());
     const auto head = readAddonHead(addonFilePath(t.path(), QStringLiteral("QUIET")));

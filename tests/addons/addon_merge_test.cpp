@@ -9,18 +9,18 @@ using testsupport::AddonBuilder;
 
 namespace {
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
-AddonFile parsed(const AddonBuilder& b)
-{
+AddonFile parsed(const AddonBuilder& b) {
     ReadError error;
     const auto f = parseAddonFile(b.bytes(), s("test.add"), &error);
     EXPECT_TRUE(f) << error.message.toStdString();
     return f.value_or(AddonFile{});
 }
 
-AddonVariable var(const char* name, int value)
-{
+AddonVariable var(const char* name, int value) {
     AddonVariable v;
     v.name = s(name).leftJustified(128, QLatin1Char(' '));
     v.value = static_cast<std::int16_t>(value);
@@ -29,8 +29,7 @@ AddonVariable var(const char* name, int value)
 
 } // namespace
 
-TEST(AddonMerge, InsertReplacesTheMarkerAndTheBangRunAfterIt)
-{
+TEST(AddonMerge, InsertReplacesTheMarkerAndTheBangRunAfterIt) {
     struct Case {
         const char* what;
         const char* game;
@@ -60,8 +59,7 @@ TEST(AddonMerge, InsertReplacesTheMarkerAndTheBangRunAfterIt)
     }
 }
 
-TEST(AddonMerge, BlockReplaceKeepsItsBangAndReportsAMissingOne)
-{
+TEST(AddonMerge, BlockReplaceKeepsItsBangAndReportsAMissingOne) {
     struct Case {
         const char* what;
         const char* game;
@@ -71,8 +69,8 @@ TEST(AddonMerge, BlockReplaceKeepsItsBangAndReportsAMissingOne)
     const Case cases[] = {
         {"block replaced up to the bang", "a\r\n// BLOCKREPLACESTART: P\r\nold\r\n/* ! */\r\nb",
          BlockReplace::Replaced, "a\r\nnew\r\n! */\r\nb"},
-        {"letter case ignored, marker at the very start",
-         "// blockreplacestart: p\r\nold!", BlockReplace::Replaced, "new\r\n!"},
+        {"letter case ignored, marker at the very start", "// blockreplacestart: p\r\nold!",
+         BlockReplace::Replaced, "new\r\n!"},
         {"no bang after the marker", "x!\r\n// BLOCKREPLACESTART: P\r\nold\r\n",
          BlockReplace::NoTerminator, "x!\r\n// BLOCKREPLACESTART: P\r\nold\r\n"},
         {"missing marker", "old!", BlockReplace::MarkerMissing, "old!"},
@@ -85,8 +83,7 @@ TEST(AddonMerge, BlockReplaceKeepsItsBangAndReportsAMissingOne)
     }
 }
 
-TEST(AddonMerge, DefineLinesKeepTheFullNameWidth)
-{
+TEST(AddonMerge, DefineLinesKeepTheFullNameWidth) {
     const QString line = defineLine(var("BGPOWER", -5));
     EXPECT_EQ(line.size(), 7 + 128 + 2 + 2 + 2);
     EXPECT_TRUE(line.startsWith(s("define BGPOWER ")));
@@ -96,8 +93,7 @@ TEST(AddonMerge, DefineLinesKeepTheFullNameWidth)
     EXPECT_EQ(defineLine(var("A", -32768)).mid(7 + 128), s("  -32768\r\n"));
 }
 
-TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts)
-{
+TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts) {
     const AddonFile f = parsed(AddonBuilder(s("Bigger Guns"))
                                    .variable(s("BGPOWER"), s("Power"), 3, 0, 9, 1)
                                    .fileInclude(s("bigguns"), s("  state bg\r\nends  "))
@@ -118,7 +114,8 @@ TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts)
     EXPECT_EQ(game, s("// game\r\ninclude BIGGUNS.CON\r\n\r\n"
                       "define PISTOLPOWER 12\r\n/*\r\n! */\r\n"
                       "sound KICK_HIT\r\n\r\n"));
-    EXPECT_EQ(defs, s("defs\r\n\r\n\r\n// Added by BIGGUNS Addon\r\n\r\n") + defineLine(var("BGPOWER", 8)));
+    EXPECT_EQ(defs, s("defs\r\n\r\n\r\n// Added by BIGGUNS Addon\r\n\r\n") +
+                        defineLine(var("BGPOWER", 8)));
     EXPECT_EQ(user, s("user\r\n\r\n\r\n// Added by BIGGUNS Addon\r\n\r\ndefine BGCLIP 24\r\n\r\n"));
 
     ASSERT_EQ(m.extraFiles.size(), 2) << "an include without its marker still gets its file";
@@ -127,18 +124,17 @@ TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts)
     EXPECT_EQ(m.extraFiles.at(1).fileName, s("NOMARK.CON"));
 }
 
-TEST(AddonMerge, HeadingsStandEvenForAnEmptyAddon)
-{
+TEST(AddonMerge, HeadingsStandEvenForAnEmptyAddon) {
     QString game = s("// game\r\n"), defs, user;
-    const AddonMerge m = mergeAddon({game, defs, user}, parsed(AddonBuilder(s("Name"))), s("TAG"), {});
+    const AddonMerge m =
+        mergeAddon({game, defs, user}, parsed(AddonBuilder(s("Name"))), s("TAG"), {});
     EXPECT_EQ(defs, s("\r\n\r\n// Added by TAG Addon\r\n\r\n"));
     EXPECT_EQ(user, defs);
     EXPECT_EQ(game, s("// game\r\n"));
     EXPECT_TRUE(m.extraFiles.isEmpty());
 }
 
-TEST(AddonMerge, BadEntriesAreLeftOutAndReported)
-{
+TEST(AddonMerge, BadEntriesAreLeftOutAndReported) {
     const AddonFile f = parsed(AddonBuilder()
                                    .fileInclude(s("../../etc/EVIL"), s("x"))
                                    .fileInclude(s("   "), s("x"))
@@ -159,8 +155,7 @@ TEST(AddonMerge, BadEntriesAreLeftOutAndReported)
     EXPECT_EQ(game, expected) << "the unterminated block and the nameless insert change nothing";
 }
 
-TEST(AddonMerge, OnlyPlainNamesMakeFileKeys)
-{
+TEST(AddonMerge, OnlyPlainNamesMakeFileKeys) {
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:X", "a\tb"})
         EXPECT_FALSE(isSafeFileKey(s(bad))) << bad;
     for (const char* good : {"BIGGUNS", "my-add.on", "x y"})

@@ -11,8 +11,7 @@ using testsupport::TempFolder;
 
 namespace {
 
-AddonBuilder withVariables(int count)
-{
+AddonBuilder withVariables(int count) {
     AddonBuilder b(QStringLiteral(" Vars "));
     for (int i = 0; i < count; ++i)
         b.variable(QStringLiteral("V%1").arg(i), QStringLiteral("Title %1").arg(i), i, 0, 500, 1);
@@ -21,8 +20,7 @@ AddonBuilder withVariables(int count)
 
 } // namespace
 
-TEST(AddonSlots, LoadFillsTheSlotsRowAndTheHeader)
-{
+TEST(AddonSlots, LoadFillsTheSlotsRowAndTheHeader) {
     TempFolder t;
     withVariables(3).writeTo(t.path(), QStringLiteral("A"));
     AddonsState state;
@@ -36,8 +34,7 @@ TEST(AddonSlots, LoadFillsTheSlotsRowAndTheHeader)
     EXPECT_TRUE(state.AddonVariables[3][0].name.isEmpty());
 }
 
-TEST(AddonSlots, FailuresNameTheirStepAndLeaveTheRowAlone)
-{
+TEST(AddonSlots, FailuresNameTheirStepAndLeaveTheRowAlone) {
     struct Case {
         const char* what;
         int slot;
@@ -68,8 +65,8 @@ TEST(AddonSlots, FailuresNameTheirStepAndLeaveTheRowAlone)
         AddonsState state;
         if (c.slot < kVariableRows)
             state.AddonVariables[c.slot][0].value = 77;
-        const SlotLoad r = loadAddonSlot(state, c.slot, t.file(QStringLiteral("A")),
-                                         QStringLiteral("A"));
+        const SlotLoad r =
+            loadAddonSlot(state, c.slot, t.file(QStringLiteral("A")), QStringLiteral("A"));
         EXPECT_EQ(r.failedStep, QString::fromLatin1(c.step)) << c.what;
         EXPECT_FALSE(r.message.isEmpty()) << c.what;
         if (c.slot < kVariableRows) {
@@ -78,15 +75,16 @@ TEST(AddonSlots, FailuresNameTheirStepAndLeaveTheRowAlone)
     }
 }
 
-TEST(AddonSlots, AddonsWithoutVariablesLoadInEveryHighSlot)
-{
+TEST(AddonSlots, AddonsWithoutVariablesLoadInEveryHighSlot) {
     TempFolder t;
     withVariables(0).writeTo(t.path(), QStringLiteral("A"));
     withVariables(101).writeTo(t.path(), QStringLiteral("B"));
     AddonsState state;
     for (int slot : {26, 29, 30})
-        EXPECT_TRUE(loadAddonSlot(state, slot, t.file(QStringLiteral("A")), QStringLiteral("A")).loaded())
+        EXPECT_TRUE(
+            loadAddonSlot(state, slot, t.file(QStringLiteral("A")), QStringLiteral("A")).loaded())
             << slot;
-    EXPECT_TRUE(loadAddonSlot(state, 25, t.file(QStringLiteral("B")), QStringLiteral("B")).loaded());
+    EXPECT_TRUE(
+        loadAddonSlot(state, 25, t.file(QStringLiteral("B")), QStringLiteral("B")).loaded());
     EXPECT_EQ(trimBlanks(state.AddonVariables[25][100].name), QStringLiteral("V100"));
 }

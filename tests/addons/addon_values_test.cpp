@@ -4,8 +4,7 @@
 
 using namespace addons;
 
-TEST(AddonValues, ScrollStepsFollowTheMaximum)
-{
+TEST(AddonValues, ScrollStepsFollowTheMaximum) {
     struct Case {
         int maximum, small, large;
     };
@@ -17,8 +16,7 @@ TEST(AddonValues, ScrollStepsFollowTheMaximum)
     }
 }
 
-TEST(AddonValues, TypedTextIsCheckedAgainstTheBounds)
-{
+TEST(AddonValues, TypedTextIsCheckedAgainstTheBounds) {
     const ValueBounds b{-10, 250, 6};
     struct Case {
         const char* text;
@@ -26,10 +24,12 @@ TEST(AddonValues, TypedTextIsCheckedAgainstTheBounds)
         bool rejected;
     };
     const Case cases[] = {
-        {"250", 250, false},       {"251", 6, true},        {"-10", -10, false},
-        {"-11", 6, true},          {"12abc", 12, false},    {"abc", 0, false},
-        {"  42", 42, false},       {"", 0, false},          {"+7", 7, false},
-        {"99999999999999", 6, true}, {"3.9", 3, false},
+        {"250", 250, false},  {"251", 6, true},
+        {"-10", -10, false},  {"-11", 6, true},
+        {"12abc", 12, false}, {"abc", 0, false},
+        {"  42", 42, false},  {"", 0, false},
+        {"+7", 7, false},     {"99999999999999", 6, true},
+        {"3.9", 3, false},
     };
     for (const Case& c : cases) {
         const TypedValue v = typedValue(QString::fromLatin1(c.text), b);
@@ -40,8 +40,7 @@ TEST(AddonValues, TypedTextIsCheckedAgainstTheBounds)
     EXPECT_TRUE(typedValue(QStringLiteral("abc"), ValueBounds{1, 5, 2}).rejected);
 }
 
-TEST(AddonValues, AnOutOfRangeDefaultIsBroughtWithinTheBounds)
-{
+TEST(AddonValues, AnOutOfRangeDefaultIsBroughtWithinTheBounds) {
     AddonVariable v;
     v.minimum = 5;
     v.maximum = 50;

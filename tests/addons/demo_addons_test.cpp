@@ -15,10 +15,11 @@ using testsupport::AddonBuilder;
 
 namespace {
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
-AddonBuilder biggerGuns()
-{
+AddonBuilder biggerGuns() {
     return AddonBuilder(s("Bigger Guns"))
         .description(s("Bigger Guns makes the pistol hit harder and gives the kick a sound of "
                        "its own.\r\n\r\nSet the pistol's strength and the size of its clip "
@@ -41,8 +42,7 @@ AddonBuilder biggerGuns()
         .userLine(s("define BGCLIPSHOWN 1"));
 }
 
-AddonBuilder quietSteps()
-{
+AddonBuilder quietSteps() {
     return AddonBuilder(s("Quiet Steps"))
         .description(s("Quiet Steps adds a soft footstep sound. It has nothing to "
                        "configure."))
@@ -57,28 +57,27 @@ AddonBuilder quietSteps()
 }
 
 // A tiny Creative voice file: header, one 8-bit sound block of a short click, terminator.
-QByteArray clickVoc()
-{
+QByteArray clickVoc() {
     QByteArray b("Creative Voice File\x1a", 20);
     const auto word = [&b](int v) {
         b.append(char(v & 0xff));
         b.append(char((v >> 8) & 0xff));
     };
-    word(26);                      // header size
-    word(0x010a);                  // version 1.10
-    word(0x1129);                  // check word: ~version + 0x1234
+    word(26);     // header size
+    word(0x010a); // version 1.10
+    word(0x1129); // check word: ~version + 0x1234
     QByteArray samples;
     for (int i = 0; i < 64; ++i)
         samples.append(char(i % 8 < 4 ? 0xa0 : 0x60));
-    b.append(char(1));             // sound data block
+    b.append(char(1)); // sound data block
     const int length = samples.size() + 2;
     b.append(char(length & 0xff));
     b.append(char((length >> 8) & 0xff));
     b.append(char(0));
     b.append(char(256 - 1000000 / 11025)); // time constant for 11025 Hz
-    b.append(char(0));             // 8-bit unsigned PCM
+    b.append(char(0));                     // 8-bit unsigned PCM
     b.append(samples);
-    b.append(char(0));             // terminator
+    b.append(char(0)); // terminator
     return b;
 }
 
@@ -87,8 +86,7 @@ struct DemoFile {
     QByteArray bytes;
 };
 
-QList<DemoFile> demoFiles()
-{
+QList<DemoFile> demoFiles() {
     return {
         {s("BIGGUNS/BIGGUNS.add"), biggerGuns().bytes()},
         {s("QUIETSTEPS/QUIETSTEPS.add"), quietSteps().bytes()},
@@ -96,12 +94,13 @@ QList<DemoFile> demoFiles()
     };
 }
 
-QString demoAddonFolder() { return testsupport::sourceDataFolder() + s("/demo/addons"); }
+QString demoAddonFolder() {
+    return testsupport::sourceDataFolder() + s("/demo/addons");
+}
 
 } // namespace
 
-TEST(DemoAddons, ShippedFilesMatchTheirRecipes)
-{
+TEST(DemoAddons, ShippedFilesMatchTheirRecipes) {
     const bool write = qEnvironmentVariableIsSet("BRENVA_WRITE_DEMO_ADDONS");
     for (const DemoFile& f : demoFiles()) {
         const QString path = demoAddonFolder() + QLatin1Char('/') + f.relativePath;
@@ -118,8 +117,7 @@ TEST(DemoAddons, ShippedFilesMatchTheirRecipes)
     }
 }
 
-TEST(DemoAddons, ReadBackWhole)
-{
+TEST(DemoAddons, ReadBackWhole) {
     const auto guns = addons::readAddonFile(addons::addonFilePath(demoAddonFolder(), s("BIGGUNS")));
     ASSERT_TRUE(guns);
     EXPECT_EQ(guns->variables.size(), 2);
@@ -127,7 +125,8 @@ TEST(DemoAddons, ReadBackWhole)
     EXPECT_EQ(guns->blockReplaces.size(), 1);
     EXPECT_EQ(guns->blockInserts.size(), 1);
     EXPECT_EQ(guns->userLines.size(), 2);
-    const auto quiet = addons::readAddonFile(addons::addonFilePath(demoAddonFolder(), s("QUIETSTEPS")));
+    const auto quiet =
+        addons::readAddonFile(addons::addonFilePath(demoAddonFolder(), s("QUIETSTEPS")));
     ASSERT_TRUE(quiet);
     EXPECT_EQ(quiet->header.variableCount, 0);
 }

@@ -7,15 +7,13 @@ namespace testsupport {
 
 namespace {
 
-void putText(QByteArray& out, const QString& text, int width)
-{
+void putText(QByteArray& out, const QString& text, int width) {
     QByteArray b = text.toLatin1().left(width);
     b.append(QByteArray(width - b.size(), ' '));
     out.append(b);
 }
 
-void putWord(QByteArray& out, int value)
-{
+void putWord(QByteArray& out, int value) {
     const auto w = static_cast<quint16>(static_cast<qint16>(value));
     out.append(static_cast<char>(w & 0xff));
     out.append(static_cast<char>(w >> 8));
@@ -25,51 +23,43 @@ void putWord(QByteArray& out, int value)
 
 AddonBuilder::AddonBuilder(QString name) : m_name(std::move(name)) {}
 
-AddonBuilder& AddonBuilder::description(const QString& text)
-{
+AddonBuilder& AddonBuilder::description(const QString& text) {
     m_description = text;
     return *this;
 }
 
 AddonBuilder& AddonBuilder::variable(const QString& name, const QString& title, int value,
-                                     int minimum, int maximum, int defaultValue)
-{
+                                     int minimum, int maximum, int defaultValue) {
     m_variables.append({name, title, value, minimum, maximum, defaultValue});
     return *this;
 }
 
-AddonBuilder& AddonBuilder::fileInclude(const QString& name, const QString& text)
-{
+AddonBuilder& AddonBuilder::fileInclude(const QString& name, const QString& text) {
     m_fileIncludes.append({name, text});
     return *this;
 }
 
-AddonBuilder& AddonBuilder::blockReplace(const QString& name, const QString& text)
-{
+AddonBuilder& AddonBuilder::blockReplace(const QString& name, const QString& text) {
     m_blockReplaces.append({name, text});
     return *this;
 }
 
-AddonBuilder& AddonBuilder::blockInsert(const QString& name, const QString& text)
-{
+AddonBuilder& AddonBuilder::blockInsert(const QString& name, const QString& text) {
     m_blockInserts.append({name, text});
     return *this;
 }
 
-AddonBuilder& AddonBuilder::userLine(const QString& line)
-{
+AddonBuilder& AddonBuilder::userLine(const QString& line) {
     m_userLines.append(line);
     return *this;
 }
 
-AddonBuilder& AddonBuilder::declaredVariableCount(int count)
-{
+AddonBuilder& AddonBuilder::declaredVariableCount(int count) {
     m_declaredCount = count;
     return *this;
 }
 
-QByteArray AddonBuilder::bytes() const
-{
+QByteArray AddonBuilder::bytes() const {
     QByteArray out;
     putText(out, m_name, 64);
     putWord(out, 0);
@@ -100,8 +90,7 @@ QByteArray AddonBuilder::bytes() const
     return out;
 }
 
-int AddonBuilder::offsetOf(Part part) const
-{
+int AddonBuilder::offsetOf(Part part) const {
     int at = 5070;
     if (part == Part::Variables)
         return at;
@@ -126,14 +115,12 @@ int AddonBuilder::offsetOf(Part part) const
     return at + 6;
 }
 
-QString AddonBuilder::writeTo(const QString& addonFolder, const QString& tag) const
-{
+QString AddonBuilder::writeTo(const QString& addonFolder, const QString& tag) const {
     return writeTruncatedTo(addonFolder, tag, offsetOf(Part::End));
 }
 
 QString AddonBuilder::writeTruncatedTo(const QString& addonFolder, const QString& tag,
-                                       int length) const
-{
+                                       int length) const {
     const QString folder = addonFolder + QLatin1Char('/') + tag;
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + tag + QStringLiteral(".add");

@@ -11,7 +11,7 @@ namespace testsupport {
 // Writes add-on description files (.add) from field values, so a fixture reads like
 // the add-on it stands for. Texts are padded with blanks (or cut) to their field width.
 class AddonBuilder {
-public:
+  public:
     // Where each part of the file starts; End is the file's length.
     enum class Part {
         Variables,
@@ -44,7 +44,7 @@ public:
     // Writes the first `length` bytes only.
     QString writeTruncatedTo(const QString& addonFolder, const QString& tag, int length) const;
 
-private:
+  private:
     struct Variable {
         QString name, title;
         int value, minimum, maximum, defaultValue;

@@ -4,7 +4,6 @@
 #include <ostream>
 
 // Lets GoogleTest show QStrings as text in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
+inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }

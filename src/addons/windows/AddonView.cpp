@@ -13,26 +13,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-addons::AddonView& core::Program::addonView() { return window<addons::AddonView>(); }
+addons::AddonView& core::Program::addonView() {
+    return window<addons::AddonView>();
+}
 
 namespace addons {
 
 class AddonView::SetByProgram {
-public:
+  public:
     explicit SetByProgram(AddonView& view) : m_flag(view.m_setByProgram) { m_flag = true; }
     // Lowered whether or not the control's change handler ran: setting a control to the
     // value it already has raises no change, and a flag left up would swallow the user's
     // next edit.
     ~SetByProgram() { m_flag = false; }
 
-private:
+  private:
     bool& m_flag;
 };
 
-AddonView::AddonView(core::Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+AddonView::AddonView(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("AddonView"));
     setWindowTitle(QStringLiteral("Addon"));
     setModal(true);
@@ -102,8 +101,7 @@ AddonView::AddonView(core::Program& program)
     core::CenterForm(*this);
 }
 
-void AddonView::Form_Activate()
-{
+void AddonView::Form_Activate() {
     m_count = 0;
     m_backup.clear();
     AddonsState& state = m_program.state().addons;
@@ -148,27 +146,24 @@ void AddonView::Form_Activate()
         Varlist->setCurrentRow(0);
 }
 
-AddonVariable* AddonView::selected()
-{
+AddonVariable* AddonView::selected() {
     const int i = Varlist->currentRow();
     if (i < 0 || i >= m_count || !Varlist->currentItem() || !Varlist->currentItem()->isSelected())
         return nullptr;
     return &m_program.state().addons.AddonVariables[AddonViewNum][i];
 }
 
-ValueBounds AddonView::selectedBounds() const
-{
+ValueBounds AddonView::selectedBounds() const {
     const int i = Varlist->currentRow();
     ValueBounds b{Varscroll->minimum(), Varscroll->maximum(), 0};
     if (i >= 0 && i < m_count)
-        b.fallback = std::clamp<int>(
-            m_program.state().addons.AddonVariables[AddonViewNum][i].defaultValue, b.minimum,
-            b.maximum);
+        b.fallback =
+            std::clamp<int>(m_program.state().addons.AddonVariables[AddonViewNum][i].defaultValue,
+                            b.minimum, b.maximum);
     return b;
 }
 
-void AddonView::Varlist_Click()
-{
+void AddonView::Varlist_Click() {
     AddonVariable* v = selected();
     if (!v)
         return;
@@ -195,8 +190,7 @@ void AddonView::Varlist_Click()
     Label3->setText(trimBlanks(v->title));
 }
 
-void AddonView::Varscroll_Change()
-{
+void AddonView::Varscroll_Change() {
     if (!selected() || m_setByProgram)
         return;
     const QString text = QString::number(Varscroll->value());
@@ -206,8 +200,7 @@ void AddonView::Varscroll_Change()
         vartext->setText(text);
 }
 
-void AddonView::vartext_Change()
-{
+void AddonView::vartext_Change() {
     AddonVariable* v = selected();
     if (!v || m_setByProgram)
         return;
@@ -223,8 +216,7 @@ void AddonView::vartext_Change()
     Varscroll->setValue(typed.value);
 }
 
-void AddonView::Command3_Click()
-{
+void AddonView::Command3_Click() {
     if (!selected() || m_setByProgram)
         return;
     const int fallback = selectedBounds().fallback;
@@ -234,38 +226,35 @@ void AddonView::Command3_Click()
         vartext->setText(QString::number(fallback));
 }
 
-void AddonView::Command1_Click()
-{
+void AddonView::Command1_Click() {
     const auto& row = m_program.state().addons.AddonVariables;
     for (int i = 0; i < m_count; ++i)
         m_backup[i] = row[AddonViewNum][i].value;
     accept();
 }
 
-void AddonView::restoreBackup()
-{
+void AddonView::restoreBackup() {
     auto& table = m_program.state().addons.AddonVariables;
     for (int i = 0; i < m_count && i < m_backup.size(); ++i)
         table[AddonViewNum][i].value = m_backup.at(i);
 }
 
-void AddonView::Command2_Click() { reject(); }
+void AddonView::Command2_Click() {
+    reject();
+}
 
-void AddonView::reject()
-{
+void AddonView::reject() {
     restoreBackup();
     QDialog::reject();
 }
 
-void AddonView::showEvent(QShowEvent* event)
-{
+void AddonView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Form_Activate();
 }
 
-void AddonView::closeEvent(QCloseEvent* event)
-{
+void AddonView::closeEvent(QCloseEvent* event) {
     restoreBackup();
     m_count = 0;
     event->accept();
@@ -275,8 +264,7 @@ void AddonView::closeEvent(QCloseEvent* event)
     QTimer::singleShot(0, program, [program] { program->discard<AddonView>(); });
 }
 
-bool AddonView::eventFilter(QObject* watched, QEvent* event)
-{
+bool AddonView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == vartext && event->type() == QEvent::MouseButtonDblClick)
         Command3_Click();
     return QDialog::eventFilter(watched, event);

@@ -23,7 +23,7 @@ namespace addons {
 // when the dialog was activated.
 class AddonView : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AddonView(core::Program& program);
 
     // Set by the Add Ons page before the dialog is shown.
@@ -58,12 +58,12 @@ public:
     // Escape and Cancel put the values back as they were on activation.
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // The dialog's own changes to the scroll bar and value box are not the user's.
     class SetByProgram;
     AddonVariable* selected();

@@ -16,9 +16,7 @@ const char* const kTagProperty = "tag";
 }
 
 AddonsPage::AddonsPage(core::Program& program, QWidget* parent)
-    : QWidget(parent)
-    , m_program(program)
-{
+    : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("addonspicture"));
     constexpr int kRows = 15;
     for (int i = 0; i < kAddonSlots; ++i) {
@@ -40,18 +38,15 @@ AddonsPage::AddonsPage(core::Program& program, QWidget* parent)
     }
 }
 
-QString AddonsPage::tag(int slot) const
-{
+QString AddonsPage::tag(int slot) const {
     return AddonCommand.at(slot)->property(kTagProperty).toString();
 }
 
-void AddonsPage::setTag(int slot, const QString& tag)
-{
+void AddonsPage::setTag(int slot, const QString& tag) {
     AddonCommand.at(slot)->setProperty(kTagProperty, tag);
 }
 
-void AddonsPage::prepareAddonView(int slot)
-{
+void AddonsPage::prepareAddonView(int slot) {
     AddonView& view = m_program.addonView();
     view.AddonViewNum = slot;
     view.AddonViewName = tag(slot);
@@ -63,8 +58,7 @@ void AddonsPage::prepareAddonView(int slot)
     view.Varscroll->setMaximum(100);
 }
 
-void AddonsPage::AddonCommand_Click(int slot)
-{
+void AddonsPage::AddonCommand_Click(int slot) {
     prepareAddonView(slot);
     m_program.addonView().exec();
 }

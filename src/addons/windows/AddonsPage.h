@@ -17,7 +17,7 @@ namespace addons {
 // opens the add-on's configuration and an "Enabled" check box.
 class AddonsPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit AddonsPage(core::Program& program, QWidget* parent = nullptr);
 
     // Slot i: AddonCommand(i) and AddonEnabled(i).
@@ -33,7 +33,7 @@ public:
     // Everything AddonCommand_Click does before the dialog runs.
     void prepareAddonView(int slot);
 
-protected:
+  protected:
     core::Program& m_program;
 };
 

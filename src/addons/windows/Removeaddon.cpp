@@ -16,16 +16,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-addons::Removeaddon& core::Program::removeAddon() { return window<addons::Removeaddon>(); }
+addons::Removeaddon& core::Program::removeAddon() {
+    return window<addons::Removeaddon>();
+}
 
 namespace addons {
 
 namespace dosfs = platform::dosfs;
 
-Removeaddon::Removeaddon(core::Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+Removeaddon::Removeaddon(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Removeaddon"));
     setWindowTitle(QStringLiteral("Remove Addons"));
     setModal(true);
@@ -53,8 +52,7 @@ Removeaddon::Removeaddon(core::Program& program)
     core::CenterForm(*this);
 }
 
-void Removeaddon::loadlist()
-{
+void Removeaddon::loadlist() {
     List1->clear();
     AddonsPage& page = m_program.mainWindow().addonsPage();
     const int last = std::min(m_program.state().addons.AddonCount, kAddonSlots - 1);
@@ -62,12 +60,15 @@ void Removeaddon::loadlist()
         List1->addItem(page.AddonCommand[i]->text());
 }
 
-void Removeaddon::Form_Activate() { loadlist(); }
+void Removeaddon::Form_Activate() {
+    loadlist();
+}
 
-void Removeaddon::List1_Click() { Command1->setEnabled(!List1->selectedItems().isEmpty()); }
+void Removeaddon::List1_Click() {
+    Command1->setEnabled(!List1->selectedItems().isEmpty());
+}
 
-void Removeaddon::Command1_Click()
-{
+void Removeaddon::Command1_Click() {
     const int slot = List1->currentRow();
     if (slot < 0 || List1->selectedItems().isEmpty())
         return;
@@ -96,17 +97,17 @@ void Removeaddon::Command1_Click()
     Command1->setEnabled(false);
 }
 
-void Removeaddon::Command2_Click() { hide(); }
+void Removeaddon::Command2_Click() {
+    hide();
+}
 
-void Removeaddon::showEvent(QShowEvent* event)
-{
+void Removeaddon::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Form_Activate();
 }
 
-void Removeaddon::closeEvent(QCloseEvent* event)
-{
+void Removeaddon::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
     core::Program* program = &m_program;

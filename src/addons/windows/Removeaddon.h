@@ -13,7 +13,7 @@ namespace addons {
 // "Remove Addons": deletes an add-on's folder and rescans the slots.
 class Removeaddon : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Removeaddon(core::Program& program);
 
     QListWidget* List1;
@@ -27,11 +27,11 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     core::Program& m_program;
 };
 

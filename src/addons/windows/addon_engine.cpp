@@ -24,12 +24,13 @@ namespace dosfs = platform::dosfs;
 
 namespace {
 
-AddonsPage& page(core::Program& program) { return program.mainWindow().addonsPage(); }
+AddonsPage& page(core::Program& program) {
+    return program.mainWindow().addonsPage();
+}
 
 } // namespace
 
-void LoadAddons(core::Program& program)
-{
+void LoadAddons(core::Program& program) {
     AddonsState& state = program.state().addons;
     state.AddonCount = -1;
     AddonsPage& p = page(program);
@@ -56,8 +57,7 @@ void LoadAddons(core::Program& program)
     }
 }
 
-void createaddon(core::Program& program, const QString& addpath, const QString& addname)
-{
+void createaddon(core::Program& program, const QString& addpath, const QString& addname) {
     AddonsState& state = program.state().addons;
     const int slot = ++state.AddonCount;
     const auto fail = [&program](const QString& step) {
@@ -97,8 +97,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
     }
 }
 
-AddonMergeResult externaddonmake(core::Program& program, int addnumber)
-{
+AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
     AddonMergeResult result;
     AddonsState& state = program.state().addons;
     core::CoreState& c = program.core();
@@ -161,8 +160,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber)
     return result;
 }
 
-void ApplyEnabledAddons(core::Program& program)
-{
+void ApplyEnabledAddons(core::Program& program) {
     AddonsPage& p = page(program);
     const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
     for (int i = 0; i <= last; ++i) {
@@ -176,10 +174,11 @@ void ApplyEnabledAddons(core::Program& program)
         const QString text =
             r.merged ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
                      : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name);
-        program.prompts().message(QStringLiteral("Addon"),
-                                  text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r'))
-                                      + QStringLiteral("\rThe launch goes on with the other add-ons."),
-                                  platform::Buttons::Ok, platform::Icon::Warning);
+        program.prompts().message(
+            QStringLiteral("Addon"),
+            text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r')) +
+                QStringLiteral("\rThe launch goes on with the other add-ons."),
+            platform::Buttons::Ok, platform::Icon::Warning);
     }
 }
 

@@ -7,8 +7,7 @@
 // disabled.
 namespace addons {
 
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands)
-{
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
     commands.removeAddon = [&program] { program.removeAddon().exec(); };
 }
 

@@ -15,8 +15,7 @@ struct AddonFixture {
     testsupport::ProgramFixture f;
     testsupport::TempFolder addons;
 
-    AddonFixture()
-    {
+    AddonFixture() {
         program().core().paths.AddonPath = addons.path();
         program().core().paths.Duke3DPath = f.gameFolder();
         program().preferform().showerrormsg->setChecked(true);
@@ -26,16 +25,16 @@ struct AddonFixture {
     addons::AddonsPage& page() { return program().mainWindow().addonsPage(); }
     addons::AddonsState& state() { return program().state().addons; }
 
-    void add(const QString& tag, const testsupport::AddonBuilder& b = testsupport::AddonBuilder())
-    {
+    void add(const QString& tag, const testsupport::AddonBuilder& b = testsupport::AddonBuilder()) {
         b.writeTo(addons.path(), tag);
     }
     void load() { addons::LoadAddons(program()); }
 
     // The "Create Addon Error" report of a failed slot, answered Yes.
-    void expectSlotFailure() { f.prompts.expectMessage(QStringLiteral("Non-Fatal Error"), platform::Answer::Yes); }
-    QStringList shownTexts() const
-    {
+    void expectSlotFailure() {
+        f.prompts.expectMessage(QStringLiteral("Non-Fatal Error"), platform::Answer::Yes);
+    }
+    QStringList shownTexts() const {
         QStringList out;
         for (const auto& s : f.prompts.shown())
             out << s.text.section(QLatin1Char('\r'), 0, 0);

@@ -12,17 +12,17 @@ using testsupport::AddonBuilder;
 
 namespace {
 
-AddonBuilder withDefine(const QString& define, int value)
-{
+AddonBuilder withDefine(const QString& define, int value) {
     return AddonBuilder(define).variable(define, define, value, -100, 100, 0).userLine(define);
 }
 
-QString text(const core::TextBuffer& b) { return b.text(); }
+QString text(const core::TextBuffer& b) {
+    return b.text();
+}
 
 } // namespace
 
-TEST(AddonMergeWindow, TickedSlotsMergeInSlotOrder)
-{
+TEST(AddonMergeWindow, TickedSlotsMergeInSlotOrder) {
     AddonFixture a;
     for (const char* tag : {"A", "B", "C", "D", "E"})
         a.add(tag, withDefine(QStringLiteral("DEF_") + tag, 1));
@@ -44,16 +44,15 @@ TEST(AddonMergeWindow, TickedSlotsMergeInSlotOrder)
 
     AddonVariable b = a.state().AddonVariables[1][0];
     AddonVariable e = a.state().AddonVariables[4][0];
-    EXPECT_EQ(text(buffers.DefsBuffer), defsBefore + addonHeading("B") + defineLine(b)
-                                            + addonHeading("E") + defineLine(e));
+    EXPECT_EQ(text(buffers.DefsBuffer),
+              defsBefore + addonHeading("B") + defineLine(b) + addonHeading("E") + defineLine(e));
     EXPECT_TRUE(defineLine(e).endsWith("  -5\r\n"));
     EXPECT_TRUE(text(buffers.UserBuffer).endsWith(addonHeading("E") + "DEF_E\r\n"));
     EXPECT_EQ(text(buffers.GameBuffer), gameBefore);
     EXPECT_TRUE(a.f.prompts.allAnswered());
 }
 
-TEST(AddonMergeWindow, AnAddonGoneOrCutShortIsSkippedWithAMessage)
-{
+TEST(AddonMergeWindow, AnAddonGoneOrCutShortIsSkippedWithAMessage) {
     for (const bool vanish : {true, false}) {
         AddonFixture a;
         a.add("BROKEN", withDefine("BROKEN", 1));
@@ -62,9 +61,10 @@ TEST(AddonMergeWindow, AnAddonGoneOrCutShortIsSkippedWithAMessage)
         if (vanish)
             QDir(a.addons.file("BROKEN")).removeRecursively();
         else
-            withDefine("BROKEN", 1).writeTruncatedTo(
-                a.addons.path(), "BROKEN",
-                withDefine("BROKEN", 1).offsetOf(AddonBuilder::Part::UserLines) + 10);
+            withDefine("BROKEN", 1)
+                .writeTruncatedTo(a.addons.path(), "BROKEN",
+                                  withDefine("BROKEN", 1).offsetOf(AddonBuilder::Part::UserLines) +
+                                      10);
         a.page().AddonEnabled[0]->setChecked(true);
         a.page().AddonEnabled[1]->setChecked(true);
         a.f.prompts.expectMessage("Addon");
@@ -82,8 +82,7 @@ TEST(AddonMergeWindow, AnAddonGoneOrCutShortIsSkippedWithAMessage)
     }
 }
 
-TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder)
-{
+TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder) {
     AddonFixture a;
     a.add("SND", AddonBuilder("Sounds")
                      .fileInclude("SNDCODE", "  state snd\r\nends  ")
@@ -109,8 +108,7 @@ TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder)
     EXPECT_FALSE(QFile::exists(a.f.gameFile("README.TXT")));
 }
 
-TEST(AddonMergeWindow, TheDemoAddonMergesIntoTheWorkingTemplate)
-{
+TEST(AddonMergeWindow, TheDemoAddonMergesIntoTheWorkingTemplate) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();

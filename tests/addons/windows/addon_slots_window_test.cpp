@@ -14,8 +14,7 @@ using testsupport::AddonBuilder;
 
 namespace {
 
-AddonBuilder named(const QString& name, int variables = 0)
-{
+AddonBuilder named(const QString& name, int variables = 0) {
     AddonBuilder b(QStringLiteral("  ") + name + QStringLiteral("  "));
     for (int i = 0; i < variables; ++i)
         b.variable(QStringLiteral("V%1").arg(i), QStringLiteral("T%1").arg(i), 1, 0, 9, 1);
@@ -24,8 +23,7 @@ AddonBuilder named(const QString& name, int variables = 0)
 
 } // namespace
 
-TEST(AddonSlotsWindow, SlotsStandInTwoColumnsAndStartEmpty)
-{
+TEST(AddonSlotsWindow, SlotsStandInTwoColumnsAndStartEmpty) {
     AddonFixture a;
     struct Case {
         int slot, left, boxLeft, top;
@@ -34,7 +32,8 @@ TEST(AddonSlotsWindow, SlotsStandInTwoColumnsAndStartEmpty)
                           Case{15, 5130, 8190, 180}, Case{29, 5130, 8190, 180 + 14 * 360}}) {
         const QPushButton* b = a.page().AddonCommand[c.slot];
         const QCheckBox* box = a.page().AddonEnabled[c.slot];
-        EXPECT_EQ(b->geometry(), QRect(twips(c.left), twips(c.top), twips(2940), twips(285))) << c.slot;
+        EXPECT_EQ(b->geometry(), QRect(twips(c.left), twips(c.top), twips(2940), twips(285)))
+            << c.slot;
         EXPECT_EQ(box->pos(), QPoint(twips(c.boxLeft), twips(c.top))) << c.slot;
         EXPECT_EQ(box->height(), twips(285));
         EXPECT_GE(box->width(), twips(915));
@@ -46,8 +45,7 @@ TEST(AddonSlotsWindow, SlotsStandInTwoColumnsAndStartEmpty)
     EXPECT_EQ(a.page().findChild<QPushButton*>("AddonCommand(17)"), a.page().AddonCommand[17]);
 }
 
-TEST(AddonSlotsWindow, APlainFileTakesASlotAndIsReported)
-{
+TEST(AddonSlotsWindow, APlainFileTakesASlotAndIsReported) {
     AddonFixture a;
     a.add("ALPHA", named("Alpha"));
     a.addons.write("BETA.TXT", "not an add-on");
@@ -69,8 +67,7 @@ TEST(AddonSlotsWindow, APlainFileTakesASlotAndIsReported)
     EXPECT_FALSE(QDir(a.addons.path()).exists("BETA.TXT.add"));
 }
 
-TEST(AddonSlotsWindow, ThirtyOneFoldersAndTheVariableRowLimit)
-{
+TEST(AddonSlotsWindow, ThirtyOneFoldersAndTheVariableRowLimit) {
     AddonFixture a;
     for (int i = 0; i <= 30; ++i) {
         const QString tag = QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -80,21 +77,21 @@ TEST(AddonSlotsWindow, ThirtyOneFoldersAndTheVariableRowLimit)
         a.expectSlotFailure();
     a.load();
 
-    EXPECT_EQ(a.shownTexts(), (QStringList{"Create Addon Error: CRADD1 FRH",
-                                           "Create Addon Error: CRADD1 FRH",
-                                           "Create Addon Error: CRADD1 BTS"}));
+    EXPECT_EQ(a.shownTexts(),
+              (QStringList{"Create Addon Error: CRADD1 FRH", "Create Addon Error: CRADD1 FRH",
+                           "Create Addon Error: CRADD1 BTS"}));
     EXPECT_EQ(a.state().AddonCount, 30);
     for (int i = 0; i < kAddonSlots; ++i) {
         const bool loads = i != 26 && i != 28;
         EXPECT_EQ(a.page().AddonCommand[i]->isEnabled(), loads) << i;
         if (loads) {
-            EXPECT_EQ(a.page().AddonCommand[i]->text(), QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(a.page().AddonCommand[i]->text(),
+                      QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')));
         }
     }
 }
 
-TEST(AddonSlotsWindow, FailuresAreSilentWhileTheMessagesAreOff)
-{
+TEST(AddonSlotsWindow, FailuresAreSilentWhileTheMessagesAreOff) {
     AddonFixture a;
     a.program().preferform().showerrormsg->setChecked(false);
     a.addons.write("AAA.TXT", "x");
@@ -104,8 +101,7 @@ TEST(AddonSlotsWindow, FailuresAreSilentWhileTheMessagesAreOff)
     EXPECT_EQ(a.page().AddonCommand[1]->text(), "Alpha");
 }
 
-TEST(AddonSlotsWindow, ATickStaysWithItsSlotAcrossARemoval)
-{
+TEST(AddonSlotsWindow, ATickStaysWithItsSlotAcrossARemoval) {
     AddonFixture a;
     for (const char* tag : {"A", "B", "C", "D", "E"})
         a.add(tag, named(tag));
@@ -130,8 +126,7 @@ TEST(AddonSlotsWindow, ATickStaysWithItsSlotAcrossARemoval)
     EXPECT_EQ(a.page().AddonCommand[4]->text(), "E") << "captions are left as they were";
 }
 
-TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything)
-{
+TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything) {
     AddonFixture a;
     a.add("ONLY", named("Only"));
     a.load();
@@ -146,8 +141,7 @@ TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything)
     EXPECT_TRUE(QDir(a.addons.path()).isEmpty());
 }
 
-TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing)
-{
+TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing) {
     AddonFixture a;
     a.add("KEEP", named("Keep"));
     a.load();
@@ -170,8 +164,7 @@ TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing)
     EXPECT_TRUE(a.f.prompts.allAnswered());
 }
 
-TEST(AddonSlotsWindow, StartUpLoadsTheDemoAddons)
-{
+TEST(AddonSlotsWindow, StartUpLoadsTheDemoAddons) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();

@@ -15,8 +15,7 @@ namespace {
 struct ViewFixture : AddonFixture {
     int beeps = 0;
 
-    ViewFixture()
-    {
+    ViewFixture() {
         add("TUNE", AddonBuilder("Tuning")
                         .description("First line\r\nSecond line")
                         .variable("POWER", "Power of the pistol", 50, 0, 250, 6)
@@ -26,8 +25,7 @@ struct ViewFixture : AddonFixture {
         load();
     }
 
-    AddonView& open(int slot)
-    {
+    AddonView& open(int slot) {
         page().prepareAddonView(slot);
         AddonView& v = program().addonView();
         v.beep = [this] { ++beeps; };
@@ -39,8 +37,7 @@ struct ViewFixture : AddonFixture {
 
 } // namespace
 
-TEST(AddonViewWindow, ActivationListsTheVariablesAndSelectsTheFirst)
-{
+TEST(AddonViewWindow, ActivationListsTheVariablesAndSelectsTheFirst) {
     ViewFixture a;
     AddonView& v = a.open(0);
     EXPECT_EQ(v.windowTitle(), "Configuring Addon - Tuning");
@@ -63,8 +60,7 @@ TEST(AddonViewWindow, ActivationListsTheVariablesAndSelectsTheFirst)
     EXPECT_EQ(a.value(1), 5) << "selecting stores nothing";
 }
 
-TEST(AddonViewWindow, TypedValuesAreCheckedAgainstTheBounds)
-{
+TEST(AddonViewWindow, TypedValuesAreCheckedAgainstTheBounds) {
     ViewFixture a;
     AddonView& v = a.open(0);
     struct Case {
@@ -78,8 +74,8 @@ TEST(AddonViewWindow, TypedValuesAreCheckedAgainstTheBounds)
         {0, "251", 6, "6", 1},     // one above the maximum: the default instead
         {0, "250", 250, "250", 0}, // the maximum itself
         {0, "12abc", 12, "12abc", 0},
-        {2, "abc", 0, "abc", 0},   // letters alone count as 0, inside -10..10
-        {1, "abc", 2, "2", 1},     // ... but not inside 1..99
+        {2, "abc", 0, "abc", 0}, // letters alone count as 0, inside -10..10
+        {1, "abc", 2, "2", 1},   // ... but not inside 1..99
         {2, "-7", -7, "-7", 0},
     };
     for (const Case& c : cases) {
@@ -93,8 +89,7 @@ TEST(AddonViewWindow, TypedValuesAreCheckedAgainstTheBounds)
     }
 }
 
-TEST(AddonViewWindow, ScrollBarAndDefaultWriteTheValue)
-{
+TEST(AddonViewWindow, ScrollBarAndDefaultWriteTheValue) {
     ViewFixture a;
     AddonView& v = a.open(0);
     v.Varscroll->setValue(120);
@@ -105,8 +100,7 @@ TEST(AddonViewWindow, ScrollBarAndDefaultWriteTheValue)
     EXPECT_EQ(a.value(0), 6);
 }
 
-TEST(AddonViewWindow, CancelRestoresAndOkKeeps)
-{
+TEST(AddonViewWindow, CancelRestoresAndOkKeeps) {
     ViewFixture a;
     AddonView& v = a.open(0);
     for (int row = 0; row < 3; ++row) {
@@ -130,8 +124,7 @@ TEST(AddonViewWindow, CancelRestoresAndOkKeeps)
     EXPECT_EQ(a.value(0), 9) << "Cancel goes back to the values of the last activation";
 }
 
-TEST(AddonViewWindow, ClosingThroughTheTitleBarCancelsAndDiscards)
-{
+TEST(AddonViewWindow, ClosingThroughTheTitleBarCancelsAndDiscards) {
     ViewFixture a;
     AddonView& v = a.open(0);
     v.vartext->setText("77");
@@ -142,8 +135,7 @@ TEST(AddonViewWindow, ClosingThroughTheTitleBarCancelsAndDiscards)
     EXPECT_EQ(a.program().existing<AddonView>(), nullptr);
 }
 
-TEST(AddonViewWindow, AnAddonWithoutVariablesHasNothingToSet)
-{
+TEST(AddonViewWindow, AnAddonWithoutVariablesHasNothingToSet) {
     ViewFixture a;
     AddonView& v = a.open(1);
     EXPECT_EQ(v.Varlist->count(), 0);
@@ -155,8 +147,7 @@ TEST(AddonViewWindow, AnAddonWithoutVariablesHasNothingToSet)
     EXPECT_EQ(a.beeps, 0);
 }
 
-TEST(AddonViewWindow, AVanishedAddonIsReportedAndNotCreated)
-{
+TEST(AddonViewWindow, AVanishedAddonIsReportedAndNotCreated) {
     ViewFixture a;
     QDir(a.addons.file("TUNE")).removeRecursively();
     a.f.prompts.expectMessage("Addon");

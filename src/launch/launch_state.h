@@ -2,6 +2,8 @@
 
 #include "launch/level_list.h"
 
+#include <functional>
+
 namespace launch {
 
 // One flag per preparation step of a launch. A step sets its flag as its last action; a run
@@ -23,6 +25,10 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // The shared progress display of launch preparation (the single-player run window's
+    // progress bar). The window that shows it sets this; the preparation steps call it
+    // with their values whoever runs them, and nothing happens while it is unset.
+    std::function<void(int)> showProgress;
     LaunchStepFlags flags;
     // The kind of launch asked for: true is a plain launch, false one that also writes the
     // game parameter values and the enabled add-ons into the working CON files.

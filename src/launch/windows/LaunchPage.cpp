@@ -124,6 +124,7 @@ void LaunchPage::buildSinglePlayerPanel()
         g->addWidget(TextRTS, 1, 1);
         g->addWidget(chkboxloadCONcgpsp, 2, 0);
         g->addWidget(TextCON, 2, 1);
+        g->setColumnStretch(1, 1);
     }
 
     SSTab3 = named<QTabWidget>(singlePlayerTab, "SSTab3");
@@ -134,7 +135,7 @@ void LaunchPage::buildSinglePlayerPanel()
 
     auto* g = new QGridLayout(singlePlayerTab);
     g->addWidget(Frame3, 0, 0);
-    g->addWidget(Frame17, 1, 0);
+    g->addWidget(Frame17, 1, 0, Qt::AlignTop);
     g->addWidget(SSTab3, 0, 1, 2, 1);
     g->addWidget(modificationsp, 2, 0);
     g->addWidget(cmdButtonSPDefault, 2, 1, Qt::AlignRight);
@@ -175,6 +176,7 @@ void LaunchPage::buildDukeMatchPanel()
         g->addWidget(dmRTSText, 2, 1);
         g->addWidget(chkboxloadconcgpdm, 3, 0);
         g->addWidget(dmCONText, 3, 1);
+        g->setColumnStretch(1, 1);
     }
 
     SSTab1 = named<QTabWidget>(dukeMatchTab, "SSTab1");
@@ -189,7 +191,7 @@ void LaunchPage::buildDukeMatchPanel()
     buttons->addWidget(Command3);
     auto* g = new QGridLayout(dukeMatchTab);
     g->addWidget(Frame8, 0, 0);
-    g->addWidget(Frame7, 1, 0);
+    g->addWidget(Frame7, 1, 0, Qt::AlignTop);
     g->addWidget(SSTab1, 0, 1, 2, 1);
     g->addWidget(modificationdm, 2, 0);
     g->addLayout(buttons, 2, 1);

@@ -202,6 +202,7 @@ void DirListBox::fill()
     for (const QString& s : m_subfolders)
         addItem(new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + QFileInfo(s).fileName()));
     setCurrentRow(m_ancestors.size() - 1);
+    scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void DirListBox::Refresh()
@@ -217,11 +218,8 @@ void DirListBox::Refresh()
 int DirListBox::ListIndex() const
 {
     const int r = currentRow();
-    if (r < 0)
-        return -1;
-    if (r < m_ancestors.size())
-        return r - m_ancestors.size();
-    return r - m_ancestors.size();
+    // Rows before the open folder's give -2, -3, ...; the open folder -1; sub folders 0, 1, ...
+    return r < 0 ? -1 : r - int(m_ancestors.size());
 }
 
 void DirListBox::setListIndex(int index) { setCurrentRow(index + m_ancestors.size()); }
@@ -241,6 +239,14 @@ void DirListBox::openRow(int row)
                                                      : m_subfolders.value(row - m_ancestors.size());
     if (!target.isEmpty())
         setPath(target);
+}
+
+void DirListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    // The open folder stays in sight.
+    if (currentItem())
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void DirListBox::keyPressEvent(QKeyEvent* event)

@@ -296,7 +296,6 @@ void LaunchPage::connectChoosers()
     connect(dmMapText, &QLineEdit::textChanged, this, [this] { UpdateLoadUserMapDM(); });
     connect(dmRTSText, &QLineEdit::textChanged, this, [this] { UpdateLoadRtsDM(); });
     connect(dmCONText, &QLineEdit::textChanged, this, [this] { UpdateLoadConGroupDM(); });
-    TextUserMap->installEventFilter(this);
 
     for (QPushButton* refresh : Command15)
         connect(refresh, &QPushButton::clicked, this, [this] { RefreshAllLists(m_program); });
@@ -344,8 +343,6 @@ bool LaunchPage::eventFilter(QObject* watched, QEvent* event)
             if (!name.isEmpty() && Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 Combo2->addItem(name);
         }
-    } else if (watched == TextUserMap && event->type() == QEvent::MouseButtonDblClick) {
-        // The map's music goes to the map music player once that window is there.
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 #include "core/windows/Program.h"
 #include "launch/game_command_line.h"
 #include "launch/windows/LaunchPage.h"
-#include "launch/windows/levels_shim.h"
+#include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"

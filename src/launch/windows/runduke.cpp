@@ -9,7 +9,7 @@
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
-#include "launch/windows/levels_shim.h"
+#include "launch/windows/levels_steps.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 

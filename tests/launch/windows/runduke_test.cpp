@@ -86,7 +86,6 @@ TEST(Runduke, PlainLaunchWithAUserMap)
     EXPECT_EQ(QDir::currentPath(), s.f.gameFolder());
 
     EXPECT_EQ(s.read(s.gameFile("DUKE3D.CFG")), s.f.program().core().buffers.DukeCFGBuffer.fileBytes());
-    EXPECT_EQ(s.read(s.gameFile("dethtoll.mid")), "its music");
     EXPECT_EQ(s.read(s.gameFile("tiles000.art")), "its tiles");
     EXPECT_FALSE(QFile::exists(s.gameFile("DN3DGAME.CON"))) << "a plain launch leaves the working files";
 

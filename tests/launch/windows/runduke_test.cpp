@@ -191,6 +191,7 @@ TEST(Runduke, AFailedStepStopsTheLaunch)
         s.f.starter.succeed = !c.starterFails;
         s.state().SPPlainLaunch = c.plain;
         s.f.program().core().buffers.UserBuffer.setText("edited");
+        s.state().flags = {true, true, true, true, true, true};
         s.f.prompts.expectMessage("Launch stopped");
         if (c.boxes == 2)
             s.f.prompts.expectMessage("Game file missing");
@@ -200,9 +201,28 @@ TEST(Runduke, AFailedStepStopsTheLaunch)
         ASSERT_EQ(s.f.prompts.shown().size(), c.boxes) << c.what;
         EXPECT_TRUE(s.f.prompts.shown()[0].text.contains(QLatin1String(c.says))) << c.what;
         EXPECT_EQ(s.f.starter.requests.size(), c.starterFails ? 1 : 0) << c.what;
+        // The flags of the path were cleared before preparing; a failed step never sets its own.
+        const bool cfgBlocked = c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
+        EXPECT_EQ(s.state().flags.CfgWritten, !cfgBlocked) << c.what;
+        EXPECT_EQ(s.state().flags.DemosReady, c.starterFails) << c.what;
         EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited") << c.what << ": buffers read again";
         EXPECT_FALSE(s.run->isVisible()) << c.what;
         QCoreApplication::processEvents();
         EXPECT_EQ(s.f.program().existing<runduke>(), nullptr) << c.what << ": made afresh next time";
     }
+}
+
+TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange)
+{
+    ProgramFixture f;
+    f.startUp();
+    ASSERT_EQ(f.program().existing<runduke>(), nullptr);
+    const auto& show = f.program().state().launch.showProgress;
+    show(45);
+    runduke* run = f.program().existing<runduke>();
+    ASSERT_NE(run, nullptr) << "writing the display makes the window";
+    EXPECT_FALSE(run->isVisible());
+    EXPECT_EQ(run->ProgressBar1->value(), 45);
+    show(134);
+    EXPECT_EQ(run->ProgressBar1->value(), 100);
 }

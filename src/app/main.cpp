@@ -9,8 +9,7 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennvale"));
     QApplication::setOrganizationName(QStringLiteral("Brennvale"));
@@ -18,7 +17,8 @@ int main(int argc, char** argv)
     platform::IniSettingsStore settings;
     platform::QtPrompts prompts;
     platform::DosBoxStarter starter;
-    platform::TextHelpViewer help(platform::dosfs::join(QApplication::applicationDirPath(), QStringLiteral("help")));
+    platform::TextHelpViewer help(
+        platform::dosfs::join(QApplication::applicationDirPath(), QStringLiteral("help")));
     core::Program program(QApplication::applicationDirPath(), {settings, prompts, starter, help});
     program.mainWindow().Form_Load();
     return app.exec();

@@ -6,23 +6,22 @@ namespace launch {
 
 namespace fs = platform::dosfs;
 
-QString conGroupName(const QString& descriptionFile)
-{
+QString conGroupName(const QString& descriptionFile) {
     return descriptionFile.left(qMax(0, descriptionFile.size() - 4)).toUpper();
 }
 
-QStringList conGroupFileNames(const QString& group)
-{
+QStringList conGroupFileNames(const QString& group) {
     return {group + QStringLiteral("game.con"), group + QStringLiteral("user.con"),
             group + QStringLiteral("defs.con"), group + QStringLiteral("xtra.con")};
 }
 
-QString conGroupSwitch(const QString& group) { return QStringLiteral(" /X") + group + QStringLiteral("game.con"); }
+QString conGroupSwitch(const QString& group) {
+    return QStringLiteral(" /X") + group + QStringLiteral("game.con");
+}
 
 void installConGroup(const QString& selectedFile, const QString& chooserFolder,
                      const QString& conPath, const QString& gameFolder, QString& line,
-                     LaunchStepFlags& flags, const CheckedCopy& copy)
-{
+                     LaunchStepFlags& flags, const CheckedCopy& copy) {
     if (!selectedFile.isEmpty()) {
         const QString group = conGroupName(selectedFile);
         for (const QString& name : conGroupFileNames(group))

@@ -6,18 +6,20 @@ namespace launch {
 
 namespace {
 
-QString mapSwitch(const QString& sw, const QString& folder, const QString& file)
-{
+QString mapSwitch(const QString& sw, const QString& folder, const QString& file) {
     return sw + QLatin1Char(' ') + platform::dosfs::join(folder, file) + QLatin1Char(' ');
 }
 
 } // namespace
 
-bool usesUserMap(const SinglePlayerChoices& c) { return c.userMap && !c.mapFile.isEmpty(); }
-bool usesUserMap(const DukeMatchChoices& c) { return c.userMap && !c.mapFile.isEmpty(); }
+bool usesUserMap(const SinglePlayerChoices& c) {
+    return c.userMap && !c.mapFile.isEmpty();
+}
+bool usesUserMap(const DukeMatchChoices& c) {
+    return c.userMap && !c.mapFile.isEmpty();
+}
 
-QString singlePlayerCommandLine(const SinglePlayerChoices& c)
-{
+QString singlePlayerCommandLine(const SinglePlayerChoices& c) {
     QString line;
     if (c.warp && c.episodeIndex >= 0 && c.levelIndex >= 0)
         line += QStringLiteral(" /L%1 /V%2 ").arg(c.levelIndex + 1).arg(c.episodeIndex + 1);
@@ -44,8 +46,7 @@ QString singlePlayerCommandLine(const SinglePlayerChoices& c)
     return line;
 }
 
-QString dukeMatchCommandLine(const DukeMatchChoices& c)
-{
+QString dukeMatchCommandLine(const DukeMatchChoices& c) {
     if (!usesUserMap(c))
         return {};
     return mapSwitch(QStringLiteral("-MAP"), c.mapFolder, c.mapFile);

@@ -2,8 +2,7 @@
 
 namespace launch {
 
-QString PifLauncher(LaunchKind kind, bool dosBox)
-{
+QString PifLauncher(LaunchKind kind, bool dosBox) {
     switch (kind) {
     case LaunchKind::SinglePlayerPlain:
         return dosBox ? QStringLiteral("spvdos.PIF") : QStringLiteral("sprdos.PIF");
@@ -22,8 +21,7 @@ QString PifLauncher(LaunchKind kind, bool dosBox)
     return {};
 }
 
-bool dosBoxMode(LaunchKind kind, const LaunchState& state)
-{
+bool dosBoxMode(LaunchKind kind, const LaunchState& state) {
     switch (kind) {
     case LaunchKind::DukeMatch:
         return state.DMDOSVMode;
@@ -36,21 +34,22 @@ bool dosBoxMode(LaunchKind kind, const LaunchState& state)
     }
 }
 
-QString PifLauncher(LaunchKind kind, const LaunchState& state)
-{
+QString PifLauncher(LaunchKind kind, const LaunchState& state) {
     return PifLauncher(kind, dosBoxMode(kind, state));
 }
 
-QStringList launcherFileNames()
-{
-    return {QStringLiteral("spvdos.PIF"), QStringLiteral("sprdos.PIF"),
-            QStringLiteral("dmvdos.PIF"), QStringLiteral("dmrdos.PIF"),
-            QStringLiteral("DUKESTARTVirtualDOS.PIF"), QStringLiteral("DUKESTARTRealDOS.PIF"),
-            QStringLiteral("sbvDOS.PIF"), QStringLiteral("sbrDOS.PIF")};
+QStringList launcherFileNames() {
+    return {QStringLiteral("spvdos.PIF"),
+            QStringLiteral("sprdos.PIF"),
+            QStringLiteral("dmvdos.PIF"),
+            QStringLiteral("dmrdos.PIF"),
+            QStringLiteral("DUKESTARTVirtualDOS.PIF"),
+            QStringLiteral("DUKESTARTRealDOS.PIF"),
+            QStringLiteral("sbvDOS.PIF"),
+            QStringLiteral("sbrDOS.PIF")};
 }
 
-void clearStepFlags(LaunchStepFlags& f, RunPath path)
-{
+void clearStepFlags(LaunchStepFlags& f, RunPath path) {
     f.CfgWritten = false;
     f.ConFilesReady = false;
     f.LevelMapsReady = false;
@@ -72,14 +71,13 @@ void clearStepFlags(LaunchStepFlags& f, RunPath path)
     }
 }
 
-bool stepFlagsReady(const LaunchStepFlags& f, RunPath path)
-{
+bool stepFlagsReady(const LaunchStepFlags& f, RunPath path) {
     switch (path) {
     case RunPath::SinglePlayerPlain:
         return f.CfgWritten && f.ConFilesReady && f.LevelMapsReady && f.DemosReady;
     case RunPath::SinglePlayerWithSettings:
-        return f.CfgWritten && f.ConFilesReady && f.LevelMapsReady && f.DemosReady
-               && f.AddonsApplied;
+        return f.CfgWritten && f.ConFilesReady && f.LevelMapsReady && f.DemosReady &&
+               f.AddonsApplied;
     case RunPath::DukeMatchPlain:
         return f.CfgWritten && f.CommitWritten;
     case RunPath::DukeMatchWithSettings:

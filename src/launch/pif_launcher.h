@@ -12,7 +12,7 @@ enum class LaunchKind {
     SinglePlayerPlain,
     SinglePlayerWithSettings, // "Use Configuration Settings and Addons"
     DukeMatch,
-    QuickLaunch, // the quick launches and the CON group play test
+    QuickLaunch,   // the quick launches and the CON group play test
     MapListLaunch, // double click on a map of the Maps page
     Build,
 };
@@ -29,8 +29,12 @@ QStringList launcherFileNames();
 
 // The paths of the two run windows and the flags each clears before preparing and waits
 // for before the launcher starts.
-enum class RunPath { SinglePlayerPlain, SinglePlayerWithSettings, DukeMatchPlain,
-                     DukeMatchWithSettings };
+enum class RunPath {
+    SinglePlayerPlain,
+    SinglePlayerWithSettings,
+    DukeMatchPlain,
+    DukeMatchWithSettings
+};
 
 void clearStepFlags(LaunchStepFlags& flags, RunPath path);
 bool stepFlagsReady(const LaunchStepFlags& flags, RunPath path);

@@ -7,8 +7,7 @@ namespace maps {
 namespace dosfs = platform::dosfs;
 
 void CopyMapTiles(const QString& folder, const QString& mapFile, const QString& gameFolder,
-                  const CheckedCopy& copy)
-{
+                  const CheckedCopy& copy) {
     const QString base = mapFile.left(qMax(0, mapFile.size() - 4));
     const QStringList entries =
         dosfs::list(folder, base + QStringLiteral(".*A"), dosfs::Entries::FilesAndFolders);

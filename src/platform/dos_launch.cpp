@@ -10,14 +10,12 @@ namespace platform::doslaunch {
 
 namespace {
 
-void setError(QString* error, const QString& text)
-{
+void setError(QString* error, const QString& text) {
     if (error)
         *error = text;
 }
 
-QString canonicalFolder(const QString& folder)
-{
+QString canonicalFolder(const QString& folder) {
     const QString resolved = dosfs::resolve(folder);
     const QString c = QFileInfo(resolved).canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(resolved) : c;
@@ -26,21 +24,22 @@ QString canonicalFolder(const QString& folder)
 } // namespace
 
 std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QString& fileName,
-                                              QString* error)
-{
+                                              QString* error) {
     LauncherSettings s;
     bool haveProgram = false;
     const QList<QByteArray> lines = text.split('\n');
     for (int n = 0; n < lines.size(); ++n) {
         const QString line = QString::fromLatin1(lines[n]).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))
-            || line.startsWith(QLatin1Char('[')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('[')))
             continue;
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) {
             setError(error, QStringLiteral("The launcher file %1 cannot be used: line %2 (\"%3\") "
                                            "is not of the form Name=value.")
-                                .arg(fileName).arg(n + 1).arg(line));
+                                .arg(fileName)
+                                .arg(n + 1)
+                                .arg(line));
             return std::nullopt;
         }
         const QString key = line.left(eq).trimmed().toLower();
@@ -76,8 +75,7 @@ std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QStr
     return s;
 }
 
-bool isDosName(const QString& name)
-{
+bool isDosName(const QString& name) {
     static const QString allowed = QStringLiteral("!#$%&'()-@^_`{}~");
     const int dot = name.indexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? name : name.left(dot);
@@ -95,15 +93,13 @@ bool isDosName(const QString& name)
 namespace {
 
 class HostPaths {
-public:
-    HostPaths(const QString& gameFolder) : m_game(canonicalFolder(gameFolder))
-    {
+  public:
+    HostPaths(const QString& gameFolder) : m_game(canonicalFolder(gameFolder)) {
         m_mounts.append({QLatin1Char('C'), gameFolder});
     }
 
     // The DOS path for a host path, mounting its folder as a further drive when needed.
-    std::optional<QString> dosPath(const QString& hostPath, QString* error)
-    {
+    std::optional<QString> dosPath(const QString& hostPath, QString* error) {
         const QFileInfo actual(dosfs::resolve(hostPath));
         QString folder;
         QString name;
@@ -113,7 +109,8 @@ public:
             folder = actual.path();
             name = QFileInfo(hostPath).fileName();
             if (!isDosName(name)) {
-                setError(error, QStringLiteral(
+                setError(error,
+                         QStringLiteral(
                              "The file %1 cannot be handed to the DOS program: its name \"%2\" is "
                              "too long for DOS, which only opens names of up to 8 characters "
                              "with an extension of up to 3 (such as MYMAP.MAP).\rRename the file "
@@ -130,9 +127,8 @@ public:
 
     const QList<Mount>& mounts() const { return m_mounts; }
 
-private:
-    std::optional<QChar> driveFor(const QString& folder, QString* error)
-    {
+  private:
+    std::optional<QChar> driveFor(const QString& folder, QString* error) {
         const QString canonical = canonicalFolder(folder);
         if (canonical == m_game)
             return QLatin1Char('C');
@@ -164,13 +160,12 @@ private:
 // stretch up to a word end that names an existing entry wins; failing that, the longest
 // whose folder exists (a file that has gone still becomes a DOS path, which the program
 // reports in its own way).
-int hostPathEnd(const QString& line, int start)
-{
+int hostPathEnd(const QString& line, int start) {
     QList<int> ends;
     for (int j = line.size(); j > start + 1; --j)
-        if ((j == line.size() || line[j] == QLatin1Char(' ')) && line[j - 1] != QLatin1Char(' ')
-            && line.indexOf(QLatin1Char('/'), start + 1) >= 0
-            && line.indexOf(QLatin1Char('/'), start + 1) < j)
+        if ((j == line.size() || line[j] == QLatin1Char(' ')) && line[j - 1] != QLatin1Char(' ') &&
+            line.indexOf(QLatin1Char('/'), start + 1) >= 0 &&
+            line.indexOf(QLatin1Char('/'), start + 1) < j)
             ends << j;
     for (int j : ends)
         if (dosfs::exists(line.mid(start, j - start)))
@@ -185,8 +180,7 @@ int hostPathEnd(const QString& line, int start)
 }
 
 std::optional<QString> findProgram(const QString& gameFolder, const QString& program,
-                                   QString* error)
-{
+                                   QString* error) {
     QStringList candidates;
     if (program.contains(QLatin1Char('.')))
         candidates << program;
@@ -213,8 +207,7 @@ std::optional<QString> findProgram(const QString& gameFolder, const QString& pro
 
 std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
                                           const QString& gameFolder, const QString& commandLine,
-                                          QString* error)
-{
+                                          QString* error) {
     const std::optional<QString> program = findProgram(gameFolder, launcher.program, error);
     if (!program)
         return std::nullopt;
@@ -229,10 +222,12 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
     HostPaths paths(gameFolder);
     QString line;
     for (int i = 0; i < commandLine.size();) {
-        if (commandLine[i] == QLatin1Char('/') && (i == 0 || commandLine[i - 1] == QLatin1Char(' '))) {
+        if (commandLine[i] == QLatin1Char('/') &&
+            (i == 0 || commandLine[i - 1] == QLatin1Char(' '))) {
             const int end = hostPathEnd(commandLine, i);
             if (end > 0) {
-                const std::optional<QString> dos = paths.dosPath(commandLine.mid(i, end - i), error);
+                const std::optional<QString> dos =
+                    paths.dosPath(commandLine.mid(i, end - i), error);
                 if (!dos)
                     return std::nullopt;
                 line += *dos;
@@ -282,8 +277,7 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
     return command;
 }
 
-QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command)
-{
+QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command) {
     QStringList args = launcher.options;
     if (launcher.fullScreen)
         args << QStringLiteral("-fullscreen");

@@ -10,12 +10,9 @@
 namespace platform {
 
 DosBoxStarter::DosBoxStarter(QProcessEnvironment environment)
-    : m_environment(std::move(environment))
-{
-}
+    : m_environment(std::move(environment)) {}
 
-bool DosBoxStarter::start(const LaunchRequest& request, QString* error)
-{
+bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
@@ -31,15 +28,16 @@ bool DosBoxStarter::start(const LaunchRequest& request, QString* error)
     QString reason;
     const std::optional<QByteArray> text = dosfs::readFile(launcherPath, &reason);
     if (!text)
-        return fail(QStringLiteral("The launcher file %1 cannot be read: %2").arg(launcherPath, reason));
+        return fail(
+            QStringLiteral("The launcher file %1 cannot be read: %2").arg(launcherPath, reason));
     const auto launcher = doslaunch::parseLauncher(*text, launcherPath, error);
     if (!launcher)
         return false;
 
-    const QString dosbox = QFileInfo(launcher->dosbox).isAbsolute()
-                               ? (QFileInfo(launcher->dosbox).isExecutable() ? launcher->dosbox
-                                                                              : QString())
-                               : QStandardPaths::findExecutable(launcher->dosbox);
+    const QString dosbox =
+        QFileInfo(launcher->dosbox).isAbsolute()
+            ? (QFileInfo(launcher->dosbox).isExecutable() ? launcher->dosbox : QString())
+            : QStandardPaths::findExecutable(launcher->dosbox);
     if (dosbox.isEmpty())
         return fail(QStringLiteral("DOSBox, which runs the game's DOS programs, was not found "
                                    "(looked for \"%1\").\rInstall it (on Debian: sudo apt-get "

@@ -7,16 +7,14 @@ using namespace launch;
 
 namespace {
 
-SinglePlayerChoices plain()
-{
+SinglePlayerChoices plain() {
     SinglePlayerChoices c; // nothing ticked, nothing selected, "Monsters" ticked
     return c;
 }
 
 } // namespace
 
-TEST(SinglePlayerCommandLine, SwitchesKeepTheirOwnBlanks)
-{
+TEST(SinglePlayerCommandLine, SwitchesKeepTheirOwnBlanks) {
     struct Case {
         const char* what;
         SinglePlayerChoices choices;
@@ -29,11 +27,23 @@ TEST(SinglePlayerCommandLine, SwitchesKeepTheirOwnBlanks)
     };
     const Case cases[] = {
         {"nothing chosen", plain(), ""},
-        {"warp", with([](auto& c) { c.warp = true; c.episodeIndex = 2; c.levelIndex = 10; }),
+        {"warp", with([](auto& c) {
+             c.warp = true;
+             c.episodeIndex = 2;
+             c.levelIndex = 10;
+         }),
          " /L11 /V3 "},
-        {"warp without a level", with([](auto& c) { c.warp = true; c.episodeIndex = 0; c.skillIndex = 0; }),
+        {"warp without a level", with([](auto& c) {
+             c.warp = true;
+             c.episodeIndex = 0;
+             c.skillIndex = 0;
+         }),
          "/s1 "},
-        {"warp lists set but box unticked", with([](auto& c) { c.episodeIndex = 0; c.levelIndex = 0; }), ""},
+        {"warp lists set but box unticked", with([](auto& c) {
+             c.episodeIndex = 0;
+             c.levelIndex = 0;
+         }),
+         ""},
         {"skill", with([](auto& c) { c.skillIndex = 3; }), "/s4 "},
         {"record", with([](auto& c) { c.recordDemo = true; }), "/r "},
         {"no monsters", with([](auto& c) { c.monsters = false; }), "/m "},
@@ -42,18 +52,35 @@ TEST(SinglePlayerCommandLine, SwitchesKeepTheirOwnBlanks)
         {"respawn items", with([](auto& c) { c.respawnIndex = 2; }), "/T0 "},
         {"respawn inventory", with([](auto& c) { c.respawnIndex = 3; }), "/T2 "},
         {"respawn all", with([](auto& c) { c.respawnIndex = 4; }), "/TX "},
-        {"fake players as typed", with([](auto& c) { c.fakePlayers = true; c.fakePlayersText = "7"; }),
+        {"fake players as typed", with([](auto& c) {
+             c.fakePlayers = true;
+             c.fakePlayersText = "7";
+         }),
          " /q7 "},
-        {"user map", with([](auto& c) { c.userMap = true; c.mapFolder = "/maps/"; c.mapFile = "MY.MAP"; }),
+        {"user map", with([](auto& c) {
+             c.userMap = true;
+             c.mapFolder = "/maps/";
+             c.mapFile = "MY.MAP";
+         }),
          "-map /maps/MY.MAP "},
-        {"user map ticked, nothing selected", with([](auto& c) { c.userMap = true; c.mapFolder = "/maps"; }),
+        {"user map ticked, nothing selected", with([](auto& c) {
+             c.userMap = true;
+             c.mapFolder = "/maps";
+         }),
          ""},
-        {"everything in order",
-         with([](auto& c) {
-             c.warp = true; c.episodeIndex = 0; c.levelIndex = 0; c.skillIndex = 2;
-             c.recordDemo = true; c.monsters = false; c.respawnIndex = 4;
-             c.fakePlayers = true; c.fakePlayersText = "2";
-             c.userMap = true; c.mapFolder = "/m"; c.mapFile = "A.MAP";
+        {"everything in order", with([](auto& c) {
+             c.warp = true;
+             c.episodeIndex = 0;
+             c.levelIndex = 0;
+             c.skillIndex = 2;
+             c.recordDemo = true;
+             c.monsters = false;
+             c.respawnIndex = 4;
+             c.fakePlayers = true;
+             c.fakePlayersText = "2";
+             c.userMap = true;
+             c.mapFolder = "/m";
+             c.mapFile = "A.MAP";
          }),
          " /L1 /V1 /s3 /r /m /TX  /q2 -map /m/A.MAP "},
     };
@@ -61,8 +88,7 @@ TEST(SinglePlayerCommandLine, SwitchesKeepTheirOwnBlanks)
         EXPECT_EQ(singlePlayerCommandLine(c.choices), c.expected) << c.what;
 }
 
-TEST(SinglePlayerCommandLine, ExampleWithSettingsAndAddons)
-{
+TEST(SinglePlayerCommandLine, ExampleWithSettingsAndAddons) {
     SinglePlayerChoices c;
     c.warp = true;
     c.episodeIndex = 1;
@@ -77,8 +103,7 @@ TEST(SinglePlayerCommandLine, ExampleWithSettingsAndAddons)
               " /L3 /V2 /s2 /r /m /T0  /q4 /XDN3DGAME.CON");
 }
 
-TEST(DukeMatchCommandLine, OnlyTheMapSwitchInCapitals)
-{
+TEST(DukeMatchCommandLine, OnlyTheMapSwitchInCapitals) {
     DukeMatchChoices c;
     EXPECT_EQ(dukeMatchCommandLine(c), "");
     c.userMap = true;
@@ -90,8 +115,7 @@ TEST(DukeMatchCommandLine, OnlyTheMapSwitchInCapitals)
     EXPECT_EQ(dukeMatchCommandLine(c), "");
 }
 
-TEST(PifLauncher, EachKindAndModeHasItsLauncher)
-{
+TEST(PifLauncher, EachKindAndModeHasItsLauncher) {
     struct Case {
         LaunchKind kind;
         const char* dosBox;
@@ -120,8 +144,7 @@ TEST(PifLauncher, EachKindAndModeHasItsLauncher)
     EXPECT_EQ(used, files) << "ignoring case, the table needs exactly the eight launcher files";
 }
 
-TEST(PifLauncher, ModeComesFromTheKindsOwnPreference)
-{
+TEST(PifLauncher, ModeComesFromTheKindsOwnPreference) {
     LaunchState s;
     s.SPDOSVMode = false;
     s.DMDOSVMode = true;
@@ -134,8 +157,7 @@ TEST(PifLauncher, ModeComesFromTheKindsOwnPreference)
     EXPECT_EQ(PifLauncher(LaunchKind::Build, s), "sbrDOS.Pif");
 }
 
-TEST(LaunchStepFlags, EachPathClearsAndWaitsForItsOwnFlags)
-{
+TEST(LaunchStepFlags, EachPathClearsAndWaitsForItsOwnFlags) {
     // Flag order: Cfg, Commit, ConFiles, Addons, LevelMaps, Demos.
     struct Case {
         RunPath path;
@@ -149,7 +171,7 @@ TEST(LaunchStepFlags, EachPathClearsAndWaitsForItsOwnFlags)
         {RunPath::DukeMatchWithSettings, {1, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 0, 0}},
     };
     auto members = [](LaunchStepFlags& f) {
-        return std::array<bool*, 6>{&f.CfgWritten,   &f.CommitWritten,  &f.ConFilesReady,
+        return std::array<bool*, 6>{&f.CfgWritten,    &f.CommitWritten,  &f.ConFilesReady,
                                     &f.AddonsApplied, &f.LevelMapsReady, &f.DemosReady};
     };
     for (const Case& c : cases) {

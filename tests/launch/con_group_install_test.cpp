@@ -13,8 +13,7 @@ namespace {
 // where the program shows its "Missing File" box.
 struct RecordingCopy {
     QStringList missing;
-    CheckedCopy fn()
-    {
+    CheckedCopy fn() {
         return [this](const QString& from, const QString& to) {
             if (!platform::dosfs::copyFile(from, to))
                 missing << from;
@@ -24,8 +23,7 @@ struct RecordingCopy {
 
 } // namespace
 
-TEST(ConGroupInstall, NamesAndSwitch)
-{
+TEST(ConGroupInstall, NamesAndSwitch) {
     EXPECT_EQ(conGroupName("abcd.cgp"), "ABCD");
     EXPECT_EQ(conGroupName("ab.CGP"), "AB");
     EXPECT_EQ(conGroupSwitch("ABCD"), " /XABCDgame.con");
@@ -33,8 +31,7 @@ TEST(ConGroupInstall, NamesAndSwitch)
               (QStringList{"ABgame.con", "ABuser.con", "ABdefs.con", "ABxtra.con"}));
 }
 
-TEST(ConGroupInstall, CopiesTheGroupFilesAndAttachmentsWhateverTheirCase)
-{
+TEST(ConGroupInstall, CopiesTheGroupFilesAndAttachmentsWhateverTheirCase) {
     TempFolder t;
     const QString game = t.makeFolder("game");
     t.write("chooser/abGAME.CON", "g");
@@ -65,8 +62,7 @@ TEST(ConGroupInstall, CopiesTheGroupFilesAndAttachmentsWhateverTheirCase)
     EXPECT_EQ(copy.missing, QStringList{t.file("cons/AB/sub")});
 }
 
-TEST(ConGroupInstall, MissingFilesAreReportedAndTheInstallGoesOn)
-{
+TEST(ConGroupInstall, MissingFilesAreReportedAndTheInstallGoesOn) {
     TempFolder t;
     const QString game = t.makeFolder("game");
     t.write("cons/ABCDuser.con", "u");
@@ -82,8 +78,7 @@ TEST(ConGroupInstall, MissingFilesAreReportedAndTheInstallGoesOn)
     EXPECT_EQ(t.read("game/ABCDuser.con"), "u");
 }
 
-TEST(ConGroupInstall, NoSelectionCopiesNothingAndAddsNoSwitch)
-{
+TEST(ConGroupInstall, NoSelectionCopiesNothingAndAddsNoSwitch) {
     TempFolder t;
     t.write("cons/ABgame.con", "g");
     QString line = "/s1 ";

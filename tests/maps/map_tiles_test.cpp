@@ -7,8 +7,7 @@
 
 using testsupport::TempFolder;
 
-TEST(MapTiles, EachTileFileBecomesItsTilesArtFile)
-{
+TEST(MapTiles, EachTileFileBecomesItsTilesArtFile) {
     TempFolder t;
     t.write("maps/CITY.MAP", "map");
     t.write("maps/city.00a", "first");

@@ -6,8 +6,7 @@
 using namespace platform::doslaunch;
 using testsupport::TempFolder;
 
-TEST(DosLaunch, LauncherFiles)
-{
+TEST(DosLaunch, LauncherFiles) {
     QString error;
     auto s = parseLauncher("; note\r\n[Launcher]\r\nprogram = COMMIT\r\nSCREEN=fullscreen\r\n"
                            "DOSBox=/opt/db/dosbox\r\nOptions=-conf \"/my confs/a.conf\"\r\n",
@@ -40,10 +39,9 @@ TEST(DosLaunch, LauncherFiles)
     }
 }
 
-TEST(DosLaunch, DosNames)
-{
-    for (const char* ok : {"DUKE3D.EXE", "a", "MYMAP.MAP", "12345678.123", "E1L1.MAP", "X_Y-1.C",
-                           "lower.map"})
+TEST(DosLaunch, DosNames) {
+    for (const char* ok :
+         {"DUKE3D.EXE", "a", "MYMAP.MAP", "12345678.123", "E1L1.MAP", "X_Y-1.C", "lower.map"})
         EXPECT_TRUE(isDosName(ok)) << ok;
     for (const char* bad : {"", "123456789.MAP", "MAP.MAPS", "A.B.C", "MY MAP.MAP", ".MAP", "MAP.",
                             "ABCDEFGgame.con", "kärt.map"})
@@ -51,15 +49,13 @@ TEST(DosLaunch, DosNames)
 }
 
 class DosCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         t.write("game/duke3d.exe", "MZ");
         game = t.file("game");
         launcher.program = "DUKE3D";
     }
-    std::optional<DosCommand> build(const QString& line)
-    {
+    std::optional<DosCommand> build(const QString& line) {
         error.clear();
         return buildDosCommand(launcher, game, line, &error);
     }
@@ -69,8 +65,7 @@ protected:
     QString error;
 };
 
-TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives)
-{
+TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives) {
     t.write("my maps/DM1.MAP", "m");
     t.write("my maps/DM2.MAP", "m");
     t.write("other/E9.MAP", "m");
@@ -88,8 +83,8 @@ TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives)
 
     // One drive per folder; a file of the game folder is on C:; a file that has gone
     // still gets its DOS path.
-    c = build("-map " + maps + "/DM1.MAP " + maps + "/DM2.MAP " + t.file("other/E9.MAP") + " "
-              + game + "/INSIDE.MAP " + maps + "/GONE.MAP ");
+    c = build("-map " + maps + "/DM1.MAP " + maps + "/DM2.MAP " + t.file("other/E9.MAP") + " " +
+              game + "/INSIDE.MAP " + maps + "/GONE.MAP ");
     ASSERT_TRUE(c) << error.toStdString();
     EXPECT_EQ(c->tail, " -map D:\\DM1.MAP D:\\DM2.MAP E:\\E9.MAP C:\\INSIDE.MAP D:\\GONE.MAP ");
     EXPECT_EQ(c->mounts.size(), 3);
@@ -101,11 +96,11 @@ TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives)
     EXPECT_EQ(c->mounts.size(), 1);
 }
 
-TEST_F(DosCommandTest, NamesThatDoNotFitDosAreRefused)
-{
+TEST_F(DosCommandTest, NamesThatDoNotFitDosAreRefused) {
     t.write("maps/longmapname.map", "m");
     EXPECT_FALSE(build("-map " + t.file("maps/longmapname.map") + " "));
-    EXPECT_TRUE(error.contains("longmapname.map") && error.contains("Rename")) << error.toStdString();
+    EXPECT_TRUE(error.contains("longmapname.map") && error.contains("Rename"))
+        << error.toStdString();
 
     EXPECT_FALSE(build("/s1  /XMYGROUPgame.con"));
     EXPECT_TRUE(error.contains("MYGROUPgame.con")) << error.toStdString();
@@ -114,8 +109,7 @@ TEST_F(DosCommandTest, NamesThatDoNotFitDosAreRefused)
     EXPECT_FALSE(build("/s1 >NUL"));
 }
 
-TEST_F(DosCommandTest, TheTailStaysWithin126Bytes)
-{
+TEST_F(DosCommandTest, TheTailStaysWithin126Bytes) {
     const QString fits(125, QLatin1Char('a')); // 126 with the separating blank
     auto c = build(fits);
     ASSERT_TRUE(c) << error.toStdString();
@@ -133,8 +127,7 @@ TEST_F(DosCommandTest, TheTailStaysWithin126Bytes)
     EXPECT_TRUE(c->tail.endsWith("-map D:\\MAP.MAP "));
 }
 
-TEST_F(DosCommandTest, TheProgramIsFoundAsDosWould)
-{
+TEST_F(DosCommandTest, TheProgramIsFoundAsDosWould) {
     auto c = build("");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->program, "DUKE3D.EXE");
@@ -162,8 +155,7 @@ TEST_F(DosCommandTest, TheProgramIsFoundAsDosWould)
     EXPECT_TRUE(error.contains("does not exist")) << error.toStdString();
 }
 
-TEST(DosLaunch, DosBoxArgumentsOneCommandEach)
-{
+TEST(DosLaunch, DosBoxArgumentsOneCommandEach) {
     LauncherSettings l;
     l.options = {"-conf", "/q.conf"};
     DosCommand c;

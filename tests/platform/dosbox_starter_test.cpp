@@ -15,8 +15,7 @@ using testsupport::TempFolder;
 
 namespace {
 
-QProcessEnvironment headless()
-{
+QProcessEnvironment headless() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SDL_VIDEODRIVER", "dummy");
     env.insert("SDL_AUDIODRIVER", "dummy");
@@ -24,8 +23,7 @@ QProcessEnvironment headless()
 }
 
 // Alive and not a zombie waiting to be reaped.
-bool running(qint64 pid)
-{
+bool running(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
         return false;
@@ -36,8 +34,7 @@ bool running(qint64 pid)
 
 } // namespace
 
-TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart)
-{
+TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
     TempFolder t;
     t.write("game/DUKE3D.COM", testsupport::standInGame(false));
     t.write("Pifs/sbvDOS.Pif", "Program=BUILD\n");
@@ -65,8 +62,7 @@ TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart)
 
 // Runs the real DOSBox without a screen or sound on a game folder whose stand-in program
 // writes the command line it received into CMDLINE.TXT.
-TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine)
-{
+TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
     TempFolder t;
     t.write("game/duke3d.com", testsupport::standInGame(false));
     t.write("user maps/E1L9.MAP", "map");
@@ -74,10 +70,11 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine)
                                                "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
                                                "[speaker]\npcspeaker=false\ntandy=off\n"
                                                "[midi]\nmpu401=none\nmididevice=none\n");
-    t.write("Pifs/SPVDOS.PIF",
-            QStringLiteral("[Launcher]\r\nProgram=DUKE3D\r\nScreen=Window\r\nOptions=-conf \"%1\"\r\n")
-                .arg(conf)
-                .toLocal8Bit());
+    t.write(
+        "Pifs/SPVDOS.PIF",
+        QStringLiteral("[Launcher]\r\nProgram=DUKE3D\r\nScreen=Window\r\nOptions=-conf \"%1\"\r\n")
+            .arg(conf)
+            .toLocal8Bit());
 
     const QString line =
         " /L3 /V2 /s2 /r /m /T0  /q4 -map " + t.file("user maps/E1L9.MAP") + "  /XDN3DGAME.CON";

@@ -19,8 +19,7 @@ namespace testsupport {
 //         mov ah,9 ; mov dx,after ; int 21h
 //         [mov ah,8 ; int 21h]                       wait for a key
 //         mov ax,4C00h ; int 21h
-QByteArray standInGame(bool waitForKey)
-{
+QByteArray standInGame(bool waitForKey) {
     QByteArray code;
     QList<QPair<int, QByteArray>> fixups; // where a data address goes, and which
     auto put = [&code](std::initializer_list<int> bytes) {

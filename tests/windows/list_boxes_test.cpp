@@ -8,8 +8,7 @@
 using namespace platform;
 using testsupport::TempFolder;
 
-TEST(FileListBox, ListsTheFolderByPatternAndNotifiesRealChangesOnly)
-{
+TEST(FileListBox, ListsTheFolderByPatternAndNotifiesRealChangesOnly) {
     TempFolder t;
     t.write("maps/b.map", "");
     t.write("maps/A.MAP", "");
@@ -52,8 +51,7 @@ TEST(FileListBox, ListsTheFolderByPatternAndNotifiesRealChangesOnly)
     EXPECT_EQ(list.ListCount(), 1);
 }
 
-TEST(FileListBox, RefreshKeepsTheSelectionWhileTheFileIsThere)
-{
+TEST(FileListBox, RefreshKeepsTheSelectionWhileTheFileIsThere) {
     TempFolder t;
     t.write("rts/ONE.RTS", "");
     t.write("rts/TWO.RTS", "");
@@ -74,8 +72,7 @@ TEST(FileListBox, RefreshKeepsTheSelectionWhileTheFileIsThere)
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
-TEST(DirListBox, OpensFoldersAndListsTheirSubFolders)
-{
+TEST(DirListBox, OpensFoldersAndListsTheirSubFolders) {
     TempFolder t;
     t.makeFolder("base/zeta");
     t.makeFolder("base/Alpha");
@@ -105,8 +102,7 @@ TEST(DirListBox, OpensFoldersAndListsTheirSubFolders)
     EXPECT_EQ(dir.List(1), t.file("base/Middle"));
 }
 
-TEST(DirListBox, ADriveOpensItsLastFolderAndTheSameDriveStays)
-{
+TEST(DirListBox, ADriveOpensItsLastFolderAndTheSameDriveStays) {
     TempFolder t;
     t.makeFolder("one/two");
     DirListBox dir;
@@ -120,8 +116,7 @@ TEST(DirListBox, ADriveOpensItsLastFolderAndTheSameDriveStays)
     EXPECT_FALSE(dir.setPathToDrive(t.file("no such drive")));
 }
 
-TEST(DriveListBox, TakesTheDriveThatHoldsAPath)
-{
+TEST(DriveListBox, TakesTheDriveThatHoldsAPath) {
     TempFolder t;
     DriveListBox drives;
     EXPECT_TRUE(volumeRoots().contains("/"));

@@ -13,7 +13,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-core::BrenvaMovefrm& core::Program::moveFiles() { return window<core::BrenvaMovefrm>(); }
+core::BrenvaMovefrm& core::Program::moveFiles() {
+    return window<core::BrenvaMovefrm>();
+}
 
 namespace core {
 
@@ -21,16 +23,14 @@ namespace dosfs = platform::dosfs;
 
 namespace {
 
-QString sameFolderKey(const QString& folder)
-{
+QString sameFolderKey(const QString& folder) {
     const QString resolved = dosfs::resolve(folder);
     const QString c = QFileInfo(resolved).canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(resolved).absoluteFilePath()) : c;
 }
 
 // Moves a folder with everything in it; a folder of that name at the target takes its entries.
-bool moveFolder(const QString& from, const QString& to)
-{
+bool moveFolder(const QString& from, const QString& to) {
     if (!QFileInfo::exists(to) && QDir().rename(from, to))
         return true;
     if (!QDir().mkpath(to))
@@ -48,9 +48,7 @@ bool moveFolder(const QString& from, const QString& to)
 
 } // namespace
 
-BrenvaMovefrm::BrenvaMovefrm(Program& program)
-    : m_program(program)
-{
+BrenvaMovefrm::BrenvaMovefrm(Program& program) : m_program(program) {
     setObjectName(QStringLiteral("BrenvaMovefrm"));
     setWindowTitle(QStringLiteral("Move"));
     label1 = named<QLabel>(this, "label1", QStringLiteral("Selection destination...."));
@@ -88,58 +86,56 @@ BrenvaMovefrm::BrenvaMovefrm(Program& program)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void BrenvaMovefrm::showModal()
-{
+void BrenvaMovefrm::showModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     Form_Activate();
 }
 
-void BrenvaMovefrm::Form_Activate()
-{
+void BrenvaMovefrm::Form_Activate() {
     Dir1->setPath(topath);
     Drive1->setDrive(Dir1->Path());
     Text1->setText(Dir1->Path());
 }
 
-void BrenvaMovefrm::Command1_Click()
-{
-    const std::optional<QString> answer =
-        m_program.prompts().inputText(QStringLiteral("Directory Name"), QStringLiteral("Enter directory name"));
+void BrenvaMovefrm::Command1_Click() {
+    const std::optional<QString> answer = m_program.prompts().inputText(
+        QStringLiteral("Directory Name"), QStringLiteral("Enter directory name"));
     if (!answer || answer->isEmpty())
         return;
     const QString folder = dosfs::join(Dir1->Path(), *answer);
     QString reason;
-    if (answer->contains(QLatin1Char('/')) || *answer == QLatin1String(".") || *answer == QLatin1String(".."))
+    if (answer->contains(QLatin1Char('/')) || *answer == QLatin1String(".") ||
+        *answer == QLatin1String(".."))
         reason = QStringLiteral("a folder name cannot be \".\" or \"..\" or hold a \"/\".");
     else if (dosfs::exists(folder))
         reason = QStringLiteral("a file or folder of that name is already there.");
     else if (!QDir().mkdir(folder))
         reason = QStringLiteral("the folder %1 cannot be written to.").arg(Dir1->Path());
     if (!reason.isEmpty()) {
-        m_program.prompts().message(QStringLiteral("Directory Name"),
-                                    QStringLiteral("The folder \"%1\" could not be created: %2")
-                                        .arg(*answer, reason),
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().message(
+            QStringLiteral("Directory Name"),
+            QStringLiteral("The folder \"%1\" could not be created: %2").arg(*answer, reason),
+            platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
     Dir1->Refresh();
     Dir1->setPath(folder);
 }
 
-void BrenvaMovefrm::Command3_Click()
-{
+void BrenvaMovefrm::Command3_Click() {
     topath = Dir1->Path();
     movefiles();
     launch::RefreshAllLists(m_program);
     hide();
 }
 
-void BrenvaMovefrm::Command2_Click() { hide(); }
+void BrenvaMovefrm::Command2_Click() {
+    hide();
+}
 
-void BrenvaMovefrm::movefiles()
-{
+void BrenvaMovefrm::movefiles() {
     if (fromfilename.size() < 3 || sameFolderKey(frompath) == sameFolderKey(topath))
         return;
     const QString pattern = fromfilename.left(fromfilename.size() - 3) + QLatin1Char('*');
@@ -154,13 +150,15 @@ void BrenvaMovefrm::movefiles()
     }
     for (const QString& name : names) {
         const QString source = dosfs::join(frompath, name);
-        if (!dosfs::isFile(source) || !dosfs::copyFile(source, dosfs::join(topath, name))
-            || !dosfs::removeFile(source))
+        if (!dosfs::isFile(source) || !dosfs::copyFile(source, dosfs::join(topath, name)) ||
+            !dosfs::removeFile(source))
             return;
     }
     const QString folder = dosfs::join(frompath, alsoMoveFolder);
     if (!alsoMoveFolder.isEmpty() && dosfs::isFolder(folder))
-        moveFolder(dosfs::resolve(folder), dosfs::join(dosfs::resolve(topath), QFileInfo(dosfs::resolve(folder)).fileName()));
+        moveFolder(
+            dosfs::resolve(folder),
+            dosfs::join(dosfs::resolve(topath), QFileInfo(dosfs::resolve(folder)).fileName()));
 }
 
 } // namespace core

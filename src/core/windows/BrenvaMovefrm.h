@@ -16,7 +16,7 @@ class Program;
 // music and tiles; an RTS file) to a folder the user picks.
 class BrenvaMovefrm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit BrenvaMovefrm(Program& program);
 
     // Set by the caller before showing the dialog.
@@ -47,7 +47,7 @@ public:
     // failure ends the move; what moved stays moved and a file that was not copied stays.
     void movefiles();
 
-private:
+  private:
     Program& m_program;
 };
 

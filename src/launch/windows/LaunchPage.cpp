@@ -14,9 +14,7 @@ namespace launch {
 using core::named;
 
 LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
-    : QWidget(parent)
-    , m_program(program)
-{
+    : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("Launch"));
     SSTab2 = named<QTabWidget>(this, "SSTab2");
     (new QVBoxLayout(this))->addWidget(SSTab2);
@@ -43,9 +41,11 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
         const int labelIndex[3] = {0, 2, 1};
         for (int k = 0; k < 3; ++k) {
             const int li = labelIndex[k];
-            Label7[li] = named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
-                                       QStringLiteral("Demo %1").arg(k + 1));
-            Demolist[k] = named<QComboBox>(Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
+            Label7[li] =
+                named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
+                              QStringLiteral("Demo %1").arg(k + 1));
+            Demolist[k] = named<QComboBox>(
+                Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
             g->addWidget(Label7[li], 0, k);
             g->addWidget(Demolist[k], 1, k);
         }
@@ -66,18 +66,20 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });
     connect(plylistdm, &QCheckBox::stateChanged, this, [this] { TogglePlayListDM(); });
-    connect(cmdButtonSPDefault, &QPushButton::clicked, this, [this] { cmdButtonSPDefault_Click(); });
+    connect(cmdButtonSPDefault, &QPushButton::clicked, this,
+            [this] { cmdButtonSPDefault_Click(); });
 
     // The shared progress display of launch preparation is the single-player run window's
     // progress bar; writing it creates that window, hidden, when it does not exist yet.
-    program.state().launch.showProgress = [&program](int value) { program.runduke().setProgress(value); };
+    program.state().launch.showProgress = [&program](int value) {
+        program.runduke().setProgress(value);
+    };
 
     // The window opens on the DukeMatch panel, each chooser on its user map.
     SSTab2->setCurrentIndex(1);
 }
 
-void LaunchPage::buildSinglePlayerPanel()
-{
+void LaunchPage::buildSinglePlayerPanel() {
     singlePlayerTab = new QWidget;
 
     Frame3 = named<QGroupBox>(singlePlayerTab, "Frame3", QStringLiteral("Parameters"));
@@ -87,8 +89,9 @@ void LaunchPage::buildSinglePlayerPanel()
                         QStringLiteral("Come Get Some"), QStringLiteral("Damn I'm Good")});
     Label4 = named<QLabel>(Frame3, "Label4", QStringLiteral("Respawn"));
     cmbRespawn = named<QComboBox>(Frame3, "cmbRespawn");
-    cmbRespawn->addItems({QStringLiteral("None"), QStringLiteral("Monsters"), QStringLiteral("Items"),
-                          QStringLiteral("Inventory"), QStringLiteral("All")});
+    cmbRespawn->addItems({QStringLiteral("None"), QStringLiteral("Monsters"),
+                          QStringLiteral("Items"), QStringLiteral("Inventory"),
+                          QStringLiteral("All")});
     chkBoxMonsters = named<QCheckBox>(Frame3, "chkBoxMonsters", QStringLiteral("Monsters"));
     chkboxR = named<QCheckBox>(Frame3, "chkboxR", QStringLiteral("Record Demo"));
     plylistsp = named<QCheckBox>(Frame3, "plylistsp", QStringLiteral("Play from Level List"));
@@ -114,7 +117,8 @@ void LaunchPage::buildSinglePlayerPanel()
     TextUserMap = named<QLineEdit>(Frame17, "TextUserMap");
     chkboxLoadRTSsp = named<QCheckBox>(Frame17, "chkboxLoadRTSsp", QStringLiteral("Load RTS"));
     TextRTS = named<QLineEdit>(Frame17, "TextRTS");
-    chkboxloadCONcgpsp = named<QCheckBox>(Frame17, "chkboxloadCONcgpsp", QStringLiteral("Load CON Group"));
+    chkboxloadCONcgpsp =
+        named<QCheckBox>(Frame17, "chkboxloadCONcgpsp", QStringLiteral("Load CON Group"));
     TextCON = named<QLineEdit>(Frame17, "TextCON");
     {
         auto* g = new QGridLayout(Frame17);
@@ -130,7 +134,8 @@ void LaunchPage::buildSinglePlayerPanel()
     SSTab3 = named<QTabWidget>(singlePlayerTab, "SSTab3");
     modificationsp = named<QCheckBox>(singlePlayerTab, "modificationsp",
                                       QStringLiteral("Use Configuration Settings and Addons"));
-    cmdButtonSPDefault = named<QPushButton>(singlePlayerTab, "cmdButtonSPDefault", QStringLiteral("Launch"));
+    cmdButtonSPDefault =
+        named<QPushButton>(singlePlayerTab, "cmdButtonSPDefault", QStringLiteral("Launch"));
     cmdButtonSPDefault->setDefault(true);
 
     auto* g = new QGridLayout(singlePlayerTab);
@@ -143,8 +148,7 @@ void LaunchPage::buildSinglePlayerPanel()
     g->setRowStretch(1, 1);
 }
 
-void LaunchPage::buildDukeMatchPanel()
-{
+void LaunchPage::buildDukeMatchPanel() {
     dukeMatchTab = new QWidget;
 
     Frame8 = named<QGroupBox>(dukeMatchTab, "Frame8", QStringLiteral("Player Configuration"));
@@ -163,9 +167,11 @@ void LaunchPage::buildDukeMatchPanel()
     plylistdm = named<QCheckBox>(Frame7, "plylistdm", QStringLiteral("Play from Level List"));
     Check5 = named<QCheckBox>(Frame7, "Check5", QStringLiteral("Load User Map"));
     dmMapText = named<QLineEdit>(Frame7, "dmMapText");
-    chkboxLoadRTSdm = named<QCheckBox>(Frame7, "chkboxLoadRTSdm", QStringLiteral("Load Selected RTS"));
+    chkboxLoadRTSdm =
+        named<QCheckBox>(Frame7, "chkboxLoadRTSdm", QStringLiteral("Load Selected RTS"));
     dmRTSText = named<QLineEdit>(Frame7, "dmRTSText");
-    chkboxloadconcgpdm = named<QCheckBox>(Frame7, "chkboxloadconcgpdm", QStringLiteral("Use Selected CON Group"));
+    chkboxloadconcgpdm =
+        named<QCheckBox>(Frame7, "chkboxloadconcgpdm", QStringLiteral("Use Selected CON Group"));
     dmCONText = named<QLineEdit>(Frame7, "dmCONText");
     {
         auto* g = new QGridLayout(Frame7);
@@ -199,20 +205,17 @@ void LaunchPage::buildDukeMatchPanel()
     g->setRowStretch(1, 1);
 }
 
-void LaunchPage::TogglePlayListSP()
-{
+void LaunchPage::TogglePlayListSP() {
     if (plylistsp->isChecked())
         chkboxUserMap->setChecked(false);
 }
 
-void LaunchPage::TogglePlayListDM()
-{
+void LaunchPage::TogglePlayListDM() {
     if (plylistdm->isChecked())
         Check5->setChecked(false);
 }
 
-void LaunchPage::cmdButtonSPDefault_Click()
-{
+void LaunchPage::cmdButtonSPDefault_Click() {
     m_program.state().launch.SPPlainLaunch = !modificationsp->isChecked();
     m_program.runduke().showModal();
 }

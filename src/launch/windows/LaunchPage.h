@@ -29,7 +29,7 @@ namespace launch {
 // the level play list and the demos.
 class LaunchPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LaunchPage(core::Program& program, QWidget* parent = nullptr);
 
     QTabWidget* SSTab2;
@@ -179,7 +179,7 @@ public:
     void MoveConGroup(platform::FileListBox* list);
     void DeleteConGroup(platform::FileListBox* list);
 
-protected:
+  protected:
     void buildSinglePlayerPanel();
     void buildDukeMatchPanel();
     void buildChoosers();

@@ -25,12 +25,13 @@ namespace dosfs = platform::dosfs;
 
 namespace {
 
-QByteArray indexed(const char* name, int index) { return QByteArray(name) + '(' + QByteArray::number(index) + ')'; }
+QByteArray indexed(const char* name, int index) {
+    return QByteArray(name) + '(' + QByteArray::number(index) + ')';
+}
 
 // A frame holding a drive list and a folder list above a file list, and a refresh button.
 QGroupBox* chooserFrame(const QString& caption, DriveListBox* drive, DirListBox* dir,
-                        FileListBox* files, QPushButton* refresh)
-{
+                        FileListBox* files, QPushButton* refresh) {
     auto* frame = new QGroupBox(caption);
     auto* l = new QVBoxLayout(frame);
     l->addWidget(drive);
@@ -41,8 +42,7 @@ QGroupBox* chooserFrame(const QString& caption, DriveListBox* drive, DirListBox*
     return frame;
 }
 
-template <class T> T* list(const QByteArray& name, const QString& pattern = {})
-{
+template <class T> T* list(const QByteArray& name, const QString& pattern = {}) {
     T* w = new T;
     w->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_same_v<T, FileListBox>)
@@ -52,38 +52,36 @@ template <class T> T* list(const QByteArray& name, const QString& pattern = {})
 
 // A drive change moves the folder list; a drive that cannot be read puts the drive list back
 // on the folder's drive, without a word.
-void followDrive(DriveListBox* drive, DirListBox* dir)
-{
+void followDrive(DriveListBox* drive, DirListBox* dir) {
     if (!dir->setPathToDrive(drive->Drive()))
         drive->setDrive(dir->Path());
 }
 
-void updateLoadBox(const QLineEdit* text, QCheckBox* box)
-{
+void updateLoadBox(const QLineEdit* text, QCheckBox* box) {
     const bool chosen = !text->text().isEmpty();
     box->setEnabled(chosen);
     box->setChecked(chosen);
 }
 
 // The map's music: its name with the last three characters replaced by "MID".
-QString musicOf(const QString& mapName) { return mapName.left(qMax(0, mapName.size() - 3)) + QStringLiteral("MID"); }
+QString musicOf(const QString& mapName) {
+    return mapName.left(qMax(0, mapName.size() - 3)) + QStringLiteral("MID");
+}
 
-bool hasMusic(const QString& folder, const QString& mapName)
-{
+bool hasMusic(const QString& folder, const QString& mapName) {
     return dosfs::isFile(dosfs::join(folder, musicOf(mapName)));
 }
 
 // A map with its music beside it shows in blue.
-void colourMapName(QLineEdit* text, const QString& folder)
-{
+void colourMapName(QLineEdit* text, const QString& folder) {
     QPalette p = text->palette();
-    p.setColor(QPalette::Text, hasMusic(folder, text->text()) ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    p.setColor(QPalette::Text,
+               hasMusic(folder, text->text()) ? QColor(0, 0, 255) : QColor(0, 0, 0));
     text->setPalette(p);
 }
 
 // The map menus offer the map's music when it has some.
-void prepareMusicItem(QAction* separator, QAction* item, const FileListBox* maps)
-{
+void prepareMusicItem(QAction* separator, QAction* item, const FileListBox* maps) {
     const QString name = maps->FileName();
     const bool music = hasMusic(maps->Path(), name);
     separator->setVisible(music);
@@ -94,8 +92,7 @@ void prepareMusicItem(QAction* separator, QAction* item, const FileListBox* maps
 
 } // namespace
 
-void LaunchPage::buildChoosers()
-{
+void LaunchPage::buildChoosers() {
     struct Tab {
         QTabWidget* tabs;
         const char* tab;
@@ -158,8 +155,7 @@ void LaunchPage::buildChoosers()
         box->setEnabled(false);
 }
 
-void LaunchPage::buildContextMenus()
-{
+void LaunchPage::buildContextMenus() {
     auto menu = [this](const char* name) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));
@@ -209,19 +205,21 @@ void LaunchPage::buildContextMenus()
     connect(popupMoveRTSdm, &QAction::triggered, this, [this] { MoveRts(FileListRTSdm); });
     connect(popupDeleteRTSdm, &QAction::triggered, this, [this] { DeleteRts(FileListRTSdm); });
     connect(popupmoveconsp, &QAction::triggered, this, [this] { MoveConGroup(FilelistCONcgpsp); });
-    connect(popupdeleteconsp, &QAction::triggered, this, [this] { DeleteConGroup(FilelistCONcgpsp); });
+    connect(popupdeleteconsp, &QAction::triggered, this,
+            [this] { DeleteConGroup(FilelistCONcgpsp); });
     connect(popupmovecondm, &QAction::triggered, this, [this] { MoveConGroup(FilelistCONcgpdm); });
-    connect(POPUPDELETECONDM, &QAction::triggered, this, [this] { DeleteConGroup(FilelistCONcgpdm); });
+    connect(POPUPDELETECONDM, &QAction::triggered, this,
+            [this] { DeleteConGroup(FilelistCONcgpdm); });
     for (QAction* refresh : {mnurefeshsp, mnurefreshdm})
         connect(refresh, &QAction::triggered, this, [this] { RefreshAllLists(m_program); });
 }
 
-void LaunchPage::connectChoosers()
-{
+void LaunchPage::connectChoosers() {
     for (int i = 0; i < 2; ++i) {
         connect(DrvListMAPsp[i], &DriveListBox::Change, this, [this, i] { ChangeMapDriveSP(i); });
         connect(DirListMAPsp[i], &DirListBox::Change, this, [this, i] { FollowMapFolderSP(i); });
-        connect(FileListMAPsp[i], &FileListBox::PathChange, this, [this, i] { ShowSelectedMapSP(i); });
+        connect(FileListMAPsp[i], &FileListBox::PathChange, this,
+                [this, i] { ShowSelectedMapSP(i); });
         // Either element shows the single-player chooser's map.
         connect(FileListMAPsp[i], &FileListBox::KeyUp, this,
                 [this] { TextUserMap->setText(FileListMAPsp[0]->FileName()); });
@@ -256,9 +254,10 @@ void LaunchPage::connectChoosers()
     connect(FilelistCONcgpdm, &FileListBox::PathChange, this, [this] { ShowSelectedConGroupDM(); });
 
     // A key released in a file list shows its selection (not in the DukeMatch CON group list).
-    const std::pair<FileListBox*, QLineEdit*> keyLists[] = {
-        {filelistRTSsp, TextRTS}, {FilelistCONcgpsp, TextCON}, {FileListMAPdm, dmMapText},
-        {FileListRTSdm, dmRTSText}};
+    const std::pair<FileListBox*, QLineEdit*> keyLists[] = {{filelistRTSsp, TextRTS},
+                                                            {FilelistCONcgpsp, TextCON},
+                                                            {FileListMAPdm, dmMapText},
+                                                            {FileListRTSdm, dmRTSText}};
     for (const auto& [files, text] : keyLists)
         connect(files, &FileListBox::KeyUp, this,
                 [files = files, text = text] { text->setText(files->FileName()); });
@@ -267,28 +266,31 @@ void LaunchPage::connectChoosers()
     const std::tuple<FileListBox*, QLineEdit*, QMenu*> rtsLists[] = {
         {filelistRTSsp, TextRTS, popupRTSsp}, {FileListRTSdm, dmRTSText, popupRTSdm}};
     for (const auto& [files, text, menu] : rtsLists)
-        connect(files, &FileListBox::MouseUp, this,
-                [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
-                    if (b == Qt::RightButton && files->ListIndex() >= 0)
-                        openMenu(*menu, at);
-                    text->setText(files->FileName());
-                });
+        connect(
+            files, &FileListBox::MouseUp, this,
+            [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
+                if (b == Qt::RightButton && files->ListIndex() >= 0)
+                    openMenu(*menu, at);
+                text->setText(files->FileName());
+            });
     const std::tuple<FileListBox*, QLineEdit*, QMenu*> conLists[] = {
         {FilelistCONcgpsp, TextCON, PopupCONsp}, {FilelistCONcgpdm, dmCONText, PopupCONdm}};
     for (const auto& [files, text, menu] : conLists)
-        connect(files, &FileListBox::MouseUp, this,
-                [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
-                    text->setText(files->FileName());
-                    if (b == Qt::RightButton && files->ListIndex() >= 0)
-                        openMenu(*menu, at);
-                });
-    connect(FileListMAPdm, &FileListBox::MouseUp, this, [this](Qt::MouseButton b, const QPoint& at) {
-        if (b == Qt::RightButton && FileListMAPdm->ListIndex() >= 0) {
-            prepareMusicItem(popupasssepdm, popupmididm, FileListMAPdm);
-            openMenu(*popupMapdm, at);
-        }
-        dmMapText->setText(FileListMAPdm->FileName());
-    });
+        connect(
+            files, &FileListBox::MouseUp, this,
+            [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
+                text->setText(files->FileName());
+                if (b == Qt::RightButton && files->ListIndex() >= 0)
+                    openMenu(*menu, at);
+            });
+    connect(FileListMAPdm, &FileListBox::MouseUp, this,
+            [this](Qt::MouseButton b, const QPoint& at) {
+                if (b == Qt::RightButton && FileListMAPdm->ListIndex() >= 0) {
+                    prepareMusicItem(popupasssepdm, popupmididm, FileListMAPdm);
+                    openMenu(*popupMapdm, at);
+                }
+                dmMapText->setText(FileListMAPdm->FileName());
+            });
 
     connect(TextUserMap, &QLineEdit::textChanged, this, [this] { UpdateLoadUserMapSP(); });
     connect(TextRTS, &QLineEdit::textChanged, this, [this] { UpdateLoadRtsSP(); });
@@ -301,8 +303,7 @@ void LaunchPage::connectChoosers()
         connect(refresh, &QPushButton::clicked, this, [this] { RefreshAllLists(m_program); });
 }
 
-void LaunchPage::connectCheckBoxes()
-{
+void LaunchPage::connectCheckBoxes() {
     auto whenTicked = [this](QCheckBox* box, auto effect) {
         connect(box, &QCheckBox::stateChanged, this, [box, effect] {
             if (box->isChecked())
@@ -320,17 +321,19 @@ void LaunchPage::connectCheckBoxes()
     const std::pair<QCheckBox*, QCheckBox*> conBoxes[] = {{chkboxloadCONcgpsp, modificationsp},
                                                           {chkboxloadconcgpdm, modificationdm}};
     for (const auto& [group, modification] : conBoxes)
-        connect(group, &QCheckBox::stateChanged, this, [group = group, modification = modification] {
-            if (group->isChecked())
-                modification->setChecked(false);
-            modification->setEnabled(!group->isChecked());
-        });
+        connect(group, &QCheckBox::stateChanged, this,
+                [group = group, modification = modification] {
+                    if (group->isChecked())
+                        modification->setChecked(false);
+                    modification->setEnabled(!group->isChecked());
+                });
 }
 
-void LaunchPage::connectPlayerNames() { Combo2->lineEdit()->installEventFilter(this); }
+void LaunchPage::connectPlayerNames() {
+    Combo2->lineEdit()->installEventFilter(this);
+}
 
-bool LaunchPage::eventFilter(QObject* watched, QEvent* event)
-{
+bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Combo2->lineEdit()) {
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -340,7 +343,8 @@ bool LaunchPage::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::FocusOut) {
             const QString name = Combo2->currentText();
-            if (!name.isEmpty() && Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            if (!name.isEmpty() &&
+                Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 Combo2->addItem(name);
         }
     }
@@ -349,29 +353,64 @@ bool LaunchPage::eventFilter(QObject* watched, QEvent* event)
 
 // --- the chooser chain ------------------------------------------------------------------
 
-void LaunchPage::ChangeMapDriveSP(int index) { followDrive(DrvListMAPsp[index], DirListMAPsp[index]); }
-void LaunchPage::ChangeRtsDriveSP() { followDrive(DrvListRTSsp, dirListRTSsp); }
-void LaunchPage::ChangeConDriveSP() { followDrive(drvlistCONcgpsp, dirlistCONcgpsp); }
-void LaunchPage::ChangeMapDriveDM() { followDrive(DrvListMAPdm, DirListMapDM); }
-void LaunchPage::ChangeRtsDriveDM() { followDrive(DrvListRTSdm, DirListRTSdm); }
-void LaunchPage::ChangeConDriveDM() { followDrive(DrvlistCONcgpdm, DirlistCONcgpdm); }
+void LaunchPage::ChangeMapDriveSP(int index) {
+    followDrive(DrvListMAPsp[index], DirListMAPsp[index]);
+}
+void LaunchPage::ChangeRtsDriveSP() {
+    followDrive(DrvListRTSsp, dirListRTSsp);
+}
+void LaunchPage::ChangeConDriveSP() {
+    followDrive(drvlistCONcgpsp, dirlistCONcgpsp);
+}
+void LaunchPage::ChangeMapDriveDM() {
+    followDrive(DrvListMAPdm, DirListMapDM);
+}
+void LaunchPage::ChangeRtsDriveDM() {
+    followDrive(DrvListRTSdm, DirListRTSdm);
+}
+void LaunchPage::ChangeConDriveDM() {
+    followDrive(DrvlistCONcgpdm, DirlistCONcgpdm);
+}
 
-void LaunchPage::FollowMapFolderSP(int index) { FileListMAPsp[index]->setPath(DirListMAPsp[index]->Path()); }
-void LaunchPage::FollowRtsFolderSP() { filelistRTSsp->setPath(dirListRTSsp->Path()); }
-void LaunchPage::FollowConFolderSP() { FilelistCONcgpsp->setPath(dirlistCONcgpsp->Path()); }
-void LaunchPage::FollowMapFolderDM() { FileListMAPdm->setPath(DirListMapDM->Path()); }
-void LaunchPage::FollowRtsFolderDM() { FileListRTSdm->setPath(DirListRTSdm->Path()); }
-void LaunchPage::FollowConFolderDM() { FilelistCONcgpdm->setPath(DirlistCONcgpdm->Path()); }
+void LaunchPage::FollowMapFolderSP(int index) {
+    FileListMAPsp[index]->setPath(DirListMAPsp[index]->Path());
+}
+void LaunchPage::FollowRtsFolderSP() {
+    filelistRTSsp->setPath(dirListRTSsp->Path());
+}
+void LaunchPage::FollowConFolderSP() {
+    FilelistCONcgpsp->setPath(dirlistCONcgpsp->Path());
+}
+void LaunchPage::FollowMapFolderDM() {
+    FileListMAPdm->setPath(DirListMapDM->Path());
+}
+void LaunchPage::FollowRtsFolderDM() {
+    FileListRTSdm->setPath(DirListRTSdm->Path());
+}
+void LaunchPage::FollowConFolderDM() {
+    FilelistCONcgpdm->setPath(DirlistCONcgpdm->Path());
+}
 
-void LaunchPage::ShowSelectedMapSP(int) { TextUserMap->setText(FileListMAPsp[0]->FileName()); }
-void LaunchPage::ShowSelectedRtsSP() { TextRTS->setText(filelistRTSsp->FileName()); }
-void LaunchPage::ShowSelectedConGroupSP() { TextCON->setText(FilelistCONcgpsp->FileName()); }
-void LaunchPage::ShowSelectedMapDM() { dmMapText->setText(FileListMAPdm->FileName()); }
-void LaunchPage::ShowSelectedRtsDM() { dmRTSText->setText(FileListRTSdm->FileName()); }
-void LaunchPage::ShowSelectedConGroupDM() { dmCONText->setText(FilelistCONcgpdm->FileName()); }
+void LaunchPage::ShowSelectedMapSP(int) {
+    TextUserMap->setText(FileListMAPsp[0]->FileName());
+}
+void LaunchPage::ShowSelectedRtsSP() {
+    TextRTS->setText(filelistRTSsp->FileName());
+}
+void LaunchPage::ShowSelectedConGroupSP() {
+    TextCON->setText(FilelistCONcgpsp->FileName());
+}
+void LaunchPage::ShowSelectedMapDM() {
+    dmMapText->setText(FileListMAPdm->FileName());
+}
+void LaunchPage::ShowSelectedRtsDM() {
+    dmRTSText->setText(FileListRTSdm->FileName());
+}
+void LaunchPage::ShowSelectedConGroupDM() {
+    dmCONText->setText(FilelistCONcgpdm->FileName());
+}
 
-void LaunchPage::UpdateLoadUserMapSP()
-{
+void LaunchPage::UpdateLoadUserMapSP() {
     if (TextUserMap->text().isEmpty() && FileListMAPsp[0]->ListIndex() < 0) {
         chkboxUserMap->setEnabled(false);
         chkboxUserMap->setChecked(false);
@@ -382,8 +421,7 @@ void LaunchPage::UpdateLoadUserMapSP()
     chkboxUserMap->setChecked(true);
 }
 
-void LaunchPage::UpdateLoadUserMapDM()
-{
+void LaunchPage::UpdateLoadUserMapDM() {
     if (dmMapText->text().isEmpty()) {
         Check5->setEnabled(false);
         return;
@@ -393,15 +431,22 @@ void LaunchPage::UpdateLoadUserMapDM()
     Check5->setChecked(true);
 }
 
-void LaunchPage::UpdateLoadRtsSP() { updateLoadBox(TextRTS, chkboxLoadRTSsp); }
-void LaunchPage::UpdateLoadConGroupSP() { updateLoadBox(TextCON, chkboxloadCONcgpsp); }
-void LaunchPage::UpdateLoadRtsDM() { updateLoadBox(dmRTSText, chkboxLoadRTSdm); }
-void LaunchPage::UpdateLoadConGroupDM() { updateLoadBox(dmCONText, chkboxloadconcgpdm); }
+void LaunchPage::UpdateLoadRtsSP() {
+    updateLoadBox(TextRTS, chkboxLoadRTSsp);
+}
+void LaunchPage::UpdateLoadConGroupSP() {
+    updateLoadBox(TextCON, chkboxloadCONcgpsp);
+}
+void LaunchPage::UpdateLoadRtsDM() {
+    updateLoadBox(dmRTSText, chkboxLoadRTSdm);
+}
+void LaunchPage::UpdateLoadConGroupDM() {
+    updateLoadBox(dmCONText, chkboxloadconcgpdm);
+}
 
 // --- context-menu commands ----------------------------------------------------------------
 
-void LaunchPage::MoveRts(FileListBox* files)
-{
+void LaunchPage::MoveRts(FileListBox* files) {
     const QString name = files->FileName();
     if (name.isEmpty())
         return;
@@ -416,16 +461,14 @@ void LaunchPage::MoveRts(FileListBox* files)
     move.showModal();
 }
 
-void LaunchPage::DeleteRts(FileListBox* files)
-{
+void LaunchPage::DeleteRts(FileListBox* files) {
     const QString name = files->FileName();
     if (!name.isEmpty())
         dosfs::removeFile(dosfs::join(files->Path(), name));
     RefreshAllLists(m_program);
 }
 
-void LaunchPage::MoveConGroup(FileListBox* files)
-{
+void LaunchPage::MoveConGroup(FileListBox* files) {
     const QString name = files->FileName();
     if (name.size() < 4)
         return;
@@ -442,8 +485,7 @@ void LaunchPage::MoveConGroup(FileListBox* files)
     move.showModal();
 }
 
-void LaunchPage::DeleteConGroup(FileListBox* files)
-{
+void LaunchPage::DeleteConGroup(FileListBox* files) {
     const QString name = files->FileName();
     if (name.size() >= 4) {
         const QString folder = files->Path();

@@ -18,8 +18,7 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-CheckedCopy missingFileCopy(core::Program& program)
-{
+CheckedCopy missingFileCopy(core::Program& program) {
     return [&program](const QString& source, const QString& destination) {
         core::CopyFileChecked(program.prompts(), source, destination);
     };
@@ -28,22 +27,19 @@ CheckedCopy missingFileCopy(core::Program& program)
 namespace {
 
 // The user map's own music becomes the game's "dethtoll.mid" and its tiles the game's tiles.
-void copyUserMapFiles(core::Program& program, const QString& folder, const QString& file)
-{
+void copyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
     CopyMapMusic(program, folder + QLatin1Char('/'), file, QStringLiteral("dethtoll.mid"));
     maps::CopyMapTiles(folder, file, program.core().paths.Duke3DPath, missingFileCopy(program));
 }
 
-void progress(core::Program& program, int value)
-{
+void progress(core::Program& program, int value) {
     if (program.state().launch.showProgress)
         program.state().launch.showProgress(value);
 }
 
 } // namespace
 
-void BuildSinglePlayerCommandLine(core::Program& program, QString& line)
-{
+void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     const setupfile::GameSettingsTab& gs = program.mainWindow().gameSettings();
     SinglePlayerChoices c;
@@ -64,8 +60,7 @@ void BuildSinglePlayerCommandLine(core::Program& program, QString& line)
         copyUserMapFiles(program, c.mapFolder, c.mapFile);
 }
 
-void BuildDukeMatchCommandLine(core::Program& program, QString& line)
-{
+void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     DukeMatchChoices c;
     c.userMap = lp.Check5->isChecked();
@@ -76,8 +71,7 @@ void BuildDukeMatchCommandLine(core::Program& program, QString& line)
         copyUserMapFiles(program, c.mapFolder, c.mapFile);
 }
 
-bool WriteDukeCfgStep(core::Program& program, QString* error)
-{
+bool WriteDukeCfgStep(core::Program& program, QString* error) {
     const core::CoreState& c = program.core();
     if (!setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error))
         return false;
@@ -85,8 +79,7 @@ bool WriteDukeCfgStep(core::Program& program, QString* error)
     return true;
 }
 
-bool WriteModifiedConFiles(core::Program& program, QString* error)
-{
+bool WriteModifiedConFiles(core::Program& program, QString* error) {
     LaunchState& launch = program.state().launch;
     launch.flags.ConFilesReady = false;
 
@@ -113,27 +106,26 @@ bool WriteModifiedConFiles(core::Program& program, QString* error)
     return true;
 }
 
-void InstallConGroupSP(core::Program& program, QString& line)
-{
+void InstallConGroupSP(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     installConGroup(lp.FilelistCONcgpsp->FileName(), lp.FilelistCONcgpsp->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
                     program.state().launch.flags, missingFileCopy(program));
 }
 
-void InstallConGroupDM(core::Program& program, QString& line)
-{
+void InstallConGroupDM(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     installConGroup(lp.FilelistCONcgpdm->FileName(), lp.FilelistCONcgpdm->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
                     program.state().launch.flags, missingFileCopy(program));
 }
 
-bool StartLauncher(core::Program& program, const QString& launcher, const QString& line, QString* error)
-{
+bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error) {
     const core::CoreState& c = program.core();
     QDir::setCurrent(dosfs::resolve(c.paths.Duke3DPath));
-    return program.starter().start({dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath}, error);
+    return program.starter().start({dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath},
+                                   error);
 }
 
 } // namespace launch

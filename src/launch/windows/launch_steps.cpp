@@ -1,8 +1,8 @@
+#include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
-#include "core/messages.h"
 #include "core/windows/startup.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/LaunchPage.h"
@@ -28,36 +28,44 @@ struct Chooser {
     QString folder;
 };
 
-QList<Chooser> choosers(core::Program& program)
-{
+QList<Chooser> choosers(core::Program& program) {
     LaunchPage& lp = program.mainWindow().launchPage();
     maps::MapsPage& mp = program.mainWindow().mapsPage();
     const core::PathSettings& p = program.core().paths;
     return {
-        {QStringLiteral("FL1 - SPPT0 - "), lp.DrvListMAPsp[0], lp.DirListMAPsp[0], lp.FileListMAPsp[0], p.MapPath},
-        {QStringLiteral("FL1 - SPPT1 - "), lp.DrvListMAPsp[1], lp.DirListMAPsp[1], lp.FileListMAPsp[1], p.MapPath},
-        {QStringLiteral("FL1 - SPRTSP - "), lp.DrvListRTSsp, lp.dirListRTSsp, lp.filelistRTSsp, p.RTSPath},
-        {QStringLiteral("FL1 - SPCPGP - "), lp.drvlistCONcgpsp, lp.dirlistCONcgpsp, lp.FilelistCONcgpsp, p.CONPath},
-        {QStringLiteral("FL1 - DMPPT - "), lp.DrvListMAPdm, lp.DirListMapDM, lp.FileListMAPdm, p.MapPath},
-        {QStringLiteral("FL1 - DMRTSP - "), lp.DrvListRTSdm, lp.DirListRTSdm, lp.FileListRTSdm, p.RTSPath},
-        {QStringLiteral("FL1 - DMCPGP - "), lp.DrvlistCONcgpdm, lp.DirlistCONcgpdm, lp.FilelistCONcgpdm, p.CONPath},
+        {QStringLiteral("FL1 - SPPT0 - "), lp.DrvListMAPsp[0], lp.DirListMAPsp[0],
+         lp.FileListMAPsp[0], p.MapPath},
+        {QStringLiteral("FL1 - SPPT1 - "), lp.DrvListMAPsp[1], lp.DirListMAPsp[1],
+         lp.FileListMAPsp[1], p.MapPath},
+        {QStringLiteral("FL1 - SPRTSP - "), lp.DrvListRTSsp, lp.dirListRTSsp, lp.filelistRTSsp,
+         p.RTSPath},
+        {QStringLiteral("FL1 - SPCPGP - "), lp.drvlistCONcgpsp, lp.dirlistCONcgpsp,
+         lp.FilelistCONcgpsp, p.CONPath},
+        {QStringLiteral("FL1 - DMPPT - "), lp.DrvListMAPdm, lp.DirListMapDM, lp.FileListMAPdm,
+         p.MapPath},
+        {QStringLiteral("FL1 - DMRTSP - "), lp.DrvListRTSdm, lp.DirListRTSdm, lp.FileListRTSdm,
+         p.RTSPath},
+        {QStringLiteral("FL1 - DMCPGP - "), lp.DrvlistCONcgpdm, lp.DirlistCONcgpdm,
+         lp.FilelistCONcgpdm, p.CONPath},
         {QStringLiteral("FL1 - MPMP - "), mp.DrvListMAP, mp.DirListMAP, mp.FileListMap, p.MapPath},
     };
 }
 
 // The chooser's tag and the number of the pending error (none, so " 0").
-QString stepCode(const Chooser& c) { return c.tag + QStringLiteral(" 0"); }
+QString stepCode(const Chooser& c) {
+    return c.tag + QStringLiteral(" 0");
+}
 
 } // namespace
 
-void FillFixedLists(core::Program& program)
-{
+void FillFixedLists(core::Program& program) {
     core::BRENVAMain& main = program.mainWindow();
     LaunchPage& lp = main.launchPage();
     QComboBox* fake = main.gameSettings().cmbBoxFake;
     fake->clear();
-    fake->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    fake->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                    QStringLiteral("8")});
     fake->setCurrentIndex(-1);
 
     core::SetStep(program, QStringLiteral("C1 LBOX - non fatal"));
@@ -66,12 +74,12 @@ void FillFixedLists(core::Program& program)
                                QStringLiteral("Shrapnel City")});
     lp.cmbEpisodesp->setCurrentIndex(0);
     lp.cmbLevelsp->clear();
-    lp.cmbLevelsp->addItems({QStringLiteral("Hollywood Holocaust"), QStringLiteral("Red Light District"),
-                             QStringLiteral("Death Row"), QStringLiteral("Toxic Dump"),
-                             QStringLiteral("The Abyss"), QStringLiteral("Launch Facility"),
-                             QStringLiteral("Faces of Death"), QStringLiteral("User Map"),
-                             QStringLiteral("Multiplayer 3"), QStringLiteral("Multiplayer 4"),
-                             QStringLiteral("Multiplayer 5")});
+    lp.cmbLevelsp->addItems({QStringLiteral("Hollywood Holocaust"),
+                             QStringLiteral("Red Light District"), QStringLiteral("Death Row"),
+                             QStringLiteral("Toxic Dump"), QStringLiteral("The Abyss"),
+                             QStringLiteral("Launch Facility"), QStringLiteral("Faces of Death"),
+                             QStringLiteral("User Map"), QStringLiteral("Multiplayer 3"),
+                             QStringLiteral("Multiplayer 4"), QStringLiteral("Multiplayer 5")});
     lp.cmbLevelsp->setCurrentIndex(0);
 
     core::SetStep(program, QStringLiteral("C1 LVES - non fatal"));
@@ -81,8 +89,7 @@ void FillFixedLists(core::Program& program)
     vesa->setCurrentIndex(-1);
 }
 
-void SetListFolders(core::Program& program)
-{
+void SetListFolders(core::Program& program) {
     for (const Chooser& c : choosers(program)) {
         core::SetStep(program, stepCode(c));
         const QString folder = c.folder.trimmed();
@@ -94,8 +101,7 @@ void SetListFolders(core::Program& program)
     }
 }
 
-void RefreshFileLists(core::Program& program)
-{
+void RefreshFileLists(core::Program& program) {
     for (const Chooser& c : choosers(program)) {
         core::SetStep(program, stepCode(c));
         const QString folder = c.folder.trimmed();
@@ -104,7 +110,8 @@ void RefreshFileLists(core::Program& program)
             if (show->isChecked()) {
                 const auto answer = program.prompts().message(
                     core::messages::kTitleListUpdate,
-                    core::messages::listUpdateError(program.core().ErrorStepCode), platform::Buttons::YesNo);
+                    core::messages::listUpdateError(program.core().ErrorStepCode),
+                    platform::Buttons::YesNo);
                 if (answer == platform::Answer::No)
                     show->setChecked(false);
             }
@@ -113,15 +120,16 @@ void RefreshFileLists(core::Program& program)
     }
 }
 
-void RefreshAllLists(core::Program& program)
-{
+void RefreshAllLists(core::Program& program) {
     LaunchPage& lp = program.mainWindow().launchPage();
     maps::MapsPage& mp = program.mainWindow().mapsPage();
-    for (platform::FileListBox* f : {mp.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
-                                     lp.filelistRTSsp, lp.FileListRTSdm, lp.FilelistCONcgpsp, lp.FilelistCONcgpdm})
+    for (platform::FileListBox* f :
+         {mp.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
+          lp.filelistRTSsp, lp.FileListRTSdm, lp.FilelistCONcgpsp, lp.FilelistCONcgpdm})
         f->Refresh();
-    for (platform::DirListBox* d : {mp.DirListMAP, lp.DirListMAPsp[0], lp.DirListMAPsp[1], lp.DirListMapDM,
-                                    lp.dirListRTSsp, lp.DirListRTSdm, lp.dirlistCONcgpsp, lp.DirlistCONcgpdm})
+    for (platform::DirListBox* d :
+         {mp.DirListMAP, lp.DirListMAPsp[0], lp.DirListMAPsp[1], lp.DirListMapDM, lp.dirListRTSsp,
+          lp.DirListRTSdm, lp.dirlistCONcgpsp, lp.DirlistCONcgpdm})
         d->Refresh();
     lp.TextCON->setText(lp.FilelistCONcgpsp->FileName());
     lp.TextRTS->setText(lp.filelistRTSsp->FileName());

@@ -11,16 +11,16 @@ namespace launch {
 void FillDemoLists(core::Program&) {}
 void CleanGameFolder(core::Program&) {}
 
-void InstallLevelMaps(core::Program& program, const std::function<void()>&)
-{
+void InstallLevelMaps(core::Program& program, const std::function<void()>&) {
     program.state().launch.flags.LevelMapsReady = true;
 }
 void CopyMapMusic(core::Program&, const QString&, const QString&, const QString&) {}
 void RemoveLevelMaps(core::Program&) {}
-void InstallDemos(core::Program& program) { program.state().launch.flags.DemosReady = true; }
+void InstallDemos(core::Program& program) {
+    program.state().launch.flags.DemosReady = true;
+}
 void promptfordemo(core::Program&) {}
-void DeleteGameFiles(core::Program& program, const QString& pattern)
-{
+void DeleteGameFiles(core::Program& program, const QString& pattern) {
     platform::dosfs::removeMatching(program.core().paths.Duke3DPath, pattern);
 }
 

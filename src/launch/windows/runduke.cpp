@@ -18,15 +18,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-launch::runduke& core::Program::runduke() { return window<launch::runduke>(); }
+launch::runduke& core::Program::runduke() {
+    return window<launch::runduke>();
+}
 
 namespace launch {
 
 using platform::yieldToEventLoop;
 
-runduke::runduke(core::Program& program)
-    : m_program(program)
-{
+runduke::runduke(core::Program& program) : m_program(program) {
     setObjectName(QStringLiteral("runduke"));
     setWindowTitle(QStringLiteral("Running Duke3D"));
     Label1 = new QLabel(QStringLiteral("Finished Running Duke Nukem 3D"), this);
@@ -47,16 +47,14 @@ runduke::runduke(core::Program& program)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void runduke::showModal()
-{
+void runduke::showModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
 }
 
-void runduke::showEvent(QShowEvent* event)
-{
+void runduke::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The launch starts once the window is on the screen.
     if (!event->spontaneous())
@@ -66,13 +64,11 @@ void runduke::showEvent(QShowEvent* event)
         });
 }
 
-void runduke::setProgress(int value)
-{
+void runduke::setProgress(int value) {
     ProgressBar1->setValue(qBound(ProgressBar1->minimum(), value, ProgressBar1->maximum()));
 }
 
-void runduke::Form_Activate()
-{
+void runduke::Form_Activate() {
     LaunchState& launch = m_program.state().launch;
     m_preparing = true;
     Label1->setText(QStringLiteral("Preparing to Launch Duke3d"));
@@ -90,7 +86,8 @@ void runduke::Form_Activate()
         ready = waitForSteps(plain, &error);
     platform::setWaitCursor(false);
     if (ready) {
-        const LaunchKind kind = plain ? LaunchKind::SinglePlayerPlain : LaunchKind::SinglePlayerWithSettings;
+        const LaunchKind kind =
+            plain ? LaunchKind::SinglePlayerPlain : LaunchKind::SinglePlayerWithSettings;
         if (!launch.SPDOSVMode)
             Label1->setText(QStringLiteral("Shutting Down GUI and Launching Duke3D"));
         ready = StartLauncher(m_program, PifLauncher(kind, launch.SPDOSVMode), line, &error);
@@ -109,8 +106,7 @@ void runduke::Form_Activate()
     }
 }
 
-bool runduke::plainPath(QString& line, QString* error)
-{
+bool runduke::plainPath(QString& line, QString* error) {
     LaunchState& launch = m_program.state().launch;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     clearStepFlags(launch.flags, RunPath::SinglePlayerPlain);
@@ -135,8 +131,7 @@ bool runduke::plainPath(QString& line, QString* error)
     return true;
 }
 
-bool runduke::settingsPath(QString& line, QString* error)
-{
+bool runduke::settingsPath(QString& line, QString* error) {
     LaunchState& launch = m_program.state().launch;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     platform::setWaitCursor(true);
@@ -157,8 +152,7 @@ bool runduke::settingsPath(QString& line, QString* error)
     return true;
 }
 
-bool runduke::waitForSteps(bool plain, QString* error)
-{
+bool runduke::waitForSteps(bool plain, QString* error) {
     // Every step has run to completion by now: one pass of the event loop lets the window
     // show its state, and a flag still clear means its step did not finish and never will.
     const RunPath path = plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings;
@@ -168,8 +162,10 @@ bool runduke::waitForSteps(bool plain, QString* error)
     const LaunchStepFlags& f = m_program.state().launch.flags;
     QStringList open;
     const std::pair<bool, const char*> flags[] = {
-        {f.CfgWritten, "writing DUKE3D.CFG"},     {f.ConFilesReady, "preparing the CON files"},
-        {f.LevelMapsReady, "installing the level maps"}, {f.DemosReady, "installing the demos"},
+        {f.CfgWritten, "writing DUKE3D.CFG"},
+        {f.ConFilesReady, "preparing the CON files"},
+        {f.LevelMapsReady, "installing the level maps"},
+        {f.DemosReady, "installing the demos"},
         {plain || f.AddonsApplied, "applying the add-ons"}};
     for (const auto& [done, what] : flags)
         if (!done)
@@ -180,16 +176,14 @@ bool runduke::waitForSteps(bool plain, QString* error)
     return false;
 }
 
-void runduke::stopLaunch(const QString& reason)
-{
+void runduke::stopLaunch(const QString& reason) {
     m_program.prompts().message(QStringLiteral("Launch stopped"),
                                 reason + QStringLiteral("\rThe game was not started."),
                                 platform::Buttons::Ok, platform::Icon::Warning);
     closeRoad();
 }
 
-void runduke::Command1_Click()
-{
+void runduke::Command1_Click() {
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     if (lp.chkboxR->isChecked())
         promptfordemo();
@@ -203,10 +197,11 @@ void runduke::Command1_Click()
     QApplication::restoreOverrideCursor();
 }
 
-void runduke::promptfordemo() { launch::promptfordemo(m_program); }
+void runduke::promptfordemo() {
+    launch::promptfordemo(m_program);
+}
 
-void runduke::closeEvent(QCloseEvent* event)
-{
+void runduke::closeEvent(QCloseEvent* event) {
     // The launch runs to its end before the window can go.
     if (m_preparing) {
         event->ignore();
@@ -216,8 +211,7 @@ void runduke::closeEvent(QCloseEvent* event)
     closeRoad();
 }
 
-void runduke::closeRoad()
-{
+void runduke::closeRoad() {
     yieldToEventLoop();
     core::ReadBuffers(m_program);
     hide();

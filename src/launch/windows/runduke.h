@@ -16,12 +16,12 @@ namespace launch {
 // of launch preparation.
 class runduke : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit runduke(core::Program& program);
 
-    QLabel* Label1;              // status text
-    QProgressBar* ProgressBar1;  // 0 to 100
-    QPushButton* Command1;       // "&Ok"
+    QLabel* Label1;             // status text
+    QProgressBar* ProgressBar1; // 0 to 100
+    QPushButton* Command1;      // "&Ok"
 
     // Shown modally without blocking the caller; showing it starts the launch.
     void showModal();
@@ -34,11 +34,11 @@ public:
     // The shared progress display; never past its maximum.
     void setProgress(int value);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     bool plainPath(QString& line, QString* error);
     bool settingsPath(QString& line, QString* error);
     bool waitForSteps(bool plain, QString* error);

@@ -6,10 +6,7 @@
 
 namespace maps {
 
-MapsPage::MapsPage(core::Program& program, QWidget* parent)
-    : QWidget(parent)
-    , m_program(program)
-{
+MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("MapPicture"));
     DrvListMAP = new platform::DriveListBox(this);
     DrvListMAP->setObjectName(QStringLiteral("DrvListMAP"));
@@ -33,12 +30,13 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent)
     connect(Command15, &QPushButton::clicked, this, [this] { launch::RefreshAllLists(m_program); });
 }
 
-void MapsPage::ChangeMapDrive()
-{
+void MapsPage::ChangeMapDrive() {
     if (!DirListMAP->setPathToDrive(DrvListMAP->Drive()))
         DrvListMAP->setDrive(DirListMAP->Path());
 }
 
-void MapsPage::FollowMapFolder() { FileListMap->setPath(DirListMAP->Path()); }
+void MapsPage::FollowMapFolder() {
+    FileListMap->setPath(DirListMAP->Path());
+}
 
 } // namespace maps

@@ -14,7 +14,7 @@ namespace maps {
 // The Maps page of the main window.
 class MapsPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MapsPage(core::Program& program, QWidget* parent = nullptr);
 
     // The map organiser's drive, folder and file list ("*.MAP") and its refresh button.
@@ -27,7 +27,7 @@ public:
     void ChangeMapDrive();
     void FollowMapFolder();
 
-protected:
+  protected:
     core::Program& m_program;
 };
 

@@ -15,29 +15,26 @@ namespace platform {
 
 namespace {
 
-QString cleanFolder(const QString& path)
-{
+QString cleanFolder(const QString& path) {
     return QDir::cleanPath(QFileInfo(dosfs::resolve(path)).absoluteFilePath());
 }
 
-bool systemMount(const QString& root)
-{
+bool systemMount(const QString& root) {
     for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
-        if (root == QLatin1String(prefix) || root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
+        if (root == QLatin1String(prefix) ||
+            root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
             return !root.startsWith(QLatin1String("/run/media/"));
     return false;
 }
 
-bool lessIgnoringCase(const QString& a, const QString& b)
-{
+bool lessIgnoringCase(const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
 
 } // namespace
 
-QStringList volumeRoots()
-{
+QStringList volumeRoots() {
     QStringList roots{QStringLiteral("/")};
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
         const QString root = v.rootPath();
@@ -49,8 +46,7 @@ QStringList volumeRoots()
     return roots;
 }
 
-QString volumeOf(const QString& path)
-{
+QString volumeOf(const QString& path) {
     const QString p = cleanFolder(path);
     QString best = QStringLiteral("/");
     for (const QString& root : volumeRoots())
@@ -61,9 +57,7 @@ QString volumeOf(const QString& path)
 
 // ---------------------------------------------------------------------------------------
 
-DriveListBox::DriveListBox(QWidget* parent)
-    : QComboBox(parent)
-{
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
     fill();
     m_drive = volumeOf(QDir::currentPath());
     setCurrentIndex(indexOfDrive(m_drive));
@@ -76,32 +70,30 @@ DriveListBox::DriveListBox(QWidget* parent)
     });
 }
 
-QString DriveListBox::Drive() const { return m_drive; }
+QString DriveListBox::Drive() const {
+    return m_drive;
+}
 
-void DriveListBox::fill()
-{
+void DriveListBox::fill() {
     const QSignalBlocker block(this);
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const QString& root : volumeRoots()) {
         const QString label = QStorageInfo(root).displayName();
-        const QString text = label.isEmpty() || label == root
-                                 ? root
-                                 : QStringLiteral("%1  [%2]").arg(root, label);
+        const QString text =
+            label.isEmpty() || label == root ? root : QStringLiteral("%1  [%2]").arg(root, label);
         addItem(icon, text, root);
     }
 }
 
-int DriveListBox::indexOfDrive(const QString& root) const
-{
+int DriveListBox::indexOfDrive(const QString& root) const {
     for (int i = 0; i < count(); ++i)
         if (itemData(i).toString() == root)
             return i;
     return -1;
 }
 
-bool DriveListBox::setDrive(const QString& path)
-{
+bool DriveListBox::setDrive(const QString& path) {
     if (path.trimmed().isEmpty())
         return false;
     const QString root = volumeOf(path.trimmed());
@@ -116,8 +108,7 @@ bool DriveListBox::setDrive(const QString& path)
     return true;
 }
 
-void DriveListBox::Refresh()
-{
+void DriveListBox::Refresh() {
     fill();
     const int index = indexOfDrive(m_drive);
     if (index >= 0) {
@@ -130,17 +121,14 @@ void DriveListBox::Refresh()
 
 // ---------------------------------------------------------------------------------------
 
-DirListBox::DirListBox(QWidget* parent)
-    : QListWidget(parent)
-{
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setPath(QDir::currentPath());
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openRow(row(item)); });
 }
 
-bool DirListBox::setPath(const QString& folder)
-{
+bool DirListBox::setPath(const QString& folder) {
     if (folder.trimmed().isEmpty())
         return false;
     const QString path = cleanFolder(folder.trimmed());
@@ -157,8 +145,7 @@ bool DirListBox::setPath(const QString& folder)
     return true;
 }
 
-bool DirListBox::setPathToDrive(const QString& drive)
-{
+bool DirListBox::setPathToDrive(const QString& drive) {
     const QString root = drive.trimmed();
     if (root.isEmpty())
         return false;
@@ -171,8 +158,7 @@ bool DirListBox::setPathToDrive(const QString& drive)
     return setPath(target);
 }
 
-void DirListBox::fill()
-{
+void DirListBox::fill() {
     const QSignalBlocker block(this);
     clear();
     m_ancestors.clear();
@@ -184,8 +170,7 @@ void DirListBox::fill()
             break;
         p = up;
     }
-    QStringList names =
-        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     m_subfolders.clear();
     for (const QString& n : names)
@@ -200,13 +185,13 @@ void DirListBox::fill()
         ++depth;
     }
     for (const QString& s : m_subfolders)
-        addItem(new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + QFileInfo(s).fileName()));
+        addItem(new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) +
+                                                QFileInfo(s).fileName()));
     setCurrentRow(m_ancestors.size() - 1);
     scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
-void DirListBox::Refresh()
-{
+void DirListBox::Refresh() {
     if (!QFileInfo(m_path).isDir())
         return;
     const int index = ListIndex();
@@ -215,42 +200,39 @@ void DirListBox::Refresh()
         setListIndex(index);
 }
 
-int DirListBox::ListIndex() const
-{
+int DirListBox::ListIndex() const {
     const int r = currentRow();
     // Rows before the open folder's give -2, -3, ...; the open folder -1; sub folders 0, 1, ...
     return r < 0 ? -1 : r - int(m_ancestors.size());
 }
 
-void DirListBox::setListIndex(int index) { setCurrentRow(index + m_ancestors.size()); }
+void DirListBox::setListIndex(int index) {
+    setCurrentRow(index + m_ancestors.size());
+}
 
-QString DirListBox::List(int index) const
-{
+QString DirListBox::List(int index) const {
     if (index >= 0)
         return m_subfolders.value(index);
     return m_ancestors.value(m_ancestors.size() + index);
 }
 
-void DirListBox::openRow(int row)
-{
+void DirListBox::openRow(int row) {
     if (row < 0)
         return;
     const QString target = row < m_ancestors.size() ? m_ancestors.value(row)
-                                                     : m_subfolders.value(row - m_ancestors.size());
+                                                    : m_subfolders.value(row - m_ancestors.size());
     if (!target.isEmpty())
         setPath(target);
 }
 
-void DirListBox::resizeEvent(QResizeEvent* event)
-{
+void DirListBox::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
     // The open folder stays in sight.
     if (currentItem())
         scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
-void DirListBox::keyPressEvent(QKeyEvent* event)
-{
+void DirListBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openRow(currentRow());
         return;
@@ -260,9 +242,7 @@ void DirListBox::keyPressEvent(QKeyEvent* event)
 
 // ---------------------------------------------------------------------------------------
 
-FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent)
-{
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_path = QDir::cleanPath(QDir::currentPath());
     fill(QString());
@@ -272,8 +252,7 @@ FileListBox::FileListBox(QWidget* parent)
     });
 }
 
-bool FileListBox::setPath(const QString& folder)
-{
+bool FileListBox::setPath(const QString& folder) {
     if (folder.trimmed().isEmpty())
         return false;
     const QString path = cleanFolder(folder.trimmed());
@@ -289,8 +268,7 @@ bool FileListBox::setPath(const QString& folder)
     return true;
 }
 
-void FileListBox::setPattern(const QString& pattern)
-{
+void FileListBox::setPattern(const QString& pattern) {
     if (pattern == m_pattern)
         return;
     m_pattern = pattern;
@@ -298,14 +276,12 @@ void FileListBox::setPattern(const QString& pattern)
     emit PatternChange();
 }
 
-QString FileListBox::FileName() const
-{
+QString FileListBox::FileName() const {
     const QListWidgetItem* item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
     return item && item->isSelected() ? item->text() : QString();
 }
 
-void FileListBox::setListIndex(int index)
-{
+void FileListBox::setListIndex(int index) {
     if (index < 0 || index >= count()) {
         clearSelection();
         setCurrentRow(-1);
@@ -314,16 +290,16 @@ void FileListBox::setListIndex(int index)
     }
 }
 
-QString FileListBox::List(int index) const
-{
+QString FileListBox::List(int index) const {
     const QListWidgetItem* i = item(index);
     return i ? i->text() : QString();
 }
 
-void FileListBox::Refresh() { fill(FileName()); }
+void FileListBox::Refresh() {
+    fill(FileName());
+}
 
-void FileListBox::fill(const QString& keep)
-{
+void FileListBox::fill(const QString& keep) {
     const QSignalBlocker block(this);
     clear();
     QStringList names;
@@ -337,14 +313,12 @@ void FileListBox::fill(const QString& keep)
         setCurrentRow(index);
 }
 
-void FileListBox::keyReleaseEvent(QKeyEvent* event)
-{
+void FileListBox::keyReleaseEvent(QKeyEvent* event) {
     QListWidget::keyReleaseEvent(event);
     emit KeyUp(event->key());
 }
 
-void FileListBox::mousePressEvent(QMouseEvent* event)
-{
+void FileListBox::mousePressEvent(QMouseEvent* event) {
     // The right button opens menus on the selected file; it never moves the selection.
     if (event->button() == Qt::RightButton) {
         event->accept();
@@ -353,14 +327,12 @@ void FileListBox::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
 }
 
-void FileListBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void FileListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     emit MouseUp(event->button(), event->globalPosition().toPoint());
 }
 
-void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && currentRow() >= 0)
         emit DblClick();

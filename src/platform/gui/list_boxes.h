@@ -19,7 +19,7 @@ QString volumeOf(const QString& path);
 class DriveListBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Drive READ Drive NOTIFY Change)
-public:
+  public:
     explicit DriveListBox(QWidget* parent = nullptr);
 
     // The chosen drive's root folder.
@@ -30,11 +30,11 @@ public:
     // Reads the drives again, keeping the chosen one while it is there.
     void Refresh();
 
-signals:
+  signals:
     // The chosen drive changed, by the user or by code.
     void Change();
 
-private:
+  private:
     void fill();
     int indexOfDrive(const QString& root) const;
     QString m_drive;
@@ -43,7 +43,7 @@ private:
 class DirListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path NOTIFY Change)
-public:
+  public:
     explicit DirListBox(QWidget* parent = nullptr);
 
     // The open folder; its ancestors are listed above it and its sub folders below.
@@ -65,15 +65,15 @@ public:
     // Reads the sub folders again.
     void Refresh();
 
-signals:
+  signals:
     // The open folder changed, by the user (double click, Enter) or by code.
     void Change();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void fill();
     void openRow(int row);
     QString m_path;
@@ -88,7 +88,7 @@ class FileListBox : public QListWidget {
     Q_PROPERTY(QString Pattern READ Pattern NOTIFY PatternChange)
     Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex NOTIFY Click)
     Q_PROPERTY(QString FileName READ FileName)
-public:
+  public:
     explicit FileListBox(QWidget* parent = nullptr);
 
     QString Path() const { return m_path; }
@@ -109,7 +109,7 @@ public:
     // Reads the folder again; the selected file stays selected while it is there.
     void Refresh();
 
-signals:
+  signals:
     void PathChange();
     void PatternChange();
     // The selection changed, by the user or by code.
@@ -119,13 +119,13 @@ signals:
     void MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void DblClick();
 
-protected:
+  protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void fill(const QString& keep);
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");

@@ -14,17 +14,16 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-QStringList entries(const QString& folder)
-{
-    QStringList names = platform::dosfs::list(folder, "*", platform::dosfs::Entries::FilesAndFolders);
+QStringList entries(const QString& folder) {
+    QStringList names =
+        platform::dosfs::list(folder, "*", platform::dosfs::Entries::FilesAndFolders);
     names.removeAll(".keep");
     return names;
 }
 
 } // namespace
 
-TEST(MoveFiles, AMapMovesWithItsNamesakesOnly)
-{
+TEST(MoveFiles, AMapMovesWithItsNamesakesOnly) {
     ProgramFixture f;
     for (const char* name : {"MAP1.MAP", "MAP1.TXT", "map1.mid", "MAP1.00A", "MAP10.MAP"})
         f.root.write(QStringLiteral("maps/") + name, name);
@@ -44,7 +43,8 @@ TEST(MoveFiles, AMapMovesWithItsNamesakesOnly)
     EXPECT_EQ(move.Text1->text(), f.root.file("target"));
     move.Command3_Click();
 
-    EXPECT_EQ(entries(f.root.file("target")), (QStringList{"MAP1.00A", "MAP1.MAP", "map1.mid", "MAP1.TXT"}));
+    EXPECT_EQ(entries(f.root.file("target")),
+              (QStringList{"MAP1.00A", "MAP1.MAP", "map1.mid", "MAP1.TXT"}));
     EXPECT_EQ(entries(f.mapFolder()), QStringList{"MAP10.MAP"});
     EXPECT_EQ(f.root.read("target/map1.mid"), "map1.mid");
     EXPECT_FALSE(move.isVisible());
@@ -52,8 +52,7 @@ TEST(MoveFiles, AMapMovesWithItsNamesakesOnly)
     EXPECT_FALSE(lp.chkboxUserMap->isChecked());
 }
 
-TEST(MoveFiles, TheSameFolderOrCancelMovesNothing)
-{
+TEST(MoveFiles, TheSameFolderOrCancelMovesNothing) {
     ProgramFixture f;
     f.root.write("maps/A.MAP", "a");
     f.root.write("maps/A.TXT", "t");
@@ -77,8 +76,7 @@ TEST(MoveFiles, TheSameFolderOrCancelMovesNothing)
     EXPECT_EQ(entries(f.mapFolder()), (QStringList{"A.MAP", "A.TXT"}));
 }
 
-TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported)
-{
+TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported) {
     ProgramFixture f;
     f.root.makeFolder("here/taken");
     BrenvaMovefrm& move = f.program().moveFiles();
@@ -101,8 +99,7 @@ TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported)
     EXPECT_EQ(move.Dir1->Path(), f.root.file("here/new one"));
 }
 
-TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus)
-{
+TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
     ProgramFixture f;
     const QString con = f.programFolder() + "/demo/con";
     for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAPuser.con", "ZAPdefs.con", "ZAPxtra.con",
@@ -123,7 +120,8 @@ TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus)
     move.Dir1->setPath(f.root.file("elsewhere"));
     move.Command3_Click();
     EXPECT_EQ(entries(f.root.file("elsewhere")),
-              (QStringList{"ZAP", "ZAP.CGP", "ZAPdefs.con", "ZAPgame.con", "ZAPuser.con", "ZAPxtra.con"}));
+              (QStringList{"ZAP", "ZAP.CGP", "ZAPdefs.con", "ZAPgame.con", "ZAPuser.con",
+                           "ZAPxtra.con"}));
     EXPECT_EQ(f.root.read("elsewhere/ZAP/SOUND.VOC"), "ZAP/SOUND.VOC");
     EXPECT_EQ(entries(con), QStringList{"ZAPPER.CGP"});
 

@@ -24,8 +24,7 @@ namespace {
 
 // A started program with a few maps in its map folder and a CON group in its CON folder.
 struct Started {
-    Started()
-    {
+    Started() {
         f.root.write("maps/DOCKS.MAP", "map");
         f.root.write("maps/docks.mid", "music");
         f.root.write("maps/SKYLINE.MAP", "map");
@@ -35,8 +34,7 @@ struct Started {
     }
     LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
     // The user picks row `row` of a file list with the left mouse button.
-    void pick(FileListBox* list, int row)
-    {
+    void pick(FileListBox* list, int row) {
         list->setListIndex(row);
         emit list->MouseUp(Qt::LeftButton, QPoint());
     }
@@ -49,8 +47,7 @@ struct Started {
 
 } // namespace
 
-TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder)
-{
+TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder) {
     Started s;
     LaunchPage& lp = s.lp();
     const core::PathSettings& p = s.f.program().core().paths;
@@ -67,14 +64,15 @@ TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder)
     EXPECT_EQ(lp.DrvListRTSsp->Drive(), platform::volumeOf(p.RTSPath));
 
     // Nothing is chosen yet, so no load box can be ticked.
-    for (QLineEdit* t : {lp.TextUserMap, lp.TextRTS, lp.TextCON, lp.dmMapText, lp.dmRTSText, lp.dmCONText})
+    for (QLineEdit* t :
+         {lp.TextUserMap, lp.TextRTS, lp.TextCON, lp.dmMapText, lp.dmRTSText, lp.dmCONText})
         EXPECT_TRUE(t->text().isEmpty());
     for (QCheckBox* b : {lp.chkboxUserMap, lp.chkboxLoadRTSsp, lp.chkboxloadCONcgpsp, lp.Check5,
                          lp.chkboxLoadRTSdm, lp.chkboxloadconcgpdm})
         EXPECT_FALSE(b->isEnabled() || b->isChecked()) << b->objectName().toStdString();
 
     const QStringList& trace = s.f.program().core().stepTrace;
-    const QStringList codes{"FL1 - SPPT0 -  0", "FL1 - SPPT1 -  0", "FL1 - SPRTSP -  0",
+    const QStringList codes{"FL1 - SPPT0 -  0",  "FL1 - SPPT1 -  0", "FL1 - SPRTSP -  0",
                             "FL1 - SPCPGP -  0", "FL1 - DMPPT -  0", "FL1 - DMRTSP -  0",
                             "FL1 - DMCPGP -  0", "FL1 - MPMP -  0"};
     const int first = trace.indexOf(codes[0]);
@@ -89,32 +87,33 @@ TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder)
     EXPECT_EQ(s.f.program().mainWindow().setupPage().cmbBoxSetupVesa->count(), 12);
 }
 
-TEST(LaunchChoosers, AMissingFolderStopsTheListsAndIsReportedOnce)
-{
+TEST(LaunchChoosers, AMissingFolderStopsTheListsAndIsReportedOnce) {
     ProgramFixture f;
     f.settings.set("Paths", "MapPath", f.root.file("no such maps"));
     f.prompts.expectMessage("Nonfatal error!", platform::Answer::No);
     f.startUp();
     ASSERT_EQ(f.prompts.shown().size(), 1);
-    EXPECT_TRUE(f.prompts.shown()[0].text.startsWith("List update error: FL1 - SPPT0 -  0, non-fatal"));
+    EXPECT_TRUE(
+        f.prompts.shown()[0].text.startsWith("List update error: FL1 - SPPT0 -  0, non-fatal"));
     EXPECT_FALSE(f.program().preferform().showerrormsg->isChecked());
     LaunchPage& lp = f.program().mainWindow().launchPage();
-    EXPECT_NE(lp.filelistRTSsp->Path(), f.program().core().paths.RTSPath) << "later choosers untouched";
+    EXPECT_NE(lp.filelistRTSsp->Path(), f.program().core().paths.RTSPath)
+        << "later choosers untouched";
 
     // With the messages silenced the same failure shows nothing.
     RefreshFileLists(f.program());
     EXPECT_EQ(f.prompts.shown().size(), 1);
 }
 
-TEST(LaunchChoosers, ChoosingRtsAndConGroupTicksTheirBoxes)
-{
+TEST(LaunchChoosers, ChoosingRtsAndConGroupTicksTheirBoxes) {
     Started s;
     LaunchPage& lp = s.lp();
     struct Case {
         FileListBox* list;
         QLineEdit* text;
         QCheckBox* box;
-        QCheckBox* modification; // "Use Configuration Settings and Addons" of the panel, if it plays
+        QCheckBox*
+            modification; // "Use Configuration Settings and Addons" of the panel, if it plays
     };
     const Case cases[] = {
         {lp.filelistRTSsp, lp.TextRTS, lp.chkboxLoadRTSsp, nullptr},
@@ -141,8 +140,7 @@ TEST(LaunchChoosers, ChoosingRtsAndConGroupTicksTheirBoxes)
     }
 }
 
-TEST(LaunchChoosers, UserMapsAndThePlayListExcludeEachOther)
-{
+TEST(LaunchChoosers, UserMapsAndThePlayListExcludeEachOther) {
     Started s;
     LaunchPage& lp = s.lp();
 
@@ -188,8 +186,7 @@ TEST(LaunchChoosers, UserMapsAndThePlayListExcludeEachOther)
     EXPECT_FALSE(lp.Check5->isChecked());
 }
 
-TEST(LaunchChoosers, AnUnreadableDriveFallsBackToTheFolders)
-{
+TEST(LaunchChoosers, AnUnreadableDriveFallsBackToTheFolders) {
     Started s;
     platform::DriveListBox* drive = s.lp().DrvListRTSsp;
     const QString before = drive->Drive();
@@ -200,8 +197,7 @@ TEST(LaunchChoosers, AnUnreadableDriveFallsBackToTheFolders)
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
-TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly)
-{
+TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly) {
     Started s;
     LaunchPage& lp = s.lp();
     s.rightClick(lp.filelistRTSsp);
@@ -227,8 +223,7 @@ TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly)
     EXPECT_EQ(s.opened.mid(2), (QStringList{"popupMapdm", "popupmapsp"}));
 }
 
-TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists)
-{
+TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     Started s;
     LaunchPage& lp = s.lp();
     const QString rts = s.f.program().core().paths.RTSPath;
@@ -256,12 +251,12 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists)
     lp.popupdeleteconsp->trigger();
     QStringList left = platform::dosfs::list(con, "*", platform::dosfs::Entries::FilesAndFolders);
     left.removeAll(".keep");
-    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con"})) << "ABCD.* and the folder ABCD only";
+    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con"}))
+        << "ABCD.* and the folder ABCD only";
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
-TEST(LaunchChoosers, PlayerNames)
-{
+TEST(LaunchChoosers, PlayerNames) {
     Started s;
     QComboBox* names = s.lp().Combo2;
     names->clear();

@@ -17,8 +17,7 @@ using testsupport::ProgramFixture;
 namespace {
 
 struct Started {
-    Started()
-    {
+    Started() {
         f.root.write("maps/E1.MAP", "map");
         f.root.write("maps/E1.MID", "its music");
         f.root.write("maps/E1.00A", "its tiles");
@@ -31,29 +30,25 @@ struct Started {
     LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
     LaunchState& state() { return f.program().state().launch; }
     QString gameFile(const char* name) { return f.gameFile(QLatin1String(name)); }
-    QByteArray read(const QString& path)
-    {
+    QByteArray read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
-    QList<int> progressValues()
-    {
+    QList<int> progressValues() {
         QList<int> values;
         for (const QList<QVariant>& call : *progress)
             values << call.at(0).toInt();
         return values;
     }
     // The values appear in this order (others may come between them).
-    bool progressedThrough(const QList<int>& wanted)
-    {
+    bool progressedThrough(const QList<int>& wanted) {
         int at = 0;
         for (int v : progressValues())
             if (at < wanted.size() && v == wanted[at])
                 ++at;
         return at == wanted.size();
     }
-    void pickFirst(platform::FileListBox* list)
-    {
+    void pickFirst(platform::FileListBox* list) {
         list->setListIndex(0);
         emit list->MouseUp(Qt::LeftButton, QPoint());
     }
@@ -65,8 +60,7 @@ struct Started {
 
 } // namespace
 
-TEST(Runduke, PlainLaunchWithAUserMap)
-{
+TEST(Runduke, PlainLaunchWithAUserMap) {
     Started s;
     s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
     s.pickFirst(s.lp().FileListMAPsp[0]);
@@ -85,12 +79,15 @@ TEST(Runduke, PlainLaunchWithAUserMap)
     EXPECT_EQ(r.gameFolder, s.f.gameFolder());
     EXPECT_EQ(QDir::currentPath(), s.f.gameFolder());
 
-    EXPECT_EQ(s.read(s.gameFile("DUKE3D.CFG")), s.f.program().core().buffers.DukeCFGBuffer.fileBytes());
+    EXPECT_EQ(s.read(s.gameFile("DUKE3D.CFG")),
+              s.f.program().core().buffers.DukeCFGBuffer.fileBytes());
     EXPECT_EQ(s.read(s.gameFile("tiles000.art")), "its tiles");
-    EXPECT_FALSE(QFile::exists(s.gameFile("DN3DGAME.CON"))) << "a plain launch leaves the working files";
+    EXPECT_FALSE(QFile::exists(s.gameFile("DN3DGAME.CON")))
+        << "a plain launch leaves the working files";
 
     const LaunchStepFlags& flags = s.state().flags;
-    EXPECT_TRUE(flags.CfgWritten && flags.ConFilesReady && flags.LevelMapsReady && flags.DemosReady);
+    EXPECT_TRUE(flags.CfgWritten && flags.ConFilesReady && flags.LevelMapsReady &&
+                flags.DemosReady);
     EXPECT_TRUE(s.progressedThrough({55, 88, 100}));
     EXPECT_EQ(s.run->Label1->text(), "Finished Running Duke Nukem 3D");
     EXPECT_TRUE(s.run->ProgressBar1->isHidden());
@@ -98,8 +95,7 @@ TEST(Runduke, PlainLaunchWithAUserMap)
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
-TEST(Runduke, TheLaunchButtonWithSettingsAndAddons)
-{
+TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {
     Started s;
     s.lp().modificationsp->setChecked(true);
     s.lp().chkBoxMonsters->setChecked(false);
@@ -128,8 +124,7 @@ TEST(Runduke, TheLaunchButtonWithSettingsAndAddons)
     s.run->hide();
 }
 
-TEST(Runduke, ConGroupInMsDosMode)
-{
+TEST(Runduke, ConGroupInMsDosMode) {
     Started s;
     s.f.program().state().launch.SPDOSVMode = false;
     s.pickFirst(s.lp().FilelistCONcgpsp);
@@ -146,8 +141,7 @@ TEST(Runduke, ConGroupInMsDosMode)
     EXPECT_TRUE(s.run->Command1->isHidden()) << "no way out but the close command";
 }
 
-TEST(Runduke, OkReadsTheBuffersAgainAndCleansUp)
-{
+TEST(Runduke, OkReadsTheBuffersAgainAndCleansUp) {
     Started s;
     s.state().SPPlainLaunch = true;
     s.run->showModal();
@@ -167,8 +161,7 @@ TEST(Runduke, OkReadsTheBuffersAgainAndCleansUp)
 }
 
 // A preparation step that fails stops the launch with a message, and the program goes on.
-TEST(Runduke, AFailedStepStopsTheLaunch)
-{
+TEST(Runduke, AFailedStepStopsTheLaunch) {
     struct Case {
         const char* what;
         bool plain;
@@ -202,18 +195,20 @@ TEST(Runduke, AFailedStepStopsTheLaunch)
         EXPECT_TRUE(s.f.prompts.shown()[0].text.contains(QLatin1String(c.says))) << c.what;
         EXPECT_EQ(s.f.starter.requests.size(), c.starterFails ? 1 : 0) << c.what;
         // The flags of the path were cleared before preparing; a failed step never sets its own.
-        const bool cfgBlocked = c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
+        const bool cfgBlocked =
+            c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
         EXPECT_EQ(s.state().flags.CfgWritten, !cfgBlocked) << c.what;
         EXPECT_EQ(s.state().flags.DemosReady, c.starterFails) << c.what;
-        EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited") << c.what << ": buffers read again";
+        EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited")
+            << c.what << ": buffers read again";
         EXPECT_FALSE(s.run->isVisible()) << c.what;
         QCoreApplication::processEvents();
-        EXPECT_EQ(s.f.program().existing<runduke>(), nullptr) << c.what << ": made afresh next time";
+        EXPECT_EQ(s.f.program().existing<runduke>(), nullptr)
+            << c.what << ": made afresh next time";
     }
 }
 
-TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange)
-{
+TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange) {
     ProgramFixture f;
     f.startUp();
     ASSERT_EQ(f.program().existing<runduke>(), nullptr);

@@ -43,6 +43,7 @@ runduke::runduke(core::Program& program) : m_program(program) {
     l->addWidget(ProgressBar1);
     l->addWidget(Command1, 0, Qt::AlignCenter);
     setMinimumWidth(340);
+    adjustSize();
     core::CenterForm(*this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -128,8 +128,9 @@ TEST(LaunchChoosers, ChoosingRtsAndConGroupTicksTheirBoxes) {
         s.pick(c.list, 0);
         EXPECT_EQ(c.text->text(), c.list->List(0)) << name;
         EXPECT_TRUE(c.box->isEnabled() && c.box->isChecked()) << name;
-        if (c.modification)
+        if (c.modification) {
             EXPECT_FALSE(c.modification->isEnabled() || c.modification->isChecked()) << name;
+        }
 
         c.text->clear();
         EXPECT_FALSE(c.box->isEnabled() || c.box->isChecked()) << name;

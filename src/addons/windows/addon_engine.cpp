@@ -11,6 +11,7 @@
 #include "core/windows/startup.h"
 #include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -180,6 +181,7 @@ void ApplyEnabledAddons(core::Program& program) {
                 QStringLiteral("\rThe launch goes on with the other add-ons."),
             platform::Buttons::Ok, platform::Icon::Warning);
     }
+    program.state().launch.flags.AddonsApplied = true;
 }
 
 } // namespace addons

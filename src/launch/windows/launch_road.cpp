@@ -1,5 +1,6 @@
 #include "launch/windows/launch_road.h"
 
+#include "addons/windows/addon_engine.h"
 #include "core/file_helpers.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
@@ -85,9 +86,8 @@ bool WriteModifiedConFiles(core::Program& program, QString* error) {
 
     // Game parameter values into the user text: the parameter editor's makechanges joins here.
 
-    // Enabled add-ons into the three texts: ApplyEnabledAddons joins here and sets
-    // AddonsApplied itself. Until it does, no add-on is applied and the step is complete.
-    launch.flags.AddonsApplied = true;
+    // Enabled add-ons into the three texts; sets AddonsApplied.
+    addons::ApplyEnabledAddons(program);
 
     core::CoreState& c = program.core();
     const struct {

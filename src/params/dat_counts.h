@@ -9,7 +9,8 @@ namespace params {
 inline constexpr int kPresetFileCount = 32;
 
 // The 32 preset files in the preset order, spelled as the settings store names them.
-inline QStringList presetFileNames() {
+inline QStringList presetFileNames()
+{
     QStringList names{QStringLiteral("Plyr1.dat"), QStringLiteral("Plyr2.dat")};
     for (int i = 0; i <= 12; ++i)
         names << QStringLiteral("mon%1.dat").arg(i);
@@ -21,7 +22,8 @@ inline QStringList presetFileNames() {
 }
 
 // The file name in the dat folder of the preset at a position ("plyr1.dat", "mon10.dat").
-inline QString presetDataFileName(int position) {
+inline QString presetDataFileName(int position)
+{
     return presetFileNames().at(position).toLower();
 }
 
@@ -38,7 +40,8 @@ struct PresetPlace {
     int fileIndex;
 };
 
-inline constexpr PresetPlace presetPlace(int position) {
+inline constexpr PresetPlace presetPlace(int position)
+{
     if (position < kPlyrFiles)
         return {PresetTable::Plyr, position};
     position -= kPlyrFiles;
@@ -50,7 +53,8 @@ inline constexpr PresetPlace presetPlace(int position) {
     return {PresetTable::Misc, position - kWeapFiles};
 }
 
-inline constexpr int presetPosition(PresetTable table, int fileIndex) {
+inline constexpr int presetPosition(PresetTable table, int fileIndex)
+{
     switch (table) {
     case PresetTable::Plyr:
         return fileIndex;
@@ -70,7 +74,8 @@ struct DatCounts {
 };
 
 // The counts of the preset files shipped in data/dat.
-inline DatCounts defaultDatCounts() {
+inline DatCounts defaultDatCounts()
+{
     // plyr1 plyr2 | mon0..mon12 | weap0..weap10 | misc0..misc5
     return DatCounts{{15, 6,                                      //
                       2,  2,  3,  2,  0,  0, 0, 0, 1, 1, 3, 0, 0, //

@@ -2,11 +2,13 @@
 
 namespace params {
 
-QString defineLine(const DatPresetRecord& record) {
+QString defineLine(const DatPresetRecord& record)
+{
     return trimBlanks(record.name) + QStringLiteral("   ") + QString::number(record.value);
 }
 
-void ReplaceUserLine(QString& text, const QString& key, const QString& line) {
+void ReplaceUserLine(QString& text, const QString& key, const QString& line)
+{
     // An empty key would "occur" at the very start and overwrite the first line.
     if (key.isEmpty())
         return;
@@ -21,7 +23,8 @@ void ReplaceUserLine(QString& text, const QString& key, const QString& line) {
 }
 
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,
-                          const std::function<void(int)>& progress) {
+                          const std::function<void(int)>& progress)
+{
     const int lastWritten = presetPosition(PresetTable::Misc, 4);
     // Positions after whose lines the bar moves, with the value it takes.
     const std::pair<int, int> marks[] = {

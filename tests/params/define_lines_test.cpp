@@ -6,14 +6,16 @@ using namespace params;
 
 namespace {
 
-DatCounts allNegative() {
+DatCounts allNegative()
+{
     DatCounts counts;
     counts.last.fill(-1);
     return counts;
 }
 
 void put(DatCounts& counts, DatPresetTables& tables, int position, int k, const QString& name,
-         std::int16_t value) {
+         std::int16_t value)
+{
     tables.row(position)[k] = makePresetRecord(name, QStringLiteral("t"), -32768, 32767, 0);
     tables.row(position)[k].value = value;
     if (counts.last[position] < k)
@@ -22,7 +24,8 @@ void put(DatCounts& counts, DatPresetTables& tables, int position, int k, const 
 
 } // namespace
 
-TEST(ReplaceUserLine, RewritesFromTheFirstOccurrenceToTheLineEnd) {
+TEST(ReplaceUserLine, RewritesFromTheFirstOccurrenceToTheLineEnd)
+{
     struct Case {
         const char* what;
         const char* text;
@@ -53,7 +56,8 @@ TEST(ReplaceUserLine, RewritesFromTheFirstOccurrenceToTheLineEnd) {
     }
 }
 
-TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder) {
+TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder)
+{
     const QString name64 = QString(60, QLatin1Char('L')) + QStringLiteral("LAST");
     QString text =
         QStringLiteral(
@@ -84,7 +88,8 @@ TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder) {
             QStringLiteral("   64\r\ndefine SINGLE   33\r\ndefine NEVER 4\r\ndefine HIDDEN 6\r\n"));
 }
 
-TEST(WriteParameterValues, BlankNameAltersNothing) {
+TEST(WriteParameterValues, BlankNameAltersNothing)
+{
     const QString original = QStringLiteral("define ABC 100\r\n");
     QString text = original;
     DatCounts counts = allNegative();
@@ -94,7 +99,8 @@ TEST(WriteParameterValues, BlankNameAltersNothing) {
     EXPECT_EQ(text, original);
 }
 
-TEST(WriteParameterValues, ProgressMovesAfterTheMarkedFiles) {
+TEST(WriteParameterValues, ProgressMovesAfterTheMarkedFiles)
+{
     QString text = QStringLiteral("define MON0 1\r\ndefine MON7 1\r\n");
     DatCounts counts = allNegative();
     DatPresetTables tables;

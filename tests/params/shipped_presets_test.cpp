@@ -9,7 +9,8 @@ using namespace params;
 
 // The preset files the program ships must agree with the built-in counts and hold usable
 // records: a wrong count silently drops or invents parameters.
-TEST(ShippedPresets, FilesMatchTheBuiltInCountsAndHoldSaneRecords) {
+TEST(ShippedPresets, FilesMatchTheBuiltInCountsAndHoldSaneRecords)
+{
     const QString dat = testsupport::sourceDataFolder() + "/dat";
     const DatCounts counts = defaultDatCounts();
     DatPresetTables tables;

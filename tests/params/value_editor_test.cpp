@@ -4,7 +4,8 @@
 
 using namespace params;
 
-TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven) {
+TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven)
+{
     struct Case {
         const char* text;
         double read;
@@ -23,7 +24,8 @@ TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven) {
     }
 }
 
-TEST(ValueEditor, ScrollStepsFollowTheMaximum) {
+TEST(ValueEditor, ScrollStepsFollowTheMaximum)
+{
     struct Case {
         int max;
         int small;

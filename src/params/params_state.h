@@ -8,7 +8,7 @@ namespace params {
 // The game parameter editor's share of the shared state: the record counts of the preset
 // files (persisted in the settings) and the four parameter tables.
 struct ParamsState {
-    DatCounts counts = defaultDatCounts();
+    DatCounts datCounts = defaultDatCounts();
     DatPresetTables tables;
 };
 

@@ -2,6 +2,8 @@
 
 #include "launch/level_list.h"
 
+#include <functional>
+
 namespace launch {
 
 // The game launch's share of the shared state.
@@ -12,6 +14,10 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // The shared progress display of launch preparation (the single-player run window's
+    // progress bar). The window that shows it sets this; the preparation steps call it
+    // with their values whoever runs them, and nothing happens while it is unset.
+    std::function<void(int)> showProgress;
 };
 
 } // namespace launch

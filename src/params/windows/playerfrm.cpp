@@ -432,14 +432,6 @@ void playerfrm::Form_Activate()
     getcurrent();
 }
 
-void playerfrm::showInFront()
-{
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-}
-
 void playerfrm::alert()
 {
     ++m_alerts;
@@ -467,11 +459,6 @@ bool playerfrm::eventFilter(QObject* watched, QEvent* event)
             if (watched == m_tabs[t].text)
                 defaultPressed(Tab(t));
     return QWidget::eventFilter(watched, event);
-}
-
-void showGameConfiguration(core::Program& program)
-{
-    program.playerfrm().showInFront();
 }
 
 } // namespace params

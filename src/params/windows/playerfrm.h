@@ -90,8 +90,6 @@ class playerfrm : public QWidget {
     void selectCategory(Tab tab, int index);
     // What the window does each time it becomes the active window.
     void Form_Activate();
-    // Visible, not minimised, in front: the main window's "Game Configuration".
-    void showInFront();
 
     // How often the alert sound was given (the sound itself cannot be observed).
     int alertsSounded() const { return m_alerts; }
@@ -133,8 +131,5 @@ class playerfrm : public QWidget {
     int m_alerts = 0;
     std::function<void(int)> m_progressSink;
 };
-
-// The main window's "Game Configuration" tab and toolbar button.
-void showGameConfiguration(core::Program& program);
 
 } // namespace params

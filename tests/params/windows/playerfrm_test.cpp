@@ -1,3 +1,4 @@
+#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/startup_steps.h"
@@ -248,12 +249,20 @@ TEST_F(ParamWindow, CancelReturnsToTheLastApplyOkAndCloseKeepEdits)
     EXPECT_EQ(tables().PlyrParams[1][0].value, 5);
     EXPECT_EQ(tables().MiscParams[5][0].value, 3);
 
-    for (QPushButton* closer : {w.Command3, static_cast<QPushButton*>(nullptr)}) {
-        showGameConfiguration(f.program());
+    // Shown again from the main window's tab strip or button bar; Ok and the title-bar
+    // close only hide it, keeping the edits.
+    core::BRENVAMain& main = f.program().mainWindow();
+    for (const bool byTab : {true, false}) {
+        w.showMinimized();
+        if (byTab)
+            main.TabStrip1_MouseDown(core::BRENVAMain::LeftButton, 6);
+        else
+            main.Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
         EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isMinimized());
         w.PlyrText->setText("60");
-        if (closer)
-            closer->click();
+        if (byTab)
+            w.Command3->click();
         else
             w.close();
         EXPECT_FALSE(w.isVisible());

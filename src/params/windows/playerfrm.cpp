@@ -412,8 +412,10 @@ void playerfrm::displaystuff(QWidget* contnr, const QString& DSPString, std::int
                              std::uint32_t DSPColor)
 {
     platform::yieldToEventLoop();
-    if (!moEDisp)
+    if (!moEDisp) {
         moEDisp = new platform::ElectronicDisplay(this);
+        moEDisp->setObjectName(QStringLiteral("moEDisp"));
+    }
     moEDisp->attachTo(contnr);
     if (!DSPString.isEmpty())
         moEDisp->prepare();

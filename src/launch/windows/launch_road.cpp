@@ -7,6 +7,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
+#include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
 #include "setupfile/cfg_file.h"
@@ -83,7 +84,8 @@ bool WriteModifiedConFiles(core::Program& program, QString* error) {
     LaunchState& launch = program.state().launch;
     launch.flags.ConFilesReady = false;
 
-    // Game parameter values into the user text: the parameter editor's makechanges joins here.
+    // Game parameter values into the user text.
+    program.playerfrm().makechanges();
 
     // Enabled add-ons into the three texts: ApplyEnabledAddons joins here and sets
     // AddonsApplied itself. Until it does, no add-on is applied and the step is complete.

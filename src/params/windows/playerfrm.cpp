@@ -3,6 +3,7 @@
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/windows/runduke.h"
 #include "params/define_lines.h"
 #include "params/value_editor.h"
 #include "platform/gui/electronic_display.h"
@@ -361,7 +362,10 @@ void playerfrm::restoreAllPressed()
 
 void playerfrm::launchNowPressed()
 {
-    // Connected to the single-player run window once the launch road is in place.
+    // Always a launch with the program's settings, these values and the enabled add-ons; this
+    // window stays open behind the run window.
+    m_program.state().launch.SPPlainLaunch = false;
+    m_program.runduke().showModal();
 }
 
 void playerfrm::getcurrent()
@@ -404,7 +408,8 @@ void playerfrm::makechanges()
     const ParamsState& ps = m_program.state().params;
     core::TextBuffer& user = m_program.core().buffers.UserBuffer;
     QString text = user.text();
-    writeParameterValues(text, ps.datCounts, ps.tables, m_progressSink);
+    // The run window's bar is the shared progress display of launch preparation.
+    writeParameterValues(text, ps.datCounts, ps.tables, m_program.state().launch.showProgress);
     user.setText(text);
 }
 

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace core {
 class Program;
@@ -93,8 +92,6 @@ class playerfrm : public QWidget {
 
     // How often the alert sound was given (the sound itself cannot be observed).
     int alertsSounded() const { return m_alerts; }
-    // Where makechanges reports its progress; the run window's bar by default.
-    void setProgressSink(std::function<void(int)> sink) { m_progressSink = std::move(sink); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -129,7 +126,6 @@ class playerfrm : public QWidget {
     std::array<TabControls, 4> m_tabs{};
     DatPresetTables m_prev; // the saved copy for "&Cancel"
     int m_alerts = 0;
-    std::function<void(int)> m_progressSink;
 };
 
 } // namespace params

@@ -2,13 +2,17 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/startup_steps.h"
+#include "launch/windows/runduke.h"
 #include "params/windows/playerfrm.h"
 #include "platform/gui/electronic_display.h"
 #include "support/gui/program_fixture.h"
 #include "support/preset_builder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -329,4 +333,55 @@ TEST(ParamWindowStartUp, StartUpLoadsTheShippedPresetsIntoAHiddenWindow)
     EXPECT_EQ(w->plyrlabel->text(), "Maximum health");
     EXPECT_EQ(w->PlyrText->text(), "100");
     EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
+{
+    testsupport::ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
+    playerfrm& w = p.playerfrm();
+    w.SSTab1->setCurrentIndex(playerfrm::WeaponTab);
+    w.Weapcmb->setCurrentIndex(1);
+    ASSERT_EQ(w.weaplabel->text(), "Pistol damage");
+    w.weaptext->setText("25");
+
+    launch::runduke& run = p.runduke();
+    QSignalSpy progress(run.ProgressBar1, &QProgressBar::valueChanged);
+    w.Command5->click();
+    EXPECT_FALSE(p.state().launch.SPPlainLaunch);
+    EXPECT_TRUE(run.isVisible());
+    EXPECT_TRUE(w.isVisible()) << "stays open behind the run window";
+
+    QElapsedTimer clock;
+    clock.start();
+    while (f.starter.requests.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(f.starter.requests.size(), 1);
+    EXPECT_TRUE(f.starter.requests[0].commandLine.endsWith("/XDN3DGAME.CON"));
+
+    QFile user(f.gameFile("DN3DUSER.CON"));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    const QByteArray written = user.readAll();
+    EXPECT_TRUE(written.contains("\r\ndefine PISTOL_WEAPON_STRENGTH   25\r\n"));
+    EXPECT_TRUE(written.contains("\r\ndefine MAXPLAYERHEALTH   100\r\n"));
+    EXPECT_TRUE(QFile::exists(f.gameFile("DN3DGAME.CON")));
+    EXPECT_TRUE(QFile::exists(f.gameFile("DN3DDEFS.CON")));
+
+    QList<int> seen;
+    for (const QList<QVariant>& call : progress)
+        seen << call.at(0).toInt();
+    int at = 0;
+    const QList<int> wanted{55, 60, 65, 70, 80, 83, 85, 90};
+    for (int v : seen)
+        if (at < wanted.size() && v == wanted[at])
+            ++at;
+    EXPECT_EQ(at, wanted.size()) << "the run window's bar follows the parameter lines";
+
+    // After the game the working text is the template again; the edited value stays.
+    run.Command1_Click();
+    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define PISTOL_WEAPON_STRENGTH 6\r\n"));
+    EXPECT_EQ(p.state().params.tables.WeapParams[1][0].value, 25);
+    w.hide();
 }

@@ -8,6 +8,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
+#include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
 #include "setupfile/cfg_file.h"
@@ -84,7 +85,8 @@ bool WriteModifiedConFiles(core::Program& program, QString* error) {
     LaunchState& launch = program.state().launch;
     launch.flags.ConFilesReady = false;
 
-    // Game parameter values into the user text: the parameter editor's makechanges joins here.
+    // Game parameter values into the user text.
+    program.playerfrm().makechanges();
 
     // Enabled add-ons into the three texts; sets AddonsApplied.
     addons::ApplyEnabledAddons(program);

@@ -5,7 +5,9 @@
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using maps::MIDI;
@@ -45,11 +47,32 @@ TEST(MIDI, EachMapMenuPlayReplacesThePlayerWithOneOnTheNewFile) {
     EXPECT_EQ(p.loaded()->windowTitle(), "Playing...TWO.MID");
     EXPECT_EQ(p.f.sequencer.commands,
               QStringList({"open ONE.mid", "play", "close", "open TWO.MID"}));
-
-    // The launch panel's player keeps a loaded player's file.
-    maps::ShowMidiPlayer(p.f.program(), p.one);
-    EXPECT_EQ(p.f.sequencer.openFile, p.two);
     EXPECT_TRUE(p.f.prompts.shown().isEmpty());
+}
+
+TEST(MIDI, ADoubleClickOnTheChosenUserMapPlaysItsMusic) {
+    Player p;
+    p.f.root.write("maps/QUIET.MAP", "map");
+    p.f.root.write("maps/NAME.MAP", "map");
+    p.f.root.write("maps/name.mid", "music");
+    p.f.startUp();
+    launch::LaunchPage& lp = p.f.program().mainWindow().launchPage();
+    auto chooseAndDoubleClick = [&](const QString& map) {
+        lp.TextUserMap->setText(map);
+        QTest::mouseDClick(lp.TextUserMap, Qt::LeftButton);
+    };
+
+    chooseAndDoubleClick("QUIET.MAP");
+    EXPECT_EQ(p.loaded(), nullptr) << "a map without music";
+    chooseAndDoubleClick("NAME.MAP");
+    ASSERT_NE(p.loaded(), nullptr);
+    EXPECT_TRUE(p.loaded()->isVisible());
+    EXPECT_EQ(QFileInfo(p.f.sequencer.openFile).fileName(), "NAME.MID");
+
+    // A player already there keeps its own file.
+    maps::PlayMidiFile(p.f.program(), p.one);
+    chooseAndDoubleClick("NAME.MAP");
+    EXPECT_EQ(p.f.sequencer.openFile, p.one);
 }
 
 TEST(MIDI, TheBarShowsHowFarPlayingHasGot) {

@@ -2,6 +2,8 @@
 
 #include "launch/level_list.h"
 
+#include <QStringList>
+
 namespace launch {
 
 // The game launch's share of the shared state.
@@ -12,6 +14,9 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // Strings of the modems offered by the connection window, by list position.
+    QStringList ModemInitStrings;
+    QStringList ModemHangupStrings;
 };
 
 } // namespace launch

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/MusicSetup.h"
+#include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/SoundSetup.h"
 
 #include <QGridLayout>
@@ -74,9 +75,6 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
     Command12 = named<QPushButton>(Frame10, "Command12", QStringLiteral("Setup &Mouse"));
     Command13 = named<QPushButton>(Frame10, "Command13", QStringLiteral("Setup &Joystick"));
     Command14 = named<QPushButton>(Frame10, "Command14", QStringLiteral("Setup &GamePad"));
-    // The binding dialogs come with their own windows; until then the buttons do nothing.
-    for (QPushButton* b : {Command10, Command12, Command13, Command14})
-        b->setEnabled(false);
     auto* controller = new QGridLayout(Frame10);
     int row = 0;
     for (QRadioButton* option :
@@ -118,6 +116,10 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
     connect(Command8, &QPushButton::clicked, this, &SetupPage::Command8_Click);
     connect(Command4, &QPushButton::clicked, this, &SetupPage::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &SetupPage::Command5_Click);
+    connect(Command10, &QPushButton::clicked, this, [this] { OpenKbdSetup(m_program); });
+    connect(Command12, &QPushButton::clicked, this, [this] { OpenMouseSetup(m_program); });
+    connect(Command13, &QPushButton::clicked, this, [this] { OpenJoySetup(m_program); });
+    connect(Command14, &QPushButton::clicked, this, [this] { OpenGamePadSetup(m_program); });
 }
 
 QRadioButton* SetupPage::videoOption(int screenMode) const {

@@ -63,7 +63,7 @@ TEST(SetupPage, StartUpShowsTheValuesOfTheGamesSetupFile) {
     EXPECT_TRUE(s.game().RunMode->isChecked());
     EXPECT_FALSE(s.game().chkCross->isChecked());
     EXPECT_EQ(s.game().Text8->text(), "17");
-    EXPECT_FALSE(s.setup().Command10->isEnabled());
+    EXPECT_TRUE(s.setup().Command10->isEnabled());
 }
 
 TEST(SetupPage, ReadFailuresAreReportedAndWhatFollowsIsSkipped) {

@@ -7,6 +7,17 @@
 
 namespace launch {
 
+// One flag per preparation step of a launch. A step sets its flag as its last action; a run
+// window clears the flags of its path before preparing and waits for them before starting.
+struct LaunchStepFlags {
+    bool CfgWritten = false;
+    bool CommitWritten = false;
+    bool ConFilesReady = false;
+    bool AddonsApplied = false;
+    bool LevelMapsReady = false;
+    bool DemosReady = false;
+};
+
 // The game launch's share of the shared state.
 struct LaunchState {
     // Launch modes: true runs in a DOS box, false in MS-DOS mode (full screen).
@@ -22,6 +33,11 @@ struct LaunchState {
     // progress bar). The window that shows it sets this; the preparation steps call it
     // with their values whoever runs them, and nothing happens while it is unset.
     std::function<void(int)> showProgress;
+    LaunchStepFlags flags;
+    // The kind of launch asked for: true is a plain launch, false one that also writes the
+    // game parameter values and the enabled add-ons into the working CON files.
+    bool SPPlainLaunch = true;
+    bool DMPlainLaunch = true;
 };
 
 } // namespace launch

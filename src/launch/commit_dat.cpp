@@ -2,6 +2,8 @@
 
 #include "platform/dosfs.h"
 
+#include <QDir>
+
 namespace launch {
 
 void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QString& line) {
@@ -85,7 +87,22 @@ void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
 }
 
 bool WriteCommitDat(const core::TextBuffer& buffer, const QString& gameFolder, QString* error) {
-    return buffer.writeFile(platform::dosfs::join(gameFolder, kCommitDatName), error);
+    const QString path = platform::dosfs::join(gameFolder, kCommitDatName);
+    if (!platform::dosfs::exists(path) || buffer.text().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("COMMIT.DAT is missing from the game folder %1, or was missing "
+                                    "when the program read it. COMMIT takes its settings from "
+                                    "that file: copy it from the game's installation and start "
+                                    "the program again.")
+                         .arg(QDir::toNativeSeparators(gameFolder));
+        return false;
+    }
+    if (buffer.writeFile(path, error))
+        return true;
+    if (error)
+        *error = QStringLiteral("COMMIT.DAT could not be written in %1: %2")
+                     .arg(QDir::toNativeSeparators(gameFolder), *error);
+    return false;
 }
 
 } // namespace launch

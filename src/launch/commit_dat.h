@@ -44,7 +44,9 @@ void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QStri
 // Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes nothing.
 void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
 
-// Writes the COMMIT.DAT text into the game folder (replacing COMMIT.DAT of any letter case).
+// Writes the COMMIT.DAT text over the game folder's COMMIT.DAT (found ignoring case). Refuses,
+// with the reason, when the folder has no COMMIT.DAT or its text was never read: a file made
+// from nothing would hold none of the settings COMMIT needs besides the connection.
 bool WriteCommitDat(const core::TextBuffer& buffer, const QString& gameFolder,
                     QString* error = nullptr);
 

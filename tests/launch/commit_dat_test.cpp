@@ -215,11 +215,33 @@ TEST(WriteCommitDat, ReplacesTheFileOfAnyLetterCaseWithTheTextAndOneLineEnd) {
     EXPECT_FALSE(t.has("Game/commit.dat"));
 }
 
-TEST(WriteCommitDat, ReportsAFolderItCannotWriteInto) {
-    TempFolder t;
-    core::TextBuffer b;
-    b.setText("COMMTYPE = 3\r\n");
-    QString error;
-    EXPECT_FALSE(launch::WriteCommitDat(b, t.file("no such folder"), &error));
-    EXPECT_FALSE(error.isEmpty());
+TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable) {
+    struct Case {
+        const char* what;
+        const char* commitDat; // written as a file, or made a folder when "/"
+        QString text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no COMMIT.DAT", nullptr, "COMMTYPE = 3\r\n", "missing"},
+        {"never read", "COMMTYPE = 1\r\n", "", "missing"},
+        {"not writable", "/", "COMMTYPE = 3\r\n", "could not be written"},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        t.makeFolder("Game");
+        if (c.commitDat && QByteArray(c.commitDat) == "/")
+            t.makeFolder("Game/COMMIT.DAT/inside");
+        else if (c.commitDat)
+            t.write("Game/COMMIT.DAT", c.commitDat);
+        core::TextBuffer b;
+        b.setText(c.text);
+        QString error;
+        EXPECT_FALSE(launch::WriteCommitDat(b, t.file("Game"), &error)) << c.what;
+        EXPECT_TRUE(error.contains(c.says)) << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(t.file("Game"))) << c.what << ": names the folder";
+        if (c.commitDat && QByteArray(c.commitDat) != "/")
+            EXPECT_EQ(t.read("Game/COMMIT.DAT"), QByteArray(c.commitDat)) << c.what;
+        EXPECT_FALSE(t.has("Game/commit.dat")) << c.what;
+    }
 }

@@ -281,8 +281,4 @@ void Networkfrm::reject() {
     hideAndCentre();
 }
 
-void NetworkToCommit(core::Program& program) {
-    NetworkToCommit(program.core().buffers.commitdatbuffer, program.networkfrm().choices());
-}
-
 } // namespace launch

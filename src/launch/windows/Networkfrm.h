@@ -91,7 +91,5 @@ class Networkfrm : public QDialog {
     core::Program& m_program;
 };
 
-// The chosen connection into the COMMIT.DAT buffer.
-void NetworkToCommit(core::Program& program);
 
 } // namespace launch

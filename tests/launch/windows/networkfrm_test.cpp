@@ -1,5 +1,6 @@
 #include "core/windows/Program.h"
 #include "launch/windows/Networkfrm.h"
+#include "launch/windows/commit_steps.h"
 #include "support/gui/program_fixture.h"
 
 #include <QFile>

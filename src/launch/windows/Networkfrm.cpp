@@ -6,10 +6,9 @@
 #include "launch/modem_list.h"
 
 #include <QCloseEvent>
-#include <QSignalBlocker>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 launch::Networkfrm& core::Program::networkfrm() {

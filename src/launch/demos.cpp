@@ -6,23 +6,22 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-QString demoSlotFileName(int slot) { return QStringLiteral("demo%1.dmo").arg(slot + 1); }
+QString demoSlotFileName(int slot) {
+    return QStringLiteral("demo%1.dmo").arg(slot + 1);
+}
 
-QString demoLibraryFolder(const QString& gameFolder)
-{
+QString demoLibraryFolder(const QString& gameFolder) {
     return dosfs::join(gameFolder, QStringLiteral("demos"));
 }
 
-QStringList demoListItems(const QString& gameFolder)
-{
+QStringList demoListItems(const QString& gameFolder) {
     QStringList items{QStringLiteral("None")};
     items << dosfs::list(demoLibraryFolder(gameFolder), QStringLiteral("*.dmo"),
                          dosfs::Entries::FilesAndFolders);
     return items;
 }
 
-QList<int> demoListSelections(const QStringList& storedValues, int itemCount)
-{
+QList<int> demoListSelections(const QStringList& storedValues, int itemCount) {
     QList<int> selected;
     for (int k = 0; k < kDemoSlots && k < storedValues.size(); ++k) {
         bool ok = false;
@@ -34,14 +33,15 @@ QList<int> demoListSelections(const QStringList& storedValues, int itemCount)
     return selected;
 }
 
-QString keptDemosNoteName() { return QStringLiteral("demos.kept"); }
+QString keptDemosNoteName() {
+    return QStringLiteral("demos.kept");
+}
 
 namespace {
 
 // Keeps the game's own slot files in Back once, before the program first changes them.
 // A slot whose file could not be kept must not be changed.
-std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder)
-{
+std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder) {
     std::array<bool, kDemoSlots> kept{true, true, true};
     const QString note = dosfs::join(backFolder, keptDemosNoteName());
     if (dosfs::isFile(note))
@@ -66,8 +66,7 @@ std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QStr
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const MissingFileReport& missingFile)
-{
+                                                 const MissingFileReport& missingFile) {
     std::array<DemoInstall, kDemoSlots> result;
     result.fill(DemoInstall::Unchanged);
     const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
@@ -96,8 +95,7 @@ std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
     return result;
 }
 
-QString demoStoreName(const QString& answer)
-{
+QString demoStoreName(const QString& answer) {
     if (answer.isEmpty())
         return {};
     if (answer.toUpper().contains(QLatin1String(".DMO")))
@@ -105,13 +103,12 @@ QString demoStoreName(const QString& answer)
     return answer + QLatin1String(".dmo");
 }
 
-bool isUsableDemoName(const QString& name)
-{
+bool isUsableDemoName(const QString& name) {
     if (name.trimmed().isEmpty())
         return false;
     for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
-            || c.unicode() < 32)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.unicode() < 32)
             return false;
     return name != QLatin1String(".") && name != QLatin1String("..");
 }

@@ -6,8 +6,7 @@
 using namespace launch;
 using testsupport::TempFolder;
 
-TEST(Cleanup, PatternsPerTickedBox)
-{
+TEST(Cleanup, PatternsPerTickedBox) {
     struct Case {
         CleanupChoices choices;
         QStringList patterns;
@@ -32,12 +31,10 @@ struct GameAndBack {
     QString game = t.makeFolder("Game");
     QString back = t.makeFolder("Back");
     QStringList missing;
-    MissingFileReport report()
-    {
+    MissingFileReport report() {
         return [this](const QString& s) { missing << s; };
     }
-    void fillBack()
-    {
+    void fillBack() {
         for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"})
             t.write(QStringLiteral("Back/") + name, QByteArray("kept ") + name);
     }
@@ -45,19 +42,18 @@ struct GameAndBack {
 
 } // namespace
 
-TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack)
-{
+TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack) {
     GameAndBack f;
     f.fillBack();
-    for (const char* name : {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "GAME.CON", "ABgame.con",
-                             "DUKE.RTS", "song.mid", "hit.voc", "shot.WAV", "DUKE3D.CFG",
-                             "demo1.dmo", "tiles000.art"})
+    for (const char* name :
+         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "GAME.CON", "ABgame.con", "DUKE.RTS", "song.mid",
+          "hit.voc", "shot.WAV", "DUKE3D.CFG", "demo1.dmo", "tiles000.art"})
         f.t.write(QStringLiteral("Game/") + name, "x");
 
     cleanGameFolder(f.game, f.back, {.maps = true, .cons = true, .sounds = true}, f.report());
 
-    for (const char* gone : {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "ABgame.con", "hit.voc",
-                             "shot.WAV"})
+    for (const char* gone :
+         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "ABgame.con", "hit.voc", "shot.WAV"})
         EXPECT_FALSE(f.t.has(QStringLiteral("Game/") + gone)) << gone;
     for (const char* kept : {"song.mid", "demo1.dmo", "tiles000.art"})
         EXPECT_TRUE(f.t.has(QStringLiteral("Game/") + kept)) << kept;
@@ -68,8 +64,7 @@ TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack)
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack)
-{
+TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack) {
     GameAndBack f;
     f.fillBack();
     f.t.write("Game/E1L1.MAP", "x");
@@ -83,8 +78,7 @@ TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack)
     EXPECT_FALSE(f.t.has("Game/Duke3d.cfg"));
 }
 
-TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted)
-{
+TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted) {
     GameAndBack f;
     f.t.write("Back/user.con", "kept user");
     f.t.write("Back/defs.con", "kept defs");
@@ -99,21 +93,20 @@ TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted)
     EXPECT_EQ(f.t.read("Game/user.con"), "kept user");
 }
 
-TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile)
-{
+TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile) {
     GameAndBack f;
     f.fillBack();
     f.t.write("Game/DUKE3D.CFG", "changed");
 
-    EXPECT_TRUE(restoreFromBack(f.back, f.game, originalConfigurationNames(), f.report()).isEmpty());
+    EXPECT_TRUE(
+        restoreFromBack(f.back, f.game, originalConfigurationNames(), f.report()).isEmpty());
 
     EXPECT_EQ(f.t.read("Game/DUKE3D.CFG"), "kept Duke3d.cfg");
     EXPECT_EQ(f.t.read("Game/Duke.rts"), "kept Duke.rts");
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing)
-{
+TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing) {
     GameAndBack f;
     f.t.write("Game/a.mid", "x");
     f.t.write("Game/B.MID", "x");

@@ -1,7 +1,43 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Program.h"
+#include "platform/gui/qt_prompts.h"
+#include "platform/help_viewer.h"
+#include "platform/program_starter.h"
+#include "platform/settings_store.h"
+
 #include <QApplication>
+
+namespace {
+
+// Stand-ins until the launcher and help services are connected.
+class NoStarter : public platform::ProgramStarter {
+public:
+    bool start(const platform::LaunchRequest& request, QString* error) override
+    {
+        if (error)
+            *error = QStringLiteral("Starting %1 is not available in this build.").arg(request.launcherFile);
+        return false;
+    }
+};
+
+class NoHelp : public platform::HelpViewer {
+public:
+    void showHelp(const QString&, const QString&) override {}
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Brennvale"));
+    QApplication::setOrganizationName(QStringLiteral("Brennvale"));
+
+    platform::IniSettingsStore settings;
+    platform::QtPrompts prompts;
+    NoStarter starter;
+    NoHelp help;
+    core::Program program(QApplication::applicationDirPath(), {settings, prompts, starter, help});
+    program.mainWindow().Form_Load();
+    return app.exec();
 }

@@ -55,6 +55,12 @@ void IniSettingsStore::set(const QString& section, const QString& name, const QS
     m_settings->setValue(s + QLatin1Char('/') + n, value);
 }
 
+bool IniSettingsStore::contains(const QString& section, const QString& name) const
+{
+    const QString s = actualSection(section);
+    return m_settings->contains(s + QLatin1Char('/') + actualName(s, name));
+}
+
 bool IniSettingsStore::flush(QString* error)
 {
     m_settings->sync();

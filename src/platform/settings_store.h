@@ -15,6 +15,8 @@ public:
     virtual ~SettingsStore() = default;
     virtual QString get(const QString& section, const QString& name) const = 0;
     virtual void set(const QString& section, const QString& name, const QString& value) = 0;
+    // Whether the value has ever been written (an empty value counts as present).
+    virtual bool contains(const QString& section, const QString& name) const = 0;
     // Writes pending values to their medium; a store that cannot be written says why.
     virtual bool flush(QString* error = nullptr) { return true; }
 };
@@ -28,6 +30,7 @@ public:
 
     QString get(const QString& section, const QString& name) const override;
     void set(const QString& section, const QString& name, const QString& value) override;
+    bool contains(const QString& section, const QString& name) const override;
     bool flush(QString* error = nullptr) override;
     QString fileName() const;
 
@@ -42,7 +45,7 @@ class MemorySettingsStore : public SettingsStore {
 public:
     QString get(const QString& section, const QString& name) const override;
     void set(const QString& section, const QString& name, const QString& value) override;
-    bool contains(const QString& section, const QString& name) const;
+    bool contains(const QString& section, const QString& name) const override;
     int setCount() const { return m_setCount; }
 
 private:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/text_buffer.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The user's folder settings (section "Paths" of the settings store).
+struct PathSettings {
+    QString Duke3DPath; // the game folder
+    QString MapPath;
+    QString RTSPath;
+    QString CONPath;
+    QString SessionPath;
+    QString AddonPath; // read from the store, never saved or edited
+};
+
+// Application core's share of the program's shared state.
+struct CoreState {
+    QString programFolder; // folder of the executable, no trailing separator
+    PathSettings paths;
+    QString PifsPath; // programFolder/Pifs
+    QString BackPath; // programFolder/Back
+    QString CrLf = QStringLiteral("\r\n");
+    QString ErrorStepCode; // code of the step under way, shown in error boxes
+    QStringList stepTrace; // every step code stored, in order: what ran before a failure
+    QString helpFile;      // the help file the help commands open
+    TextBuffers buffers;
+};
+
+} // namespace core

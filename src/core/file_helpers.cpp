@@ -1,0 +1,76 @@
+#include "core/file_helpers.h"
+
+#include "core/messages.h"
+#include "platform/dosfs.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace dosfs = platform::dosfs;
+
+bool FolderExists(const QString& path) { return dosfs::isFolder(path); }
+
+bool FileExists(const QString& path)
+{
+    const QString p = dosfs::resolve(path);
+    if (!QFileInfo(p).isFile())
+        return false;
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly);
+}
+
+bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination)
+{
+    if (dosfs::copyFile(source, destination))
+        return true;
+    prompts.message(messages::kTitleMissingFile, messages::missingFile(source));
+    return false;
+}
+
+bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QString& destination)
+{
+    return CopyFileChecked(prompts, source, destination);
+}
+
+void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
+                       const QString& targetFolder, const QString& pattern)
+{
+    if (!FolderExists(sourceFolder) || !FolderExists(targetFolder))
+        return;
+    const QString src = dosfs::resolve(sourceFolder);
+    const QString dst = dosfs::resolve(targetFolder);
+    for (const QString& entry : dosfs::list(src, pattern, dosfs::Entries::FilesAndFolders))
+        CopyFileChecked(prompts, dosfs::join(src, entry), dosfs::join(dst, entry));
+}
+
+void DeleteFileQuiet(const QString& path)
+{
+    const QString p = QDir::fromNativeSeparators(path);
+    const int slash = p.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : p.left(slash));
+    const QString pattern = p.mid(slash + 1);
+    if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
+        dosfs::removeMatching(folder, pattern);
+    else
+        dosfs::removeFile(p);
+}
+
+bool DeleteFolder(const QString& folder)
+{
+    const QString dir = dosfs::resolve(folder);
+    if (dosfs::list(dir, QStringLiteral("*.*"), dosfs::Entries::Files).isEmpty())
+        return true;
+    dosfs::removeMatching(dir, QStringLiteral("*.*"));
+    return QDir().rmdir(dir);
+}
+
+Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
+{
+    return {screenWidth / 2 - windowWidth / 2, screenHeight / 2 - windowHeight / 2};
+}
+
+} // namespace core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Prompts;
+}
+
+// Small file routines shared by every subsystem. Names are found ignoring case.
+namespace core {
+
+// True when the folder exists.
+bool FolderExists(const QString& path);
+// True when the file exists and can be opened for reading (a folder is not a file).
+bool FileExists(const QString& path);
+// Copies source over destination; any failure shows the "Missing File" box naming source.
+// Returns whether the copy was made (callers of the original design ignore it).
+bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination);
+// As CopyFileChecked; kept apart for the one caller that ignores every failure.
+bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QString& destination);
+// Copies every entry of sourceFolder matching pattern into targetFolder; nothing when either
+// folder is missing; each failed copy (a matching sub folder included) shows "Missing File".
+void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
+                       const QString& targetFolder, const QString& pattern);
+// Deletes every file matching the wildcard path; every failure is ignored.
+void DeleteFileQuiet(const QString& path);
+// Deletes the files of folder and then the folder; a folder without files is left alone.
+// False when the folder itself could not be removed (it still holds sub folders, no rights).
+bool DeleteFolder(const QString& folder);
+
+// Top-left corner that centres a window of the given size on a screen (may be negative).
+struct Point {
+    int x;
+    int y;
+};
+Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
+} // namespace core

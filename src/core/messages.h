@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the application core's message boxes. Line breaks inside a box are a single CR.
+namespace core::messages {
+
+inline const QString kSupportLine = QStringLiteral(
+    "Please report this problem to the Brennvale developers together with the step code shown.");
+
+inline const QString kTitlePotentiallyFatal = QStringLiteral("Potentially Fatal Error");
+inline const QString kTitleFatal = QStringLiteral("Fatal error!");
+inline const QString kTitleNonFatal = QStringLiteral("Non-Fatal Error");
+inline const QString kTitleListUpdate = QStringLiteral("Nonfatal error!");
+inline const QString kTitleMissingFile = QStringLiteral("Missing File");
+inline const QString kTitleMissingGameFile = QStringLiteral("Game file missing");
+
+inline QString initializeError(const QString& stepCode)
+{
+    return QStringLiteral("Initialize Error: ") + stepCode + QLatin1Char('\r') + kSupportLine
+           + QLatin1Char('\r') + QStringLiteral("BRENVA may run incorrectly, do you want to continue?");
+}
+
+inline QString readBufferError(const QString& stepCode)
+{
+    return QStringLiteral("Read Buffer error: ") + stepCode
+           + QStringLiteral(", Fatal, the program will NOT function normally!") + QLatin1Char('\r')
+           + kSupportLine;
+}
+
+inline QString settingsError() { return QStringLiteral("FATAL ERROR: - REGR ") + kSupportLine; }
+
+inline QString nonFatalError(const QString& text1, const QString& text2)
+{
+    return text1 + text2 + QLatin1Char('\r') + kSupportLine + QLatin1Char('\r')
+           + QStringLiteral("Non-Fatal Error - BRENVA may run incorrectly, Do you wish to see this "
+                            "message in the future?");
+}
+
+inline QString listUpdateError(const QString& stepCode)
+{
+    return QStringLiteral("List update error: ") + stepCode
+           + QStringLiteral(", non-fatal, the program will function normally!") + QLatin1Char('\r')
+           + QStringLiteral("Do you wish to show the message in the future?");
+}
+
+inline QString missingFile(const QString& fileName)
+{
+    return QStringLiteral("The file: ") + fileName + QStringLiteral(" is missing...") + QLatin1Char('\r')
+           + QStringLiteral(", please insure the file exists.");
+}
+
+// A game folder without one of its setup files: the program goes on with an empty text.
+inline QString missingGameFile(const QString& path, const QString& stepCode)
+{
+    return QStringLiteral("The game folder has no %1 (step %2).").arg(path, stepCode) + QLatin1Char('\r')
+           + QStringLiteral("Check the \"Duke 3D Game\" folder in Preferences; the program goes on "
+                            "without this file until it is there.");
+}
+
+} // namespace core::messages

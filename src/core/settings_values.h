@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Text forms of the settings store: option buttons "True"/"False", check boxes "0"/"1",
+// selections as the index ("-1" for none), counts as decimal numbers.
+namespace core::settings {
+
+QString boolText(bool value);
+QString intText(int value);
+// "True"/"False" in any letter case, or a number (non-zero is true); nothing else.
+std::optional<bool> parseBool(const QString& text);
+// A whole number, blanks around it allowed; a decimal fraction rounds half to even.
+std::optional<int> parseInt(const QString& text);
+
+// The value a first start uses for a setting the store has never held; a null QString
+// for values the schema does not know. Folders point at the demo folders of the program.
+QString defaultValue(const QString& section, const QString& name, const QString& programFolder);
+
+// Folders of the demo installation inside the program folder.
+QString demoFolder(const QString& programFolder, const QString& sub);
+
+} // namespace core::settings

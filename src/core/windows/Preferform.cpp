@@ -1,0 +1,155 @@
+#include "core/windows/Preferform.h"
+
+#include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace core {
+
+Preferform& Program::preferform() { return window<Preferform>(); }
+
+static QGroupBox* pairFrame(QWidget* parent, const char* name, const QString& title,
+                            QRadioButton*& first, const char* firstName, QRadioButton*& second,
+                            const char* secondName)
+{
+    auto* frame = named<QGroupBox>(parent, name, title);
+    first = named<QRadioButton>(frame, firstName, QStringLiteral("DOS Virtual"));
+    second = named<QRadioButton>(frame, secondName, QStringLiteral("DOS Real"));
+    auto* l = new QHBoxLayout(frame);
+    l->addWidget(first);
+    l->addWidget(second);
+    first->setChecked(true);
+    return frame;
+}
+
+Preferform::Preferform(Program& program)
+    : QDialog(nullptr)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("Preferform"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    SSTab1 = named<QTabWidget>(this, "SSTab1");
+
+    // General Options
+    auto* general = new QWidget;
+    Frame1 = pairFrame(general, "Frame1", QStringLiteral("Single Player Launch Mode"), Option1, "Option1",
+                       Option2, "Option2");
+    Frame2 = pairFrame(general, "Frame2", QStringLiteral("DukeMatch Launch Mode"), Option3, "Option3",
+                       Option4, "Option4");
+    Frame3 = pairFrame(general, "Frame3", QStringLiteral("Quick Launch Mode"), Option5, "Option5",
+                       Option6, "Option6");
+    Frame4 = pairFrame(general, "Frame4", QStringLiteral("Build Launch Mode"), Option7, "Option7",
+                       Option8, "Option8");
+    Frame5 = named<QGroupBox>(general, "Frame5", QStringLiteral("Clean Up Options"));
+    Check1 = named<QCheckBox>(Frame5, "Check1",
+                              QStringLiteral("Automatically clean up game directory on startup."));
+    Check2 = named<QCheckBox>(Frame5, "Check2", QStringLiteral("Remove all *.MAP "));
+    Check3 = named<QCheckBox>(Frame5, "Check3", QStringLiteral("Remove all *.CON files "));
+    Check4 = named<QCheckBox>(Frame5, "Check4", QStringLiteral("Remove all *.RTS files "));
+    Check7 = named<QCheckBox>(Frame5, "Check7", QStringLiteral("Remove all *.MID (Music) files"));
+    Check8 = named<QCheckBox>(Frame5, "Check8", QStringLiteral("Remove all *.WAV, *.VOC files"));
+    LoadDefault = named<QCheckBox>(Frame5, "LoadDefault",
+                                   QStringLiteral("Load Default Session File on Start Up."));
+    {
+        auto* l = new QVBoxLayout(Frame5);
+        for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
+                           static_cast<QWidget*>(Check3), static_cast<QWidget*>(Check4),
+                           static_cast<QWidget*>(Check7), static_cast<QWidget*>(Check8),
+                           static_cast<QWidget*>(LoadDefault)})
+            l->addWidget(w);
+    }
+    Frame7 = named<QGroupBox>(general, "Frame7", QStringLiteral("Button Bar"));
+    Option10 = named<QRadioButton>(Frame7, "Option10", QStringLiteral("Buttons with Icons"));
+    Option9 = named<QRadioButton>(Frame7, "Option9", QStringLiteral("Buttons with Text"));
+    Combo1 = named<QComboBox>(Frame7, "Combo1");
+    Combo1->addItems({QStringLiteral("Align Top"), QStringLiteral("Align Bottom"),
+                      QStringLiteral("Align Left"), QStringLiteral("Align Right")});
+    {
+        auto* l = new QVBoxLayout(Frame7);
+        l->addWidget(Option10);
+        l->addWidget(Option9);
+        l->addWidget(Combo1);
+    }
+    Frame9 = named<QGroupBox>(general, "Frame9", QStringLiteral("Error Messages"));
+    showerrormsg = named<QCheckBox>(Frame9, "showerrormsg", QStringLiteral("Show non-fatal error messages!"));
+    (new QVBoxLayout(Frame9))->addWidget(showerrormsg);
+    {
+        auto* g = new QGridLayout(general);
+        g->addWidget(Frame1, 0, 0);
+        g->addWidget(Frame2, 1, 0);
+        g->addWidget(Frame3, 2, 0);
+        g->addWidget(Frame4, 3, 0);
+        g->addWidget(Frame5, 0, 1, 3, 1);
+        g->addWidget(Frame7, 3, 1, 2, 1);
+        g->addWidget(Frame9, 4, 0);
+    }
+    SSTab1->addTab(general, QStringLiteral("General Options"));
+
+    // CON Editor Options
+    auto* conTab = new QWidget;
+    Frame6 = named<QGroupBox>(conTab, "Frame6", QStringLiteral("Play Test Options"));
+    Check5 = named<QCheckBox>(Frame6, "Check5", QStringLiteral("Use User Map"));
+    Text1 = named<QLineEdit>(Frame6, "Text1");
+    Command1 = named<QPushButton>(Frame6, "Command1", QStringLiteral("Select Map"));
+    Check6 = named<QCheckBox>(Frame6, "Check6", QStringLiteral("Fake Multiplayer"));
+    cmbBoxFake = named<QComboBox>(Frame6, "cmbBoxFake");
+    for (int i = 2; i <= 8; ++i)
+        cmbBoxFake->addItem(QString::number(i));
+    cmbBoxFake->setCurrentIndex(-1);
+    {
+        auto* g = new QGridLayout(Frame6);
+        g->addWidget(Check5, 0, 0);
+        g->addWidget(Text1, 1, 0);
+        g->addWidget(Command1, 1, 1);
+        g->addWidget(Check6, 2, 0);
+        g->addWidget(cmbBoxFake, 2, 1);
+        (new QVBoxLayout(conTab))->addWidget(Frame6);
+    }
+    SSTab1->addTab(conTab, QStringLiteral("CON Editor Options"));
+
+    // Directories / Other
+    auto* dirs = new QWidget;
+    showsplash = named<QCheckBox>(dirs, "showsplash", QStringLiteral("Show splash screen on startup."));
+    showEMmess = named<QCheckBox>(dirs, "showEMmess", QStringLiteral("Show Animated Messages"));
+    Frame8 = named<QGroupBox>(dirs, "Frame8", QStringLiteral("Path Select"));
+    auto* form = new QGridLayout(Frame8);
+    auto folderRow = [&](int row, const QString& label, QLineEdit*& text, const char* textName,
+                         QPushButton*& button, const char* buttonName) {
+        text = named<QLineEdit>(Frame8, textName);
+        button = named<QPushButton>(Frame8, buttonName, QStringLiteral("..."));
+        form->addWidget(new QLabel(label, Frame8), row, 0);
+        form->addWidget(text, row, 1);
+        form->addWidget(button, row, 2);
+    };
+    folderRow(0, QStringLiteral("Duke 3D Game"), Text6, "Text6", Command7, "Command7");
+    folderRow(1, QStringLiteral("Map Files"), Text5, "Text5", Command4, "Command4");
+    folderRow(2, QStringLiteral("CON Files"), Text4, "Text4", Command6, "Command6");
+    folderRow(3, QStringLiteral("RTS Files"), Text3, "Text3", Command5, "Command5");
+    folderRow(4, QStringLiteral("Session Files"), Text2, "Text2", Command3, "Command3");
+    {
+        auto* l = new QVBoxLayout(dirs);
+        l->addWidget(showsplash);
+        l->addWidget(showEMmess);
+        l->addWidget(Frame8);
+        l->addStretch();
+    }
+    SSTab1->addTab(dirs, QStringLiteral("Directories / Other"));
+
+    Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&OK"));
+    Cancel = named<QPushButton>(this, "Cancel", QStringLiteral("&Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Cancel);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(SSTab1);
+    main->addLayout(buttons);
+}
+
+} // namespace core

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+class QCheckBox;
+
+namespace core {
+
+class Program;
+
+// "Preferences": its controls are the live preferences that other windows read.
+class Preferform : public QDialog {
+    Q_OBJECT
+public:
+    explicit Preferform(Program& program);
+
+    QTabWidget* SSTab1;
+    // General Options
+    QGroupBox* Frame1;
+    QRadioButton* Option1; // single player: DOS Virtual
+    QRadioButton* Option2;
+    QGroupBox* Frame2;
+    QRadioButton* Option3; // DukeMatch: DOS Virtual
+    QRadioButton* Option4;
+    QGroupBox* Frame3;
+    QRadioButton* Option5; // quick launch: DOS Virtual
+    QRadioButton* Option6;
+    QGroupBox* Frame4;
+    QRadioButton* Option7; // map editor: DOS Virtual
+    QRadioButton* Option8;
+    QGroupBox* Frame5;
+    QCheckBox* Check1; // automatic clean-up at start-up
+    QCheckBox* Check2; // *.MAP
+    QCheckBox* Check3; // *.CON
+    QCheckBox* Check4; // *.RTS
+    QCheckBox* Check7; // *.MID
+    QCheckBox* Check8; // *.WAV, *.VOC
+    QCheckBox* LoadDefault;
+    QGroupBox* Frame7;
+    QRadioButton* Option10; // buttons with icons
+    QRadioButton* Option9;  // buttons with text
+    QComboBox* Combo1;      // toolbar alignment
+    QGroupBox* Frame9;
+    QCheckBox* showerrormsg;
+    // CON Editor Options
+    QGroupBox* Frame6;
+    QCheckBox* Check5; // play test on a user map
+    QLineEdit* Text1;  // that map
+    QPushButton* Command1;
+    QCheckBox* Check6; // fake multiplayer
+    QComboBox* cmbBoxFake;
+    // Directories / Other
+    QCheckBox* showsplash;
+    QCheckBox* showEMmess;
+    QGroupBox* Frame8;
+    QLineEdit* Text6; // game folder
+    QPushButton* Command7;
+    QLineEdit* Text5; // maps
+    QPushButton* Command4;
+    QLineEdit* Text4; // CON files
+    QPushButton* Command6;
+    QLineEdit* Text3; // RTS files
+    QPushButton* Command5;
+    QLineEdit* Text2; // sessions
+    QPushButton* Command3;
+
+    QPushButton* Command2; // OK
+    QPushButton* Cancel;
+
+    // The play-test map path when the window was created or last activated.
+    QString oldtext;
+
+protected:
+    Program& m_program;
+};
+
+} // namespace core

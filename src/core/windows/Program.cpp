@@ -1,0 +1,50 @@
+#include "core/windows/Program.h"
+
+#include "platform/dosfs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdlib>
+
+namespace core {
+
+Program::Program(const QString& programFolder, Services services)
+    : m_services(services)
+{
+    QString folder = QDir::fromNativeSeparators(programFolder);
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    m_state.core.programFolder = folder;
+    m_endHandler = [](int code) { std::_Exit(code); };
+}
+
+Program::~Program()
+{
+    // Windows go in the reverse order of their creation, so later windows that refer to
+    // earlier ones never outlive them.
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+        m_windows.erase(*it);
+}
+
+void Program::discardWindow(std::type_index type)
+{
+    auto it = m_windows.find(type);
+    if (it == m_windows.end())
+        return;
+    m_windows.erase(it);
+    m_order.erase(std::remove(m_order.begin(), m_order.end(), type), m_order.end());
+}
+
+void Program::endProgram(int code)
+{
+    m_endHandler(code);
+    std::abort(); // an end handler must not return
+}
+
+void Program::quit()
+{
+    m_quitRequested = true;
+    QCoreApplication::exit(0);
+}
+
+} // namespace core

@@ -1,0 +1,66 @@
+#include "core/windows/buffers.h"
+
+#include "core/messages.h"
+#include "core/windows/Program.h"
+#include "core/windows/errors.h"
+#include "core/windows/startup.h"
+#include "core/windows/startup_steps.h"
+#include "platform/dosfs.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+
+namespace core {
+
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+// A game folder file: when it is not there, say so and go on with an empty text.
+void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
+{
+    const QString path = dosfs::join(program.core().paths.Duke3DPath, name);
+    if (!dosfs::isFile(path)) {
+        buffer.clear();
+        program.prompts().message(messages::kTitleMissingGameFile,
+                                  messages::missingGameFile(path, program.core().ErrorStepCode),
+                                  platform::Buttons::Ok, platform::Icon::Warning);
+        program.showPreferencesAtStart = true;
+        return;
+    }
+    if (!buffer.readFile(path))
+        FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
+}
+
+// A template of the program folder: without it the installation is broken.
+void readTemplate(Program& program, TextBuffer& buffer, const QString& name)
+{
+    if (!buffer.readFile(dosfs::join(program.programFolder(), name)))
+        FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
+}
+
+} // namespace
+
+void ReadBuffers(Program& program)
+{
+    TextBuffers& b = program.core().buffers;
+    SetStep(program, QStringLiteral("B1 - CG Fatal!"));
+    readGameFile(program, b.DukeCFGBuffer, QStringLiteral("DUKE3D.CFG"));
+    SetStep(program, QStringLiteral("B1 - CGC Fatal! "));
+    try {
+        setupfile::CfgToControls(program);
+    } catch (const std::exception&) {
+        FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
+    }
+    SetStep(program, QStringLiteral("B1 - CDAT Fatal for Dukematch"));
+    readGameFile(program, b.commitdatbuffer, QStringLiteral("COMMIT.DAT"));
+    SetStep(program, QStringLiteral("B1 - GMB Fatal!"));
+    b.GameBuffer.clear();
+    readTemplate(program, b.GameBuffer, QStringLiteral("DN3DGame.con"));
+    SetStep(program, QStringLiteral("B1 - DFB Fatal!"));
+    readTemplate(program, b.DefsBuffer, QStringLiteral("DN3Ddefs.con"));
+    SetStep(program, QStringLiteral("B1 - UFB Fatal!"));
+    readTemplate(program, b.UserBuffer, QStringLiteral("DN3Duser.con"));
+}
+
+} // namespace core

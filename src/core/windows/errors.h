@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+class Program;
+
+// Shows the non-fatal box when the preference allows it; No silences later boxes.
+void ReportNonFatalError(Program& program, const QString& text1, const QString& text2);
+// The "Fatal error!" box, then the program ends at once.
+[[noreturn]] void FatalError(Program& program, const QString& text);
+} // namespace core

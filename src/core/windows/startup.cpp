@@ -1,0 +1,189 @@
+#include "core/windows/startup.h"
+
+#include "core/messages.h"
+#include "core/step_error.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/Program.h"
+#include "core/windows/TitlePage.h"
+#include "core/windows/buffers.h"
+#include "core/windows/center_form.h"
+#include "core/windows/errors.h"
+#include "core/windows/settings_io.h"
+#include "core/windows/startup_steps.h"
+#include "core/windows/ui_helpers.h"
+#include "platform/dosfs.h"
+#include "platform/gui/event_loop.h"
+#include "platform/prompts.h"
+#include "setupfile/cfg_file.h"
+#include "setupfile/windows/SetupPage.h"
+
+#include <QDir>
+
+namespace core {
+
+namespace dosfs = platform::dosfs;
+using platform::yieldToEventLoop;
+
+void SetStep(Program& program, const QString& code)
+{
+    program.core().ErrorStepCode = code;
+    program.core().stepTrace << code;
+}
+
+void EmptyLoadStep(Program& program) { SetStep(program, QStringLiteral("L1 NFM - non fatal")); }
+
+void TrimPathSettings(Program& program)
+{
+    PathSettings& p = program.core().paths;
+    for (QString* path : {&p.Duke3DPath, &p.CONPath, &p.RTSPath, &p.MapPath, &p.SessionPath})
+        *path = path->trimmed();
+}
+
+void KeepGameOriginals(Program& program)
+{
+    // The game's own files that clean-up and restore put back. The first start keeps the
+    // user's originals; a copy already kept is never overwritten.
+    const CoreState& c = program.core();
+    if (!dosfs::isFolder(c.paths.Duke3DPath))
+        return;
+    dosfs::makeFolder(c.BackPath);
+    for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"}) {
+        const QString source = dosfs::join(c.paths.Duke3DPath, QLatin1String(name));
+        const QString kept = dosfs::join(c.BackPath, QLatin1String(name));
+        if (dosfs::isFile(source) && !dosfs::exists(kept))
+            dosfs::copyFile(source, kept);
+    }
+}
+
+namespace {
+
+bool splashOn(Program& program) { return ticked(program.preferform().showsplash); }
+
+// A failure no step handled: say which step, let the user silence these boxes, go on.
+void startupFailure(Program& program)
+{
+    QCheckBox* show = program.preferform().showerrormsg;
+    if (ticked(show)) {
+        const auto answer = program.prompts().message(messages::kTitlePotentiallyFatal,
+                                                      messages::initializeError(program.core().ErrorStepCode),
+                                                      platform::Buttons::YesNo);
+        show->setChecked(answer == platform::Answer::Yes);
+    } else {
+        show->setChecked(true);
+    }
+}
+
+} // namespace
+
+void InitializeProgram(Program& program)
+{
+    CoreState& c = program.core();
+    c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
+    c.BackPath = dosfs::join(c.programFolder, QStringLiteral("Back"));
+    c.CrLf = QStringLiteral("\r\n");
+    try {
+        QDir::setCurrent(c.programFolder);
+
+        auto step = [&program](const char* code, auto&& run, bool yield) {
+            SetStep(program, QLatin1String(code));
+            run();
+            if (yield)
+                yieldToEventLoop();
+        };
+        step("C1", [&] { launch::FillFixedLists(program); }, true);
+        step("L1", [&] { EmptyLoadStep(program); }, true);
+        step("R1", [&] {
+            LoadSettings(program);
+            TrimPathSettings(program);
+        }, false);
+        if (splashOn(program))
+            loadingdisplay(program, QStringLiteral("Loading...Reading Buffers"), 23);
+        step("B1", [&] {
+            ReadBuffers(program);
+            KeepGameOriginals(program);
+        }, false);
+        if (splashOn(program))
+            loadingdisplay(program, QStringLiteral("Loading...Addons"), 23);
+        step("AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
+        if (splashOn(program))
+            loadingdisplay(program, QStringLiteral("Loading...Finished!"), 23);
+        step("MW1 - Non fatal", [&] { program.mainWindow().ArrangeMainWindow(); }, true);
+        step("CF1 - Non fatal", [&] { CenterForm(program.mainWindow()); }, true);
+        step("CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
+        step("LD1 - Load Default Error - It is possible to run unaffected!", [&] {
+            if (ticked(program.preferform().LoadDefault))
+                addons::LoadDefaultSession(program);
+        }, true);
+        step("FL1", [&] { launch::SetListFolders(program); }, true);
+        step("ML1", [&] { launch::LoadModemList(program); }, true);
+        step("UD1", [&] { launch::FillDemoLists(program); }, true);
+    } catch (const std::exception&) {
+        startupFailure(program);
+    }
+}
+
+void MainWindowLoad(Program& program)
+{
+    BRENVAMain& main = program.mainWindow();
+    platform::setWaitCursor(true);
+    yieldToEventLoop();
+
+    Preferform& pref = program.preferform();
+    pref.showsplash->setChecked(LoadStartupPreference(program, "ShowSplash") != 0);
+    pref.showEMmess->setChecked(LoadStartupPreference(program, "showEMMess") != 0);
+
+    if (splashOn(program)) {
+        showSplash(program);
+        yieldToEventLoop();
+        loadingdisplay(program, QStringLiteral("Let's Rock..."), 23);
+    }
+    CenterForm(main);
+    yieldToEventLoop();
+    program.core().helpFile = QStringLiteral("BRENVA.HLP");
+    setupfile::SetupPage& setup = main.setupPage();
+    setup.cmbBoxSetupVesa->setEnabled(setup.Option14->isChecked());
+
+    InitializeProgram(program);
+
+    main.ArrangeMainWindow();
+    if (ticked(pref.Check1))
+        launch::CleanGameFolder(program);
+    platform::setWaitCursor(false);
+    yieldToEventLoop();
+
+    main.show();
+    main.showPage(BRENVAMain::TitlePageIndex);
+    yieldToEventLoop();
+    if (program.showPreferencesAtStart) {
+        program.showPreferencesAtStart = false;
+        pref.show();
+        pref.raise();
+    }
+}
+
+void MainWindowActivated(Program& program)
+{
+    if (splashOn(program))
+        hideSplash(program);
+}
+
+void MainWindowUnload(Program& program)
+{
+    SaveSettings(program);
+    setupfile::ControlsToCfg(program, true);
+    QString error;
+    const CoreState& c = program.core();
+    // An empty buffer means the game folder had no DUKE3D.CFG: writing it would leave the
+    // game a file without settings.
+    if (!c.buffers.DukeCFGBuffer.text().isEmpty()
+        && !setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, &error))
+        program.prompts().message(QStringLiteral("DUKE3D.CFG not written"),
+                                  error + QStringLiteral("\rYour game settings of this session were not saved to the game folder."),
+                                  platform::Buttons::Ok, platform::Icon::Warning);
+    program.mainWindow().hide();
+    params::StopParameterDisplay(program);
+    program.quit();
+}
+
+} // namespace core

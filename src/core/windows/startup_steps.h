@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Routines that start-up and shutdown call in other subsystems' windows.
+namespace core {
+class Program;
+
+// The splash window.
+void showSplash(Program& program);
+void hideSplash(Program& program);
+// Shows an animated caption on the splash window and waits until it has played.
+void loadingdisplay(Program& program, const QString& caption, int effect);
+} // namespace core
+
+namespace setupfile {
+// The main window's setup controls from the DUKE3D.CFG buffer, and back.
+void CfgToControls(core::Program& program);
+void ControlsToCfg(core::Program& program, bool singleplayer);
+} // namespace setupfile
+
+namespace launch {
+void FillFixedLists(core::Program& program);
+void SetListFolders(core::Program& program);
+void LoadModemList(core::Program& program);
+void FillDemoLists(core::Program& program);
+void CleanGameFolder(core::Program& program);
+} // namespace launch
+
+namespace params {
+void LoadDatPresets(core::Program& program);
+// Stops the game parameter window's animated display at shutdown.
+void StopParameterDisplay(core::Program& program);
+} // namespace params
+
+namespace addons {
+void LoadAddons(core::Program& program);
+void LoadDefaultSession(core::Program& program);
+} // namespace addons

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+
+namespace core {
+
+// Creates a control with its given name as objectName, so tests find it with findChild.
+template <class T> T* named(QWidget* parent, const char* name)
+{
+    T* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+template <class T> T* named(QWidget* parent, const char* name, const QString& caption)
+{
+    T* w = new T(caption, parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// A check box's value as the settings store and the callers see it: 1 ticked, 0 not.
+inline int checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+inline bool ticked(const QCheckBox* box) { return box->isChecked(); }
+inline void setCheckValue(QCheckBox* box, int value) { box->setChecked(value != 0); }
+
+inline void addItems(QComboBox* combo, const QStringList& items) { combo->addItems(items); }
+
+} // namespace core

@@ -1,0 +1,173 @@
+#include "launch/windows/Networkfrm.h"
+
+#include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+launch::Networkfrm& core::Program::networkfrm() { return window<launch::Networkfrm>(); }
+
+namespace launch {
+
+using core::named;
+
+namespace {
+const QStringList kComPorts{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+                            QStringLiteral("COM4")};
+const QStringList kIrqs{QStringLiteral("~"), QStringLiteral("2"),  QStringLiteral("3"),
+                        QStringLiteral("4"), QStringLiteral("5"),  QStringLiteral("7"),
+                        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
+// The third address is written with the letter O, as the original lists have it.
+const QStringList kAddresses{QStringLiteral("~"), QStringLiteral("x02F8"), QStringLiteral("xO2E8"),
+                             QStringLiteral("x03F8"), QStringLiteral("x03E8")};
+const QStringList kSpeeds{QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
+                          QStringLiteral("57600")};
+
+QComboBox* list(QWidget* parent, const char* name, const QStringList& items, bool editable = false)
+{
+    auto* c = named<QComboBox>(parent, name);
+    c->addItems(items);
+    c->setEditable(editable);
+    c->setCurrentIndex(-1);
+    return c;
+}
+} // namespace
+
+Networkfrm::Networkfrm(core::Program& program)
+    : QDialog(nullptr)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("Networkfrm"));
+    setWindowTitle(QStringLiteral("Network Setup"));
+    DukeMatchtabs = named<QTabWidget>(this, "DukeMatchtabs");
+    connectionKind = new QButtonGroup(this);
+
+    auto* net = new QWidget;
+    NetworkConnect = named<QRadioButton>(net, "NetworkConnect", QStringLiteral("Enabled"));
+    Label13 = named<QLabel>(net, "Label13", QStringLiteral("Number of Players"));
+    networknumplay = list(net, "networknumplay",
+                          {QStringLiteral("2 "), QStringLiteral("3 "), QStringLiteral("4 "), QStringLiteral("5"),
+                           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    Label22 = named<QLabel>(net, "Label22", QStringLiteral("Vector - Automatic (~) strongly recommended"));
+    networkvector = list(net, "networkvector",
+                         {QStringLiteral("~"), QStringLiteral("0x60"), QStringLiteral("0x61"),
+                          QStringLiteral("0x62"), QStringLiteral("0x63"), QStringLiteral("0x64"),
+                          QStringLiteral("0x65"), QStringLiteral("0x66"), QStringLiteral("0x67"),
+                          QStringLiteral("0x68"), QStringLiteral("0x69")});
+    Label2 = named<QLabel>(net, "Label2", QStringLiteral("Socket Number Decimal Value (34889 is Default)"));
+    netsocketnum = named<QLineEdit>(net, "netsocketnum");
+    netsocketnum->setText(QStringLiteral("34889"));
+    {
+        auto* g = new QGridLayout(net);
+        g->addWidget(NetworkConnect, 0, 0, 1, 2);
+        g->addWidget(Label13, 1, 0);
+        g->addWidget(networknumplay, 1, 1);
+        g->addWidget(Label22, 2, 0);
+        g->addWidget(networkvector, 2, 1);
+        g->addWidget(Label2, 3, 0);
+        g->addWidget(netsocketnum, 3, 1);
+        g->setRowStretch(4, 1);
+    }
+    DukeMatchtabs->addTab(net, QStringLiteral("Network Connection"));
+
+    auto* serial = new QWidget;
+    SerialConnect = named<QRadioButton>(serial, "SerialConnect", QStringLiteral("Enabled"));
+    Label23 = named<QLabel>(serial, "Label23", QStringLiteral("COM Port"));
+    SerialCOM = list(serial, "SerialCOM", kComPorts);
+    Label5 = named<QLabel>(serial, "Label5", QStringLiteral("IRQ"));
+    SerialIRQ = list(serial, "SerialIRQ", kIrqs);
+    Label6 = named<QLabel>(serial, "Label6", QStringLiteral("Address HEX"));
+    SerialAddress = list(serial, "SerialAddress", kAddresses, true);
+    Label14 = named<QLabel>(serial, "Label14", QStringLiteral("Speed"));
+    SerialSpeed = list(serial, "SerialSpeed", kSpeeds);
+    {
+        auto* g = new QGridLayout(serial);
+        g->addWidget(SerialConnect, 0, 0, 1, 2);
+        g->addWidget(Label23, 1, 0);
+        g->addWidget(SerialCOM, 1, 1);
+        g->addWidget(Label5, 2, 0);
+        g->addWidget(SerialIRQ, 2, 1);
+        g->addWidget(Label6, 3, 0);
+        g->addWidget(SerialAddress, 3, 1);
+        g->addWidget(Label14, 4, 0);
+        g->addWidget(SerialSpeed, 4, 1);
+        g->setRowStretch(5, 1);
+    }
+    DukeMatchtabs->addTab(serial, QStringLiteral("Serial Connection"));
+
+    auto* modem = new QWidget;
+    ModemConnect = named<QRadioButton>(modem, "ModemConnect", QStringLiteral("Enabled"));
+    modemlist = list(modem, "modemlist", {});
+    Label8 = named<QLabel>(modem, "Label8", QStringLiteral("COM Port"));
+    ModemCOM = list(modem, "ModemCOM", kComPorts);
+    Label9 = named<QLabel>(modem, "Label9", QStringLiteral("IRQ"));
+    ModemIRQ = list(modem, "ModemIRQ", kIrqs);
+    Label12 = named<QLabel>(modem, "Label12", QStringLiteral("Address HEX"));
+    ModemAddress = list(modem, "ModemAddress", kAddresses, true);
+    Label15 = named<QLabel>(modem, "Label15", QStringLiteral("Speed"));
+    ModemSpeed = list(modem, "ModemSpeed", kSpeeds);
+    Label18 = named<QLabel>(modem, "Label18", QStringLiteral("Init String"));
+    ModemInit = named<QLineEdit>(modem, "ModemInit");
+    ModemInit->setText(QStringLiteral("ATZ"));
+    Label19 = named<QLabel>(modem, "Label19", QStringLiteral("Hang Up String"));
+    ModemHangup = named<QLineEdit>(modem, "ModemHangup");
+    ModemHangup->setText(QStringLiteral("ATH0=0"));
+    {
+        auto* g = new QGridLayout(modem);
+        g->addWidget(ModemConnect, 0, 0);
+        g->addWidget(modemlist, 0, 1);
+        g->addWidget(Label8, 1, 0);
+        g->addWidget(ModemCOM, 1, 1);
+        g->addWidget(Label9, 2, 0);
+        g->addWidget(ModemIRQ, 2, 1);
+        g->addWidget(Label12, 3, 0);
+        g->addWidget(ModemAddress, 3, 1);
+        g->addWidget(Label15, 4, 0);
+        g->addWidget(ModemSpeed, 4, 1);
+        g->addWidget(Label18, 5, 0);
+        g->addWidget(ModemInit, 5, 1);
+        g->addWidget(Label19, 6, 0);
+        g->addWidget(ModemHangup, 6, 1);
+        g->setRowStretch(7, 1);
+    }
+    DukeMatchtabs->addTab(modem, QStringLiteral("Modem Setup"));
+
+    auto* phone = new QWidget;
+    ModemPhone = named<QLineEdit>(phone, "ModemPhone");
+    Command1 = named<QPushButton>(phone, "Command1", QStringLiteral("Add to List"));
+    PhoneList = named<QListWidget>(phone, "PhoneList");
+    Command2 = named<QPushButton>(phone, "Command2", QStringLiteral("Delete from list"));
+    Mode = named<QGroupBox>(phone, "Mode", QStringLiteral("Dialing Mode"));
+    ModemDIal = named<QRadioButton>(Mode, "ModemDIal", QStringLiteral("I will dial out"));
+    ModemWait = named<QRadioButton>(Mode, "ModemWait", QStringLiteral("Wait and answer"));
+    ModemAlreadyConnected = named<QRadioButton>(Mode, "ModemAlreadyConnected", QStringLiteral("Already Connected"));
+    {
+        auto* m = new QVBoxLayout(Mode);
+        m->addWidget(ModemDIal);
+        m->addWidget(ModemWait);
+        m->addWidget(ModemAlreadyConnected);
+        auto* g = new QGridLayout(phone);
+        g->addWidget(ModemPhone, 0, 0);
+        g->addWidget(Command1, 0, 1);
+        g->addWidget(PhoneList, 1, 0);
+        g->addWidget(Command2, 1, 1, Qt::AlignTop);
+        g->addWidget(Mode, 2, 0, 1, 2);
+    }
+    DukeMatchtabs->addTab(phone, QStringLiteral("Modem"));
+
+    connectionKind->addButton(NetworkConnect);
+    connectionKind->addButton(SerialConnect);
+    connectionKind->addButton(ModemConnect);
+
+    Command3 = named<QPushButton>(this, "Command3", QStringLiteral("&Finished"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command3);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(DukeMatchtabs);
+    l->addLayout(buttons);
+}
+
+} // namespace launch

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace maps {
+
+// The user maps subsystem's share of the shared state.
+struct MapsState {
+};
+
+} // namespace maps

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+class QWidget;
+
+namespace platform {
+
+// The real dialogs: QMessageBox, QInputDialog, QFileDialog, QFontDialog, QColorDialog.
+class QtPrompts : public Prompts {
+public:
+    Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                     const QString& defaultText) override;
+    std::optional<QString> openFile(const QString& title, const QString& start,
+                                    const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& start,
+                                    const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+    std::optional<unsigned> chooseColour(unsigned rgb) override;
+
+private:
+    static QWidget* parentWindow();
+};
+
+} // namespace platform

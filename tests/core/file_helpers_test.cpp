@@ -1,0 +1,127 @@
+#include "core/file_helpers.h"
+#include "core/messages.h"
+#include "core/text_buffer.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folders.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace core;
+using testsupport::ScriptedPrompts;
+using testsupport::TempFolder;
+
+TEST(FileHelpers, ExistenceTests)
+{
+    TempFolder t;
+    t.write("Game/DUKE3D.CFG", "x");
+    t.makeFolder("Game/Empty");
+    struct Case { QString path; bool folder; bool file; };
+    const Case cases[] = {
+        {t.file("Game/Empty"), true, false},      // an empty folder exists
+        {t.file("game/empty/"), true, false},     // found ignoring case
+        {t.file("Game/Missing"), false, false},
+        {t.file("Game/duke3d.cfg"), false, true}, // a file is no folder
+        {t.file("Game"), true, false},            // a folder is no file
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FolderExists(c.path), c.folder) << c.path.toStdString();
+        EXPECT_EQ(FileExists(c.path), c.file) << c.path.toStdString();
+    }
+}
+
+TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
+{
+    TempFolder t;
+    t.write("a/song.mid", "new");
+    t.write("b/SONG.MID", "old");
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(CopyFileChecked(prompts, t.file("a/SONG.MID"), t.file("b/song.mid")));
+    EXPECT_EQ(t.read("b/SONG.MID"), QByteArray("new")) << "existing file replaced, no twin";
+    EXPECT_FALSE(t.has("b/song.mid"));
+
+    prompts.expectMessage(messages::kTitleMissingFile);
+    EXPECT_FALSE(TryCopyFile(prompts, t.file("a/none.mid"), t.file("b/none.mid")));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, messages::missingFile(t.file("a/none.mid")));
+    EXPECT_TRUE(prompts.allAnswered());
+}
+
+TEST(FileHelpers, CopyMatchingFiles)
+{
+    TempFolder t;
+    t.write("src/E1L1.MAP", "1");
+    t.write("src/e1l2.map", "2");
+    t.write("src/readme.txt", "r");
+    t.makeFolder("src/OLD.MAP"); // a folder that matches the pattern cannot be copied
+    t.makeFolder("dst");
+    ScriptedPrompts prompts;
+    prompts.expectMessage(messages::kTitleMissingFile);
+    CopyMatchingFiles(prompts, t.file("src/"), t.file("dst/"), "*.MAP");
+    EXPECT_EQ(QDir(t.file("dst")).entryList(QDir::Files, QDir::Name), (QStringList{"E1L1.MAP", "e1l2.map"}));
+    EXPECT_TRUE(prompts.allAnswered());
+
+    // A missing folder on either side copies nothing and says nothing.
+    CopyMatchingFiles(prompts, t.file("nowhere/"), t.file("dst/"), "*.*");
+    CopyMatchingFiles(prompts, t.file("src/"), t.file("nowhere/"), "*.*");
+    EXPECT_EQ(prompts.shown().size(), 1);
+}
+
+TEST(FileHelpers, Deleting)
+{
+    TempFolder t;
+    t.write("g/a.mid", "");
+    t.write("g/B.MID", "");
+    t.write("g/c.map", "");
+    DeleteFileQuiet(t.file("g/*.MID"));
+    DeleteFileQuiet(t.file("g/*.VOC")); // nothing matches: nothing happens
+    DeleteFileQuiet(t.file("g/missing.map"));
+    EXPECT_EQ(QDir(t.file("g")).entryList(QDir::Files), QStringList{"c.map"});
+
+    t.makeFolder("onlysub/inner");
+    EXPECT_TRUE(DeleteFolder(t.file("onlysub")));
+    EXPECT_TRUE(t.has("onlysub/inner")) << "a folder without files is left alone";
+
+    t.write("mixed/x.con", "");
+    t.makeFolder("mixed/sub");
+    EXPECT_FALSE(DeleteFolder(t.file("mixed"))) << "its files go, the folder cannot";
+    EXPECT_FALSE(t.has("mixed/x.con"));
+
+    t.write("plain/x.con", "");
+    EXPECT_TRUE(DeleteFolder(t.file("plain")));
+    EXPECT_FALSE(t.has("plain"));
+}
+
+TEST(FileHelpers, CentringMayGoNegative)
+{
+    EXPECT_EQ(centeredPosition(1024, 768, 400, 300).x, 312);
+    EXPECT_EQ(centeredPosition(1024, 768, 400, 300).y, 234);
+    EXPECT_EQ(centeredPosition(800, 600, 1001, 700).x, -100);
+    EXPECT_EQ(centeredPosition(800, 600, 1001, 700).y, -50);
+}
+
+TEST(TextBuffer, WriteOutDoesNotGrowTheFile)
+{
+    TempFolder t;
+    const QString path = t.write("DUKE3D.CFG", "[Setup]\r\nA = 1\r\n");
+    TextBuffer b;
+    ASSERT_TRUE(b.readFile(path));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(b.writeFile(path));
+        ASSERT_TRUE(b.readFile(path));
+    }
+    EXPECT_EQ(t.read("DUKE3D.CFG"), QByteArray("[Setup]\r\nA = 1\r\n"));
+
+    b.setText(QStringLiteral("no line end"));
+    ASSERT_TRUE(b.writeFile(path));
+    EXPECT_EQ(t.read("DUKE3D.CFG"), QByteArray("no line end\r\n"));
+
+    // Every byte survives the round trip.
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all += char(i);
+    t.write("bin.con", all + "\r\n");
+    ASSERT_TRUE(b.readFile(t.file("bin.con")));
+    ASSERT_TRUE(b.writeFile(t.file("bin.con")));
+    EXPECT_EQ(t.read("bin.con"), all + "\r\n");
+}

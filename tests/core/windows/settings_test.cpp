@@ -1,0 +1,118 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/settings_io.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/Networkfrm.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "support/gui/program_fixture.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace core;
+using testsupport::ProgramFixture;
+
+TEST(Settings, EverySectionSurvivesASaveAndALoad)
+{
+    ProgramFixture f;
+    {
+        Program& p = f.program();
+        LoadSettings(p);
+        Preferform& pref = p.preferform();
+        launch::LaunchPage& lp = p.mainWindow().launchPage();
+        launch::Networkfrm& net = p.networkfrm();
+        p.core().paths.MapPath = "/maps/here";
+        p.state().launch.levelList.at(2, 10) = {"LAST.MAP", "/maps/LAST.MAP"};
+        p.state().launch.DMDOSVMode = false;
+        p.state().params.datCounts.last[31] = 4;
+        pref.Option2->setChecked(true); // single player in MS-DOS mode
+        pref.Check4->setChecked(true);
+        pref.Check2->setChecked(false);
+        pref.showerrormsg->setChecked(false);
+        pref.Text1->setText("/maps/TEST.MAP");
+        pref.cmbBoxFake->setCurrentIndex(-1);
+        pref.Combo1->setCurrentIndex(3);
+        pref.Option10->setChecked(true);
+        lp.cmbSkill->setCurrentIndex(3);
+        lp.cmbRespawn->setCurrentIndex(4);
+        lp.episodlist->setCurrentIndex(2);
+        lp.chkBoxMonsters->setChecked(false);
+        lp.plylistdm->setChecked(true);
+        lp.Combo2->clear();
+        p.mainWindow().gameSettings().List1->clear();
+        p.mainWindow().gameSettings().List1->addItems({"one", "two"}); // fewer than ten macros
+        net.networknumplay->setCurrentIndex(2);
+        net.SerialConnect->setChecked(true);
+        net.ModemInit->setText("AT&F");
+        net.PhoneList->addItems({"555-0100", "555-0199"});
+        SaveSettings(p);
+    }
+    EXPECT_EQ(f.settings.get("CommbatMacros", "Macro 9"), "");
+    EXPECT_TRUE(f.settings.contains("CommbatMacros", "Macro 9"));
+    EXPECT_EQ(f.settings.get("Preferences", "SPVirtual"), "False");
+    EXPECT_EQ(f.settings.get("Preferences", "CONEditFakeNumber"), "-1");
+
+    f.restart();
+    Program& p = f.program();
+    p.networkfrm().PhoneList->addItem("kept in front");
+    LoadSettings(p);
+    Preferform& pref = p.preferform();
+    launch::LaunchPage& lp = p.mainWindow().launchPage();
+    launch::Networkfrm& net = p.networkfrm();
+    EXPECT_EQ(p.core().paths.MapPath, "/maps/here");
+    EXPECT_EQ(p.state().launch.levelList.at(2, 10).path, "/maps/LAST.MAP");
+    EXPECT_EQ(p.state().launch.levelList.at(2, 10).mapName, "LAST.MAP");
+    EXPECT_FALSE(p.state().launch.DMDOSVMode);
+    EXPECT_EQ(p.state().params.datCounts.last[31], 4);
+    EXPECT_FALSE(pref.Option1->isChecked());
+    EXPECT_TRUE(pref.Option2->isChecked());
+    EXPECT_TRUE(pref.Check4->isChecked());
+    EXPECT_FALSE(pref.Check2->isChecked());
+    EXPECT_FALSE(pref.showerrormsg->isChecked());
+    EXPECT_EQ(pref.Text1->text(), "/maps/TEST.MAP");
+    EXPECT_EQ(pref.cmbBoxFake->currentIndex(), -1);
+    EXPECT_EQ(pref.Combo1->currentIndex(), 3);
+    EXPECT_TRUE(pref.Option10->isChecked());
+    EXPECT_FALSE(pref.Option9->isChecked());
+    EXPECT_EQ(lp.cmbSkill->currentIndex(), 3);
+    EXPECT_EQ(lp.cmbRespawn->currentIndex(), 4);
+    EXPECT_EQ(lp.episodlist->currentIndex(), 2);
+    EXPECT_FALSE(lp.chkBoxMonsters->isChecked());
+    EXPECT_TRUE(lp.plylistdm->isChecked());
+    EXPECT_EQ(lp.Combo2->count(), 0);
+    const QListWidget* macros = p.mainWindow().gameSettings().List1;
+    ASSERT_EQ(macros->count(), 10);
+    EXPECT_EQ(macros->item(1)->text(), "two");
+    EXPECT_EQ(macros->item(9)->text(), "");
+    EXPECT_EQ(net.networknumplay->currentIndex(), 2);
+    EXPECT_TRUE(net.SerialConnect->isChecked());
+    EXPECT_FALSE(net.NetworkConnect->isChecked());
+    EXPECT_EQ(net.ModemInit->text(), "AT&F");
+    ASSERT_EQ(net.PhoneList->count(), 3);
+    EXPECT_EQ(net.PhoneList->item(0)->text(), "kept in front");
+    EXPECT_EQ(net.PhoneList->item(2)->text(), "555-0199");
+}
+
+TEST(Settings, NamesInOtherLetterCasesStillLoad)
+{
+    ProgramFixture f;
+    f.settings.set("PREFERENCES", "cleanmap", "0");
+    f.settings.set("preferences", "CLEANMID", "0");
+    f.settings.set("levelLIST", "e1l1m", "FIRST.MAP");
+    f.settings.set("settings", "CMBSKILL", "2");
+    LoadSettings(f.program());
+    EXPECT_FALSE(f.program().preferform().Check2->isChecked());
+    EXPECT_FALSE(f.program().preferform().Check7->isChecked());
+    EXPECT_EQ(f.program().state().launch.levelList.at(0, 0).mapName, "FIRST.MAP");
+    EXPECT_EQ(f.program().mainWindow().launchPage().cmbSkill->currentIndex(), 2);
+}
+
+TEST(Settings, TickingThePlayListClearsTheUserMapBox)
+{
+    ProgramFixture f;
+    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    lp.chkboxUserMap->setChecked(true);
+    f.settings.set("Settings", "playlistsp", "1");
+    LoadSettings(f.program());
+    EXPECT_FALSE(lp.chkboxUserMap->isChecked());
+}

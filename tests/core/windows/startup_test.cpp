@@ -1,0 +1,172 @@
+#include "core/messages.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/startup.h"
+#include "launch/windows/LaunchPage.h"
+#include "support/gui/program_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace core;
+using platform::Answer;
+using testsupport::ProgramFixture;
+
+namespace {
+
+const QStringList kTopLevelSteps{
+    "C1", "L1", "R1", "B1", "AD1-Non fatal", "MW1 - Non fatal", "CF1 - Non fatal", "CFG1 - Fatal!",
+    "LD1 - Load Default Error - It is possible to run unaffected!", "FL1", "ML1", "UD1"};
+
+// The numbered steps that ran, leaving out the finer codes the steps store themselves.
+QStringList stepsRun(Program& p)
+{
+    QStringList out;
+    for (const QString& code : p.core().stepTrace)
+        if (kTopLevelSteps.contains(code))
+            out << code;
+    return out;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
+{
+    ProgramFixture f;
+    f.startUp();
+    Program& p = f.program();
+    EXPECT_EQ(stepsRun(p), kTopLevelSteps);
+    EXPECT_TRUE(p.core().stepTrace.contains("L1 NFM - non fatal"));
+    EXPECT_EQ(p.core().ErrorStepCode, "UD1");
+    EXPECT_TRUE(p.mainWindow().isVisible());
+    EXPECT_EQ(p.mainWindow().currentPage(), BRENVAMain::TitlePageIndex);
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+    EXPECT_EQ(p.core().PifsPath, f.programFolder() + "/Pifs");
+    EXPECT_EQ(p.core().BackPath, f.programFolder() + "/Back");
+    EXPECT_EQ(p.core().paths.Duke3DPath, f.gameFolder());
+    EXPECT_TRUE(p.core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
+    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define MAXPLAYERHEALTH"));
+    EXPECT_EQ(f.settings.setCount(), 6) << "start-up writes no setting (the fixture wrote the six folders)";
+}
+
+TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting)
+{
+    for (const bool messagesOn : {true, false}) {
+        ProgramFixture f;
+        f.settings.set("Preferences", "loaddefault", "1"); // and there is no default session
+        f.settings.set("Preferences", "errormsgshow", messagesOn ? "1" : "0");
+        if (messagesOn)
+            f.prompts.expectMessage(messages::kTitlePotentiallyFatal, Answer::No);
+        f.startUp();
+        Program& p = f.program();
+        const QString ld1 = "LD1 - Load Default Error - It is possible to run unaffected!";
+        EXPECT_EQ(stepsRun(p).last(), ld1) << "FL1, ML1 and UD1 do not run";
+        if (messagesOn) {
+            ASSERT_EQ(f.prompts.shown().size(), 1);
+            EXPECT_EQ(f.prompts.shown()[0].text, messages::initializeError(ld1));
+        } else {
+            EXPECT_TRUE(f.prompts.shown().isEmpty());
+        }
+        // No silences the boxes; with the boxes already off the preference comes back on.
+        EXPECT_EQ(p.preferform().showerrormsg->isChecked(), !messagesOn);
+        EXPECT_TRUE(p.mainWindow().isVisible());
+    }
+}
+
+TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
+{
+    struct Case { const char* section; const char* name; const char* value; };
+    const Case cases[] = {
+        {"Preferences", "SPVirtual", "maybe"},
+        {"Settings", "cmbSkill", "7"},  // beyond the skill list
+        {"Settings", "levellist", "3"}, // beyond the episode list
+        {"DMPlayerNames", "NumNames", "two"},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f;
+        f.settings.set(c.section, c.name, c.value);
+        const int writes = f.settings.setCount();
+        const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
+        f.prompts.expectMessage(messages::kTitleFatal);
+        EXPECT_THROW(f.startUp(), ProgramEnded) << c.name;
+        ASSERT_EQ(f.prompts.shown().size(), 1);
+        EXPECT_EQ(f.prompts.shown()[0].text, messages::settingsError());
+        EXPECT_EQ(f.program().core().paths.Duke3DPath, f.gameFolder()) << "values before the bad one are set";
+        EXPECT_FALSE(f.program().mainWindow().isVisible());
+        EXPECT_EQ(f.settings.setCount(), writes);
+        EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg);
+    }
+}
+
+TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
+{
+    ProgramFixture f;
+    QFile::remove(f.gameFile("COMMIT.DAT"));
+    f.prompts.expectMessage(messages::kTitleMissingGameFile);
+    f.startUp();
+    Program& p = f.program();
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    EXPECT_TRUE(f.prompts.shown()[0].text.contains("COMMIT.DAT"));
+    EXPECT_TRUE(f.prompts.shown()[0].text.contains("B1 - CDAT Fatal for Dukematch"));
+    EXPECT_TRUE(p.core().buffers.commitdatbuffer.text().isEmpty());
+    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the buffers after it are read";
+    EXPECT_EQ(stepsRun(p), kTopLevelSteps);
+    EXPECT_TRUE(p.mainWindow().isVisible());
+    EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
+}
+
+TEST(StartUp, AMissingTemplateIsFatal)
+{
+    ProgramFixture f;
+    QFile::remove(f.programFolder() + "/DN3Duser.con");
+    f.prompts.expectMessage(messages::kTitleFatal);
+    EXPECT_THROW(f.startUp(), ProgramEnded);
+    EXPECT_EQ(f.prompts.shown()[0].text, messages::readBufferError("B1 - UFB Fatal!"));
+    EXPECT_FALSE(f.program().core().buffers.DefsBuffer.text().isEmpty());
+}
+
+TEST(StartUp, KeepsTheGamesOwnFilesInBackWithoutOverwriting)
+{
+    ProgramFixture f;
+    QFile kept(f.programFolder() + "/Back/user.con");
+    QDir().mkpath(f.programFolder() + "/Back");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("the first original");
+    kept.close();
+    f.startUp();
+    EXPECT_EQ(readFile(f.programFolder() + "/Back/user.con"), QByteArray("the first original"));
+    EXPECT_EQ(readFile(f.programFolder() + "/Back/game.con"), readFile(f.gameFile("GAME.CON")));
+    EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke3d.cfg"), readFile(f.gameFile("DUKE3D.CFG")));
+    EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
+}
+
+TEST(Shutdown, SavesSettingsAndRewritesTheSetupFileUnchanged)
+{
+    ProgramFixture f;
+    const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
+    f.startUp();
+    f.program().mainWindow().close();
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+    EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg) << "no empty line added at exit";
+    EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
+    EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
+    EXPECT_TRUE(f.program().quitRequested());
+}
+
+TEST(ProgramData, TheBuildLaysOutTheProgramFolder)
+{
+    const QString folder = testsupport::builtProgramFolder();
+    for (const char* name : {"DN3DGame.con", "DN3Ddefs.con", "DN3Duser.con", "EGame.con", "Euser.con",
+                             "EDefs.con", "MapText.Txt", "pictures/map.ico", "demo/game/DUKE3D.CFG",
+                             "demo/game/COMMIT.DAT", "demo/game/modem.pck"})
+        EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
+    const QByteArray game = readFile(folder + "/EGame.con").left(5000);
+    EXPECT_TRUE(game.contains("include DEFS.CON"));
+    EXPECT_TRUE(game.contains("include USER.CON"));
+}

@@ -1,0 +1,68 @@
+#include "support/gui/program_fixture.h"
+
+#include "core/windows/BRENVAMain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+bool RecordingStarter::start(const platform::LaunchRequest& request, QString* error)
+{
+    requests << request;
+    if (!succeed && error)
+        *error = failure;
+    return succeed;
+}
+
+static void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::copy(src, dst);
+    }
+}
+
+ProgramFixture::ProgramFixture()
+{
+    copyTree(sourceDataFolder(), programFolder());
+    // Tests work on their own game folder beside the program folder.
+    copyTree(sourceDataFolder() + QStringLiteral("/demo/game"), gameFolder());
+    root.makeFolder(QStringLiteral("maps"));
+    for (const char* name : {"Duke3DPath", "MapPath", "RTSPath", "CONPath", "SessionPath", "AddonPath"}) {
+        const QString n = QLatin1String(name);
+        QString folder = n == QLatin1String("Duke3DPath") ? gameFolder()
+                         : n == QLatin1String("MapPath")  ? mapFolder()
+                                                          : programFolder() + QStringLiteral("/demo/")
+                                                                + (n == QLatin1String("RTSPath")       ? "rts"
+                                                                   : n == QLatin1String("CONPath")     ? "con"
+                                                                   : n == QLatin1String("SessionPath") ? "sessions"
+                                                                                                       : "addons");
+        settings.set(QStringLiteral("Paths"), n, folder);
+    }
+    restart();
+}
+
+ProgramFixture::~ProgramFixture() = default;
+
+QString ProgramFixture::programFolder() const { return root.file(QStringLiteral("program")); }
+QString ProgramFixture::gameFolder() const { return root.file(QStringLiteral("game")); }
+QString ProgramFixture::mapFolder() const { return root.file(QStringLiteral("maps")); }
+QString ProgramFixture::gameFile(const QString& name) const { return gameFolder() + QLatin1Char('/') + name; }
+
+void ProgramFixture::restart()
+{
+    m_program.reset();
+    m_program = std::make_unique<core::Program>(programFolder(),
+                                                core::Services{settings, prompts, starter, help});
+    m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
+}
+
+void ProgramFixture::startUp() { m_program->mainWindow().Form_Load(); }
+
+} // namespace testsupport

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/windows/Program.h"
+#include "platform/help_viewer.h"
+#include "platform/program_starter.h"
+#include "platform/settings_store.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folders.h"
+
+#include <QList>
+#include <memory>
+
+namespace testsupport {
+
+// Records every launch instead of starting anything.
+class RecordingStarter : public platform::ProgramStarter {
+public:
+    bool start(const platform::LaunchRequest& request, QString* error) override;
+    QList<platform::LaunchRequest> requests;
+    bool succeed = true;
+    QString failure = QStringLiteral("The launcher could not be started.");
+};
+
+// Records every help request.
+class RecordingHelpViewer : public platform::HelpViewer {
+public:
+    void showHelp(const QString& helpFile, const QString& topic) override { shown << (helpFile + QLatin1Char('#') + topic); }
+    QStringList shown;
+};
+
+// A Program over a temporary program folder (a copy of the program's data files) and a
+// temporary game folder (the demo game's files), with an in-memory settings store whose
+// folder settings point at the temporary folders. endProgram throws ProgramEnded.
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    core::Program& program() { return *m_program; }
+    ScriptedPrompts prompts;
+    platform::MemorySettingsStore settings;
+    RecordingStarter starter;
+    RecordingHelpViewer help;
+
+    TempFolder root;
+    QString programFolder() const;
+    QString gameFolder() const;
+    QString mapFolder() const;
+    // A file of the game folder.
+    QString gameFile(const QString& name) const;
+
+    // The main window's load handling (start-up) without showing anything that waits.
+    void startUp();
+    // Builds a fresh Program over the same folders and store (a second run).
+    void restart();
+
+private:
+    std::unique_ptr<core::Program> m_program;
+};
+
+} // namespace testsupport

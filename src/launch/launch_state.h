@@ -4,6 +4,17 @@
 
 namespace launch {
 
+// One flag per preparation step of a launch. A step sets its flag as its last action; a run
+// window clears the flags of its path before preparing and waits for them before starting.
+struct LaunchStepFlags {
+    bool CfgWritten = false;
+    bool CommitWritten = false;
+    bool ConFilesReady = false;
+    bool AddonsApplied = false;
+    bool LevelMapsReady = false;
+    bool DemosReady = false;
+};
+
 // The game launch's share of the shared state.
 struct LaunchState {
     // Launch modes: true runs in a DOS box, false in MS-DOS mode (full screen).
@@ -12,6 +23,11 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    LaunchStepFlags flags;
+    // The kind of launch asked for: true is a plain launch, false one that also writes the
+    // game parameter values and the enabled add-ons into the working CON files.
+    bool SPPlainLaunch = true;
+    bool DMPlainLaunch = true;
 };
 
 } // namespace launch

@@ -16,11 +16,13 @@ struct LevelFolders {
     QStringList missing;
     int copied = 0;
 
-    void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes) {
+    void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes)
+    {
         t.write("Maps/" + map, bytes);
         list.at(e, l) = {map, maps + "/" + map};
     }
-    LevelInstallOptions options(bool useMusic) {
+    LevelInstallOptions options(bool useMusic)
+    {
         LevelInstallOptions o;
         o.gameFolder = game;
         o.useMapMusic = useMusic;
@@ -32,7 +34,8 @@ struct LevelFolders {
 
 } // namespace
 
-TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps) {
+TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps)
+{
     LevelFolders f;
     LevelList list;
     f.place(list, 0, 0, "FIRST.MAP", "first");
@@ -49,7 +52,8 @@ TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps) {
     EXPECT_EQ(f.t.has("Game/E1L2.MAP"), false);
 }
 
-TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed) {
+TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed)
+{
     for (const bool useMusic : {true, false}) {
         SCOPED_TRACE(useMusic);
         LevelFolders f;
@@ -69,7 +73,8 @@ TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed) {
     }
 }
 
-TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn) {
+TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn)
+{
     LevelFolders f;
     LevelList list;
     list.at(0, 2) = {"GONE.MAP", f.maps + "/GONE.MAP"};
@@ -82,7 +87,8 @@ TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn) {
     EXPECT_EQ(f.copied, 2) << "every used slot advances the progress display";
 }
 
-TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
+TEST(LevelInstall, CopyMapMusicForAUserMapLaunch)
+{
     LevelFolders f;
     f.t.write("Maps/CITY.MAP", "m");
     f.t.write("Maps/City.Mid", "song");
@@ -96,7 +102,8 @@ TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
     EXPECT_FALSE(copyMapMusic(f.maps + "/", "NONE.MAP", "dethtoll.mid", f.options(true)));
 }
 
-TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
+TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile)
+{
     LevelFolders f;
     LevelList list;
     list.at(0, 0) = {"A.MAP", f.maps + "/A.MAP"};
@@ -117,4 +124,25 @@ TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
     EXPECT_FALSE(f.t.has("Game/OWN.MID"));
     EXPECT_TRUE(f.t.has("Game/GAME.CON"));
     EXPECT_FALSE(removeLevelMaps(list, f.game)) << "no music left to delete";
+}
+
+TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase)
+{
+    struct Case {
+        QStringList files;
+        bool tiles;
+    };
+    const Case cases[] = {
+        {{"NAME.MAP", "NAME.MID", "NAME.txt"}, false},
+        {{"NAME.MAP", "NAME.03A"}, true},
+        {{"name.map", "name.15a"}, true},
+        {{"NAME.MAP", "OTHER.00A", "NAMES.00A"}, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        for (const QString& name : c.files)
+            t.write(name, "x");
+        EXPECT_EQ(mapHasTileFiles(t.path(), "NAME.MAP"), c.tiles)
+            << c.files.join(' ').toStdString();
+    }
 }

@@ -109,6 +109,7 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
         l->addStretch();
     }
     SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
+    buildLevelPlayList();
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });
     connect(plylistdm, &QCheckBox::stateChanged, this, [this] { TogglePlayListDM(); });

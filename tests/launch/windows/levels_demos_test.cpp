@@ -88,6 +88,19 @@ TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps)
     EXPECT_FALSE(showsIcon(lp.Image1[7]));
 }
 
+TEST(LevelPlayList, TheStoredListShowsAfterStartUp)
+{
+    ProgramFixture f;
+    f.settings.set("LevelList", "E1L3M", "STORED.MAP");
+    f.settings.set("LevelList", "E1L3P", "/maps/STORED.MAP");
+    f.settings.set("Settings", "levellist", "0"); // the first episode, shown from the start
+    f.startUp();
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_EQ(lp.Label5[2]->text(), "Death Row");
+    EXPECT_EQ(lp.levellisttext[2]->text(), "STORED.MAP");
+    EXPECT_TRUE(showsIcon(lp.Image1[2]));
+}
+
 TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot)
 {
     for (const bool onIcon : {false, true}) {

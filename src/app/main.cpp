@@ -1,6 +1,8 @@
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
+#include "platform/dosfs.h"
 #include "platform/gui/qt_prompts.h"
+#include "platform/gui/text_help_viewer.h"
 #include "platform/help_viewer.h"
 #include "platform/program_starter.h"
 #include "platform/settings_store.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-// Stand-ins until the launcher and help services are connected.
+// Stand-in until the launcher service is connected.
 class NoStarter : public platform::ProgramStarter {
 public:
     bool start(const platform::LaunchRequest& request, QString* error) override
@@ -18,11 +20,6 @@ public:
             *error = QStringLiteral("Starting %1 is not available in this build.").arg(request.launcherFile);
         return false;
     }
-};
-
-class NoHelp : public platform::HelpViewer {
-public:
-    void showHelp(const QString&, const QString&) override {}
 };
 
 } // namespace
@@ -36,7 +33,7 @@ int main(int argc, char** argv)
     platform::IniSettingsStore settings;
     platform::QtPrompts prompts;
     NoStarter starter;
-    NoHelp help;
+    platform::TextHelpViewer help(platform::dosfs::join(QApplication::applicationDirPath(), QStringLiteral("help")));
     core::Program program(QApplication::applicationDirPath(), {settings, prompts, starter, help});
     program.mainWindow().Form_Load();
     return app.exec();

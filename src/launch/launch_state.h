@@ -2,6 +2,8 @@
 
 #include "launch/level_list.h"
 
+#include <functional>
+
 namespace launch {
 
 // One flag per preparation step of a launch. A step sets its flag as its last action; a run
@@ -28,6 +30,10 @@ struct LaunchState {
     // game parameter values and the enabled add-ons into the working CON files.
     bool SPPlainLaunch = true;
     bool DMPlainLaunch = true;
+    // The shared progress display of launch preparation (the single-player run window's
+    // progress bar). The window that shows it sets this; the preparation steps call it
+    // with their values whoever runs them, and nothing happens while it is unset.
+    std::function<void(int)> showProgress;
 };
 
 } // namespace launch

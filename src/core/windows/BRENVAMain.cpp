@@ -1,62 +1,526 @@
 #include "core/windows/BRENVAMain.h"
 
 #include "addons/windows/AddonsPage.h"
+#include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/TitlePage.h"
+#include "core/windows/aboutfrm.h"
+#include "core/windows/errors.h"
 #include "core/windows/startup.h"
-#include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"
+#include "platform/dosfs.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/pictures.h"
+#include "platform/help_viewer.h"
+#include "platform/units.h"
 #include "setupfile/windows/SetupPage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QVBoxLayout>
+#include <QToolBar>
 
 namespace core {
 
-BRENVAMain& Program::mainWindow() { return window<BRENVAMain>(); }
+BRENVAMain& Program::mainWindow() {
+    return window<BRENVAMain>();
+}
 
-BRENVAMain::BRENVAMain(Program& program)
-    : QMainWindow(nullptr)
-    , m_program(program)
-{
+void showInFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+namespace {
+
+const QString kCaption = QStringLiteral("Brennvale");
+
+QString pageCaption(const char* page) {
+    return kCaption + QStringLiteral(" - [") + QLatin1String(page) + QLatin1Char(']');
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QAction* separatorItem(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+// The toolbar's images by button number, from the program's pictures folder.
+QIcon toolbarImage(const QString& programFolder, const char* name) {
+    return platform::loadIcon(platform::dosfs::join(programFolder, QStringLiteral("pictures/")) +
+                              QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// Dark steel, so the icons read the same on every desktop theme.
+QString toolbarStyle(bool vertical) {
+    return QStringLiteral(
+               "QToolBar#Toolbar1 { border: none; padding: 1px; spacing: 2px;"
+               " background: qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 #3b3f4a, stop:1 "
+               "#22252c); }"
+               "QToolBar#Toolbar1 QToolButton { border: 1px solid transparent; border-radius: 3px; "
+               "padding: 1px; }"
+               "QToolBar#Toolbar1 QToolButton:hover { background: rgba(255, 122, 26, 55); "
+               "border-color: rgba(255, 160, 80, 150); }"
+               "QToolBar#Toolbar1 QToolButton:pressed { background: rgba(255, 122, 26, 110); }"
+               "QToolBar#Toolbar1::separator { background: rgba(255, 255, 255, 38); width: 1px; "
+               "height: 1px; margin: 5px; }")
+        .arg(vertical ? 1 : 0)
+        .arg(vertical ? 0 : 1);
+}
+
+// Windows key codes of the keys the main window handles.
+int virtualKey(int qtKey) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 112 + (qtKey - Qt::Key_F1);
+    return 0;
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(program) {
     setObjectName(QStringLiteral("BRENVAMain"));
-    setWindowTitle(QStringLiteral("Brennvale"));
-    auto* central = new QWidget(this);
-    m_pageTabs = new QTabBar(central);
-    m_pageTabs->setObjectName(QStringLiteral("pageTabs"));
-    for (const char* caption : {"Title", "Launch", "Setup", "Maps", "Add Ons"})
-        m_pageTabs->addTab(QString::fromLatin1(caption));
-    m_pages = new QStackedWidget(central);
+    setWindowTitle(kCaption);
+    setWindowIcon(toolbarImage(program.programFolder(), "tb_title"));
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    pages = new QStackedWidget(client);
+    pages->setObjectName(QStringLiteral("pages"));
     m_title = new TitlePage(program);
     m_launch = new launch::LaunchPage(program);
     m_setup = new setupfile::SetupPage(program);
     m_maps = new maps::MapsPage(program);
     m_addons = new addons::AddonsPage(program);
-    for (QWidget* page : std::initializer_list<QWidget*>{m_title, m_launch, m_setup, m_maps, m_addons})
-        m_pages->addWidget(page);
-    auto* l = new QVBoxLayout(central);
-    l->addWidget(m_pageTabs);
-    l->addWidget(m_pages);
-    setCentralWidget(central);
-    connect(m_pageTabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
-    resize(760, 560);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{m_title, m_launch, m_setup, m_maps, m_addons})
+        pages->addWidget(page);
+
+    Picture2 = new QFrame(client);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    SSPanel1 = new QFrame(Picture2);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setFrameShape(QFrame::HLine);
+    SSPanel1->setFrameShadow(QFrame::Sunken);
+
+    buildButtonBar();
+    buildMenus();
+
+    MainWindowCommands commands;
+    launch::ConnectShellCommands(program, commands);
+    params::ConnectShellCommands(program, commands);
+    congroups::ConnectShellCommands(program, commands);
+    addons::ConnectShellCommands(program, commands);
+    setCommands(std::move(commands));
+
+    // The window sees key presses before its controls.
+    qApp->installEventFilter(this);
+
+    // Until start-up arranges it: the text form.
+    m_design = mainWindowDesign(ButtonBarForm::Text);
+    Toolbar1->hide();
+    Picture2->hide();
+    layoutClient();
 }
 
-setupfile::GameSettingsTab& BRENVAMain::gameSettings() { return *m_launch->gameSettings; }
+BRENVAMain::~BRENVAMain() = default;
 
-void BRENVAMain::showPage(Page page) { m_pageTabs->setCurrentIndex(page); }
+void BRENVAMain::buildButtonBar() {
+    TabStrip1 = new QTabBar(client);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setFocusPolicy(Qt::NoFocus);
+    TabStrip1->setDrawBase(true);
+    TabStrip1->setExpanding(false);
+    TabStrip1->setUsesScrollButtons(false);
+    const struct {
+        const char* caption;
+        const char* tip;
+    } tabs[] = {{"Title", "Brennvale"},
+                {"Launch", "Single Player/DukeMatch Launching"},
+                {"Setup", "Select Resolution, Sound Card etc."},
+                {"Maps", "View map attributes, launch build, quick launch play test."},
+                {"Add Ons", "Select and configure addon's to Duke Nukem 3D."},
+                {"Game Configuration", "Adjust Player Parameters"},
+                {"CON Group Editor", "A cool CON Hacking utility."}};
+    for (const auto& t : tabs) {
+        const int i = TabStrip1->addTab(QLatin1String(t.caption));
+        TabStrip1->setTabToolTip(i, QLatin1String(t.tip));
+    }
+    TabStrip1->installEventFilter(this);
 
-BRENVAMain::Page BRENVAMain::currentPage() const { return static_cast<Page>(m_pages->currentIndex()); }
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(22, 22));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Buttons 1, 3, 7 and 10 separate the groups.
+    const char* images[] = {nullptr,         "tb_title", nullptr,       "tb_launch",
+                            "tb_setup",      "tb_maps",  nullptr,       "tb_addons",
+                            "tb_gameconfig", nullptr,    "tb_coneditor"};
+    const char* tips[] = {nullptr,  "Title",           nullptr,
+                          "Launch", "Setup",           "Maps",
+                          nullptr,  "Addons",          "Game Configuration",
+                          nullptr,  "CON Group Editor"};
+    for (int i = 0; i < 11; ++i) {
+        QAction* a;
+        if (!images[i]) {
+            a = Toolbar1->addSeparator();
+            imgList1 << QIcon();
+        } else {
+            imgList1 << toolbarImage(m_program.programFolder(), images[i]);
+            a = Toolbar1->addAction(imgList1.last(), QLatin1String(tips[i]));
+            a->setToolTip(QLatin1String(tips[i]));
+        }
+        a->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(i + 1));
+        m_buttons << a;
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
+        const int index = int(m_buttons.indexOf(a)) + 1;
+        if (index > 0)
+            Toolbar1_MouseDown(LeftButton, index);
+    });
+    connect(Toolbar1, &QToolBar::customContextMenuRequested, this, [this](const QPoint& pos) {
+        Toolbar1_MouseDown(RightButton, 0, Toolbar1->mapToGlobal(pos));
+    });
+}
 
-void BRENVAMain::Form_Load() { MainWindowLoad(m_program); }
+void BRENVAMain::buildMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnusavesession = menuItem(mnuFile, "mnusavesession", QStringLiteral("&Save Session"));
+    MnuOpenSession = menuItem(mnuFile, "MnuOpenSession", QStringLiteral("&Open Session"));
+    sep = separatorItem(mnuFile, "sep");
+    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("&Exit"));
 
-void BRENVAMain::ArrangeMainWindow() {}
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuRestoreCONs =
+        menuItem(mnuTools, "mnuRestoreCONs", QStringLiteral("Restore &Original Configuration"));
+    mnuCleanUpGameDirectory =
+        menuItem(mnuTools, "mnuCleanUpGameDirectory", QStringLiteral("&Clean Up Game Directory"));
+    mnudefault =
+        menuItem(mnuTools, "mnudefault", QStringLiteral("&Set the Current Session As Default"));
+    mnuremoveaddon = menuItem(mnuTools, "mnuremoveaddon", QStringLiteral("&Remove Addon"));
+    sep2 = separatorItem(mnuTools, "sep2");
+    mnnPrefs = menuItem(mnuTools, "mnnPrefs", QStringLiteral("&Preferences"));
 
-void BRENVAMain::closeEvent(QCloseEvent* event)
-{
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContents = menuItem(mnuHelp, "mnuContents", QStringLiteral("&Help Contents"));
+    mnuBuild = menuItem(mnuHelp, "mnuBuild", QStringLiteral("&Build Help"));
+    mnuAbout = menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+
+    // A popup only: never on the menu bar.
+    buttonmnu = new QMenu(this);
+    buttonmnu->setObjectName(QStringLiteral("buttonmnu"));
+    popupbuttontxt = menuItem(buttonmnu, "popupbuttontxt", QStringLiteral("Buttons with Text"));
+    popupbuttonico = menuItem(buttonmnu, "popupbuttonico", QStringLiteral("Buttons with Icons"));
+    mnuAlign = buttonmnu->addMenu(QStringLiteral("Alignment"));
+    mnuAlign->setObjectName(QStringLiteral("mnuAlign"));
+    mnualigntop = menuItem(mnuAlign, "mnualigntop", QStringLiteral("Align Top"));
+    mnualignbottom = menuItem(mnuAlign, "mnualignbottom", QStringLiteral("Align Bottom"));
+    mnualignleft = menuItem(mnuAlign, "mnualignleft", QStringLiteral("Align Left"));
+    mnualignright = menuItem(mnuAlign, "mnualignright", QStringLiteral("Align Right"));
+    for (QAction* a :
+         {popupbuttontxt, popupbuttonico, mnualigntop, mnualignbottom, mnualignleft, mnualignright})
+        a->setCheckable(true);
+
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnnPrefs, &QAction::triggered, this, [this] { showInFront(m_program.preferform()); });
+    connect(mnuContents, &QAction::triggered, this,
+            [this] { m_program.help().showHelp(QStringLiteral("BRENVA.HLP")); });
+    connect(mnuBuild, &QAction::triggered, this,
+            [this] { m_program.help().showHelp(QStringLiteral("BUILDHELP.HLP")); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { showInFront(m_program.about()); });
+    connect(popupbuttontxt, &QAction::triggered, this, &BRENVAMain::popupbuttontxt_Click);
+    connect(popupbuttonico, &QAction::triggered, this, &BRENVAMain::popupbuttonico_Click);
+    const QList<QAction*> aligns{mnualigntop, mnualignbottom, mnualignleft, mnualignright};
+    for (int i = 0; i < aligns.size(); ++i)
+        connect(aligns[i], &QAction::triggered, this, [this, i] { alignment_Click(i); });
+
+    // Commands other windows answer; they run whatever is connected when chosen.
+    const std::pair<QAction*, std::function<void()> MainWindowCommands::*> runs[] = {
+        {mnusavesession, &MainWindowCommands::saveSession},
+        {MnuOpenSession, &MainWindowCommands::openSession},
+        {mnuRestoreCONs, &MainWindowCommands::restoreOriginal},
+        {mnuCleanUpGameDirectory, &MainWindowCommands::cleanUpGameFolder},
+        {mnudefault, &MainWindowCommands::setDefaultSession},
+        {mnuremoveaddon, &MainWindowCommands::removeAddon}};
+    for (const auto& [action, member] : runs)
+        connect(action, &QAction::triggered, this, [this, member = member] {
+            if (const auto& run = m_commands.*member)
+                run();
+        });
+}
+
+void BRENVAMain::setCommands(MainWindowCommands commands) {
+    m_commands = std::move(commands);
+    mnusavesession->setEnabled(bool(m_commands.saveSession));
+    MnuOpenSession->setEnabled(bool(m_commands.openSession));
+    mnuRestoreCONs->setEnabled(bool(m_commands.restoreOriginal));
+    mnuCleanUpGameDirectory->setEnabled(bool(m_commands.cleanUpGameFolder));
+    mnudefault->setEnabled(bool(m_commands.setDefaultSession));
+    mnuremoveaddon->setEnabled(bool(m_commands.removeAddon));
+    TabStrip1->setTabEnabled(5, bool(m_commands.gameConfiguration));
+    TabStrip1->setTabEnabled(6, bool(m_commands.conGroupEditor));
+    m_buttons[8]->setEnabled(bool(m_commands.gameConfiguration));
+    m_buttons[10]->setEnabled(bool(m_commands.conGroupEditor));
+}
+
+setupfile::GameSettingsTab& BRENVAMain::gameSettings() {
+    return *m_launch->gameSettings;
+}
+
+QAction* BRENVAMain::toolbarButton(int index) const {
+    return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;
+}
+
+void BRENVAMain::showPage(Page page) {
+    pages->setCurrentIndex(page);
+    syncTabToPage();
+}
+
+BRENVAMain::Page BRENVAMain::currentPage() const {
+    return static_cast<Page>(pages->currentIndex());
+}
+
+void BRENVAMain::syncTabToPage() {
+    // The tab strip always marks the page in front, also after the two window tabs.
+    const QSignalBlocker block(TabStrip1);
+    TabStrip1->setCurrentIndex(pages->currentIndex());
+}
+
+void BRENVAMain::bringForward(Page page, const QString& caption, bool yield) {
+    showPage(page);
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    if (yield)
+        platform::yieldToEventLoop();
+}
+
+void BRENVAMain::TabStrip1_MouseDown(int button, int tab, const QPoint& globalPos) {
+    if (button == RightButton) {
+        buttonmnu->popup(globalPos);
+        return;
+    }
+    if (button != LeftButton)
+        return;
+    switch (tab) {
+    case 1:
+        bringForward(TitlePageIndex, pageCaption("Title"), true);
+        break;
+    case 2:
+        bringForward(LaunchPageIndex, pageCaption("Launch"));
+        break;
+    case 3:
+        bringForward(SetupPageIndex, pageCaption("Setup"));
+        break;
+    case 4:
+        bringForward(MapsPageIndex, pageCaption("Maps"));
+        break;
+    case 5:
+        bringForward(AddonsPageIndex, pageCaption("AddOns"));
+        break;
+    case 6:
+        if (m_commands.gameConfiguration)
+            m_commands.gameConfiguration();
+        bringForward(LaunchPageIndex, QString());
+        break;
+    case 7:
+        if (m_commands.conGroupEditor)
+            m_commands.conGroupEditor();
+        syncTabToPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void BRENVAMain::Toolbar1_MouseDown(int button, int index, const QPoint& globalPos) {
+    if (button == RightButton) {
+        buttonmnu->popup(globalPos);
+        return;
+    }
+    if (button != LeftButton)
+        return;
+    switch (index) {
+    case 2:
+        bringForward(TitlePageIndex, pageCaption("Title"), true);
+        break;
+    case 4:
+        bringForward(LaunchPageIndex, pageCaption("Launch"));
+        break;
+    case 5:
+        bringForward(SetupPageIndex, pageCaption("Setup"));
+        break;
+    case 6:
+        bringForward(MapsPageIndex, pageCaption("Maps"));
+        break;
+    case 8:
+        bringForward(AddonsPageIndex, pageCaption("Addons"));
+        break;
+    case 9:
+        bringForward(LaunchPageIndex, pageCaption("Launch"));
+        if (m_commands.gameConfiguration)
+            m_commands.gameConfiguration();
+        break;
+    case 11:
+        bringForward(LaunchPageIndex, pageCaption("Launch"));
+        if (m_commands.conGroupEditor)
+            m_commands.conGroupEditor();
+        break;
+    default:
+        break;
+    }
+}
+
+bool BRENVAMain::Form_KeyDown(int keyCode, int shift) {
+    // Shift+F8 alone opens the preset tool; it has no other way in.
+    if (keyCode == 119 && shift == 1 && m_commands.presetTool) {
+        m_commands.presetTool();
+        return true;
+    }
+    return false;
+}
+
+void BRENVAMain::setAlignmentChecks(int index) {
+    const QList<QAction*> aligns{mnualigntop, mnualignbottom, mnualignleft, mnualignright};
+    for (int i = 0; i < aligns.size(); ++i)
+        aligns[i]->setChecked(i == index);
+}
+
+void BRENVAMain::setAlignEnabled(bool on) {
+    mnuAlign->setEnabled(on);
+    mnuAlign->menuAction()->setEnabled(on);
+}
+
+void BRENVAMain::popupbuttontxt_Click() {
+    Preferform& pref = m_program.preferform();
+    pref.Option9->setChecked(true); // its own logic disables Combo1 and sets the menu checks
+    popupbuttontxt->setChecked(true);
+    popupbuttonico->setChecked(false);
+    setAlignEnabled(false);
+    ArrangeMainWindow();
+}
+
+void BRENVAMain::popupbuttonico_Click() {
+    Preferform& pref = m_program.preferform();
+    pref.Option10->setChecked(true); // clears Option9; its own logic enables Combo1
+    popupbuttontxt->setChecked(false);
+    popupbuttonico->setChecked(true);
+    setAlignEnabled(true);
+    ArrangeMainWindow();
+}
+
+void BRENVAMain::alignment_Click(int index) {
+    m_program.preferform().Combo1->setCurrentIndex(index);
+    setAlignmentChecks(index);
+    ArrangeMainWindow();
+}
+
+void BRENVAMain::Form_Load() {
+    MainWindowLoad(m_program);
+}
+
+void BRENVAMain::ArrangeMainWindow() {
+    try {
+        const Preferform& pref = m_program.preferform();
+        m_form = core::buttonBarForm(pref.Option9->isChecked(), pref.Combo1->currentIndex());
+        m_design = mainWindowDesign(m_form);
+        if (m_form == ButtonBarForm::Text) {
+            setAlignEnabled(false);
+            popupbuttontxt->setChecked(true);
+            popupbuttonico->setChecked(false);
+        } else {
+            popupbuttontxt->setChecked(false);
+            popupbuttonico->setChecked(true);
+            setAlignEnabled(true);
+            setAlignmentChecks(m_design.checkedAlignment);
+        }
+        layoutClient();
+    } catch (const std::exception&) {
+        ReportNonFatalError(m_program, QStringLiteral("Refresh Main Error: REFMAIN1"), QString());
+    }
+}
+
+void BRENVAMain::layoutClient() {
+    using platform::twips;
+    const MainWindowDesign& d = m_design;
+    const int width = twips(d.windowWidth - design::NonClientWidth);
+    const int height = twips(d.windowHeight - design::NonClientHeight);
+    const int thickness = twips(design::ToolbarThickness);
+    const int strip = twips(design::StripHeight);
+
+    TabStrip1->setVisible(d.tabStripShown);
+    Toolbar1->setVisible(d.toolbarShown);
+    Picture2->setVisible(d.stripShown);
+    SSPanel1->setVisible(d.panelShown);
+
+    pages->setGeometry(twips(d.pagesLeft), twips(d.pagesTop), twips(design::PageWidth),
+                       twips(design::PageHeight));
+    if (d.tabStripShown) {
+        // The tabs sit on the top edge of the pages.
+        const int h = std::min(TabStrip1->sizeHint().height(), twips(d.pagesTop));
+        TabStrip1->setGeometry(twips(d.pagesLeft), twips(d.pagesTop) - h,
+                               width - twips(d.pagesLeft), h);
+    }
+    if (d.toolbarShown) {
+        const bool vertical =
+            m_form == ButtonBarForm::IconsLeft || m_form == ButtonBarForm::IconsRight;
+        Toolbar1->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+        Toolbar1->setStyleSheet(toolbarStyle(vertical));
+        switch (m_form) {
+        case ButtonBarForm::IconsTop:
+            Toolbar1->setGeometry(0, 0, width, thickness);
+            Picture2->setGeometry(0, thickness, width, strip);
+            break;
+        case ButtonBarForm::IconsBottom:
+            Toolbar1->setGeometry(0, height - thickness, width, thickness);
+            Picture2->setGeometry(0, 0, width, strip);
+            break;
+        case ButtonBarForm::IconsLeft:
+            Toolbar1->setGeometry(0, strip, thickness, height - strip);
+            Picture2->setGeometry(0, 0, width, strip);
+            break;
+        case ButtonBarForm::IconsRight:
+            Toolbar1->setGeometry(width - thickness, strip, thickness, height - strip);
+            Picture2->setGeometry(0, 0, width, strip);
+            break;
+        case ButtonBarForm::Text:
+            break;
+        }
+        SSPanel1->setGeometry(0, (strip - 2) / 2, width, 2);
+    }
+    pages->raise();
+    setFixedSize(width, height + menuBar()->sizeHint().height());
+}
+
+void BRENVAMain::closeEvent(QCloseEvent* event) {
     // Closing cannot be cancelled; the shutdown road runs once.
     if (!m_closing) {
         m_closing = true;
@@ -65,11 +529,49 @@ void BRENVAMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void BRENVAMain::changeEvent(QEvent* event)
-{
+void BRENVAMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MainWindowActivated(m_program);
+}
+
+bool BRENVAMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabStrip1) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton)
+                return false; // the tab strip selects the tab; the release acts on it
+            if (e->button() == Qt::RightButton)
+                TabStrip1_MouseDown(RightButton, TabStrip1->tabAt(e->position().toPoint()) + 1,
+                                    e->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton)
+                return true;
+            const int tab = TabStrip1->tabAt(e->position().toPoint());
+            if (tab >= 0 && tab == TabStrip1->currentIndex() && TabStrip1->isTabEnabled(tab))
+                TabStrip1_MouseDown(LeftButton, tab + 1);
+            return false;
+        }
+        case QEvent::Wheel:
+            return true; // pages change by click only
+        default:
+            return false;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && !m_closing) {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if (Form_KeyDown(virtualKey(e->key()), shiftState(e->modifiers())))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace core

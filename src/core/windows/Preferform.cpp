@@ -1,23 +1,30 @@
 #include "core/windows/Preferform.h"
 
+#include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
+#include "core/windows/center_form.h"
+#include "core/windows/settings_io.h"
 #include "core/windows/ui_helpers.h"
+#include "platform/prompts.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace core {
 
-Preferform& Program::preferform() { return window<Preferform>(); }
+Preferform& Program::preferform() {
+    return window<Preferform>();
+}
 
 static QGroupBox* pairFrame(QWidget* parent, const char* name, const QString& title,
                             QRadioButton*& first, const char* firstName, QRadioButton*& second,
-                            const char* secondName)
-{
+                            const char* secondName) {
     auto* frame = named<QGroupBox>(parent, name, title);
     first = named<QRadioButton>(frame, firstName, QStringLiteral("DOS Virtual"));
     second = named<QRadioButton>(frame, secondName, QStringLiteral("DOS Real"));
@@ -28,20 +35,17 @@ static QGroupBox* pairFrame(QWidget* parent, const char* name, const QString& ti
     return frame;
 }
 
-Preferform::Preferform(Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Preferform"));
     setWindowTitle(QStringLiteral("Preferences"));
     SSTab1 = named<QTabWidget>(this, "SSTab1");
 
     // General Options
     auto* general = new QWidget;
-    Frame1 = pairFrame(general, "Frame1", QStringLiteral("Single Player Launch Mode"), Option1, "Option1",
-                       Option2, "Option2");
-    Frame2 = pairFrame(general, "Frame2", QStringLiteral("DukeMatch Launch Mode"), Option3, "Option3",
-                       Option4, "Option4");
+    Frame1 = pairFrame(general, "Frame1", QStringLiteral("Single Player Launch Mode"), Option1,
+                       "Option1", Option2, "Option2");
+    Frame2 = pairFrame(general, "Frame2", QStringLiteral("DukeMatch Launch Mode"), Option3,
+                       "Option3", Option4, "Option4");
     Frame3 = pairFrame(general, "Frame3", QStringLiteral("Quick Launch Mode"), Option5, "Option5",
                        Option6, "Option6");
     Frame4 = pairFrame(general, "Frame4", QStringLiteral("Build Launch Mode"), Option7, "Option7",
@@ -77,7 +81,8 @@ Preferform::Preferform(Program& program)
         l->addWidget(Combo1);
     }
     Frame9 = named<QGroupBox>(general, "Frame9", QStringLiteral("Error Messages"));
-    showerrormsg = named<QCheckBox>(Frame9, "showerrormsg", QStringLiteral("Show non-fatal error messages!"));
+    showerrormsg =
+        named<QCheckBox>(Frame9, "showerrormsg", QStringLiteral("Show non-fatal error messages!"));
     (new QVBoxLayout(Frame9))->addWidget(showerrormsg);
     {
         auto* g = new QGridLayout(general);
@@ -109,13 +114,17 @@ Preferform::Preferform(Program& program)
         g->addWidget(Command1, 1, 1);
         g->addWidget(Check6, 2, 0);
         g->addWidget(cmbBoxFake, 2, 1);
-        (new QVBoxLayout(conTab))->addWidget(Frame6);
+        g->setColumnStretch(0, 1);
+        auto* l = new QVBoxLayout(conTab);
+        l->addWidget(Frame6);
+        l->addStretch();
     }
     SSTab1->addTab(conTab, QStringLiteral("CON Editor Options"));
 
     // Directories / Other
     auto* dirs = new QWidget;
-    showsplash = named<QCheckBox>(dirs, "showsplash", QStringLiteral("Show splash screen on startup."));
+    showsplash =
+        named<QCheckBox>(dirs, "showsplash", QStringLiteral("Show splash screen on startup."));
     showEMmess = named<QCheckBox>(dirs, "showEMmess", QStringLiteral("Show Animated Messages"));
     Frame8 = named<QGroupBox>(dirs, "Frame8", QStringLiteral("Path Select"));
     auto* form = new QGridLayout(Frame8);
@@ -123,6 +132,7 @@ Preferform::Preferform(Program& program)
                          QPushButton*& button, const char* buttonName) {
         text = named<QLineEdit>(Frame8, textName);
         button = named<QPushButton>(Frame8, buttonName, QStringLiteral("..."));
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
         form->addWidget(new QLabel(label, Frame8), row, 0);
         form->addWidget(text, row, 1);
         form->addWidget(button, row, 2);
@@ -150,6 +160,106 @@ Preferform::Preferform(Program& program)
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTab1);
     main->addLayout(buttons);
+    Command2->setDefault(true);
+
+    connect(Command2, &QPushButton::clicked, this, &Preferform::Command2_Click);
+    connect(Cancel, &QPushButton::clicked, this, &Preferform::Cancel_Click);
+    connect(Command1, &QPushButton::clicked, this, &Preferform::Command1_Click);
+    for (auto [button, box] :
+         {std::pair{Command7, Text6}, std::pair{Command4, Text5}, std::pair{Command6, Text4},
+          std::pair{Command5, Text3}, std::pair{Command3, Text2}})
+        connect(button, &QPushButton::clicked, this, [this, box = box] { pickFolder(box); });
+
+    // The button-bar choice: the main window follows at its next arrangement (OK or its popup).
+    connect(Option9, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Combo1->setEnabled(false);
+        if (BRENVAMain* w = m_program.existing<BRENVAMain>()) {
+            w->popupbuttontxt->setChecked(on);
+            w->popupbuttonico->setChecked(!on);
+        }
+    });
+    connect(Option10, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Combo1->setEnabled(true);
+    });
+
+    // Creation
+    adjustSize();
+    CenterForm(*this);
+    selectLaunchModes();
+    oldtext = Text1->text();
+}
+
+void Preferform::selectLaunchModes() {
+    const launch::LaunchState& ls = m_program.state().launch;
+    const std::pair<QRadioButton*, QRadioButton*> pairs[] = {
+        {Option1, Option2}, {Option3, Option4}, {Option5, Option6}, {Option7, Option8}};
+    const bool modes[] = {ls.SPDOSVMode, ls.DMDOSVMode, ls.QSDOSVMode, ls.BDDOSVMode};
+    for (int i = 0; i < 4; ++i)
+        (modes[i] ? pairs[i].first : pairs[i].second)->setChecked(true);
+}
+
+void Preferform::Form_Activate() {
+    selectLaunchModes();
+    const PathSettings& p = m_program.core().paths;
+    Text6->setText(p.Duke3DPath);
+    Text5->setText(p.MapPath);
+    Text4->setText(p.CONPath);
+    Text3->setText(p.RTSPath);
+    Text2->setText(p.SessionPath);
+    oldtext = Text1->text();
+}
+
+void Preferform::Command2_Click() {
+    launch::LaunchState& ls = m_program.state().launch;
+    ls.SPDOSVMode = Option1->isChecked();
+    ls.DMDOSVMode = Option3->isChecked();
+    ls.QSDOSVMode = Option5->isChecked();
+    ls.BDDOSVMode = Option7->isChecked();
+    // Taken as typed: a folder that does not exist yet is the user's to make.
+    PathSettings& p = m_program.core().paths;
+    p.Duke3DPath = Text6->text();
+    p.MapPath = Text5->text();
+    p.CONPath = Text4->text();
+    p.RTSPath = Text3->text();
+    p.SessionPath = Text2->text();
+    SaveSettings(m_program);
+    hide();
+    m_program.mainWindow().ArrangeMainWindow();
+}
+
+void Preferform::Cancel_Click() {
+    // Only the launch modes and the play-test map go back; every other control stays as the
+    // user left it, since the rest of the program already reads them.
+    selectLaunchModes();
+    Text1->setText(oldtext);
+    hide();
+}
+
+void Preferform::reject() {
+    Cancel_Click();
+}
+
+void Preferform::Command1_Click() {
+    const auto chosen =
+        m_program.prompts().openFile(QStringLiteral("Select Map"), m_program.core().paths.MapPath,
+                                     QStringLiteral("Map Files (*.Map *.map *.MAP)"));
+    if (chosen)
+        Text1->setText(*chosen);
+}
+
+void Preferform::pickFolder(QLineEdit* box) {
+    const auto folder = m_program.prompts().chooseFolder(
+        QStringLiteral("Select or create the folder to hold Map files."), box->text());
+    if (folder)
+        box->setText(*folder);
+}
+
+void Preferform::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
 }
 
 } // namespace core

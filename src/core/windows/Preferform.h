@@ -17,7 +17,7 @@ class Program;
 // "Preferences": its controls are the live preferences that other windows read.
 class Preferform : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Preferform(Program& program);
 
     QTabWidget* SSTab1;
@@ -76,7 +76,23 @@ public:
     // The play-test map path when the window was created or last activated.
     QString oldtext;
 
-protected:
+    // Each time the window becomes active: launch modes and folders from the shared values.
+    void Form_Activate();
+    void Command2_Click(); // OK
+    void Cancel_Click();
+    void Command1_Click(); // "Select Map"
+    // A "..." button: the folder picker for the box beside it.
+    void pickFolder(QLineEdit* box);
+
+    // The title-bar close and Escape act as Cancel: the window only hides.
+    void reject() override;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void selectLaunchModes();
+
     Program& m_program;
 };
 

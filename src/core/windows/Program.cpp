@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <cstdlib>
 
 namespace core {
@@ -44,7 +45,10 @@ void Program::endProgram(int code)
 void Program::quit()
 {
     m_quitRequested = true;
-    QCoreApplication::exit(0);
+    // Only a running event loop is ended; outside one (tests) exit() would leave a pending
+    // quit that closes the next modal dialog at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 } // namespace core

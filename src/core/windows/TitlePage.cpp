@@ -1,20 +1,36 @@
 #include "core/windows/TitlePage.h"
 
+#include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "platform/dosfs.h"
+#include "platform/gui/pictures.h"
 
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace core {
 
-TitlePage::TitlePage(Program& program, QWidget* parent)
-    : QWidget(parent)
-    , m_program(program)
-{
+TitlePage::TitlePage(Program& program, QWidget* parent) : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("Title"));
+    // The picture's own night colour around it, should the page be larger than the picture.
+    setAutoFillBackground(true);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x0e, 0x0f, 0x14));
+    dark.setColor(QPalette::WindowText, QColor(0xd6, 0xd9, 0xe0));
+    setPalette(dark);
+
     TitlePicture = named<QLabel>(this, "TitlePicture");
     TitlePicture->setAlignment(Qt::AlignCenter);
-    TitlePicture->setText(QStringLiteral("<h1>Brennvale</h1><p>Set up, launch and extend Duke Nukem 3D</p>"));
-    (new QVBoxLayout(this))->addWidget(TitlePicture);
+    const QPixmap picture = platform::loadPicture(
+        platform::dosfs::join(program.programFolder(), QStringLiteral("pictures/title.png")));
+    if (picture.isNull())
+        TitlePicture->setText(
+            QStringLiteral("<h1>Brennvale</h1><p>Front end for Duke Nukem 3D</p>"));
+    else
+        TitlePicture->setPixmap(picture);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TitlePicture);
 }
 
 } // namespace core

@@ -10,11 +10,11 @@ class Program;
 // The Title page: the program's title picture.
 class TitlePage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TitlePage(Program& program, QWidget* parent = nullptr);
     QLabel* TitlePicture;
 
-private:
+  private:
     Program& m_program;
 };
 

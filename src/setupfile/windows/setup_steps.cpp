@@ -1,9 +1,113 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Program.h"
+#include "core/windows/errors.h"
 #include "core/windows/startup_steps.h"
+#include "launch/windows/LaunchPage.h"
+#include "setupfile/game_settings.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "setupfile/windows/SetupPage.h"
+#include "setupfile/windows/cfg_reports.h"
 
-// The setup controls are not yet fed from DUKE3D.CFG; the buffer is written back as read.
+#include <QCheckBox>
+
 namespace setupfile {
 
-void CfgToControls(core::Program&) {}
-void ControlsToCfg(core::Program&, bool) {}
+void reportUnreadableValues(core::Program& program, int count) {
+    for (int i = 0; i < count; ++i)
+        core::ReportNonFatalError(program, QStringLiteral("Update Error: GNFL1"), QString());
+}
+
+namespace {
+
+// An RTS chooser of the Launch page, found by its controls' names: its "Load" box and its
+// file list, whose Path and FileName properties give the folder and the selected file.
+RtsChoice rtsChoice(QWidget& page, const char* loadBox, const char* fileList) {
+    RtsChoice choice;
+    if (const auto* box = page.findChild<QCheckBox*>(QLatin1String(loadBox)))
+        choice.load = box->isChecked();
+    if (const auto* list = page.findChild<QWidget*>(QLatin1String(fileList))) {
+        choice.folder = list->property("Path").toString();
+        choice.selectedFile = list->property("FileName").toString();
+    }
+    return choice;
+}
+
+GameSettings settingsFromControls(core::Program& program) {
+    core::BRENVAMain& main = program.mainWindow();
+    const SetupPage& sp = main.setupPage();
+    const GameSettingsTab& gs = main.gameSettings();
+    launch::LaunchPage& lp = main.launchPage();
+
+    GameSettings s;
+    s.screenMode = sp.selectedScreenMode();
+    s.vesaIndex = sp.cmbBoxSetupVesa->currentIndex();
+    s.vesaListEnabled = !sp.cmbBoxSetupVesa->testAttribute(Qt::WA_Disabled);
+    s.controllerType = sp.selectedControllerType();
+
+    s.music = gs.chkBoxMusic->isChecked();
+    s.sounds = gs.chkBoxSounds->isChecked();
+    s.dukeTalk = gs.chkboxDukeTalk->isChecked();
+    s.ambientSounds = gs.chkboxAmbientSounds->isChecked();
+    s.crossHairs = checkState(gs.chkCross);
+    s.runMode = checkState(gs.RunMode);
+    s.tilt = checkState(gs.TiltingMode);
+    s.detail = checkState(gs.Check1);
+    s.messages = checkState(gs.Check2);
+    s.shadows = checkState(gs.Check3);
+    s.screenSizePosition = gs.Slider1->value();
+    s.gammaPosition = gs.Slider2->value();
+    s.executions = gs.Text8->text();
+    for (int i = 0; i < gs.List1->count(); ++i)
+        s.macros << gs.List1->item(i)->text();
+
+    s.playerName = lp.Combo2->currentText();
+    s.singlePlayerRts = rtsChoice(lp, "chkboxLoadRTSsp", "filelistRTSsp");
+    s.dukeMatchRts = rtsChoice(lp, "chkboxLoadRTSdm", "FileListRTSdm");
+    return s;
+}
+
+// Puts back what a read of DUKE3D.CFG may have changed.
+void showReadSettings(core::Program& program, const GameSettings& s) {
+    core::BRENVAMain& main = program.mainWindow();
+    SetupPage& sp = main.setupPage();
+    GameSettingsTab& gs = main.gameSettings();
+
+    gs.Slider1->setValue(s.screenSizePosition);
+    gs.Slider2->setValue(s.gammaPosition);
+    setCheckState(gs.Check3, s.shadows);
+    setCheckState(gs.TiltingMode, s.tilt);
+    setCheckState(gs.RunMode, s.runMode);
+    setCheckState(gs.chkCross, s.crossHairs);
+    setCheckState(gs.Check1, s.detail);
+    setCheckState(gs.Check2, s.messages);
+    gs.Text8->setText(s.executions);
+    if (s.screenMode)
+        sp.videoOption(*s.screenMode)->setChecked(true);
+    sp.cmbBoxSetupVesa->setEnabled(s.vesaListEnabled);
+    sp.cmbBoxSetupVesa->setCurrentIndex(s.vesaIndex);
+    if (s.controllerType)
+        sp.controllerOption(*s.controllerType)->setChecked(true);
+}
+
+} // namespace
+
+void CfgToControls(core::Program& program) {
+    const QString& text = program.core().buffers.DukeCFGBuffer.text();
+    // A game folder without DUKE3D.CFG has been reported already; there is nothing to show.
+    if (text.isEmpty())
+        return;
+    GameSettings settings = settingsFromControls(program);
+    const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
+    showReadSettings(program, settings);
+    reportUnreadableValues(program, outcome.unreadableValues);
+    if (outcome.rejected)
+        core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "), QString());
+}
+
+void ControlsToCfg(core::Program& program, bool singleplayer) {
+    const auto& progress = program.state().launch.showProgress;
+    writeSettingsToCfg(settingsFromControls(program), singleplayer,
+                       program.core().buffers.DukeCFGBuffer, progress);
+}
 
 } // namespace setupfile

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "core/windows/errors.h"
 #include "core/windows/startup.h"
 #include "launch/windows/LaunchPage.h"
 #include "support/gui/program_fixture.h"
@@ -146,14 +147,16 @@ TEST(StartUp, KeepsTheGamesOwnFilesInBackWithoutOverwriting)
     EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
 }
 
-TEST(Shutdown, SavesSettingsAndRewritesTheSetupFileUnchanged)
+TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)
 {
     ProgramFixture f;
     const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
     f.startUp();
     f.program().mainWindow().close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
-    EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg) << "no empty line added at exit";
+    const QByteArray written = readFile(f.gameFile("DUKE3D.CFG"));
+    EXPECT_EQ(written.count('\n'), cfg.count('\n')) << "no line added at exit";
+    EXPECT_TRUE(written.contains("\r\nScreenSize =  8\r\n")) << "the settings' own form of the line";
     EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
     EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
     EXPECT_TRUE(f.program().quitRequested());
@@ -169,4 +172,19 @@ TEST(ProgramData, TheBuildLaysOutTheProgramFolder)
     const QByteArray game = readFile(folder + "/EGame.con").left(5000);
     EXPECT_TRUE(game.contains("include DEFS.CON"));
     EXPECT_TRUE(game.contains("include USER.CON"));
+}
+
+TEST(Errors, NonFatalReportsUntilTheUserDeclines)
+{
+    ProgramFixture f;
+    Program& p = f.program();
+    p.preferform().showerrormsg->setChecked(true);
+    f.prompts.expectMessage(messages::kTitleNonFatal, Answer::Yes).expectMessage(messages::kTitleNonFatal, Answer::No);
+    ReportNonFatalError(p, "Update Error: GNFL1", "");
+    EXPECT_TRUE(p.preferform().showerrormsg->isChecked());
+    ReportNonFatalError(p, "Update Error: UDLL1 ", "");
+    EXPECT_FALSE(p.preferform().showerrormsg->isChecked());
+    ReportNonFatalError(p, "Refresh Error: ", "C1"); // silenced: no box
+    ASSERT_EQ(f.prompts.shown().size(), 2);
+    EXPECT_TRUE(f.prompts.shown()[0].text.startsWith("Update Error: GNFL1\r"));
 }

@@ -1,3 +1,5 @@
+#include "platform/gui/electronic_display.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Animated captions complete at once unless a test asks for real timing.
+    platform::ElectronicDisplay::setDefaultTimeScale(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,10 @@
+#include "core/windows/main_window_commands.h"
+
+// This subsystem's commands of the main window: saveSession, openSession, setDefaultSession and
+// removeAddon. Until a window is built its command stays empty and the main window shows it
+// disabled.
+namespace addons {
+
+void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+
+} // namespace addons

@@ -1,0 +1,9 @@
+#include "core/windows/main_window_commands.h"
+
+// This subsystem's commands of the main window: conGroupEditor (ConEditor).
+// Until a window is built its command stays empty and the main window shows it disabled.
+namespace congroups {
+
+void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+
+} // namespace congroups

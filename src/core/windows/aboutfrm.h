@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace core {
+
+class Program;
+
+// "About Brennvale": the program's picture and what it is. It has no commands; closing it
+// discards it and the next "&About" builds it afresh.
+class aboutfrm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit aboutfrm(Program& program);
+
+    QLabel* Picture;
+    QLabel* Description;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Program& m_program;
+};
+
+} // namespace core

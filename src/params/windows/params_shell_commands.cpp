@@ -1,0 +1,10 @@
+#include "core/windows/main_window_commands.h"
+
+// This subsystem's commands of the main window: gameConfiguration (playerfrm) and presetTool
+// (MakeConfig). Until a window is built its command stays empty and the main window shows it
+// disabled.
+namespace params {
+
+void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+
+} // namespace params

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/text_buffer.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The values of the Setup page and the "General Game Settings" tab as plain data, and
+// the rules that move them between those controls and the DUKE3D.CFG text.
+namespace setupfile {
+
+struct VesaResolution {
+    QString text; // as the VESA list shows it: "640 X 480"
+    int width;
+    int height;
+};
+// The twelve VESA resolutions in list order.
+const QList<VesaResolution>& vesaResolutions();
+QStringList vesaModeNames();
+
+// ScreenMode codes of the seven video options (6 has no option).
+bool isVideoModeCode(int code);
+constexpr int kVesaScreenMode = 1;
+// ControllerType codes of the six controller options (3 has no option).
+bool isControllerCode(int code);
+
+constexpr int kScreenSizePositions = 16; // Slider1: 0..16
+constexpr int kGammaPositions = 14;      // Slider2: 0..14
+
+// An RTS file list with its "Load RTS" box.
+struct RtsChoice {
+    bool load = false;
+    QString folder;
+    QString selectedFile; // the list's selected entry; empty when none is selected
+};
+
+// Check-box states: 0 clear, 1 ticked, 2 greyed.
+struct GameSettings {
+    // Setup page
+    std::optional<int> screenMode; // code of the selected video option
+    int vesaIndex = -1;            // cmbBoxSetupVesa selection
+    bool vesaListEnabled = false;
+    std::optional<int> controllerType; // code of the selected controller option
+
+    // "General Game Settings" tab
+    bool music = true;
+    bool sounds = true;
+    bool dukeTalk = true;
+    bool ambientSounds = true;
+    int crossHairs = 0;
+    int runMode = 0;
+    int tilt = 1;
+    int detail = 1;
+    int messages = 1;
+    int shadows = 1;
+    int screenSizePosition = 0;
+    int gammaPosition = 0;
+    QString executions = QStringLiteral("Text8");
+    QStringList macros; // List1, ten entries
+
+    // Controls of the launch page that the write takes
+    QString playerName;
+    RtsChoice singlePlayerRts;
+    RtsChoice dukeMatchRts;
+};
+
+// What a read of the text left behind for the caller to report.
+struct CfgReadOutcome {
+    int unreadableValues = 0; // numbers that could not be read and arrived as 0
+    bool rejected = false;    // a value its control cannot take; the later ones were skipped
+};
+
+// Sets settings from the text in the fixed order of the Setup page; stops at the first
+// value a control cannot take, keeping what was set before it.
+CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings);
+
+// The RTSName path the write takes, or nothing when the line stays as it is.
+std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer);
+
+// Writes every setting into its key line of the text (keys absent from the text are
+// skipped); progress receives the shared progress display's values as the write goes on.
+void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::TextBuffer& cfg,
+                        const std::function<void(int)>& progress = {});
+
+} // namespace setupfile

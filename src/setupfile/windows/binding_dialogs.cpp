@@ -1,0 +1,49 @@
+#include "setupfile/windows/binding_dialogs.h"
+
+#include "core/windows/Program.h"
+#include "platform/prompts.h"
+#include "setupfile/cfg_file.h"
+#include "setupfile/windows/GamePadSetup.h"
+#include "setupfile/windows/JoySetup.h"
+#include "setupfile/windows/KbdSetup.h"
+#include "setupfile/windows/MouseSetup.h"
+
+#include <QPointer>
+
+namespace setupfile {
+
+bool WriteBindingsCfg(core::Program& program) {
+    QString error;
+    if (WriteDukeCfg(program.core().buffers.DukeCFGBuffer, program.core().paths.Duke3DPath, &error))
+        return true;
+    program.prompts().message(
+        kCfgNotWrittenTitle,
+        QStringLiteral("DUKE3D.CFG could not be written in the game folder.") + QLatin1Char('\r') +
+            error + QLatin1Char('\r') +
+            QStringLiteral("Your new settings are kept and go into the file the next time it is "
+                           "written (at the next game launch or when the program ends)."),
+        platform::Buttons::Ok, platform::Icon::Warning);
+    return false;
+}
+
+void OpenKbdSetup(core::Program& program) {
+    program.discard<KbdSetup>();
+    QPointer<KbdSetup> window(&program.kbdSetup());
+    window->exec();
+    // Every way out unloads it; its edits never outlive the opening.
+    if (window && program.existing<KbdSetup>() == window.data())
+        program.discard<KbdSetup>();
+}
+
+// These stay loaded between openings; closing one through its title bar unloads it.
+void OpenMouseSetup(core::Program& program) {
+    program.mouseSetup().exec();
+}
+void OpenJoySetup(core::Program& program) {
+    program.joySetup().exec();
+}
+void OpenGamePadSetup(core::Program& program) {
+    program.gamePadSetup().exec();
+}
+
+} // namespace setupfile

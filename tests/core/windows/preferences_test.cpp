@@ -1,0 +1,144 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "support/gui/program_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using core::Preferform;
+using testsupport::ProgramFixture;
+
+namespace {
+
+// A started program with its Preferences window shown and activated.
+struct Shown {
+    ProgramFixture f;
+    Preferform& pref;
+    Shown() : pref((f.startUp(), f.program().preferform())) {
+        pref.show();
+        pref.Form_Activate();
+    }
+};
+
+} // namespace
+
+TEST(Preferences, ActivationRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
+    Shown s;
+    s.pref.Text6->setText("/typed/but/not/confirmed");
+    s.pref.Option2->setChecked(true);
+    s.pref.Form_Activate(); // back from the main window
+    EXPECT_EQ(s.pref.Text6->text(), s.f.gameFolder());
+    EXPECT_EQ(s.pref.Text5->text(), s.f.mapFolder());
+    EXPECT_TRUE(s.pref.Option1->isChecked());
+    EXPECT_FALSE(s.pref.Option2->isChecked());
+}
+
+TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
+    Shown s;
+    auto& launch = s.f.program().state().launch;
+    s.pref.Option2->setChecked(true); // single player: DOS Real
+    s.pref.Option8->setChecked(true); // map editor: DOS Real
+    s.pref.Text6->setText("/no/such/game folder ");
+    s.pref.Text2->setText("/sessions/elsewhere");
+    s.pref.Option9->setChecked(true);
+    s.pref.Command2->click();
+
+    EXPECT_FALSE(launch.SPDOSVMode);
+    EXPECT_TRUE(launch.DMDOSVMode);
+    EXPECT_TRUE(launch.QSDOSVMode);
+    EXPECT_FALSE(launch.BDDOSVMode);
+    EXPECT_EQ(s.f.program().core().paths.Duke3DPath, "/no/such/game folder ");
+    EXPECT_EQ(s.f.program().core().paths.SessionPath, "/sessions/elsewhere");
+    EXPECT_EQ(s.f.settings.get("Paths", "Duke3DPath"), "/no/such/game folder ");
+    EXPECT_EQ(s.f.settings.get("Settings", "SPDOSVMode"), "False");
+    EXPECT_FALSE(s.pref.isVisible());
+    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), core::ButtonBarForm::Text);
+}
+
+TEST(Preferences, CancelRestoresLaunchModesAndPlayTestMapOnly) {
+    Shown s;
+    s.pref.Text1->setText("/maps/SHOWN.MAP");
+    s.pref.Check4->setChecked(true);
+    s.pref.Form_Activate(); // the map shown when last activated
+    s.pref.Text1->setText("/maps/PICKED.MAP");
+    s.pref.Option4->setChecked(true);
+    s.pref.Check4->setChecked(false); // "Remove all *.RTS files " unticked
+    s.pref.Option10->setChecked(true);
+    s.pref.Combo1->setCurrentIndex(1);
+    const auto before = s.f.program().mainWindow().buttonBarForm();
+    s.pref.Cancel->click();
+
+    EXPECT_EQ(s.pref.Text1->text(), "/maps/SHOWN.MAP");
+    EXPECT_TRUE(s.pref.Option3->isChecked());
+    EXPECT_FALSE(s.pref.Check4->isChecked()) << "other changes stay in effect";
+    EXPECT_TRUE(s.pref.Option10->isChecked());
+    EXPECT_EQ(s.pref.Combo1->currentIndex(), 1);
+    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), before)
+        << "the window changes at the next arrangement";
+    EXPECT_FALSE(s.pref.isVisible());
+    s.f.program().mainWindow().ArrangeMainWindow();
+    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), core::ButtonBarForm::IconsBottom);
+}
+
+TEST(Preferences, ClosingThroughTheTitleBarActsAsCancelAndKeepsTheWindow) {
+    Shown s;
+    Preferform* before = &s.pref;
+    s.pref.Option6->setChecked(true);
+    s.pref.Text1->setText("/maps/NEW.MAP");
+    s.pref.showerrormsg->setChecked(false);
+    s.pref.close();
+    EXPECT_FALSE(s.pref.isVisible());
+    EXPECT_EQ(s.f.program().existing<Preferform>(), before);
+    EXPECT_TRUE(s.pref.Option5->isChecked());
+    EXPECT_EQ(s.pref.Text1->text(), "");
+    EXPECT_FALSE(s.pref.showerrormsg->isChecked());
+}
+
+TEST(Preferences, OptionButtonsOfTheButtonBarSetComboAndMenuChecks) {
+    Shown s;
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    s.pref.Option10->setChecked(true);
+    EXPECT_TRUE(s.pref.Combo1->isEnabled());
+    EXPECT_TRUE(main.popupbuttonico->isChecked());
+    EXPECT_FALSE(main.popupbuttontxt->isChecked());
+    s.pref.Option9->setChecked(true);
+    EXPECT_FALSE(s.pref.Combo1->isEnabled());
+    EXPECT_TRUE(main.popupbuttontxt->isChecked());
+    EXPECT_FALSE(main.popupbuttonico->isChecked());
+}
+
+TEST(Preferences, SelectMapAndFolderPickers) {
+    Shown s;
+    // "Select Map": from the map folder; a cancel leaves the box alone.
+    s.f.prompts.expectOpenFile(QString("/maps/ARENA.MAP")).expectOpenFile(std::nullopt);
+    s.pref.Command1->click();
+    EXPECT_EQ(s.pref.Text1->text(), "/maps/ARENA.MAP");
+    EXPECT_EQ(s.f.prompts.shown().last().text, s.f.mapFolder());
+    s.pref.Command1->click();
+    EXPECT_EQ(s.pref.Text1->text(), "/maps/ARENA.MAP");
+
+    // Each "..." starts at its box's folder and fills that box only.
+    const std::pair<QPushButton*, QLineEdit*> pickers[] = {{s.pref.Command7, s.pref.Text6},
+                                                           {s.pref.Command4, s.pref.Text5},
+                                                           {s.pref.Command6, s.pref.Text4},
+                                                           {s.pref.Command5, s.pref.Text3},
+                                                           {s.pref.Command3, s.pref.Text2}};
+    for (const auto& [button, box] : pickers) {
+        const QString start = box->text();
+        const QString chosen = "/picked/" + box->objectName();
+        s.f.prompts.expectFolder(chosen).expectFolder(std::nullopt);
+        button->click();
+        EXPECT_EQ(s.f.prompts.shown().last().text, start);
+        EXPECT_EQ(s.f.prompts.shown().last().title,
+                  "Select or create the folder to hold Map files.");
+        EXPECT_EQ(box->text(), chosen);
+        button->click();
+        EXPECT_EQ(box->text(), chosen) << "a cancelled picker changes nothing";
+    }
+    EXPECT_EQ(s.f.program().core().paths.Duke3DPath, s.f.gameFolder())
+        << "folders are stored only by OK";
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}

@@ -1,0 +1,301 @@
+#include "setupfile/game_settings.h"
+
+#include "setupfile/cfg_fixture.h"
+#include "setupfile/cfg_text.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace setupfile;
+using testfixture::lineStartingWith;
+
+namespace {
+
+QString withLine(const QString& prefix, const QString& replacement) {
+    QString text = testfixture::setupProgramCfg();
+    EXPECT_TRUE(replaceCfgLine(text, prefix, replacement)) << qPrintable(prefix);
+    return text;
+}
+
+// Reads the text into fresh settings and writes them back into the same text.
+QString roundTrip(const QString& text, GameSettings* read = nullptr) {
+    GameSettings settings;
+    readSettingsFromCfg(text, settings);
+    core::TextBuffer buffer;
+    buffer.setText(text);
+    writeSettingsToCfg(settings, true, buffer);
+    if (read)
+        *read = settings;
+    return buffer.text();
+}
+
+TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram) {
+    for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
+        GameSettings settings;
+        const CfgReadOutcome outcome =
+            readSettingsFromCfg(testfixture::setupProgramCfg(lineEnd), settings);
+
+        EXPECT_EQ(outcome.unreadableValues, 0);
+        EXPECT_FALSE(outcome.rejected);
+        EXPECT_EQ(settings.screenSizePosition, 4);
+        EXPECT_EQ(settings.gammaPosition, 3);
+        EXPECT_EQ(settings.shadows, 1);
+        EXPECT_EQ(settings.tilt, 1);
+        EXPECT_EQ(settings.runMode, 1);
+        EXPECT_EQ(settings.crossHairs, 0);
+        EXPECT_EQ(settings.detail, 0);
+        EXPECT_EQ(settings.messages, 1);
+        EXPECT_EQ(settings.executions, "17");
+        EXPECT_EQ(settings.screenMode, 1);
+        EXPECT_TRUE(settings.vesaListEnabled);
+        EXPECT_EQ(settings.vesaIndex, 7); // "640 X 480"
+        EXPECT_EQ(settings.controllerType, 1);
+    }
+}
+
+TEST(ReadSettingsFromCfg, StopsAtAValueItsControlCannotTake) {
+    // The fresh settings hold the start-up state: slider positions 0, Detail ticked.
+    const struct {
+        const char* name;
+        QString key;
+        QString line;
+        int sizePosition;
+        int gammaPosition;
+        int detail;
+    } cases[] = {
+        {"ScreenSize 68 is position -1", "ScreenSize =", "ScreenSize = 68", 0, 0, 1},
+        {"ScreenSize 65535 of a port", "ScreenSize =", "ScreenSize = 65535", 0, 0, 1},
+        {"ScreenGamma 60 is position 15", "ScreenGamma =", "ScreenGamma = 60", 4, 0, 1},
+        {"a check box cannot take 3", "Tilt =", "Tilt = 3", 4, 3, 1},
+        {"nor -1", "Messages =", "Messages = -1", 4, 3, 0},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings;
+        const CfgReadOutcome outcome = readSettingsFromCfg(withLine(c.key, c.line), settings);
+        EXPECT_TRUE(outcome.rejected) << c.name;
+        EXPECT_EQ(settings.screenSizePosition, c.sizePosition) << c.name;
+        EXPECT_EQ(settings.gammaPosition, c.gammaPosition) << c.name;
+        EXPECT_EQ(settings.detail, c.detail) << c.name;
+        // Everything after the check boxes is skipped.
+        EXPECT_EQ(settings.executions, "Text8") << c.name;
+        EXPECT_FALSE(settings.screenMode.has_value()) << c.name;
+        EXPECT_EQ(settings.vesaIndex, -1) << c.name;
+        EXPECT_FALSE(settings.controllerType.has_value()) << c.name;
+    }
+}
+
+TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero) {
+    QString text = testfixture::setupProgramCfg();
+    text.replace(QStringLiteral("Executions = 17"), QStringLiteral("Executionz = 17"));
+    text.replace(QStringLiteral("ControllerType = 1"),
+                 QStringLiteral("ControllerType = 9999999999"));
+
+    GameSettings settings;
+    const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
+
+    EXPECT_EQ(outcome.unreadableValues, 2);
+    EXPECT_FALSE(outcome.rejected);
+    EXPECT_EQ(settings.executions, "0");
+    EXPECT_EQ(settings.controllerType, 0); // 0 is an ordinary value: "Keyboard Only"
+}
+
+TEST(ReadSettingsFromCfg, ScreenModeAndResolution) {
+    const struct {
+        const char* name;
+        QString mode;
+        QString width;
+        QString height;
+        std::optional<int> screenMode;
+        bool listEnabled;
+        int vesaIndex;
+    } cases[] = {
+        {"VESA 640 X 480", "1", "640", "480", 1, true, 7},
+        {"resolution chosen whatever the mode", "2", "640", "480", 2, false, 7},
+        {"mode 6 has no option", "6", "320", "200", std::nullopt, false, 0},
+        {"last entry found in the text wins", "1", "360", "2400", 1, true, 3},
+        {"1280 X 1024", "1", "1280", "1024", 1, true, 10},
+        {"no entry matches", "1", "512", "384", 1, true, -1},
+        {"red/blue", "7", "320", "200", 7, false, 0},
+    };
+    for (const auto& c : cases) {
+        QString text = testfixture::setupProgramCfg();
+        replaceCfgLine(text, u"ScreenMode =", QStringLiteral("ScreenMode = ") + c.mode);
+        replaceCfgLine(text, u"ScreenWidth =", QStringLiteral("ScreenWidth = ") + c.width);
+        replaceCfgLine(text, u"ScreenHeight =", QStringLiteral("ScreenHeight = ") + c.height);
+        GameSettings settings;
+        readSettingsFromCfg(text, settings);
+        EXPECT_EQ(settings.screenMode, c.screenMode) << c.name;
+        EXPECT_EQ(settings.vesaListEnabled, c.listEnabled) << c.name;
+        EXPECT_EQ(settings.vesaIndex, c.vesaIndex) << c.name;
+    }
+}
+
+TEST(SettingsRoundTrip, WritesBackWhatItRead) {
+    const struct {
+        const char* name;
+        QString key;
+        QString line;
+        QString written;
+    } cases[] = {
+        {"ScreenSize 48", "ScreenSize =", "screensize = 48", "ScreenSize =  48"},
+        {"ScreenSize 50 is position 3", "ScreenSize =", "ScreenSize = 50", "ScreenSize =  52"},
+        {"ScreenSize with two blanks", "ScreenSize =", "ScreenSize =  64", "ScreenSize =  64"},
+        {"gamma 56", "ScreenGamma =", "ScreenGamma = 56", "ScreenGamma =  56"},
+        {"gamma 13 truncates", "ScreenGamma =", "ScreenGamma = 13", "ScreenGamma =  12"},
+        {"empty gamma", "ScreenGamma =", "ScreenGamma = ", "ScreenGamma =  0"},
+        {"greyed check box", "Shadows =", "Shadows = 2", "Shadows =  2"},
+        {"mixed-case key", "Crosshairs =", "Crosshairs = 1", "CrossHairs =  1"},
+        {"controller 6", "ControllerType =", "ControllerType = 6", "ControllerType = 6"},
+        {"controller 3 keeps the previous choice", "ControllerType =", "ControllerType = 3",
+         "ControllerType = 3"},
+    };
+    for (const auto& c : cases) {
+        const QString prefix = c.written.section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.written)
+            << c.name;
+    }
+
+    // A file the program reads back gives the same settings again.
+    GameSettings first;
+    GameSettings second;
+    const QString written = roundTrip(testfixture::setupProgramCfg(), &first);
+    roundTrip(written, &second);
+    EXPECT_EQ(second.screenSizePosition, first.screenSizePosition);
+    EXPECT_EQ(second.gammaPosition, first.gammaPosition);
+    EXPECT_EQ(second.screenMode, first.screenMode);
+    EXPECT_EQ(second.vesaIndex, first.vesaIndex);
+    EXPECT_EQ(second.controllerType, first.controllerType);
+    EXPECT_EQ(second.detail, first.detail);
+}
+
+TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected) {
+    GameSettings settings;
+    settings.screenMode = 3;
+    settings.controllerType = 2;
+    QString text = testfixture::setupProgramCfg();
+    replaceCfgLine(text, u"ScreenMode =", u"ScreenMode = 6");
+    replaceCfgLine(text, u"ControllerType =", u"ControllerType = 3");
+    readSettingsFromCfg(text, settings);
+
+    core::TextBuffer buffer;
+    buffer.setText(text);
+    writeSettingsToCfg(settings, true, buffer);
+
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenMode"), "ScreenMode = 3");
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), "ScreenWidth = 320");
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ControllerType"), "ControllerType = 2");
+}
+
+TEST(WriteSettingsToCfg, VideoModeLines) {
+    const struct {
+        const char* name;
+        std::optional<int> mode;
+        int vesaIndex;
+        QString screenMode;
+        QString width;
+        QString height;
+    } cases[] = {
+        {"VESA 1600 X 1200", 1, 11, "ScreenMode = 1", "ScreenWidth = 1600", "ScreenHeight = 1200"},
+        {"VESA without an entry leaves the size", 1, -1, "ScreenMode = 1", "ScreenWidth = 640",
+         "ScreenHeight = 480"},
+        {"S3 writes 200 lines", 5, 11, "ScreenMode = 5", "ScreenWidth = 320", "ScreenHeight = 200"},
+        {"standard", 0, 7, "ScreenMode = 0", "ScreenWidth = 320", "ScreenHeight = 200"},
+        {"no option selected", std::nullopt, 9, "ScreenMode = 1", "ScreenWidth = 640",
+         "ScreenHeight = 480"},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings;
+        settings.screenMode = c.mode;
+        settings.vesaIndex = c.vesaIndex;
+        core::TextBuffer buffer;
+        buffer.setText(testfixture::setupProgramCfg());
+        writeSettingsToCfg(settings, true, buffer);
+        EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenMode"), c.screenMode) << c.name;
+        EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), c.width) << c.name;
+        EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenHeight"), c.height) << c.name;
+        // The comment lines that name the keys stay as they were.
+        EXPECT_TRUE(buffer.text().contains(";ScreenWidth passed to engine\r\n")) << c.name;
+    }
+}
+
+TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
+    GameSettings settings;
+    settings.playerName = QStringLiteral("Nukem\r\nScreenMode = 4");
+    settings.macros = {QStringLiteral("First"), QStringLiteral("Second")};
+    settings.music = false;
+    settings.ambientSounds = false;
+    core::TextBuffer buffer;
+    buffer.setText(testfixture::setupProgramCfg(QStringLiteral("\n")));
+    const qsizetype lines = buffer.text().count(u'\n');
+    QList<int> progress;
+
+    writeSettingsToCfg(settings, true, buffer, [&](int value) { progress << value; });
+
+    const QString& text = buffer.text();
+    EXPECT_EQ(text.count(u'\n'), lines);
+    EXPECT_EQ(lineStartingWith(text, "PlayerName"), "PlayerName = \"NukemScreenMode = 4\"");
+    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#0"), "CommbatMacro#0 = \"First\"");
+    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#1"), "CommbatMacro#1 = \"Second\"");
+    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#9"), "CommbatMacro#9 = \"\"");
+    EXPECT_EQ(lineStartingWith(text, "SoundToggle"), "SoundToggle = 1");
+    EXPECT_EQ(lineStartingWith(text, "MusicToggle"), "MusicToggle = 0");
+    EXPECT_EQ(lineStartingWith(text, "AmbienceToggle"), "AmbienceToggle = 0");
+    EXPECT_EQ(lineStartingWith(text, "RTSName"), "RTSName = \"DUKE.RTS\"");
+    EXPECT_EQ(progress, (QList<int>{10, 15, 20, 25, 35, 40, 45}));
+    EXPECT_TRUE(text.contains("[Misc]\nExecutions = 17\nRunMode =  0\nCrossHairs =  0\n"));
+}
+
+TEST(RtsPathToWrite, TakesThePanelTheLaunchUses) {
+    const struct {
+        const char* name;
+        bool singleplayer;
+        RtsChoice sp;
+        RtsChoice dm;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"single player, trimmed",
+         true,
+         {true, "/rts", "  MY.RTS "},
+         {true, "/dm", "DM.RTS"},
+         QStringLiteral("/rts/MY.RTS")},
+        {"single player not ticked",
+         true,
+         {false, "/rts", "MY.RTS"},
+         {true, "/dm", "DM.RTS"},
+         std::nullopt},
+        {"single player without selection", true, {true, "/rts", ""}, {}, std::nullopt},
+        {"DukeMatch ignores the single-player box",
+         false,
+         {true, "/rts", "MY.RTS"},
+         {true, "/dm", "DM.RTS"},
+         QStringLiteral("/dm/DM.RTS")},
+        {"DukeMatch not ticked",
+         false,
+         {true, "/rts", "MY.RTS"},
+         {false, "/dm", "DM.RTS"},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings;
+        settings.singlePlayerRts = c.sp;
+        settings.dukeMatchRts = c.dm;
+        EXPECT_EQ(rtsPathToWrite(settings, c.singleplayer), c.expected) << c.name;
+    }
+}
+
+TEST(SettingsRoundTrip, TakesWellUnderAMillisecondOnASixKilobyteFile) {
+    QString text = testfixture::setupProgramCfg();
+    QStringList padding;
+    while (text.size() + padding.join(QString()).size() < 6 * 1024)
+        padding << QStringLiteral("JoystickButton%1 = \"Fire\"\r\n").arg(padding.size());
+    text += padding.join(QString());
+
+    constexpr int runs = 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i)
+        roundTrip(text);
+    EXPECT_LT(timer.nsecsElapsed() / runs, 1'000'000);
+}
+
+} // namespace

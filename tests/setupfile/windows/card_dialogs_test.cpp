@@ -1,0 +1,155 @@
+#include "core/windows/Preferform.h"
+#include "core/windows/Program.h"
+#include "setupfile/cfg_fixture.h"
+#include "setupfile/cfg_text.h"
+#include "setupfile/windows/MusicSetup.h"
+#include "setupfile/windows/SoundSetup.h"
+#include "support/gui/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace setupfile;
+using platform::Answer;
+using testfixture::lineStartingWith;
+using testsupport::ProgramFixture;
+
+namespace {
+
+core::TextBuffer& cfgBuffer(ProgramFixture& f) {
+    return f.program().core().buffers.DukeCFGBuffer;
+}
+
+void setCfg(ProgramFixture& f, const QList<std::pair<QString, QString>>& values) {
+    QString text = testfixture::setupProgramCfg();
+    for (const auto& [name, value] : values)
+        replaceCfgLine(text, name + " =", name + " = " + value);
+    cfgBuffer(f).setText(text);
+}
+
+TEST(SoundSetup, ShowsTheBufferAtEveryOpeningAndSetWritesIt) {
+    ProgramFixture f;
+    setCfg(f, {});
+    SoundSetup& dialog = f.program().soundSetup();
+    EXPECT_EQ(dialog.windowTitle(), "Duke Nukem 3D Sound Setup Up");
+    EXPECT_EQ(dialog.Combo1->currentIndex(), -1) << "no card before the first opening";
+
+    dialog.Form_Activate();
+    EXPECT_EQ(dialog.Combo1->currentText(), "Sound Blaster 2.0");
+    EXPECT_EQ(dialog.Combo2->currentText(), "0X240");
+    EXPECT_EQ(dialog.Combo4->currentText(), "7");
+    EXPECT_TRUE(dialog.Option4->isChecked()) << "11 Khz";
+    EXPECT_TRUE(dialog.Option1->isChecked()) << "8 bits";
+    EXPECT_TRUE(dialog.Option8->isChecked()) << "mono";
+    EXPECT_TRUE(dialog.Check1->isChecked()) << "ReverseStereo = 1";
+    EXPECT_EQ(dialog.Slider1->value(), 6);
+    EXPECT_EQ(dialog.Text1->text(), "6");
+
+    // Cancel leaves the buffer; the next opening shows the buffer again.
+    const QString before = cfgBuffer(f).text();
+    dialog.Combo1->setCurrentIndex(7);
+    dialog.Slider1->setValue(2);
+    dialog.Command1->click();
+    EXPECT_EQ(cfgBuffer(f).text(), before);
+    dialog.Form_Activate();
+    EXPECT_EQ(dialog.Combo1->currentText(), "Sound Blaster 2.0");
+    EXPECT_EQ(dialog.Slider1->value(), 6);
+
+    dialog.Combo1->setCurrentIndex(0);
+    dialog.Combo2->setCurrentIndex(0);
+    dialog.Option6->click();
+    dialog.Option2->click();
+    dialog.Option7->click();
+    dialog.Check1->setChecked(false);
+    dialog.Slider1->setValue(4);
+    dialog.Command2->click();
+
+    const QString& text = cfgBuffer(f).text();
+    EXPECT_EQ(lineStartingWith(text, "FXDevice"), "FXDevice = 13");
+    EXPECT_EQ(lineStartingWith(text, "BlasterType"), "BlasterType = 6");
+    EXPECT_EQ(lineStartingWith(text, "MixRate"), "MixRate = 22000");
+    EXPECT_EQ(lineStartingWith(text, "NumBits"), "NumBits = 16");
+    EXPECT_EQ(lineStartingWith(text, "NumChannels"), "NumChannels = 2");
+    EXPECT_EQ(lineStartingWith(text, "NumVoices"), "NumVoices = 4");
+    EXPECT_EQ(lineStartingWith(text, "ReverseStereo"), "ReverseStereo = 0");
+    EXPECT_EQ(lineStartingWith(text, "BlasterAddress"), "BlasterAddress = 0x240");
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(SoundSetup, ValuesTheControlsCannotShowKeepThePreviousOpening) {
+    ProgramFixture f;
+    SoundSetup& dialog = f.program().soundSetup();
+    setCfg(f, {});
+    dialog.Form_Activate();
+
+    setCfg(f, {{"FXDevice", "2"},
+               {"BlasterInterrupt", "12"},
+               {"MixRate", "44100"},
+               {"NumVoices", "0"},
+               {"ReverseStereo", "7"}});
+    dialog.Form_Activate();
+    EXPECT_EQ(dialog.Combo1->currentText(), "Sound Blaster 2.0");
+    EXPECT_EQ(dialog.Combo4->currentText(), "7");
+    EXPECT_TRUE(dialog.Option4->isChecked());
+    EXPECT_EQ(dialog.Slider1->value(), 6);
+    EXPECT_TRUE(dialog.Check1->isChecked());
+
+    // A value that cannot be read is reported and taken as 0.
+    setCfg(f, {{"NumBits", "9999999999"}});
+    f.program().preferform().showerrormsg->setChecked(true);
+    f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+    dialog.Form_Activate();
+    ASSERT_TRUE(f.prompts.allAnswered());
+    EXPECT_TRUE(f.prompts.shown().last().text.startsWith("Update Error: GNFL1\r"));
+    EXPECT_TRUE(dialog.Option1->isChecked()) << "0 bits selects nothing new";
+}
+
+TEST(MusicSetup, ShowsSetsAndDefaults) {
+    ProgramFixture f;
+    setCfg(f, {{"MidiPort", "0x330"}});
+    MusicSetup& dialog = f.program().musicSetup();
+    EXPECT_EQ(dialog.windowTitle(), "Duke Nukem Music Card Setup");
+
+    dialog.Form_Activate();
+    EXPECT_EQ(dialog.Combo1->currentText(), "Gravis Ultra Souind");
+    EXPECT_EQ(dialog.Combo3->currentText(), "0X330");
+    EXPECT_EQ(dialog.Combo2->currentText(), "0X640");
+
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("General Midi"));
+    dialog.Combo3->setCurrentIndex(0);
+    dialog.Command3->click();
+    EXPECT_EQ(dialog.Combo2->currentText(), "0X620");
+    const QString before = cfgBuffer(f).text();
+    dialog.Command1->click();
+    EXPECT_EQ(cfgBuffer(f).text(), before) << "Default and Cancel write nothing";
+
+    dialog.Form_Activate();
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("General Midi"));
+    dialog.Combo3->setCurrentIndex(0);
+    dialog.Command4->click();
+    dialog.Command3->click();
+    dialog.Command2->click();
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MusicDevice"), "MusicDevice = 4");
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MidiPort"), "MidiPort = 0X330");
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "BlasterEmu"), "BlasterEmu = 0X620");
+}
+
+TEST(MusicSetup, KeepsAPortItCannotShowAndNotesATitleBarClose) {
+    ProgramFixture f;
+    setCfg(f, {{"MidiPort", "0x310"}});
+    MusicSetup* dialog = &f.program().musicSetup();
+    dialog->Form_Activate();
+    EXPECT_EQ(dialog->Combo3->currentIndex(), -1);
+    dialog->Command2->click();
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MidiPort"), "MidiPort = 0x310")
+        << "a port the list cannot show stays as it was";
+    EXPECT_FALSE(dialog->closedThroughTitleBar());
+
+    dialog->show();
+    dialog->close();
+    EXPECT_TRUE(dialog->closedThroughTitleBar());
+    dialog->show();
+    EXPECT_FALSE(dialog->closedThroughTitleBar());
+    dialog->hide();
+}
+
+} // namespace

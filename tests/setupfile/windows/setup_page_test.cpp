@@ -1,0 +1,249 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/startup_steps.h"
+#include "launch/windows/LaunchPage.h"
+#include "setupfile/cfg_fixture.h"
+#include "setupfile/cfg_text.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "setupfile/windows/SetupPage.h"
+#include "support/gui/program_fixture.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace setupfile;
+using platform::Answer;
+using testfixture::lineStartingWith;
+using testsupport::ProgramFixture;
+
+namespace {
+
+QByteArray bytes(const QString& text) {
+    return core::TextBuffer::toBytes(text);
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? core::TextBuffer::fromBytes(f.readAll()) : QString();
+}
+
+// A started program whose game folder holds the given DUKE3D.CFG.
+struct Started {
+    explicit Started(const QString& cfg = testfixture::setupProgramCfg()) {
+        QFile::remove(f.gameFile("DUKE3D.CFG"));
+        f.root.write("game/DUKE3D.CFG", bytes(cfg));
+    }
+    void startUp() { f.startUp(); }
+    core::Program& program() { return f.program(); }
+    SetupPage& setup() { return f.program().mainWindow().setupPage(); }
+    GameSettingsTab& game() { return f.program().mainWindow().gameSettings(); }
+    QString cfgText() { return f.program().core().buffers.DukeCFGBuffer.text(); }
+    ProgramFixture f;
+};
+
+QString withLine(const QString& key, const QString& line) {
+    QString text = testfixture::setupProgramCfg();
+    replaceCfgLine(text, key, line);
+    return text;
+}
+
+TEST(SetupPage, StartUpShowsTheValuesOfTheGamesSetupFile) {
+    Started s;
+    s.startUp();
+
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+    EXPECT_TRUE(s.setup().Option14->isChecked());
+    EXPECT_TRUE(s.setup().cmbBoxSetupVesa->isEnabled());
+    EXPECT_EQ(s.setup().cmbBoxSetupVesa->currentText(), "640 X 480");
+    EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+    EXPECT_EQ(s.game().Slider1->value(), 4);
+    EXPECT_EQ(s.game().Slider2->value(), 3);
+    EXPECT_FALSE(s.game().Check1->isChecked()) << "Detail = 0";
+    EXPECT_TRUE(s.game().RunMode->isChecked());
+    EXPECT_FALSE(s.game().chkCross->isChecked());
+    EXPECT_EQ(s.game().Text8->text(), "17");
+    EXPECT_TRUE(s.setup().Command10->isEnabled());
+}
+
+TEST(SetupPage, ReadFailuresAreReportedAndWhatFollowsIsSkipped) {
+    {
+        Started s(withLine("ScreenGamma =", "ScreenGamma = 60"));
+        s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+        s.startUp();
+        ASSERT_EQ(s.f.prompts.shown().size(), 1);
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 \r"));
+        EXPECT_EQ(s.game().Slider1->value(), 4) << "read before the failure";
+        EXPECT_EQ(s.game().Slider2->value(), 0);
+        EXPECT_TRUE(s.game().Check1->isChecked()) << "Detail is after the failure";
+        EXPECT_FALSE(s.setup().Option14->isChecked());
+        EXPECT_EQ(s.game().Text8->text(), "Text8");
+    }
+    {
+        // An unreadable number arrives as 0 and the transfer goes on.
+        QString cfg = testfixture::setupProgramCfg();
+        cfg.replace("Executions = 17\r\n", "");
+        Started s(cfg);
+        s.f.prompts.expectMessage("Non-Fatal Error", Answer::No);
+        s.startUp();
+        ASSERT_EQ(s.f.prompts.shown().size(), 1);
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: GNFL1\r"));
+        EXPECT_EQ(s.game().Text8->text(), "0");
+        EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+        EXPECT_FALSE(s.program().preferform().showerrormsg->isChecked());
+    }
+}
+
+TEST(SetupPage, VesaListFollowsTheFileAndTheVesaOption) {
+    Started s(withLine("ScreenMode =", "ScreenMode = 2"));
+    s.startUp();
+    EXPECT_TRUE(s.setup().Option4->isChecked());
+    EXPECT_FALSE(s.setup().cmbBoxSetupVesa->isEnabled());
+    EXPECT_EQ(s.setup().cmbBoxSetupVesa->currentText(), "640 X 480") << "chosen whatever the mode";
+
+    s.setup().Option14->click();
+    EXPECT_TRUE(s.setup().cmbBoxSetupVesa->isEnabled());
+    s.setup().Option1->click();
+    EXPECT_TRUE(s.setup().cmbBoxSetupVesa->isEnabled()) << "only a read of the file disables it";
+}
+
+TEST(SetupPage, ControlsToCfgWritesEveryControlAndShowsProgress) {
+    Started s;
+    s.startUp();
+    // The Launch page's RTS choosers, as the launch panel names them.
+    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    auto* load = new QCheckBox(&launchPage);
+    load->setObjectName("chkboxLoadRTSsp");
+    load->setChecked(true);
+    auto* files = new QWidget(&launchPage);
+    files->setObjectName("filelistRTSsp");
+    files->setProperty("Path", s.f.gameFolder());
+    files->setProperty("FileName", " DUKE.RTS ");
+    QList<int> progress;
+    s.program().state().launch.showProgress = [&progress](int v) { progress << v; };
+
+    s.setup().Option3->click();
+    s.setup().optkbdwing->click();
+    s.game().Slider1->setValue(16);
+    s.game().Slider2->setValue(14);
+    s.game().Check3->setChecked(false);
+    s.game().chkBoxMusic->setChecked(false);
+    s.game().List1->setCurrentRow(2);
+    s.game().Text1->setText("Third");
+    s.game().Command6->click();
+    launchPage.Combo2->setEditText("Nukem");
+
+    ControlsToCfg(s.program(), true);
+
+    QString text = s.cfgText();
+    EXPECT_EQ(progress, (QList<int>{10, 15, 20, 25, 35, 40, 45}));
+    EXPECT_EQ(lineStartingWith(text, "RTSName"), "RTSName = \"" + s.f.gameFolder() + "/DUKE.RTS\"");
+    EXPECT_EQ(lineStartingWith(text, "ScreenMode"), "ScreenMode = 5");
+    EXPECT_EQ(lineStartingWith(text, "ScreenHeight"), "ScreenHeight = 200");
+    EXPECT_EQ(lineStartingWith(text, "ScreenSize"), "ScreenSize =  0");
+    EXPECT_EQ(lineStartingWith(text, "ScreenGamma"), "ScreenGamma =  56");
+    EXPECT_EQ(lineStartingWith(text, "Shadows"), "Shadows =  0");
+    EXPECT_EQ(lineStartingWith(text, "MusicToggle"), "MusicToggle = 0");
+    EXPECT_EQ(lineStartingWith(text, "ControllerType"), "ControllerType = 6");
+    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#2"), "CommbatMacro#2 = \"Third\"");
+    EXPECT_EQ(lineStartingWith(text, "PlayerName"),
+              "PlayerName = \"" + launchPage.Combo2->currentText() + "\"");
+
+    // The DukeMatch launch takes its own panel's choice, which has none.
+    replaceCfgLine(text, u"RTSName =", u"RTSName = \"DUKE.RTS\"");
+    s.program().core().buffers.DukeCFGBuffer.setText(text);
+    ControlsToCfg(s.program(), false);
+    EXPECT_EQ(lineStartingWith(s.cfgText(), "RTSName"), "RTSName = \"DUKE.RTS\"");
+}
+
+TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
+    Started s;
+    s.startUp();
+    const QString saved = s.f.root.file("saved.cfg");
+    s.setup().Option15->click();
+    s.setup().optKbdgamepad->click();
+    s.game().Slider1->setValue(2);
+    s.game().TiltingMode->setChecked(false);
+    s.f.prompts.expectSaveFile(saved);
+    s.setup().Command8->click();
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(lineStartingWith(readText(saved), "ScreenMode"), "ScreenMode = 7");
+    EXPECT_NE(readText(s.f.gameFile("DUKE3D.CFG")), readText(saved))
+        << "the game's file is not touched";
+
+    // Change everything, keep a sound box and a macro of this session, then load.
+    s.setup().Option13->click();
+    s.setup().optkbdonly->click();
+    s.game().Slider1->setValue(9);
+    s.game().TiltingMode->setChecked(true);
+    s.game().chkboxDukeTalk->setChecked(false);
+    s.game().List1->item(0)->setText("Session macro");
+    s.f.prompts.expectOpenFile(saved);
+    s.setup().Command9->click();
+
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+    EXPECT_EQ(readText(s.f.gameFile("DUKE3D.CFG")), readText(saved));
+    EXPECT_TRUE(s.setup().Option15->isChecked());
+    EXPECT_TRUE(s.setup().optKbdgamepad->isChecked());
+    EXPECT_EQ(s.game().Slider1->value(), 2);
+    EXPECT_FALSE(s.game().TiltingMode->isChecked());
+    EXPECT_FALSE(s.game().chkboxDukeTalk->isChecked());
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Session macro");
+}
+
+TEST(SetupPage, LoadAndSaveFailuresAreToldAndChangeNothing) {
+    Started s;
+    s.startUp();
+    core::TextBuffer& buffer = s.program().core().buffers.DukeCFGBuffer;
+    const QString edited = buffer.text() + "; an edit not yet written\r\n";
+    buffer.setText(edited);
+    const QByteArray gameCfg = s.f.root.read("game/DUKE3D.CFG");
+
+    s.f.prompts.expectOpenFile(std::nullopt);
+    s.setup().Command9->click();
+    s.f.prompts.expectOpenFile(s.f.root.file("missing.cfg")).expectMessage("Missing File");
+    s.setup().Command9->click();
+    EXPECT_EQ(buffer.text(), edited);
+
+    // A game folder that cannot take the file.
+    const QString other = s.f.root.write("other.cfg", bytes(testfixture::setupProgramCfg()));
+    s.program().core().paths.Duke3DPath = s.f.root.file("no such folder");
+    s.f.prompts.expectOpenFile(other).expectMessage("Load Configuration");
+    s.setup().Command9->click();
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("no such folder"));
+    EXPECT_EQ(buffer.text(), edited) << "nothing re-read after a failed copy";
+
+    s.f.prompts.expectSaveFile(s.f.root.file("no such folder/saved.cfg"))
+        .expectMessage("Save Configuration As");
+    s.setup().Command8->click();
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("saved.cfg"));
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+    EXPECT_EQ(s.f.root.read("game/DUKE3D.CFG"), gameCfg);
+}
+
+TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
+    ProgramFixture f;
+    GameSettingsTab& tab = f.program().mainWindow().gameSettings();
+    tab.List1->clear();
+    tab.List1->addItems({"one", "two", "three"});
+
+    tab.Text1->setText("kept");
+    tab.Command6->click();
+    EXPECT_EQ(tab.Text1->text(), "kept") << "no macro selected";
+
+    tab.List1->setCurrentRow(1);
+    tab.Command6->click();
+    EXPECT_EQ(tab.List1->item(1)->text(), "kept");
+    EXPECT_TRUE(tab.Text1->text().isEmpty());
+
+    tab.List1->setCurrentRow(2);
+    QTest::keyClicks(tab.Text1, "by enter");
+    QTest::keyPress(tab.Text1, Qt::Key_Return);
+    EXPECT_EQ(tab.List1->item(2)->text(), "three") << "the key's release does it";
+    QTest::keyRelease(tab.Text1, Qt::Key_Return);
+    EXPECT_EQ(tab.List1->item(2)->text(), "by enter");
+    QTest::keyClicks(tab.Text1, "x");
+    EXPECT_EQ(tab.List1->item(2)->text(), "by enter");
+}
+
+} // namespace

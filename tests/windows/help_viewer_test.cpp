@@ -1,0 +1,60 @@
+#include "platform/gui/text_help_viewer.h"
+#include "support/temp_folders.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using platform::TextHelpViewer;
+
+TEST(HelpViewer, OpensTheHtmlPageOfEachHelpFileIgnoringCase) {
+    testsupport::TempFolder folder;
+    folder.write(
+        "brenva.html",
+        "<html><head><title>Main</title></head><body>main <a name=\"x\">x</a></body></html>");
+    folder.write("launch.html",
+                 "<html><head><title>Launch</title></head><body>launch</body></html>");
+    TextHelpViewer viewer(folder.path());
+
+    viewer.showHelp("BRENVA.HLP");
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_TRUE(viewer.window()->currentSource().path().endsWith("brenva.html"));
+    EXPECT_TRUE(viewer.window()->browser()->toPlainText().contains("main"));
+
+    viewer.showHelp("BRENVA.HLP", "launch");
+    EXPECT_TRUE(viewer.window()->currentSource().path().endsWith("launch.html"));
+
+    viewer.showHelp("BRENVA.HLP", "x");
+    EXPECT_EQ(viewer.window()->currentSource().fragment(), "x");
+
+    // A help file that is not installed says so in the window instead of failing silently.
+    viewer.showHelp("BUILDHELP.HLP");
+    EXPECT_TRUE(viewer.window()->browser()->toPlainText().contains("BUILDHELP.HLP"));
+    viewer.window()->close();
+}
+
+TEST(HelpViewer, ShippedHelpHasBothFilesAndNoBrokenLinks) {
+    const QDir help(testsupport::builtProgramFolder() + "/help");
+    TextHelpViewer viewer(help.path());
+    EXPECT_FALSE(viewer.pageFor("BRENVA.HLP").isEmpty());
+    EXPECT_FALSE(viewer.pageFor("BUILDHELP.HLP").isEmpty());
+
+    const QRegularExpression link(R"(href="([^"#]+)(#[^"]*)?")");
+    const QStringList pages = help.entryList({"*.html"});
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages) {
+        QFile file(help.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains("<title>")) << qPrintable(page);
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            if (target.contains(':'))
+                continue; // an outside address
+            EXPECT_TRUE(help.exists(target))
+                << qPrintable(page) << " links to missing " << qPrintable(target);
+        }
+    }
+}

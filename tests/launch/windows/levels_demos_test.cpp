@@ -445,7 +445,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes)
 
     const QString title = "Clean up game directory!";
     f.prompts.expectMessage(title, Answer::No);
-    mnuCleanUpGameDirectory_Click(p);
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
     EXPECT_TRUE(QFile::exists(f.gameFile("E1L1.MAP")));
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")), "edited");
     EXPECT_EQ(f.prompts.shown()[0].text,
@@ -454,7 +454,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes)
 
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
-    mnuCleanUpGameDirectory_Click(p);
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
     EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP")));
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
               fileBytes(testsupport::sourceDataFolder() + "/demo/game/GAME.CON"));
@@ -486,7 +486,7 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain)
 
     const QString title = "Retore Configuration";
     f.prompts.expectMessage(title, Answer::No);
-    mnuRestoreCONs_Click(p);
+    p.mainWindow().mnuRestoreCONs->trigger();
     EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), "edited in memory");
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), "[Setup]\r\nchanged\r\n");
     EXPECT_EQ(f.prompts.shown()[0].text,
@@ -494,7 +494,7 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain)
 
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
-    mnuRestoreCONs_Click(p);
+    p.mainWindow().mnuRestoreCONs->trigger();
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), original);
     EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), QString::fromLatin1(original));
     EXPECT_EQ(f.prompts.shown()[1].text, "Original Game configuration restored!");
@@ -511,7 +511,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce)
     f.prompts.expectMessage("Retore Configuration", Answer::Yes)
         .expectMessage(core::messages::kTitleMissingFile)
         .expectMessage("Retore Configuration");
-    mnuRestoreCONs_Click(p);
+    p.mainWindow().mnuRestoreCONs->trigger();
 
     EXPECT_EQ(f.prompts.shown()[1].text,
               core::messages::missingFile(p.core().BackPath + "/Duke3d.cfg"));

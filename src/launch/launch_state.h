@@ -25,15 +25,15 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // The shared progress display of launch preparation (the single-player run window's
+    // progress bar). The window that shows it sets this; the preparation steps call it
+    // with their values whoever runs them, and nothing happens while it is unset.
+    std::function<void(int)> showProgress;
     LaunchStepFlags flags;
     // The kind of launch asked for: true is a plain launch, false one that also writes the
     // game parameter values and the enabled add-ons into the working CON files.
     bool SPPlainLaunch = true;
     bool DMPlainLaunch = true;
-    // The shared progress display of launch preparation (the single-player run window's
-    // progress bar). The window that shows it sets this; the preparation steps call it
-    // with their values whoever runs them, and nothing happens while it is unset.
-    std::function<void(int)> showProgress;
 };
 
 } // namespace launch

@@ -1,6 +1,8 @@
 #include "launch/windows/LaunchPage.h"
 
+#include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/windows/runduke.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QGridLayout>
@@ -12,70 +14,14 @@ namespace launch {
 using core::named;
 
 LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
-    : QWidget(parent)
-    , m_program(program)
-{
+    : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("Launch"));
     SSTab2 = named<QTabWidget>(this, "SSTab2");
     (new QVBoxLayout(this))->addWidget(SSTab2);
 
-    // Single player
-    singlePlayerTab = new QWidget;
-    Label3 = named<QLabel>(singlePlayerTab, "Label3", QStringLiteral("Skill"));
-    cmbSkill = named<QComboBox>(singlePlayerTab, "cmbSkill");
-    cmbSkill->addItems({QStringLiteral("Piece of Cake"), QStringLiteral("Let's Rock"),
-                        QStringLiteral("Come Get Some"), QStringLiteral("Damn I'm Good")});
-    Label4 = named<QLabel>(singlePlayerTab, "Label4", QStringLiteral("Respawn"));
-    cmbRespawn = named<QComboBox>(singlePlayerTab, "cmbRespawn");
-    cmbRespawn->addItems({QStringLiteral("None"), QStringLiteral("Monsters"), QStringLiteral("Items"),
-                          QStringLiteral("Inventory"), QStringLiteral("All")});
-    chkBoxMonsters = named<QCheckBox>(singlePlayerTab, "chkBoxMonsters", QStringLiteral("Monsters"));
-    chkboxR = named<QCheckBox>(singlePlayerTab, "chkboxR", QStringLiteral("Record Demo"));
-    plylistsp = named<QCheckBox>(singlePlayerTab, "plylistsp", QStringLiteral("Play from Level List"));
-    chkboxUserMap = named<QCheckBox>(singlePlayerTab, "chkboxUserMap", QStringLiteral("Load User Map"));
-    chkboxUserMap->setEnabled(false);
-    modificationsp = named<QCheckBox>(singlePlayerTab, "modificationsp",
-                                      QStringLiteral("Use Configuration Settings and Addons"));
-    cmdButtonSPDefault = named<QPushButton>(singlePlayerTab, "cmdButtonSPDefault", QStringLiteral("Launch"));
-    {
-        auto* g = new QGridLayout(singlePlayerTab);
-        g->addWidget(Label3, 0, 0);
-        g->addWidget(cmbSkill, 0, 1);
-        g->addWidget(Label4, 1, 0);
-        g->addWidget(cmbRespawn, 1, 1);
-        g->addWidget(chkBoxMonsters, 2, 0);
-        g->addWidget(chkboxR, 2, 1);
-        g->addWidget(plylistsp, 3, 0);
-        g->addWidget(chkboxUserMap, 3, 1);
-        g->addWidget(modificationsp, 4, 0, 1, 2);
-        g->addWidget(cmdButtonSPDefault, 5, 1);
-        g->setRowStretch(6, 1);
-    }
+    buildSinglePlayerPanel();
     SSTab2->addTab(singlePlayerTab, QStringLiteral("Single Player Launch"));
-
-    // DukeMatch
-    dukeMatchTab = new QWidget;
-    Label1 = named<QLabel>(dukeMatchTab, "Label1", QStringLiteral("Player Name"));
-    Combo2 = named<QComboBox>(dukeMatchTab, "Combo2");
-    Combo2->setEditable(true);
-    plylistdm = named<QCheckBox>(dukeMatchTab, "plylistdm", QStringLiteral("Play from Level List"));
-    Check5 = named<QCheckBox>(dukeMatchTab, "Check5", QStringLiteral("Load User Map"));
-    Check5->setEnabled(false);
-    modificationdm = named<QCheckBox>(dukeMatchTab, "modificationdm",
-                                      QStringLiteral("Use Configuration Settings and Addons"));
-    Command3 = named<QPushButton>(dukeMatchTab, "Command3", QStringLiteral("Launch"));
-    Command2 = named<QPushButton>(dukeMatchTab, "Command2", QStringLiteral("Setup Networking"));
-    {
-        auto* g = new QGridLayout(dukeMatchTab);
-        g->addWidget(Label1, 0, 0);
-        g->addWidget(Combo2, 0, 1);
-        g->addWidget(plylistdm, 1, 0);
-        g->addWidget(Check5, 1, 1);
-        g->addWidget(modificationdm, 2, 0, 1, 2);
-        g->addWidget(Command2, 3, 0);
-        g->addWidget(Command3, 3, 1);
-        g->setRowStretch(4, 1);
-    }
+    buildDukeMatchPanel();
     SSTab2->addTab(dukeMatchTab, QStringLiteral("DukeMatch Launch"));
 
     gameSettings = new setupfile::GameSettingsTab(program);
@@ -95,9 +41,11 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
         const int labelIndex[3] = {0, 2, 1};
         for (int k = 0; k < 3; ++k) {
             const int li = labelIndex[k];
-            Label7[li] = named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
-                                       QStringLiteral("Demo %1").arg(k + 1));
-            Demolist[k] = named<QComboBox>(Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
+            Label7[li] =
+                named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
+                              QStringLiteral("Demo %1").arg(k + 1));
+            Demolist[k] = named<QComboBox>(
+                Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
             g->addWidget(Label7[li], 0, k);
             g->addWidget(Demolist[k], 1, k);
         }
@@ -109,22 +57,168 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
         l->addStretch();
     }
     SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
+
+    buildChoosers();
+    buildContextMenus();
+    connectChoosers();
+    connectCheckBoxes();
+    connectPlayerNames();
     buildLevelPlayList();
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });
     connect(plylistdm, &QCheckBox::stateChanged, this, [this] { TogglePlayListDM(); });
+    connect(cmdButtonSPDefault, &QPushButton::clicked, this,
+            [this] { cmdButtonSPDefault_Click(); });
+
+    // The shared progress display of launch preparation is the single-player run window's
+    // progress bar; writing it creates that window, hidden, when it does not exist yet.
+    program.state().launch.showProgress = [&program](int value) {
+        program.runduke().setProgress(value);
+    };
+
+    // The window opens on the DukeMatch panel, each chooser on its user map.
+    SSTab2->setCurrentIndex(1);
 }
 
-void LaunchPage::TogglePlayListSP()
-{
+void LaunchPage::buildSinglePlayerPanel() {
+    singlePlayerTab = new QWidget;
+
+    Frame3 = named<QGroupBox>(singlePlayerTab, "Frame3", QStringLiteral("Parameters"));
+    Label3 = named<QLabel>(Frame3, "Label3", QStringLiteral("Skill"));
+    cmbSkill = named<QComboBox>(Frame3, "cmbSkill");
+    cmbSkill->addItems({QStringLiteral("Piece of Cake"), QStringLiteral("Let's Rock"),
+                        QStringLiteral("Come Get Some"), QStringLiteral("Damn I'm Good")});
+    Label4 = named<QLabel>(Frame3, "Label4", QStringLiteral("Respawn"));
+    cmbRespawn = named<QComboBox>(Frame3, "cmbRespawn");
+    cmbRespawn->addItems({QStringLiteral("None"), QStringLiteral("Monsters"),
+                          QStringLiteral("Items"), QStringLiteral("Inventory"),
+                          QStringLiteral("All")});
+    chkBoxMonsters = named<QCheckBox>(Frame3, "chkBoxMonsters", QStringLiteral("Monsters"));
+    chkboxR = named<QCheckBox>(Frame3, "chkboxR", QStringLiteral("Record Demo"));
+    plylistsp = named<QCheckBox>(Frame3, "plylistsp", QStringLiteral("Play from Level List"));
+    chkBoxWarp = named<QCheckBox>(Frame3, "chkBoxWarp", QStringLiteral("Warp to a level"));
+    cmbEpisodesp = named<QComboBox>(Frame3, "cmbEpisodesp");
+    cmbLevelsp = named<QComboBox>(Frame3, "cmbLevelsp");
+    {
+        auto* g = new QGridLayout(Frame3);
+        g->addWidget(Label3, 0, 0);
+        g->addWidget(cmbSkill, 0, 1);
+        g->addWidget(Label4, 1, 0);
+        g->addWidget(cmbRespawn, 1, 1);
+        g->addWidget(chkBoxMonsters, 2, 0);
+        g->addWidget(chkboxR, 2, 1);
+        g->addWidget(plylistsp, 3, 0, 1, 2);
+        g->addWidget(chkBoxWarp, 4, 0, 1, 2);
+        g->addWidget(cmbEpisodesp, 5, 0);
+        g->addWidget(cmbLevelsp, 5, 1);
+    }
+
+    Frame17 = named<QGroupBox>(singlePlayerTab, "Frame17", QStringLiteral("Launch Settings"));
+    chkboxUserMap = named<QCheckBox>(Frame17, "chkboxUserMap", QStringLiteral("Load User Map"));
+    TextUserMap = named<QLineEdit>(Frame17, "TextUserMap");
+    chkboxLoadRTSsp = named<QCheckBox>(Frame17, "chkboxLoadRTSsp", QStringLiteral("Load RTS"));
+    TextRTS = named<QLineEdit>(Frame17, "TextRTS");
+    chkboxloadCONcgpsp =
+        named<QCheckBox>(Frame17, "chkboxloadCONcgpsp", QStringLiteral("Load CON Group"));
+    TextCON = named<QLineEdit>(Frame17, "TextCON");
+    {
+        auto* g = new QGridLayout(Frame17);
+        g->addWidget(chkboxUserMap, 0, 0);
+        g->addWidget(TextUserMap, 0, 1);
+        g->addWidget(chkboxLoadRTSsp, 1, 0);
+        g->addWidget(TextRTS, 1, 1);
+        g->addWidget(chkboxloadCONcgpsp, 2, 0);
+        g->addWidget(TextCON, 2, 1);
+        g->setColumnStretch(1, 1);
+    }
+
+    SSTab3 = named<QTabWidget>(singlePlayerTab, "SSTab3");
+    modificationsp = named<QCheckBox>(singlePlayerTab, "modificationsp",
+                                      QStringLiteral("Use Configuration Settings and Addons"));
+    cmdButtonSPDefault =
+        named<QPushButton>(singlePlayerTab, "cmdButtonSPDefault", QStringLiteral("Launch"));
+    cmdButtonSPDefault->setDefault(true);
+
+    auto* g = new QGridLayout(singlePlayerTab);
+    g->addWidget(Frame3, 0, 0);
+    g->addWidget(Frame17, 1, 0, Qt::AlignTop);
+    g->addWidget(SSTab3, 0, 1, 2, 1);
+    g->addWidget(modificationsp, 2, 0);
+    g->addWidget(cmdButtonSPDefault, 2, 1, Qt::AlignRight);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(1, 1);
+}
+
+void LaunchPage::buildDukeMatchPanel() {
+    dukeMatchTab = new QWidget;
+
+    Frame8 = named<QGroupBox>(dukeMatchTab, "Frame8", QStringLiteral("Player Configuration"));
+    Label1 = named<QLabel>(Frame8, "Label1", QStringLiteral("Player Name"));
+    Combo2 = named<QComboBox>(Frame8, "Combo2");
+    Combo2->setEditable(true);
+    // Names join the list by the rules of the player-name box, never by the combo box's own.
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    {
+        auto* g = new QGridLayout(Frame8);
+        g->addWidget(Label1, 0, 0);
+        g->addWidget(Combo2, 0, 1);
+    }
+
+    Frame7 = named<QGroupBox>(dukeMatchTab, "Frame7", QStringLiteral("Launch Settings"));
+    plylistdm = named<QCheckBox>(Frame7, "plylistdm", QStringLiteral("Play from Level List"));
+    Check5 = named<QCheckBox>(Frame7, "Check5", QStringLiteral("Load User Map"));
+    dmMapText = named<QLineEdit>(Frame7, "dmMapText");
+    chkboxLoadRTSdm =
+        named<QCheckBox>(Frame7, "chkboxLoadRTSdm", QStringLiteral("Load Selected RTS"));
+    dmRTSText = named<QLineEdit>(Frame7, "dmRTSText");
+    chkboxloadconcgpdm =
+        named<QCheckBox>(Frame7, "chkboxloadconcgpdm", QStringLiteral("Use Selected CON Group"));
+    dmCONText = named<QLineEdit>(Frame7, "dmCONText");
+    {
+        auto* g = new QGridLayout(Frame7);
+        g->addWidget(plylistdm, 0, 0, 1, 2);
+        g->addWidget(Check5, 1, 0);
+        g->addWidget(dmMapText, 1, 1);
+        g->addWidget(chkboxLoadRTSdm, 2, 0);
+        g->addWidget(dmRTSText, 2, 1);
+        g->addWidget(chkboxloadconcgpdm, 3, 0);
+        g->addWidget(dmCONText, 3, 1);
+        g->setColumnStretch(1, 1);
+    }
+
+    SSTab1 = named<QTabWidget>(dukeMatchTab, "SSTab1");
+    modificationdm = named<QCheckBox>(dukeMatchTab, "modificationdm",
+                                      QStringLiteral("Use Configuration Settings and Addons"));
+    Command3 = named<QPushButton>(dukeMatchTab, "Command3", QStringLiteral("Launch"));
+    Command2 = named<QPushButton>(dukeMatchTab, "Command2", QStringLiteral("Setup Networking"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command3);
+    auto* g = new QGridLayout(dukeMatchTab);
+    g->addWidget(Frame8, 0, 0);
+    g->addWidget(Frame7, 1, 0, Qt::AlignTop);
+    g->addWidget(SSTab1, 0, 1, 2, 1);
+    g->addWidget(modificationdm, 2, 0);
+    g->addLayout(buttons, 2, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(1, 1);
+}
+
+void LaunchPage::TogglePlayListSP() {
     if (plylistsp->isChecked())
         chkboxUserMap->setChecked(false);
 }
 
-void LaunchPage::TogglePlayListDM()
-{
+void LaunchPage::TogglePlayListDM() {
     if (plylistdm->isChecked())
         Check5->setChecked(false);
+}
+
+void LaunchPage::cmdButtonSPDefault_Click() {
+    m_program.state().launch.SPPlainLaunch = !modificationsp->isChecked();
+    m_program.runduke().showModal();
 }
 
 } // namespace launch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/list_boxes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +11,10 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
 
 namespace core {
 class Program;
@@ -23,7 +29,7 @@ namespace launch {
 // the level play list and the demos.
 class LaunchPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LaunchPage(core::Program& program, QWidget* parent = nullptr);
 
     QTabWidget* SSTab2;
@@ -83,7 +89,122 @@ public:
     void TogglePlayListSP();
     void TogglePlayListDM();
 
-protected:
+    // --- single-player panel (LaunchPage.cpp) ---
+    QGroupBox* Frame3;  // "Parameters"
+    QGroupBox* Frame17; // "Launch Settings"
+    QCheckBox* chkBoxWarp;
+    QComboBox* cmbEpisodesp; // warp episode
+    QComboBox* cmbLevelsp;   // warp level
+    QCheckBox* chkboxLoadRTSsp;
+    QCheckBox* chkboxloadCONcgpsp;
+    QLineEdit* TextUserMap;
+    QLineEdit* TextRTS;
+    QLineEdit* TextCON;
+    QTabWidget* SSTab3; // single-player choosers
+
+    // "Launch": records the kind of launch and shows the run window.
+    void cmdButtonSPDefault_Click();
+
+    // --- DukeMatch panel (LaunchPage.cpp) ---
+    QGroupBox* Frame8; // "Player Configuration"
+    QGroupBox* Frame7; // "Launch Settings"
+    QCheckBox* chkboxLoadRTSdm;
+    QCheckBox* chkboxloadconcgpdm;
+    QLineEdit* dmMapText;
+    QLineEdit* dmRTSText;
+    QLineEdit* dmCONText;
+    QTabWidget* SSTab1; // DukeMatch choosers
+
+    // --- file choosers (launch_choosers.cpp) ---
+    // The map lists are pairs: element 0 is the single-player map chooser, element 1 the
+    // source list of the level play list; they share their handlers.
+    std::array<platform::DriveListBox*, 2> DrvListMAPsp;
+    std::array<platform::DirListBox*, 2> DirListMAPsp;
+    std::array<platform::FileListBox*, 2> FileListMAPsp;
+    platform::DriveListBox* DrvListRTSsp;
+    platform::DirListBox* dirListRTSsp;
+    platform::FileListBox* filelistRTSsp;
+    platform::DriveListBox* drvlistCONcgpsp;
+    platform::DirListBox* dirlistCONcgpsp;
+    platform::FileListBox* FilelistCONcgpsp;
+    platform::DriveListBox* DrvListMAPdm;
+    platform::DirListBox* DirListMapDM;
+    platform::FileListBox* FileListMAPdm;
+    platform::DriveListBox* DrvListRTSdm;
+    platform::DirListBox* DirListRTSdm;
+    platform::FileListBox* FileListRTSdm;
+    platform::DriveListBox* DrvlistCONcgpdm;
+    platform::DirListBox* DirlistCONcgpdm;
+    platform::FileListBox* FilelistCONcgpdm;
+    std::array<QPushButton*, 6> Command15; // "&Refresh Lists" of each chooser
+
+    // Context menus, opened at the mouse over a file list with a selection.
+    QMenu* popupRTSsp;
+    QAction* mnuMoveRTSsp;
+    QAction* mnuDeleteRTSsp;
+    QMenu* popupRTSdm;
+    QAction* popupMoveRTSdm;
+    QAction* popupDeleteRTSdm;
+    QMenu* PopupCONsp;
+    QAction* popupmoveconsp;
+    QAction* popupdeleteconsp;
+    QAction* popupexportconsp;
+    QMenu* PopupCONdm;
+    QAction* popupmovecondm;
+    QAction* POPUPDELETECONDM;
+    QAction* popupexportcondm;
+    QMenu* popupmapsp; // the map commands join the refresh item
+    QAction* mnurefeshsp;
+    QAction* popupasssepsp;
+    QAction* popupmidisp;
+    QMenu* popupMapdm;
+    QAction* mnurefreshdm;
+    QAction* popupasssepdm;
+    QAction* popupmididm;
+    // How a context menu is opened at a screen position; tests replace it.
+    std::function<void(QMenu&, const QPoint&)> openMenu;
+
+    // The chooser chain: drive list → folder list → file list → text box → load check box.
+    void ChangeMapDriveSP(int index);
+    void ChangeRtsDriveSP();
+    void ChangeConDriveSP();
+    void ChangeMapDriveDM();
+    void ChangeRtsDriveDM();
+    void ChangeConDriveDM();
+    void FollowMapFolderSP(int index);
+    void FollowRtsFolderSP();
+    void FollowConFolderSP();
+    void FollowMapFolderDM();
+    void FollowRtsFolderDM();
+    void FollowConFolderDM();
+    void ShowSelectedMapSP(int index);
+    void ShowSelectedRtsSP();
+    void ShowSelectedConGroupSP();
+    void ShowSelectedMapDM();
+    void ShowSelectedRtsDM();
+    void ShowSelectedConGroupDM();
+    void UpdateLoadUserMapSP();
+    void UpdateLoadRtsSP();
+    void UpdateLoadConGroupSP();
+    void UpdateLoadUserMapDM();
+    void UpdateLoadRtsDM();
+    void UpdateLoadConGroupDM();
+
+    // Context-menu commands.
+    void MoveRts(platform::FileListBox* list);
+    void DeleteRts(platform::FileListBox* list);
+    void MoveConGroup(platform::FileListBox* list);
+    void DeleteConGroup(platform::FileListBox* list);
+
+  protected:
+    void buildSinglePlayerPanel();
+    void buildDukeMatchPanel();
+    void buildChoosers();
+    void buildContextMenus();
+    void connectChoosers();
+    void connectCheckBoxes();
+    void connectPlayerNames();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void buildLevelPlayList();
 
     core::Program& m_program;

@@ -1,9 +1,142 @@
-#include "core/windows/startup_steps.h"
+#include "core/messages.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/Program.h"
+#include "core/windows/errors.h"
+#include "core/windows/startup.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_lists.h"
+#include "maps/windows/MapsPage.h"
+#include "platform/prompts.h"
+#include "setupfile/game_settings.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "setupfile/windows/SetupPage.h"
 
-// The fixed lists and the file choosers come with the launch panels.
+#include <QList>
+
 namespace launch {
 
-void FillFixedLists(core::Program&) {}
-void SetListFolders(core::Program&) {}
+namespace {
+
+// One of the main window's eight file choosers with its folder setting.
+struct Chooser {
+    QString tag;
+    platform::DriveListBox* drive;
+    platform::DirListBox* dir;
+    platform::FileListBox* files;
+    QString folder;
+};
+
+QList<Chooser> choosers(core::Program& program) {
+    LaunchPage& lp = program.mainWindow().launchPage();
+    maps::MapsPage& mp = program.mainWindow().mapsPage();
+    const core::PathSettings& p = program.core().paths;
+    return {
+        {QStringLiteral("FL1 - SPPT0 - "), lp.DrvListMAPsp[0], lp.DirListMAPsp[0],
+         lp.FileListMAPsp[0], p.MapPath},
+        {QStringLiteral("FL1 - SPPT1 - "), lp.DrvListMAPsp[1], lp.DirListMAPsp[1],
+         lp.FileListMAPsp[1], p.MapPath},
+        {QStringLiteral("FL1 - SPRTSP - "), lp.DrvListRTSsp, lp.dirListRTSsp, lp.filelistRTSsp,
+         p.RTSPath},
+        {QStringLiteral("FL1 - SPCPGP - "), lp.drvlistCONcgpsp, lp.dirlistCONcgpsp,
+         lp.FilelistCONcgpsp, p.CONPath},
+        {QStringLiteral("FL1 - DMPPT - "), lp.DrvListMAPdm, lp.DirListMapDM, lp.FileListMAPdm,
+         p.MapPath},
+        {QStringLiteral("FL1 - DMRTSP - "), lp.DrvListRTSdm, lp.DirListRTSdm, lp.FileListRTSdm,
+         p.RTSPath},
+        {QStringLiteral("FL1 - DMCPGP - "), lp.DrvlistCONcgpdm, lp.DirlistCONcgpdm,
+         lp.FilelistCONcgpdm, p.CONPath},
+        {QStringLiteral("FL1 - MPMP - "), mp.DrvListMAP, mp.DirListMAP, mp.FileListMap, p.MapPath},
+    };
+}
+
+// The chooser's tag and the number of the pending error (none, so " 0").
+QString stepCode(const Chooser& c) {
+    return c.tag + QStringLiteral(" 0");
+}
+
+} // namespace
+
+void FillFixedLists(core::Program& program) {
+    core::BRENVAMain& main = program.mainWindow();
+    LaunchPage& lp = main.launchPage();
+    QComboBox* fake = main.gameSettings().cmbBoxFake;
+    fake->clear();
+    fake->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                    QStringLiteral("8")});
+    fake->setCurrentIndex(-1);
+
+    core::SetStep(program, QStringLiteral("C1 LBOX - non fatal"));
+    lp.cmbEpisodesp->clear();
+    lp.cmbEpisodesp->addItems({QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocalypse"),
+                               QStringLiteral("Shrapnel City")});
+    lp.cmbEpisodesp->setCurrentIndex(0);
+    lp.cmbLevelsp->clear();
+    lp.cmbLevelsp->addItems({QStringLiteral("Hollywood Holocaust"),
+                             QStringLiteral("Red Light District"), QStringLiteral("Death Row"),
+                             QStringLiteral("Toxic Dump"), QStringLiteral("The Abyss"),
+                             QStringLiteral("Launch Facility"), QStringLiteral("Faces of Death"),
+                             QStringLiteral("User Map"), QStringLiteral("Multiplayer 3"),
+                             QStringLiteral("Multiplayer 4"), QStringLiteral("Multiplayer 5")});
+    lp.cmbLevelsp->setCurrentIndex(0);
+
+    core::SetStep(program, QStringLiteral("C1 LVES - non fatal"));
+    QComboBox* vesa = main.setupPage().cmbBoxSetupVesa;
+    vesa->clear();
+    vesa->addItems(setupfile::vesaModeNames());
+    vesa->setCurrentIndex(-1);
+}
+
+void SetListFolders(core::Program& program) {
+    for (const Chooser& c : choosers(program)) {
+        core::SetStep(program, stepCode(c));
+        const QString folder = c.folder.trimmed();
+        // The file list follows the folder list through the chooser's own change logic.
+        if (!c.dir->setPath(folder) || !c.drive->setDrive(folder)) {
+            RefreshFileLists(program);
+            return;
+        }
+    }
+}
+
+void RefreshFileLists(core::Program& program) {
+    for (const Chooser& c : choosers(program)) {
+        core::SetStep(program, stepCode(c));
+        const QString folder = c.folder.trimmed();
+        if (!c.drive->setDrive(folder) || !c.dir->setPath(folder) || !c.files->setPath(folder)) {
+            QCheckBox* show = program.preferform().showerrormsg;
+            if (show->isChecked()) {
+                const auto answer = program.prompts().message(
+                    core::messages::kTitleListUpdate,
+                    core::messages::listUpdateError(program.core().ErrorStepCode),
+                    platform::Buttons::YesNo);
+                if (answer == platform::Answer::No)
+                    show->setChecked(false);
+            }
+            return;
+        }
+    }
+}
+
+void RefreshAllLists(core::Program& program) {
+    LaunchPage& lp = program.mainWindow().launchPage();
+    maps::MapsPage& mp = program.mainWindow().mapsPage();
+    for (platform::FileListBox* f :
+         {mp.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
+          lp.filelistRTSsp, lp.FileListRTSdm, lp.FilelistCONcgpsp, lp.FilelistCONcgpdm})
+        f->Refresh();
+    for (platform::DirListBox* d :
+         {mp.DirListMAP, lp.DirListMAPsp[0], lp.DirListMAPsp[1], lp.DirListMapDM, lp.dirListRTSsp,
+          lp.DirListRTSdm, lp.dirlistCONcgpsp, lp.DirlistCONcgpdm})
+        d->Refresh();
+    lp.TextCON->setText(lp.FilelistCONcgpsp->FileName());
+    lp.TextRTS->setText(lp.filelistRTSsp->FileName());
+    lp.TextUserMap->setText(lp.FileListMAPsp[0]->FileName());
+    lp.dmCONText->setText(lp.FilelistCONcgpdm->FileName());
+    lp.dmRTSText->setText(lp.FileListRTSdm->FileName());
+    lp.dmMapText->setText(lp.FileListMAPdm->FileName());
+}
 
 } // namespace launch

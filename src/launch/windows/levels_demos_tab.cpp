@@ -7,6 +7,7 @@
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
+#include "platform/gui/list_boxes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -182,8 +184,28 @@ void LaunchPage::buildLevelPlayList()
     }
     Command7 = core::named<QPushButton>(Frame2, "Command7", QStringLiteral("&Clear All"));
     grid->addWidget(Command7, kLevelsPerEpisode, 1);
+
+    // The slots beside the source list the maps are dragged from.
+    auto* row = new QHBoxLayout;
+    row->addLayout(grid, 1);
+    QWidget* source = FileListMAPsp[1] ? FileListMAPsp[1]->parentWidget() : nullptr;
+    if (source && source->parentWidget() == Frame2) {
+        Frame2->layout()->removeWidget(source);
+        row->addWidget(source, 1);
+    }
     if (auto* box = qobject_cast<QVBoxLayout*>(Frame2->layout()))
-        box->addLayout(grid);
+        box->addLayout(row);
+    if (FileListMAPsp[1]) {
+        platform::FileListBox* list = FileListMAPsp[1];
+        new MapDragSource(
+            list, [list] { return list->Path(); }, [list] { return list->FileName(); });
+    }
+
+    // The warp level list follows the warp episode, chosen by the user or by code.
+    connect(cmbEpisodesp, &QComboBox::currentIndexChanged, this,
+            [this] { FillWarpLevels(cmbEpisodesp, cmbLevelsp); });
+    connect(cmbEpisodesp, &QComboBox::activated, this,
+            [this] { FillWarpLevels(cmbEpisodesp, cmbLevelsp); });
 
     // No episode is shown until one is chosen (the settings load chooses the stored one),
     // so choosing any episode, the first included, shows its slots.

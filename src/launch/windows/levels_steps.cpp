@@ -13,6 +13,7 @@
 #include "launch/level_install.h"
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -65,7 +66,11 @@ MissingFileReport missingFileBox(core::Program& program)
 void InstallLevelMaps(core::Program& program, const std::function<void()>& advanceProgress)
 {
     LevelInstallOptions o = levelOptions(program);
-    o.mapCopied = advanceProgress;
+    // Each map copied moves the shared progress display on, whichever run window installs.
+    o.mapCopied = advanceProgress ? advanceProgress : [&program] {
+        QProgressBar* bar = program.runduke().ProgressBar1;
+        program.runduke().setProgress(qMax(bar->value(), bar->minimum()) + 1);
+    };
     installLevelMaps(program.state().launch.levelList, o);
     program.state().launch.flags.LevelMapsReady = true;
 }

@@ -1,0 +1,498 @@
+#include "core/file_helpers.h"
+#include "core/windows/BrenvaMovefrm.h"
+#include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/con_group_install.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_lists.h"
+#include "platform/dosfs.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+// The Launch page's file choosers: their chain of change handlers, the load check boxes,
+// the context menus and the player-name box.
+namespace launch {
+
+using core::named;
+using platform::DirListBox;
+using platform::DriveListBox;
+using platform::FileListBox;
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+QByteArray indexed(const char* name, int index) {
+    return QByteArray(name) + '(' + QByteArray::number(index) + ')';
+}
+
+// A frame holding a drive list and a folder list above a file list, and a refresh button.
+QGroupBox* chooserFrame(const QString& caption, DriveListBox* drive, DirListBox* dir,
+                        FileListBox* files, QPushButton* refresh) {
+    auto* frame = new QGroupBox(caption);
+    auto* l = new QVBoxLayout(frame);
+    l->addWidget(drive);
+    l->addWidget(dir, 1);
+    l->addWidget(files, 1);
+    if (refresh)
+        l->addWidget(refresh);
+    return frame;
+}
+
+template <class T> T* list(const QByteArray& name, const QString& pattern = {}) {
+    T* w = new T;
+    w->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_same_v<T, FileListBox>)
+        w->setPattern(pattern);
+    return w;
+}
+
+// A drive change moves the folder list; a drive that cannot be read puts the drive list back
+// on the folder's drive, without a word.
+void followDrive(DriveListBox* drive, DirListBox* dir) {
+    if (!dir->setPathToDrive(drive->Drive()))
+        drive->setDrive(dir->Path());
+}
+
+void updateLoadBox(const QLineEdit* text, QCheckBox* box) {
+    const bool chosen = !text->text().isEmpty();
+    box->setEnabled(chosen);
+    box->setChecked(chosen);
+}
+
+// The map's music: its name with the last three characters replaced by "MID".
+QString musicOf(const QString& mapName) {
+    return mapName.left(qMax(0, mapName.size() - 3)) + QStringLiteral("MID");
+}
+
+bool hasMusic(const QString& folder, const QString& mapName) {
+    return dosfs::isFile(dosfs::join(folder, musicOf(mapName)));
+}
+
+// A map with its music beside it shows in blue.
+void colourMapName(QLineEdit* text, const QString& folder) {
+    QPalette p = text->palette();
+    p.setColor(QPalette::Text,
+               hasMusic(folder, text->text()) ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    text->setPalette(p);
+}
+
+// The map menus offer the map's music when it has some.
+void prepareMusicItem(QAction* separator, QAction* item, const FileListBox* maps) {
+    const QString name = maps->FileName();
+    const bool music = hasMusic(maps->Path(), name);
+    separator->setVisible(music);
+    item->setVisible(music);
+    if (music)
+        item->setText(name.left(name.size() - 3) + QStringLiteral("mid"));
+}
+
+} // namespace
+
+void LaunchPage::buildChoosers() {
+    struct Tab {
+        QTabWidget* tabs;
+        const char* tab;
+        const char* frame;
+        QWidget* chooser;
+    };
+
+    for (int i = 0; i < 2; ++i) {
+        DrvListMAPsp[i] = list<DriveListBox>(indexed("DrvListMAPsp", i));
+        DirListMAPsp[i] = list<DirListBox>(indexed("DirListMAPsp", i));
+        FileListMAPsp[i] = list<FileListBox>(indexed("FileListMAPsp", i), QStringLiteral("*.MAP"));
+    }
+    DrvListRTSsp = list<DriveListBox>("DrvListRTSsp");
+    dirListRTSsp = list<DirListBox>("dirListRTSsp");
+    filelistRTSsp = list<FileListBox>("filelistRTSsp", QStringLiteral("*.RTS"));
+    drvlistCONcgpsp = list<DriveListBox>("drvlistCONcgpsp");
+    dirlistCONcgpsp = list<DirListBox>("dirlistCONcgpsp");
+    FilelistCONcgpsp = list<FileListBox>("FilelistCONcgpsp", QStringLiteral("*.CGP"));
+    DrvListMAPdm = list<DriveListBox>("DrvListMAPdm");
+    DirListMapDM = list<DirListBox>("DirListMapDM");
+    FileListMAPdm = list<FileListBox>("FileListMAPdm", QStringLiteral("*.MAP"));
+    DrvListRTSdm = list<DriveListBox>("DrvListRTSdm");
+    DirListRTSdm = list<DirListBox>("DirListRTSdm");
+    FileListRTSdm = list<FileListBox>("FileListRTSdm", QStringLiteral("*.RTS"));
+    DrvlistCONcgpdm = list<DriveListBox>("DrvlistCONcgpdm");
+    DirlistCONcgpdm = list<DirListBox>("DirlistCONcgpdm");
+    FilelistCONcgpdm = list<FileListBox>("FilelistCONcgpdm", QStringLiteral("*.CGP"));
+    for (int k = 0; k < 6; ++k) {
+        Command15[k] = new QPushButton(QStringLiteral("&Refresh Lists"));
+        Command15[k]->setObjectName(QString::fromLatin1(indexed("Command15", k)));
+    }
+
+    const Tab tabs[] = {
+        {SSTab3, "User Map", "User Map (*.MAP)",
+         chooserFrame(QString(), DrvListMAPsp[0], DirListMAPsp[0], FileListMAPsp[0], Command15[0])},
+        {SSTab3, "RTS File", "RTS Files (*.RTS)",
+         chooserFrame(QString(), DrvListRTSsp, dirListRTSsp, filelistRTSsp, Command15[1])},
+        {SSTab3, "CON Group", "Con Group (*.CGP)",
+         chooserFrame(QString(), drvlistCONcgpsp, dirlistCONcgpsp, FilelistCONcgpsp, Command15[2])},
+        {SSTab1, "User Map", "User Map (*.MAP)",
+         chooserFrame(QString(), DrvListMAPdm, DirListMapDM, FileListMAPdm, Command15[3])},
+        {SSTab1, "RTS File", "RTS File (*.RTS)",
+         chooserFrame(QString(), DrvListRTSdm, DirListRTSdm, FileListRTSdm, Command15[4])},
+        {SSTab1, "CON Group", "CON Groups (*.CGP)",
+         chooserFrame(QString(), DrvlistCONcgpdm, DirlistCONcgpdm, FilelistCONcgpdm, Command15[5])},
+    };
+    for (const Tab& t : tabs) {
+        static_cast<QGroupBox*>(t.chooser)->setTitle(QLatin1String(t.frame));
+        t.tabs->addTab(t.chooser, QLatin1String(t.tab));
+    }
+
+    // The level play list's source of maps to drag.
+    if (auto* box = qobject_cast<QVBoxLayout*>(Frame2->layout()))
+        box->addWidget(chooserFrame(QStringLiteral("User Maps (*.MAP)"), DrvListMAPsp[1],
+                                    DirListMAPsp[1], FileListMAPsp[1], nullptr));
+
+    // The load boxes are enabled only by a chosen file.
+    for (QCheckBox* box : {chkboxUserMap, chkboxLoadRTSsp, chkboxloadCONcgpsp, Check5,
+                           chkboxLoadRTSdm, chkboxloadconcgpdm})
+        box->setEnabled(false);
+}
+
+void LaunchPage::buildContextMenus() {
+    auto menu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    auto item = [](QMenu* m, const char* name, const char* caption) {
+        QAction* a = m->addAction(QLatin1String(caption));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    popupRTSsp = menu("popupRTSsp");
+    mnuMoveRTSsp = item(popupRTSsp, "mnuMoveRTSsp", "&Move RTS");
+    mnuDeleteRTSsp = item(popupRTSsp, "mnuDeleteRTSsp", "&Delete RTS");
+    popupRTSdm = menu("popupRTSdm");
+    popupMoveRTSdm = item(popupRTSdm, "popupMoveRTSdm", "&Move RTS");
+    popupDeleteRTSdm = item(popupRTSdm, "popupDeleteRTSdm", "&Delete RTS");
+    PopupCONsp = menu("PopupCONsp");
+    popupmoveconsp = item(PopupCONsp, "popupmoveconsp", "&Move CON Group");
+    popupdeleteconsp = item(PopupCONsp, "popupdeleteconsp", "&Delete CON Group");
+    popupexportconsp = item(PopupCONsp, "popupexportconsp", "&Export CON Group");
+    PopupCONdm = menu("PopupCONdm");
+    popupmovecondm = item(PopupCONdm, "popupmovecondm", "&Move CON Group");
+    POPUPDELETECONDM = item(PopupCONdm, "POPUPDELETECONDM", "&Delete CON Group");
+    popupexportcondm = item(PopupCONdm, "popupexportcondm", "&Export CON Group");
+    // Exporting a CON group comes with the CON group editor.
+    popupexportconsp->setEnabled(false);
+    popupexportcondm->setEnabled(false);
+
+    popupmapsp = menu("popupmapsp");
+    mnurefeshsp = item(popupmapsp, "mnurefeshsp", "&Refresh list");
+    popupasssepsp = popupmapsp->addSeparator();
+    popupasssepsp->setObjectName(QStringLiteral("popupasssepsp"));
+    popupmidisp = item(popupmapsp, "popupmidisp", "");
+    popupMapdm = menu("popupMapdm");
+    mnurefreshdm = item(popupMapdm, "mnurefreshdm", "&Refesh lists");
+    popupasssepdm = popupMapdm->addSeparator();
+    popupasssepdm->setObjectName(QStringLiteral("popupasssepdm"));
+    popupmididm = item(popupMapdm, "popupmididm", "");
+    // The map music entries play the map's music once the map music player is there.
+    popupmidisp->setEnabled(false);
+    popupmididm->setEnabled(false);
+
+    openMenu = [](QMenu& m, const QPoint& at) { m.exec(at); };
+
+    connect(mnuMoveRTSsp, &QAction::triggered, this, [this] { MoveRts(filelistRTSsp); });
+    connect(mnuDeleteRTSsp, &QAction::triggered, this, [this] { DeleteRts(filelistRTSsp); });
+    connect(popupMoveRTSdm, &QAction::triggered, this, [this] { MoveRts(FileListRTSdm); });
+    connect(popupDeleteRTSdm, &QAction::triggered, this, [this] { DeleteRts(FileListRTSdm); });
+    connect(popupmoveconsp, &QAction::triggered, this, [this] { MoveConGroup(FilelistCONcgpsp); });
+    connect(popupdeleteconsp, &QAction::triggered, this,
+            [this] { DeleteConGroup(FilelistCONcgpsp); });
+    connect(popupmovecondm, &QAction::triggered, this, [this] { MoveConGroup(FilelistCONcgpdm); });
+    connect(POPUPDELETECONDM, &QAction::triggered, this,
+            [this] { DeleteConGroup(FilelistCONcgpdm); });
+    for (QAction* refresh : {mnurefeshsp, mnurefreshdm})
+        connect(refresh, &QAction::triggered, this, [this] { RefreshAllLists(m_program); });
+}
+
+void LaunchPage::connectChoosers() {
+    for (int i = 0; i < 2; ++i) {
+        connect(DrvListMAPsp[i], &DriveListBox::Change, this, [this, i] { ChangeMapDriveSP(i); });
+        connect(DirListMAPsp[i], &DirListBox::Change, this, [this, i] { FollowMapFolderSP(i); });
+        connect(FileListMAPsp[i], &FileListBox::PathChange, this,
+                [this, i] { ShowSelectedMapSP(i); });
+        // Either element shows the single-player chooser's map.
+        connect(FileListMAPsp[i], &FileListBox::KeyUp, this,
+                [this] { TextUserMap->setText(FileListMAPsp[0]->FileName()); });
+        connect(FileListMAPsp[i], &FileListBox::MouseUp, this,
+                [this, i](Qt::MouseButton button, const QPoint& at) {
+                    if (button == Qt::RightButton && FileListMAPsp[i]->ListIndex() >= 0) {
+                        m_program.state().maps.PopupMapListIndex = i;
+                        prepareMusicItem(popupasssepsp, popupmidisp, FileListMAPsp[i]);
+                        openMenu(*popupmapsp, at);
+                    }
+                    if (FileListMAPsp[0]->ListIndex() >= 0)
+                        TextUserMap->setText(FileListMAPsp[0]->FileName());
+                    // A refused drag of the play list's source may have changed its pointer.
+                    FileListMAPsp[1]->unsetCursor();
+                    FileListMAPsp[1]->viewport()->unsetCursor();
+                });
+    }
+    connect(DrvListRTSsp, &DriveListBox::Change, this, [this] { ChangeRtsDriveSP(); });
+    connect(drvlistCONcgpsp, &DriveListBox::Change, this, [this] { ChangeConDriveSP(); });
+    connect(DrvListMAPdm, &DriveListBox::Change, this, [this] { ChangeMapDriveDM(); });
+    connect(DrvListRTSdm, &DriveListBox::Change, this, [this] { ChangeRtsDriveDM(); });
+    connect(DrvlistCONcgpdm, &DriveListBox::Change, this, [this] { ChangeConDriveDM(); });
+    connect(dirListRTSsp, &DirListBox::Change, this, [this] { FollowRtsFolderSP(); });
+    connect(dirlistCONcgpsp, &DirListBox::Change, this, [this] { FollowConFolderSP(); });
+    connect(DirListMapDM, &DirListBox::Change, this, [this] { FollowMapFolderDM(); });
+    connect(DirListRTSdm, &DirListBox::Change, this, [this] { FollowRtsFolderDM(); });
+    connect(DirlistCONcgpdm, &DirListBox::Change, this, [this] { FollowConFolderDM(); });
+    connect(filelistRTSsp, &FileListBox::PathChange, this, [this] { ShowSelectedRtsSP(); });
+    connect(FilelistCONcgpsp, &FileListBox::PathChange, this, [this] { ShowSelectedConGroupSP(); });
+    connect(FileListMAPdm, &FileListBox::PathChange, this, [this] { ShowSelectedMapDM(); });
+    connect(FileListRTSdm, &FileListBox::PathChange, this, [this] { ShowSelectedRtsDM(); });
+    connect(FilelistCONcgpdm, &FileListBox::PathChange, this, [this] { ShowSelectedConGroupDM(); });
+
+    // A key released in a file list shows its selection (not in the DukeMatch CON group list).
+    const std::pair<FileListBox*, QLineEdit*> keyLists[] = {{filelistRTSsp, TextRTS},
+                                                            {FilelistCONcgpsp, TextCON},
+                                                            {FileListMAPdm, dmMapText},
+                                                            {FileListRTSdm, dmRTSText}};
+    for (const auto& [files, text] : keyLists)
+        connect(files, &FileListBox::KeyUp, this,
+                [files = files, text = text] { text->setText(files->FileName()); });
+
+    // RTS lists open their menu first, CON group lists show the selection first.
+    const std::tuple<FileListBox*, QLineEdit*, QMenu*> rtsLists[] = {
+        {filelistRTSsp, TextRTS, popupRTSsp}, {FileListRTSdm, dmRTSText, popupRTSdm}};
+    for (const auto& [files, text, menu] : rtsLists)
+        connect(
+            files, &FileListBox::MouseUp, this,
+            [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
+                if (b == Qt::RightButton && files->ListIndex() >= 0)
+                    openMenu(*menu, at);
+                text->setText(files->FileName());
+            });
+    const std::tuple<FileListBox*, QLineEdit*, QMenu*> conLists[] = {
+        {FilelistCONcgpsp, TextCON, PopupCONsp}, {FilelistCONcgpdm, dmCONText, PopupCONdm}};
+    for (const auto& [files, text, menu] : conLists)
+        connect(
+            files, &FileListBox::MouseUp, this,
+            [this, files = files, text = text, menu = menu](Qt::MouseButton b, const QPoint& at) {
+                text->setText(files->FileName());
+                if (b == Qt::RightButton && files->ListIndex() >= 0)
+                    openMenu(*menu, at);
+            });
+    connect(FileListMAPdm, &FileListBox::MouseUp, this,
+            [this](Qt::MouseButton b, const QPoint& at) {
+                if (b == Qt::RightButton && FileListMAPdm->ListIndex() >= 0) {
+                    prepareMusicItem(popupasssepdm, popupmididm, FileListMAPdm);
+                    openMenu(*popupMapdm, at);
+                }
+                dmMapText->setText(FileListMAPdm->FileName());
+            });
+
+    connect(TextUserMap, &QLineEdit::textChanged, this, [this] { UpdateLoadUserMapSP(); });
+    connect(TextRTS, &QLineEdit::textChanged, this, [this] { UpdateLoadRtsSP(); });
+    connect(TextCON, &QLineEdit::textChanged, this, [this] { UpdateLoadConGroupSP(); });
+    connect(dmMapText, &QLineEdit::textChanged, this, [this] { UpdateLoadUserMapDM(); });
+    connect(dmRTSText, &QLineEdit::textChanged, this, [this] { UpdateLoadRtsDM(); });
+    connect(dmCONText, &QLineEdit::textChanged, this, [this] { UpdateLoadConGroupDM(); });
+
+    for (QPushButton* refresh : Command15)
+        connect(refresh, &QPushButton::clicked, this, [this] { RefreshAllLists(m_program); });
+}
+
+void LaunchPage::connectCheckBoxes() {
+    auto whenTicked = [this](QCheckBox* box, auto effect) {
+        connect(box, &QCheckBox::stateChanged, this, [box, effect] {
+            if (box->isChecked())
+                effect();
+        });
+    };
+    whenTicked(chkboxUserMap, [this] {
+        plylistsp->setChecked(false);
+        chkBoxWarp->setChecked(false);
+    });
+    whenTicked(chkBoxWarp, [this] { chkboxUserMap->setChecked(false); });
+    whenTicked(Check5, [this] { plylistdm->setChecked(false); });
+
+    // A CON group and the working CON files never go together.
+    const std::pair<QCheckBox*, QCheckBox*> conBoxes[] = {{chkboxloadCONcgpsp, modificationsp},
+                                                          {chkboxloadconcgpdm, modificationdm}};
+    for (const auto& [group, modification] : conBoxes)
+        connect(group, &QCheckBox::stateChanged, this,
+                [group = group, modification = modification] {
+                    if (group->isChecked())
+                        modification->setChecked(false);
+                    modification->setEnabled(!group->isChecked());
+                });
+}
+
+void LaunchPage::connectPlayerNames() {
+    Combo2->lineEdit()->installEventFilter(this);
+}
+
+bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo2->lineEdit()) {
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Combo2->addItem(Combo2->currentText());
+                FileListRTSdm->setFocus();
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            const QString name = Combo2->currentText();
+            if (!name.isEmpty() &&
+                Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                Combo2->addItem(name);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- the chooser chain ------------------------------------------------------------------
+
+void LaunchPage::ChangeMapDriveSP(int index) {
+    followDrive(DrvListMAPsp[index], DirListMAPsp[index]);
+}
+void LaunchPage::ChangeRtsDriveSP() {
+    followDrive(DrvListRTSsp, dirListRTSsp);
+}
+void LaunchPage::ChangeConDriveSP() {
+    followDrive(drvlistCONcgpsp, dirlistCONcgpsp);
+}
+void LaunchPage::ChangeMapDriveDM() {
+    followDrive(DrvListMAPdm, DirListMapDM);
+}
+void LaunchPage::ChangeRtsDriveDM() {
+    followDrive(DrvListRTSdm, DirListRTSdm);
+}
+void LaunchPage::ChangeConDriveDM() {
+    followDrive(DrvlistCONcgpdm, DirlistCONcgpdm);
+}
+
+void LaunchPage::FollowMapFolderSP(int index) {
+    FileListMAPsp[index]->setPath(DirListMAPsp[index]->Path());
+}
+void LaunchPage::FollowRtsFolderSP() {
+    filelistRTSsp->setPath(dirListRTSsp->Path());
+}
+void LaunchPage::FollowConFolderSP() {
+    FilelistCONcgpsp->setPath(dirlistCONcgpsp->Path());
+}
+void LaunchPage::FollowMapFolderDM() {
+    FileListMAPdm->setPath(DirListMapDM->Path());
+}
+void LaunchPage::FollowRtsFolderDM() {
+    FileListRTSdm->setPath(DirListRTSdm->Path());
+}
+void LaunchPage::FollowConFolderDM() {
+    FilelistCONcgpdm->setPath(DirlistCONcgpdm->Path());
+}
+
+void LaunchPage::ShowSelectedMapSP(int) {
+    TextUserMap->setText(FileListMAPsp[0]->FileName());
+}
+void LaunchPage::ShowSelectedRtsSP() {
+    TextRTS->setText(filelistRTSsp->FileName());
+}
+void LaunchPage::ShowSelectedConGroupSP() {
+    TextCON->setText(FilelistCONcgpsp->FileName());
+}
+void LaunchPage::ShowSelectedMapDM() {
+    dmMapText->setText(FileListMAPdm->FileName());
+}
+void LaunchPage::ShowSelectedRtsDM() {
+    dmRTSText->setText(FileListRTSdm->FileName());
+}
+void LaunchPage::ShowSelectedConGroupDM() {
+    dmCONText->setText(FilelistCONcgpdm->FileName());
+}
+
+void LaunchPage::UpdateLoadUserMapSP() {
+    if (TextUserMap->text().isEmpty() && FileListMAPsp[0]->ListIndex() < 0) {
+        chkboxUserMap->setEnabled(false);
+        chkboxUserMap->setChecked(false);
+        return;
+    }
+    colourMapName(TextUserMap, FileListMAPsp[0]->Path());
+    chkboxUserMap->setEnabled(true);
+    chkboxUserMap->setChecked(true);
+}
+
+void LaunchPage::UpdateLoadUserMapDM() {
+    if (dmMapText->text().isEmpty()) {
+        Check5->setEnabled(false);
+        return;
+    }
+    colourMapName(dmMapText, FileListMAPdm->Path());
+    Check5->setEnabled(true);
+    Check5->setChecked(true);
+}
+
+void LaunchPage::UpdateLoadRtsSP() {
+    updateLoadBox(TextRTS, chkboxLoadRTSsp);
+}
+void LaunchPage::UpdateLoadConGroupSP() {
+    updateLoadBox(TextCON, chkboxloadCONcgpsp);
+}
+void LaunchPage::UpdateLoadRtsDM() {
+    updateLoadBox(dmRTSText, chkboxLoadRTSdm);
+}
+void LaunchPage::UpdateLoadConGroupDM() {
+    updateLoadBox(dmCONText, chkboxloadconcgpdm);
+}
+
+// --- context-menu commands ----------------------------------------------------------------
+
+void LaunchPage::MoveRts(FileListBox* files) {
+    const QString name = files->FileName();
+    if (name.isEmpty())
+        return;
+    core::BrenvaMovefrm& move = m_program.moveFiles();
+    move.frompath = files->Path();
+    move.topath = m_program.core().paths.RTSPath;
+    move.fromfilename = name;
+    move.tofilename = name;
+    move.alsoMove.clear();
+    move.alsoMoveFolder.clear();
+    move.setWindowTitle(QStringLiteral("Move - ") + name);
+    move.showModal();
+}
+
+void LaunchPage::DeleteRts(FileListBox* files) {
+    const QString name = files->FileName();
+    if (!name.isEmpty())
+        dosfs::removeFile(dosfs::join(files->Path(), name));
+    RefreshAllLists(m_program);
+}
+
+void LaunchPage::MoveConGroup(FileListBox* files) {
+    const QString name = files->FileName();
+    if (name.size() < 4)
+        return;
+    const QString group = name.left(name.size() - 4);
+    core::BrenvaMovefrm& move = m_program.moveFiles();
+    move.frompath = files->Path();
+    move.topath = m_program.core().paths.CONPath;
+    move.fromfilename = name;
+    move.tofilename = name;
+    // The group's four CON files and its attachments go with its description file.
+    move.alsoMove = conGroupFileNames(group);
+    move.alsoMoveFolder = group;
+    move.setWindowTitle(QStringLiteral("Move - ") + name);
+    move.showModal();
+}
+
+void LaunchPage::DeleteConGroup(FileListBox* files) {
+    const QString name = files->FileName();
+    if (name.size() >= 4) {
+        const QString folder = files->Path();
+        core::DeleteFileQuiet(dosfs::join(folder, name.left(name.size() - 3) + QLatin1Char('*')));
+        core::DeleteFolder(dosfs::join(folder, name.left(name.size() - 4)));
+    }
+    RefreshAllLists(m_program);
+}
+
+} // namespace launch

@@ -1,0 +1,131 @@
+#include "launch/windows/launch_road.h"
+
+#include "core/file_helpers.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Program.h"
+#include "launch/game_command_line.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/levels_steps.h"
+#include "maps/map_tiles.h"
+#include "platform/dosfs.h"
+#include "platform/program_starter.h"
+#include "setupfile/cfg_file.h"
+#include "setupfile/windows/GameSettingsTab.h"
+
+#include <QDir>
+
+namespace launch {
+
+namespace dosfs = platform::dosfs;
+
+CheckedCopy missingFileCopy(core::Program& program) {
+    return [&program](const QString& source, const QString& destination) {
+        core::CopyFileChecked(program.prompts(), source, destination);
+    };
+}
+
+namespace {
+
+// The user map's own music becomes the game's "dethtoll.mid" and its tiles the game's tiles.
+void copyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
+    CopyMapMusic(program, folder + QLatin1Char('/'), file, QStringLiteral("dethtoll.mid"));
+    maps::CopyMapTiles(folder, file, program.core().paths.Duke3DPath, missingFileCopy(program));
+}
+
+void progress(core::Program& program, int value) {
+    if (program.state().launch.showProgress)
+        program.state().launch.showProgress(value);
+}
+
+} // namespace
+
+void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
+    const LaunchPage& lp = program.mainWindow().launchPage();
+    const setupfile::GameSettingsTab& gs = program.mainWindow().gameSettings();
+    SinglePlayerChoices c;
+    c.warp = lp.chkBoxWarp->isChecked();
+    c.episodeIndex = lp.cmbEpisodesp->currentIndex();
+    c.levelIndex = lp.cmbLevelsp->currentIndex();
+    c.skillIndex = lp.cmbSkill->currentIndex();
+    c.recordDemo = lp.chkboxR->isChecked();
+    c.monsters = lp.chkBoxMonsters->isChecked();
+    c.respawnIndex = lp.cmbRespawn->currentIndex();
+    c.fakePlayers = gs.chkBoxFake->isChecked();
+    c.fakePlayersText = gs.cmbBoxFake->currentText();
+    c.userMap = lp.chkboxUserMap->isChecked();
+    c.mapFolder = lp.FileListMAPsp[0]->Path();
+    c.mapFile = lp.FileListMAPsp[0]->FileName();
+    line = singlePlayerCommandLine(c);
+    if (usesUserMap(c))
+        copyUserMapFiles(program, c.mapFolder, c.mapFile);
+}
+
+void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
+    const LaunchPage& lp = program.mainWindow().launchPage();
+    DukeMatchChoices c;
+    c.userMap = lp.Check5->isChecked();
+    c.mapFolder = lp.FileListMAPdm->Path();
+    c.mapFile = lp.FileListMAPdm->FileName();
+    line = dukeMatchCommandLine(c);
+    if (usesUserMap(c))
+        copyUserMapFiles(program, c.mapFolder, c.mapFile);
+}
+
+bool WriteDukeCfgStep(core::Program& program, QString* error) {
+    const core::CoreState& c = program.core();
+    if (!setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error))
+        return false;
+    program.state().launch.flags.CfgWritten = true;
+    return true;
+}
+
+bool WriteModifiedConFiles(core::Program& program, QString* error) {
+    LaunchState& launch = program.state().launch;
+    launch.flags.ConFilesReady = false;
+
+    // Game parameter values into the user text: the parameter editor's makechanges joins here.
+
+    // Enabled add-ons into the three texts: ApplyEnabledAddons joins here and sets
+    // AddonsApplied itself. Until it does, no add-on is applied and the step is complete.
+    launch.flags.AddonsApplied = true;
+
+    core::CoreState& c = program.core();
+    const struct {
+        const core::TextBuffer& buffer;
+        const char* name;
+        int progressAfter;
+    } files[] = {{c.buffers.GameBuffer, "DN3DGAME.CON", 83},
+                 {c.buffers.DefsBuffer, "DN3DDEFS.CON", 85},
+                 {c.buffers.UserBuffer, "DN3DUSER.CON", 90}};
+    for (const auto& f : files) {
+        if (!f.buffer.writeFile(dosfs::join(c.paths.Duke3DPath, QLatin1String(f.name)), error))
+            return false;
+        progress(program, f.progressAfter);
+    }
+    launch.flags.ConFilesReady = true;
+    return true;
+}
+
+void InstallConGroupSP(core::Program& program, QString& line) {
+    const LaunchPage& lp = program.mainWindow().launchPage();
+    installConGroup(lp.FilelistCONcgpsp->FileName(), lp.FilelistCONcgpsp->Path(),
+                    program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
+                    program.state().launch.flags, missingFileCopy(program));
+}
+
+void InstallConGroupDM(core::Program& program, QString& line) {
+    const LaunchPage& lp = program.mainWindow().launchPage();
+    installConGroup(lp.FilelistCONcgpdm->FileName(), lp.FilelistCONcgpdm->Path(),
+                    program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
+                    program.state().launch.flags, missingFileCopy(program));
+}
+
+bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error) {
+    const core::CoreState& c = program.core();
+    QDir::setCurrent(dosfs::resolve(c.paths.Duke3DPath));
+    return program.starter().start({dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath},
+                                   error);
+}
+
+} // namespace launch

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "launch/con_group_install.h"
+
+#include <QString>
+
+namespace core {
+class Program;
+}
+
+// The preparation steps a launch runs on the main window's choices, shared by the run windows.
+namespace launch {
+
+// Copies through the program's file helper, which shows "Missing File" for a failed copy.
+CheckedCopy missingFileCopy(core::Program& program);
+
+// The game's switches from the main window's controls. A chosen user map's music and tiles are
+// copied into the game folder.
+void BuildSinglePlayerCommandLine(core::Program& program, QString& line);
+void BuildDukeMatchCommandLine(core::Program& program, QString& line);
+
+// Writes the DUKE3D.CFG buffer to the game folder and sets CfgWritten; false, with the reason,
+// when the file cannot be written.
+bool WriteDukeCfgStep(core::Program& program, QString* error);
+
+// Applies the game parameter values and the enabled add-ons to the working CON texts and writes
+// them to the game folder as DN3DGAME.CON, DN3DDEFS.CON and DN3DUSER.CON; sets ConFilesReady.
+// False, with the reason, when a file cannot be written.
+bool WriteModifiedConFiles(core::Program& program, QString* error);
+
+// Installs the CON group chosen in the single-player or DukeMatch chooser and appends its
+// switch to line. Sets ConFilesReady.
+void InstallConGroupSP(core::Program& program, QString& line);
+void InstallConGroupDM(core::Program& program, QString& line);
+
+// Starts a launcher of the Pifs folder with the game folder current; false with a message for
+// the user when it cannot be started.
+bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error);
+
+} // namespace launch

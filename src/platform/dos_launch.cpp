@@ -1,0 +1,298 @@
+#include "platform/dos_launch.h"
+
+#include "platform/dosfs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace platform::doslaunch {
+
+namespace {
+
+void setError(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+}
+
+QString canonicalFolder(const QString& folder) {
+    const QString resolved = dosfs::resolve(folder);
+    const QString c = QFileInfo(resolved).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(resolved) : c;
+}
+
+} // namespace
+
+std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QString& fileName,
+                                              QString* error) {
+    LauncherSettings s;
+    bool haveProgram = false;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = QString::fromLatin1(lines[n]).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('[')))
+            continue;
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            setError(error, QStringLiteral("The launcher file %1 cannot be used: line %2 (\"%3\") "
+                                           "is not of the form Name=value.")
+                                .arg(fileName)
+                                .arg(n + 1)
+                                .arg(line));
+            return std::nullopt;
+        }
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("program")) {
+            s.program = value;
+            haveProgram = !value.isEmpty();
+        } else if (key == QLatin1String("screen")) {
+            if (value.compare(QLatin1String("Window"), Qt::CaseInsensitive) == 0)
+                s.fullScreen = false;
+            else if (value.compare(QLatin1String("FullScreen"), Qt::CaseInsensitive) == 0)
+                s.fullScreen = true;
+            else {
+                setError(error, QStringLiteral("The launcher file %1 cannot be used: Screen is "
+                                               "\"%2\", but must be Window or FullScreen.")
+                                    .arg(fileName, value));
+                return std::nullopt;
+            }
+        } else if (key == QLatin1String("dosbox")) {
+            if (!value.isEmpty())
+                s.dosbox = value;
+        } else if (key == QLatin1String("options")) {
+            s.options = QProcess::splitCommand(value);
+        }
+        // Unknown names are left for later versions of the format.
+    }
+    if (!haveProgram) {
+        setError(error, QStringLiteral("The launcher file %1 cannot be used: it names no DOS "
+                                       "program (a line such as Program=DUKE3D is missing).")
+                            .arg(fileName));
+        return std::nullopt;
+    }
+    return s;
+}
+
+bool isDosName(const QString& name) {
+    static const QString allowed = QStringLiteral("!#$%&'()-@^_`{}~");
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
+    if (base.isEmpty() || base.size() > 8 || ext.size() > 3 || (dot >= 0 && ext.isEmpty()))
+        return false;
+    for (const QChar c : base + ext) {
+        const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || allowed.contains(c);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+class HostPaths {
+  public:
+    HostPaths(const QString& gameFolder) : m_game(canonicalFolder(gameFolder)) {
+        m_mounts.append({QLatin1Char('C'), gameFolder});
+    }
+
+    // The DOS path for a host path, mounting its folder as a further drive when needed.
+    std::optional<QString> dosPath(const QString& hostPath, QString* error) {
+        const QFileInfo actual(dosfs::resolve(hostPath));
+        QString folder;
+        QString name;
+        if (actual.isDir()) {
+            folder = actual.filePath();
+        } else {
+            folder = actual.path();
+            name = QFileInfo(hostPath).fileName();
+            if (!isDosName(name)) {
+                setError(error,
+                         QStringLiteral(
+                             "The file %1 cannot be handed to the DOS program: its name \"%2\" is "
+                             "too long for DOS, which only opens names of up to 8 characters "
+                             "with an extension of up to 3 (such as MYMAP.MAP).\rRename the file "
+                             "and choose it again.")
+                             .arg(hostPath, name));
+                return std::nullopt;
+            }
+        }
+        const std::optional<QChar> drive = driveFor(folder, error);
+        if (!drive)
+            return std::nullopt;
+        return QString(*drive) + QStringLiteral(":\\") + name;
+    }
+
+    const QList<Mount>& mounts() const { return m_mounts; }
+
+  private:
+    std::optional<QChar> driveFor(const QString& folder, QString* error) {
+        const QString canonical = canonicalFolder(folder);
+        if (canonical == m_game)
+            return QLatin1Char('C');
+        for (int i = 1; i < m_mounts.size(); ++i)
+            if (canonicalFolder(m_mounts[i].folder) == canonical)
+                return m_mounts[i].drive;
+        if (folder.contains(QLatin1Char('"'))) {
+            setError(error, QStringLiteral("The folder %1 cannot be given to DOS: its name holds "
+                                           "a double quote. Rename the folder.")
+                                .arg(folder));
+            return std::nullopt;
+        }
+        const QChar next(m_mounts.last().drive.unicode() + 1);
+        if (next > QLatin1Char('Y')) {
+            setError(error, QStringLiteral("The command line names more folders than DOS has "
+                                           "drive letters."));
+            return std::nullopt;
+        }
+        m_mounts.append({next, folder});
+        return next;
+    }
+
+    QString m_game;
+    QList<Mount> m_mounts;
+};
+
+// A host path in the line starts with "/" at the start of a word and has at least two
+// components (a game switch such as /L3 has one). Blanks may lie inside it, so the longest
+// stretch up to a word end that names an existing entry wins; failing that, the longest
+// whose folder exists (a file that has gone still becomes a DOS path, which the program
+// reports in its own way).
+int hostPathEnd(const QString& line, int start) {
+    QList<int> ends;
+    for (int j = line.size(); j > start + 1; --j)
+        if ((j == line.size() || line[j] == QLatin1Char(' ')) && line[j - 1] != QLatin1Char(' ') &&
+            line.indexOf(QLatin1Char('/'), start + 1) >= 0 &&
+            line.indexOf(QLatin1Char('/'), start + 1) < j)
+            ends << j;
+    for (int j : ends)
+        if (dosfs::exists(line.mid(start, j - start)))
+            return j;
+    for (int j : ends) {
+        const QString candidate = line.mid(start, j - start);
+        const QString folder = candidate.left(candidate.lastIndexOf(QLatin1Char('/')));
+        if (!folder.isEmpty() && dosfs::isFolder(folder))
+            return j;
+    }
+    return -1;
+}
+
+std::optional<QString> findProgram(const QString& gameFolder, const QString& program,
+                                   QString* error) {
+    QStringList candidates;
+    if (program.contains(QLatin1Char('.')))
+        candidates << program;
+    else
+        candidates << program + QStringLiteral(".COM") << program + QStringLiteral(".EXE")
+                   << program + QStringLiteral(".BAT");
+    for (const QString& c : candidates) {
+        const QString path = dosfs::resolve(dosfs::join(gameFolder, c));
+        if (QFileInfo(path).isFile())
+            return QFileInfo(path).fileName().toUpper();
+    }
+    if (!dosfs::isFolder(gameFolder))
+        setError(error, QStringLiteral("The game folder %1 does not exist.\rSet the game folder "
+                                       "in Preferences.")
+                            .arg(gameFolder));
+    else
+        setError(error, QStringLiteral("The game folder %1 holds no %2 program (%3).\rCheck the "
+                                       "game folder in Preferences.")
+                            .arg(gameFolder, program, candidates.join(QStringLiteral(", "))));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
+                                          const QString& gameFolder, const QString& commandLine,
+                                          QString* error) {
+    const std::optional<QString> program = findProgram(gameFolder, launcher.program, error);
+    if (!program)
+        return std::nullopt;
+    if (!isDosName(*program)) {
+        setError(error, QStringLiteral("The program %1 in %2 cannot be run by DOS: its name is "
+                                       "longer than DOS allows (8 characters and a 3-character "
+                                       "extension).")
+                            .arg(*program, gameFolder));
+        return std::nullopt;
+    }
+
+    HostPaths paths(gameFolder);
+    QString line;
+    for (int i = 0; i < commandLine.size();) {
+        if (commandLine[i] == QLatin1Char('/') &&
+            (i == 0 || commandLine[i - 1] == QLatin1Char(' '))) {
+            const int end = hostPathEnd(commandLine, i);
+            if (end > 0) {
+                const std::optional<QString> dos =
+                    paths.dosPath(commandLine.mid(i, end - i), error);
+                if (!dos)
+                    return std::nullopt;
+                line += *dos;
+                i = end;
+                continue;
+            }
+        }
+        line += commandLine[i++];
+    }
+
+    // The game's /X switch names the script file it opens from the game folder.
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1String("/X"), Qt::CaseInsensitive) && !isDosName(word.mid(2))) {
+            setError(error, QStringLiteral("The script file %1 cannot be opened by the game: its "
+                                           "name is longer than DOS allows (8 characters and a "
+                                           "3-character extension). A CON group's name must "
+                                           "not be longer than 4 characters.")
+                                .arg(word.mid(2)));
+            return std::nullopt;
+        }
+    }
+    for (const QChar c : {QLatin1Char('<'), QLatin1Char('>'), QLatin1Char('|')}) {
+        if (line.contains(c)) {
+            setError(error, QStringLiteral("The command line \"%1\" cannot be handed to DOS: it "
+                                           "holds the character %2, which DOS reads as a "
+                                           "redirection.")
+                                .arg(line, c));
+            return std::nullopt;
+        }
+    }
+
+    DosCommand command;
+    command.program = *program;
+    command.batch = program->endsWith(QLatin1String(".BAT"));
+    command.tail = QLatin1Char(' ') + line;
+    command.mounts = paths.mounts();
+    if (command.tail.toLatin1().size() > kMaxCommandTail) {
+        setError(error, QStringLiteral("The command line for %1 is %2 characters long, but DOS "
+                                       "hands a program at most %3:\r%4\rChoose fewer launch "
+                                       "options.")
+                            .arg(*program)
+                            .arg(command.tail.toLatin1().size() - 1)
+                            .arg(kMaxCommandTail - 1)
+                            .arg(line));
+        return std::nullopt;
+    }
+    return command;
+}
+
+QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command) {
+    QStringList args = launcher.options;
+    if (launcher.fullScreen)
+        args << QStringLiteral("-fullscreen");
+    // The launcher is the whole start-up of the DOS session: a user's own autoexec lines
+    // (mounts of their own) must not get in its way.
+    args << QStringLiteral("-noautoexec");
+    for (const Mount& m : command.mounts)
+        args << QStringLiteral("-c")
+             << QStringLiteral("mount %1 \"%2\"").arg(m.drive, QDir::toNativeSeparators(m.folder));
+    args << QStringLiteral("-c") << QStringLiteral("C:");
+    // A batch file started without call never returns to the next line.
+    args << QStringLiteral("-c")
+         << (command.batch ? QStringLiteral("call ") : QString()) + command.program + command.tail;
+    args << QStringLiteral("-c") << QStringLiteral("exit");
+    return args;
+}
+
+} // namespace platform::doslaunch

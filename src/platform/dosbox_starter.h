@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/program_starter.h"
+
+#include <QProcessEnvironment>
+
+namespace platform {
+
+// Starts the DOS programs through DOSBox: reads the launcher file, mounts the game folder as
+// C: (and the folders of host paths in the command line as further drives), runs the program
+// there and never waits for it.
+class DosBoxStarter : public ProgramStarter {
+  public:
+    explicit DosBoxStarter(
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+    bool start(const LaunchRequest& request, QString* error) override;
+
+    // The process id of the last DOSBox started (0 before any).
+    qint64 lastProcessId() const { return m_lastPid; }
+
+  private:
+    QProcessEnvironment m_environment;
+    qint64 m_lastPid = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,341 @@
+#include "platform/gui/list_boxes.h"
+
+#include "platform/dosfs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStorageInfo>
+#include <QStyle>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString cleanFolder(const QString& path) {
+    return QDir::cleanPath(QFileInfo(dosfs::resolve(path)).absoluteFilePath());
+}
+
+bool systemMount(const QString& root) {
+    for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
+        if (root == QLatin1String(prefix) ||
+            root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
+            return !root.startsWith(QLatin1String("/run/media/"));
+    return false;
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+} // namespace
+
+QStringList volumeRoots() {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        if (v.isValid() && v.isReady() && QFileInfo(root).isDir() && !systemMount(root))
+            roots << QDir::cleanPath(root);
+    }
+    roots.removeDuplicates();
+    std::sort(roots.begin(), roots.end(), lessIgnoringCase);
+    return roots;
+}
+
+QString volumeOf(const QString& path) {
+    const QString p = cleanFolder(path);
+    QString best = QStringLiteral("/");
+    for (const QString& root : volumeRoots())
+        if ((p == root || p.startsWith(root + QLatin1Char('/'))) && root.size() > best.size())
+            best = root;
+    return best;
+}
+
+// ---------------------------------------------------------------------------------------
+
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+    fill();
+    m_drive = volumeOf(QDir::currentPath());
+    setCurrentIndex(indexOfDrive(m_drive));
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QString drive = index >= 0 ? itemData(index).toString() : QString();
+        if (drive != m_drive) {
+            m_drive = drive;
+            emit Change();
+        }
+    });
+}
+
+QString DriveListBox::Drive() const {
+    return m_drive;
+}
+
+void DriveListBox::fill() {
+    const QSignalBlocker block(this);
+    clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const QString& root : volumeRoots()) {
+        const QString label = QStorageInfo(root).displayName();
+        const QString text =
+            label.isEmpty() || label == root ? root : QStringLiteral("%1  [%2]").arg(root, label);
+        addItem(icon, text, root);
+    }
+}
+
+int DriveListBox::indexOfDrive(const QString& root) const {
+    for (int i = 0; i < count(); ++i)
+        if (itemData(i).toString() == root)
+            return i;
+    return -1;
+}
+
+bool DriveListBox::setDrive(const QString& path) {
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString root = volumeOf(path.trimmed());
+    int index = indexOfDrive(root);
+    if (index < 0) {
+        Refresh();
+        index = indexOfDrive(root);
+    }
+    if (index < 0)
+        return false;
+    setCurrentIndex(index);
+    return true;
+}
+
+void DriveListBox::Refresh() {
+    fill();
+    const int index = indexOfDrive(m_drive);
+    if (index >= 0) {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    } else {
+        setCurrentIndex(indexOfDrive(QStringLiteral("/")));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setPath(QDir::currentPath());
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openRow(row(item)); });
+}
+
+bool DirListBox::setPath(const QString& folder) {
+    if (folder.trimmed().isEmpty())
+        return false;
+    const QString path = cleanFolder(folder.trimmed());
+    if (!QFileInfo(path).isDir())
+        return false;
+    if (path == m_path) {
+        Refresh();
+        return true;
+    }
+    m_path = path;
+    m_lastOnDrive.insert(volumeOf(path), path);
+    fill();
+    emit Change();
+    return true;
+}
+
+bool DirListBox::setPathToDrive(const QString& drive) {
+    const QString root = drive.trimmed();
+    if (root.isEmpty())
+        return false;
+    if (!m_path.isEmpty() && volumeOf(m_path) == root)
+        return true;
+    const QString last = m_lastOnDrive.value(root);
+    const QString target = !last.isEmpty() && QFileInfo(last).isDir() ? last : root;
+    if (!QFileInfo(target).isReadable())
+        return false;
+    return setPath(target);
+}
+
+void DirListBox::fill() {
+    const QSignalBlocker block(this);
+    clear();
+    m_ancestors.clear();
+    QString p = m_path;
+    while (true) {
+        m_ancestors.prepend(p);
+        const QString up = QFileInfo(p).path();
+        if (up == p || p == QLatin1String("/"))
+            break;
+        p = up;
+    }
+    QStringList names = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    m_subfolders.clear();
+    for (const QString& n : names)
+        m_subfolders << dosfs::join(m_path, n);
+
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    int depth = 0;
+    for (const QString& a : m_ancestors) {
+        const QString name = a == QLatin1String("/") ? a : QFileInfo(a).fileName();
+        addItem(new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name));
+        ++depth;
+    }
+    for (const QString& s : m_subfolders)
+        addItem(new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) +
+                                                QFileInfo(s).fileName()));
+    setCurrentRow(m_ancestors.size() - 1);
+    scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+void DirListBox::Refresh() {
+    if (!QFileInfo(m_path).isDir())
+        return;
+    const int index = ListIndex();
+    fill();
+    if (index >= 0 && index < m_subfolders.size())
+        setListIndex(index);
+}
+
+int DirListBox::ListIndex() const {
+    const int r = currentRow();
+    // Rows before the open folder's give -2, -3, ...; the open folder -1; sub folders 0, 1, ...
+    return r < 0 ? -1 : r - int(m_ancestors.size());
+}
+
+void DirListBox::setListIndex(int index) {
+    setCurrentRow(index + m_ancestors.size());
+}
+
+QString DirListBox::List(int index) const {
+    if (index >= 0)
+        return m_subfolders.value(index);
+    return m_ancestors.value(m_ancestors.size() + index);
+}
+
+void DirListBox::openRow(int row) {
+    if (row < 0)
+        return;
+    const QString target = row < m_ancestors.size() ? m_ancestors.value(row)
+                                                    : m_subfolders.value(row - m_ancestors.size());
+    if (!target.isEmpty())
+        setPath(target);
+}
+
+void DirListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    // The open folder stays in sight.
+    if (currentItem())
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        openRow(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_path = QDir::cleanPath(QDir::currentPath());
+    fill(QString());
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!signalsBlocked())
+            emit Click();
+    });
+}
+
+bool FileListBox::setPath(const QString& folder) {
+    if (folder.trimmed().isEmpty())
+        return false;
+    const QString path = cleanFolder(folder.trimmed());
+    if (!QFileInfo(path).isDir())
+        return false;
+    if (path == m_path) {
+        Refresh();
+        return true;
+    }
+    m_path = path;
+    fill(QString());
+    emit PathChange();
+    return true;
+}
+
+void FileListBox::setPattern(const QString& pattern) {
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    fill(QString());
+    emit PatternChange();
+}
+
+QString FileListBox::FileName() const {
+    const QListWidgetItem* item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void FileListBox::setListIndex(int index) {
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        setCurrentRow(-1);
+    } else {
+        setCurrentRow(index);
+    }
+}
+
+QString FileListBox::List(int index) const {
+    const QListWidgetItem* i = item(index);
+    return i ? i->text() : QString();
+}
+
+void FileListBox::Refresh() {
+    fill(FileName());
+}
+
+void FileListBox::fill(const QString& keep) {
+    const QSignalBlocker block(this);
+    clear();
+    QStringList names;
+    for (const QString& p : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        names << dosfs::list(m_path, p.trimmed(), dosfs::Entries::Files);
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    addItems(names);
+    const int index = keep.isEmpty() ? -1 : names.indexOf(keep);
+    if (index >= 0)
+        setCurrentRow(index);
+}
+
+void FileListBox::keyReleaseEvent(QKeyEvent* event) {
+    QListWidget::keyReleaseEvent(event);
+    emit KeyUp(event->key());
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* event) {
+    // The right button opens menus on the selected file; it never moves the selection.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void FileListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    emit MouseUp(event->button(), event->globalPosition().toPoint());
+}
+
+void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && currentRow() >= 0)
+        emit DblClick();
+}
+
+} // namespace platform

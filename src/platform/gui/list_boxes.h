@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QComboBox>
+#include <QHash>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+// Drive, folder and file list boxes with the properties and change notifications of the
+// classic list boxes: setting a value from code notifies exactly as a user's change does,
+// and only when the value actually changes.
+namespace platform {
+
+// The drives of this system: the file system root and the mounted volumes (folders).
+QStringList volumeRoots();
+// The drive that holds a path: the deepest volume root it lies under.
+QString volumeOf(const QString& path);
+
+class DriveListBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString Drive READ Drive NOTIFY Change)
+  public:
+    explicit DriveListBox(QWidget* parent = nullptr);
+
+    // The chosen drive's root folder.
+    QString Drive() const;
+    // Chooses the drive that holds the path (a drive root or any path on it); false, with
+    // nothing changed, when no drive holds it.
+    bool setDrive(const QString& path);
+    // Reads the drives again, keeping the chosen one while it is there.
+    void Refresh();
+
+  signals:
+    // The chosen drive changed, by the user or by code.
+    void Change();
+
+  private:
+    void fill();
+    int indexOfDrive(const QString& root) const;
+    QString m_drive;
+};
+
+class DirListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Path READ Path NOTIFY Change)
+  public:
+    explicit DirListBox(QWidget* parent = nullptr);
+
+    // The open folder; its ancestors are listed above it and its sub folders below.
+    QString Path() const { return m_path; }
+    // Opens the folder (letter case of its names ignored); false, with nothing changed, when it
+    // does not exist.
+    bool setPath(const QString& folder);
+    // Opens a drive: the folder last open on it in this list, or its root. Staying on the
+    // drive of the open folder keeps that folder. False when the drive cannot be read.
+    bool setPathToDrive(const QString& drive);
+
+    // The highlighted entry: -1 the open folder, -2 its parent and so on; 0.. its sub folders.
+    int ListIndex() const;
+    void setListIndex(int index);
+    int ListCount() const { return m_subfolders.size(); }
+    // The full path of an entry by ListIndex numbering.
+    QString List(int index) const;
+
+    // Reads the sub folders again.
+    void Refresh();
+
+  signals:
+    // The open folder changed, by the user (double click, Enter) or by code.
+    void Change();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fill();
+    void openRow(int row);
+    QString m_path;
+    QStringList m_ancestors; // root first, the open folder last
+    QStringList m_subfolders;
+    QHash<QString, QString> m_lastOnDrive;
+};
+
+class FileListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Path READ Path NOTIFY PathChange)
+    Q_PROPERTY(QString Pattern READ Pattern NOTIFY PatternChange)
+    Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex NOTIFY Click)
+    Q_PROPERTY(QString FileName READ FileName)
+  public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    QString Path() const { return m_path; }
+    // Lists the folder's files (no selection afterwards); false, with nothing changed, when
+    // the folder does not exist. Setting the folder it shows reads it again like Refresh.
+    bool setPath(const QString& folder);
+    // DOS wildcards ignoring case; several separated by ';'.
+    QString Pattern() const { return m_pattern; }
+    void setPattern(const QString& pattern);
+
+    // The selected file's name; empty without a selection.
+    QString FileName() const;
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+
+    // Reads the folder again; the selected file stays selected while it is there.
+    void Refresh();
+
+  signals:
+    void PathChange();
+    void PatternChange();
+    // The selection changed, by the user or by code.
+    void Click();
+    void KeyUp(int key);
+    // A mouse button released over the list (the right button never moves the selection).
+    void MouseUp(Qt::MouseButton button, const QPoint& globalPos);
+    void DblClick();
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void fill(const QString& keep);
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+};
+
+} // namespace platform

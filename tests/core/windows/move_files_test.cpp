@@ -1,0 +1,135 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/BrenvaMovefrm.h"
+#include "launch/windows/LaunchPage.h"
+#include "platform/dosfs.h"
+#include "support/gui/program_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using core::BrenvaMovefrm;
+using testsupport::ProgramFixture;
+
+namespace {
+
+QStringList entries(const QString& folder) {
+    QStringList names =
+        platform::dosfs::list(folder, "*", platform::dosfs::Entries::FilesAndFolders);
+    names.removeAll(".keep");
+    return names;
+}
+
+} // namespace
+
+TEST(MoveFiles, AMapMovesWithItsNamesakesOnly) {
+    ProgramFixture f;
+    for (const char* name : {"MAP1.MAP", "MAP1.TXT", "map1.mid", "MAP1.00A", "MAP10.MAP"})
+        f.root.write(QStringLiteral("maps/") + name, name);
+    f.root.makeFolder("target");
+    f.startUp();
+    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    lp.FileListMAPsp[0]->setListIndex(0);
+    lp.ShowSelectedMapSP(0);
+    ASSERT_EQ(lp.TextUserMap->text(), "MAP1.MAP");
+
+    BrenvaMovefrm& move = f.program().moveFiles();
+    move.frompath = f.mapFolder();
+    move.topath = f.root.file("target");
+    move.fromfilename = "MAP1.MAP";
+    move.tofilename = "MAP1.MAP";
+    move.Form_Activate();
+    EXPECT_EQ(move.Text1->text(), f.root.file("target"));
+    move.Command3_Click();
+
+    EXPECT_EQ(entries(f.root.file("target")),
+              (QStringList{"MAP1.00A", "MAP1.MAP", "map1.mid", "MAP1.TXT"}));
+    EXPECT_EQ(entries(f.mapFolder()), QStringList{"MAP10.MAP"});
+    EXPECT_EQ(f.root.read("target/map1.mid"), "map1.mid");
+    EXPECT_FALSE(move.isVisible());
+    EXPECT_EQ(lp.TextUserMap->text(), "") << "the lists were refreshed";
+    EXPECT_FALSE(lp.chkboxUserMap->isChecked());
+}
+
+TEST(MoveFiles, TheSameFolderOrCancelMovesNothing) {
+    ProgramFixture f;
+    f.root.write("maps/A.MAP", "a");
+    f.root.write("maps/A.TXT", "t");
+    BrenvaMovefrm& move = f.program().moveFiles();
+    move.frompath = f.mapFolder();
+    move.topath = f.root.file("MAPS");
+    move.fromfilename = "A.MAP";
+    move.movefiles();
+    EXPECT_EQ(entries(f.mapFolder()), (QStringList{"A.MAP", "A.TXT"}));
+    EXPECT_EQ(f.root.read("maps/A.MAP"), "a");
+
+    // A new folder, then Cancel: the folder stays, nothing moves.
+    move.topath = f.root.path();
+    move.Form_Activate();
+    f.prompts.expectInput(QString("fresh"));
+    move.Command1_Click();
+    EXPECT_EQ(move.Dir1->Path(), f.root.file("fresh"));
+    EXPECT_EQ(move.Text1->text(), f.root.file("fresh"));
+    move.Command2_Click();
+    EXPECT_TRUE(QFileInfo(f.root.file("fresh")).isDir());
+    EXPECT_EQ(entries(f.mapFolder()), (QStringList{"A.MAP", "A.TXT"}));
+}
+
+TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported) {
+    ProgramFixture f;
+    f.root.makeFolder("here/taken");
+    BrenvaMovefrm& move = f.program().moveFiles();
+    move.topath = f.root.file("here");
+    move.Form_Activate();
+
+    f.prompts.expectInput(QString());
+    move.Command1_Click();
+    f.prompts.expectInput(QString("taken")).expectMessage("Directory Name");
+    move.Command1_Click();
+    f.prompts.expectInput(QString("a/b")).expectMessage("Directory Name");
+    move.Command1_Click();
+    ASSERT_EQ(f.prompts.shown().size(), 5);
+    EXPECT_TRUE(f.prompts.shown()[2].text.contains("\"taken\" could not be created"));
+    EXPECT_EQ(entries(f.root.file("here")), QStringList{"taken"});
+    EXPECT_EQ(move.Dir1->Path(), f.root.file("here")) << "the dialog goes on where it was";
+
+    f.prompts.expectInput(QString("new one"));
+    move.Command1_Click();
+    EXPECT_EQ(move.Dir1->Path(), f.root.file("here/new one"));
+}
+
+TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
+    ProgramFixture f;
+    const QString con = f.programFolder() + "/demo/con";
+    for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAPuser.con", "ZAPdefs.con", "ZAPxtra.con",
+                             "ZAP/SOUND.VOC", "ZAPPER.CGP"})
+        f.root.write(QStringLiteral("program/demo/con/") + name, name);
+    f.root.makeFolder("elsewhere");
+    f.startUp();
+    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    lp.openMenu = [](QMenu&, const QPoint&) {};
+
+    lp.FilelistCONcgpdm->setListIndex(lp.FilelistCONcgpdm->List(0) == "ZAP.CGP" ? 0 : 1);
+    ASSERT_EQ(lp.FilelistCONcgpdm->FileName(), "ZAP.CGP");
+    lp.popupmovecondm->trigger();
+    BrenvaMovefrm& move = f.program().moveFiles();
+    EXPECT_TRUE(move.isVisible());
+    EXPECT_EQ(move.windowTitle(), "Move - ZAP.CGP");
+    EXPECT_EQ(move.Dir1->Path(), con) << "opens at the CON folder";
+    move.Dir1->setPath(f.root.file("elsewhere"));
+    move.Command3_Click();
+    EXPECT_EQ(entries(f.root.file("elsewhere")),
+              (QStringList{"ZAP", "ZAP.CGP", "ZAPdefs.con", "ZAPgame.con", "ZAPuser.con",
+                           "ZAPxtra.con"}));
+    EXPECT_EQ(f.root.read("elsewhere/ZAP/SOUND.VOC"), "ZAP/SOUND.VOC");
+    EXPECT_EQ(entries(con), QStringList{"ZAPPER.CGP"});
+
+    lp.FileListRTSdm->setListIndex(0);
+    lp.popupMoveRTSdm->trigger();
+    EXPECT_EQ(move.windowTitle(), "Move - DEMO.RTS");
+    EXPECT_EQ(move.frompath, f.program().core().paths.RTSPath);
+    EXPECT_EQ(move.topath, f.program().core().paths.RTSPath);
+    EXPECT_TRUE(move.alsoMove.isEmpty() && move.alsoMoveFolder.isEmpty());
+    move.Command2_Click();
+}

@@ -1,0 +1,284 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_lists.h"
+#include "maps/windows/MapsPage.h"
+#include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "setupfile/windows/SetupPage.h"
+#include "support/gui/program_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace launch;
+using platform::FileListBox;
+using testsupport::ProgramFixture;
+
+namespace {
+
+// A started program with a few maps in its map folder and a CON group in its CON folder.
+struct Started {
+    Started() {
+        f.root.write("maps/DOCKS.MAP", "map");
+        f.root.write("maps/docks.mid", "music");
+        f.root.write("maps/SKYLINE.MAP", "map");
+        f.root.write("program/demo/con/ABCD.CGP", "group");
+        f.startUp();
+        lp().openMenu = [this](QMenu& menu, const QPoint&) { opened << menu.objectName(); };
+    }
+    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    // The user picks row `row` of a file list with the left mouse button.
+    void pick(FileListBox* list, int row) {
+        list->setListIndex(row);
+        emit list->MouseUp(Qt::LeftButton, QPoint());
+    }
+    void rightClick(FileListBox* list) { emit list->MouseUp(Qt::RightButton, QPoint(5, 5)); }
+    QColor colour(const QLineEdit* text) { return text->palette().color(QPalette::Text); }
+
+    ProgramFixture f;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    const core::PathSettings& p = s.f.program().core().paths;
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+
+    EXPECT_EQ(lp.FileListMAPsp[0]->Path(), s.f.mapFolder());
+    EXPECT_EQ(lp.FileListMAPsp[1]->Path(), s.f.mapFolder());
+    EXPECT_EQ(lp.FileListMAPdm->Path(), s.f.mapFolder());
+    EXPECT_EQ(s.f.program().mainWindow().mapsPage().FileListMap->Path(), s.f.mapFolder());
+    EXPECT_EQ(lp.FileListMAPsp[0]->ListCount(), 2);
+    EXPECT_EQ(lp.filelistRTSsp->Path(), p.RTSPath);
+    EXPECT_EQ(lp.FileListRTSdm->List(0), "DEMO.RTS");
+    EXPECT_EQ(lp.FilelistCONcgpdm->Path(), p.CONPath);
+    EXPECT_EQ(lp.DrvListRTSsp->Drive(), platform::volumeOf(p.RTSPath));
+
+    // Nothing is chosen yet, so no load box can be ticked.
+    for (QLineEdit* t :
+         {lp.TextUserMap, lp.TextRTS, lp.TextCON, lp.dmMapText, lp.dmRTSText, lp.dmCONText})
+        EXPECT_TRUE(t->text().isEmpty());
+    for (QCheckBox* b : {lp.chkboxUserMap, lp.chkboxLoadRTSsp, lp.chkboxloadCONcgpsp, lp.Check5,
+                         lp.chkboxLoadRTSdm, lp.chkboxloadconcgpdm})
+        EXPECT_FALSE(b->isEnabled() || b->isChecked()) << b->objectName().toStdString();
+
+    const QStringList& trace = s.f.program().core().stepTrace;
+    const QStringList codes{"FL1 - SPPT0 -  0",  "FL1 - SPPT1 -  0", "FL1 - SPRTSP -  0",
+                            "FL1 - SPCPGP -  0", "FL1 - DMPPT -  0", "FL1 - DMRTSP -  0",
+                            "FL1 - DMCPGP -  0", "FL1 - MPMP -  0"};
+    const int first = trace.indexOf(codes[0]);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(trace.mid(first, codes.size()), codes);
+
+    // The fixed lists.
+    EXPECT_EQ(lp.cmbEpisodesp->currentText(), "L.A. Meltdown");
+    EXPECT_EQ(lp.cmbLevelsp->currentText(), "Hollywood Holocaust");
+    EXPECT_EQ(lp.cmbLevelsp->count(), 11);
+    EXPECT_EQ(s.f.program().mainWindow().gameSettings().cmbBoxFake->count(), 7);
+    EXPECT_EQ(s.f.program().mainWindow().setupPage().cmbBoxSetupVesa->count(), 12);
+}
+
+TEST(LaunchChoosers, AMissingFolderStopsTheListsAndIsReportedOnce) {
+    ProgramFixture f;
+    f.settings.set("Paths", "MapPath", f.root.file("no such maps"));
+    f.prompts.expectMessage("Nonfatal error!", platform::Answer::No);
+    f.startUp();
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    EXPECT_TRUE(
+        f.prompts.shown()[0].text.startsWith("List update error: FL1 - SPPT0 -  0, non-fatal"));
+    EXPECT_FALSE(f.program().preferform().showerrormsg->isChecked());
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_NE(lp.filelistRTSsp->Path(), f.program().core().paths.RTSPath)
+        << "later choosers untouched";
+
+    // With the messages silenced the same failure shows nothing.
+    RefreshFileLists(f.program());
+    EXPECT_EQ(f.prompts.shown().size(), 1);
+}
+
+TEST(LaunchChoosers, ChoosingRtsAndConGroupTicksTheirBoxes) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    struct Case {
+        FileListBox* list;
+        QLineEdit* text;
+        QCheckBox* box;
+        QCheckBox*
+            modification; // "Use Configuration Settings and Addons" of the panel, if it plays
+    };
+    const Case cases[] = {
+        {lp.filelistRTSsp, lp.TextRTS, lp.chkboxLoadRTSsp, nullptr},
+        {lp.FileListRTSdm, lp.dmRTSText, lp.chkboxLoadRTSdm, nullptr},
+        {lp.FilelistCONcgpsp, lp.TextCON, lp.chkboxloadCONcgpsp, lp.modificationsp},
+        {lp.FilelistCONcgpdm, lp.dmCONText, lp.chkboxloadconcgpdm, lp.modificationdm},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.list->objectName().toStdString();
+        if (c.modification)
+            c.modification->setChecked(true);
+        s.pick(c.list, 0);
+        EXPECT_EQ(c.text->text(), c.list->List(0)) << name;
+        EXPECT_TRUE(c.box->isEnabled() && c.box->isChecked()) << name;
+        if (c.modification) {
+            EXPECT_FALSE(c.modification->isEnabled() || c.modification->isChecked()) << name;
+        }
+
+        c.text->clear();
+        EXPECT_FALSE(c.box->isEnabled() || c.box->isChecked()) << name;
+        if (c.modification) {
+            EXPECT_TRUE(c.modification->isEnabled()) << name;
+            EXPECT_FALSE(c.modification->isChecked()) << name << ": enabled again, not ticked";
+        }
+    }
+}
+
+TEST(LaunchChoosers, UserMapsAndThePlayListExcludeEachOther) {
+    Started s;
+    LaunchPage& lp = s.lp();
+
+    lp.plylistsp->setChecked(true);
+    lp.chkBoxWarp->setChecked(true);
+    s.pick(lp.FileListMAPsp[0], 0); // DOCKS.MAP, its music beside it
+    EXPECT_EQ(lp.TextUserMap->text(), "DOCKS.MAP");
+    EXPECT_EQ(s.colour(lp.TextUserMap), QColor(0, 0, 255));
+    EXPECT_TRUE(lp.chkboxUserMap->isEnabled() && lp.chkboxUserMap->isChecked());
+    EXPECT_FALSE(lp.plylistsp->isChecked());
+    EXPECT_FALSE(lp.chkBoxWarp->isChecked());
+
+    lp.chkBoxWarp->setChecked(true);
+    EXPECT_FALSE(lp.chkboxUserMap->isChecked());
+    lp.chkboxUserMap->setChecked(true);
+    lp.plylistsp->setChecked(true);
+    EXPECT_FALSE(lp.chkboxUserMap->isChecked());
+
+    // Emptied text with the map still selected: the box stays usable and is ticked.
+    lp.TextUserMap->clear();
+    EXPECT_TRUE(lp.chkboxUserMap->isEnabled() && lp.chkboxUserMap->isChecked());
+    lp.FileListMAPsp[0]->setListIndex(-1);
+    lp.TextUserMap->setText("x");
+    lp.TextUserMap->clear();
+    EXPECT_FALSE(lp.chkboxUserMap->isEnabled() || lp.chkboxUserMap->isChecked());
+
+    // The play list's source list shows the chooser's own selection, not its own.
+    s.pick(lp.FileListMAPsp[1], 1);
+    EXPECT_EQ(lp.TextUserMap->text(), "");
+    s.pick(lp.FileListMAPsp[0], 1);
+    EXPECT_EQ(lp.TextUserMap->text(), "SKYLINE.MAP");
+    EXPECT_EQ(s.colour(lp.TextUserMap), QColor(0, 0, 0));
+
+    // DukeMatch: an emptied text leaves the box ticked but unusable.
+    lp.plylistdm->setChecked(true);
+    s.pick(lp.FileListMAPdm, 0);
+    EXPECT_TRUE(lp.Check5->isChecked());
+    EXPECT_FALSE(lp.plylistdm->isChecked());
+    lp.dmMapText->clear();
+    EXPECT_FALSE(lp.Check5->isEnabled());
+    EXPECT_TRUE(lp.Check5->isChecked());
+    lp.plylistdm->setChecked(true);
+    EXPECT_FALSE(lp.Check5->isChecked());
+}
+
+TEST(LaunchChoosers, AnUnreadableDriveFallsBackToTheFolders) {
+    Started s;
+    platform::DriveListBox* drive = s.lp().DrvListRTSsp;
+    const QString before = drive->Drive();
+    drive->addItem("gone", s.f.root.file("no such drive"));
+    drive->setCurrentIndex(drive->count() - 1);
+    EXPECT_EQ(drive->Drive(), before);
+    EXPECT_EQ(s.lp().dirListRTSsp->Path(), s.f.program().core().paths.RTSPath);
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    s.rightClick(lp.filelistRTSsp);
+    EXPECT_TRUE(s.opened.isEmpty()) << "no selection, no menu";
+
+    lp.filelistRTSsp->setListIndex(0);
+    s.rightClick(lp.filelistRTSsp);
+    lp.FilelistCONcgpdm->setListIndex(0);
+    s.rightClick(lp.FilelistCONcgpdm);
+    EXPECT_EQ(s.opened, (QStringList{"popupRTSsp", "PopupCONdm"}));
+    EXPECT_EQ(lp.dmCONText->text(), "ABCD.CGP");
+    EXPECT_FALSE(lp.popupexportcondm->isEnabled());
+
+    // The map menus offer the map's own music.
+    lp.FileListMAPdm->setListIndex(0);
+    s.rightClick(lp.FileListMAPdm);
+    EXPECT_TRUE(lp.popupmididm->isVisible() && lp.popupasssepdm->isVisible());
+    EXPECT_EQ(lp.popupmididm->text(), "DOCKS.mid");
+    lp.FileListMAPsp[1]->setListIndex(1);
+    s.rightClick(lp.FileListMAPsp[1]);
+    EXPECT_FALSE(lp.popupmidisp->isVisible());
+    EXPECT_EQ(s.f.program().state().maps.PopupMapListIndex, 1);
+    EXPECT_EQ(s.opened.mid(2), (QStringList{"popupMapdm", "popupmapsp"}));
+}
+
+TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    const QString rts = s.f.program().core().paths.RTSPath;
+    const QString con = s.f.program().core().paths.CONPath;
+    s.f.root.write("program/demo/rts/OTHER.RTS", "r");
+    for (const char* name : {"ABCD.TXT", "ABCD", "ABCDgame.con", "ABCDE.CGP", "ABCD/SOUND.VOC"})
+        s.f.root.write(QStringLiteral("program/demo/con/") + name, "x");
+    QFile::remove(s.f.root.file("program/demo/con/ABCD")); // a folder named ABCD, not a file
+    s.f.root.write("program/demo/con/ABCD/SOUND.VOC", "x");
+    lp.Command15[0]->click();
+
+    s.pick(lp.filelistRTSsp, 0);
+    s.pick(lp.FileListRTSdm, 0);
+    ASSERT_EQ(lp.TextRTS->text(), "DEMO.RTS");
+    lp.mnuDeleteRTSsp->trigger();
+    EXPECT_FALSE(QFile::exists(rts + "/DEMO.RTS"));
+    // Every chooser showing it lets it go.
+    EXPECT_EQ(lp.TextRTS->text(), "");
+    EXPECT_EQ(lp.dmRTSText->text(), "");
+    EXPECT_FALSE(lp.chkboxLoadRTSdm->isChecked());
+    EXPECT_EQ(lp.FileListRTSdm->ListCount(), 1);
+
+    lp.FilelistCONcgpsp->setListIndex(0);
+    ASSERT_EQ(lp.FilelistCONcgpsp->FileName(), "ABCD.CGP");
+    lp.popupdeleteconsp->trigger();
+    QStringList left = platform::dosfs::list(con, "*", platform::dosfs::Entries::FilesAndFolders);
+    left.removeAll(".keep");
+    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con"}))
+        << "ABCD.* and the folder ABCD only";
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(LaunchChoosers, PlayerNames) {
+    Started s;
+    QComboBox* names = s.lp().Combo2;
+    names->clear();
+    auto release = [names](int key) {
+        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(names->lineEdit(), &e);
+    };
+    auto leave = [names] {
+        QFocusEvent e(QEvent::FocusOut);
+        QCoreApplication::sendEvent(names->lineEdit(), &e);
+    };
+    names->setEditText("Duke");
+    release(Qt::Key_Return);
+    release(Qt::Key_Return);
+    EXPECT_EQ(names->count(), 2) << "Enter lists the text as it stands, twice too";
+    leave();
+    EXPECT_EQ(names->count(), 2);
+    names->setEditText("duke");
+    leave();
+    names->setEditText("");
+    leave();
+    ASSERT_EQ(names->count(), 3);
+    EXPECT_EQ(names->itemText(2), "duke");
+}

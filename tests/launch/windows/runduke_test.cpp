@@ -1,0 +1,223 @@
+#include "core/windows/BRENVAMain.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/runduke.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "support/gui/program_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::ProgramFixture;
+
+namespace {
+
+struct Started {
+    Started() {
+        f.root.write("maps/E1.MAP", "map");
+        f.root.write("maps/E1.MID", "its music");
+        f.root.write("maps/E1.00A", "its tiles");
+        for (const char* name : {"AB.CGP", "abGAME.con", "ABuser.con", "ABdefs.con", "ABxtra.con"})
+            f.root.write(QStringLiteral("program/demo/con/") + name, name);
+        f.startUp();
+        run = &f.program().runduke();
+        progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
+    }
+    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    LaunchState& state() { return f.program().state().launch; }
+    QString gameFile(const char* name) { return f.gameFile(QLatin1String(name)); }
+    QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QList<int> progressValues() {
+        QList<int> values;
+        for (const QList<QVariant>& call : *progress)
+            values << call.at(0).toInt();
+        return values;
+    }
+    // The values appear in this order (others may come between them).
+    bool progressedThrough(const QList<int>& wanted) {
+        int at = 0;
+        for (int v : progressValues())
+            if (at < wanted.size() && v == wanted[at])
+                ++at;
+        return at == wanted.size();
+    }
+    void pickFirst(platform::FileListBox* list) {
+        list->setListIndex(0);
+        emit list->MouseUp(Qt::LeftButton, QPoint());
+    }
+
+    ProgramFixture f;
+    runduke* run = nullptr;
+    std::unique_ptr<QSignalSpy> progress;
+};
+
+} // namespace
+
+TEST(Runduke, PlainLaunchWithAUserMap) {
+    Started s;
+    s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    s.pickFirst(s.lp().FileListMAPsp[0]);
+    s.lp().cmbSkill->setCurrentIndex(2);
+    s.lp().cmbRespawn->setCurrentIndex(2);
+    s.lp().chkBoxMonsters->setChecked(true);
+    QFile::remove(s.gameFile("DUKE3D.CFG"));
+    s.state().SPPlainLaunch = true;
+
+    s.run->Form_Activate();
+
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    const platform::LaunchRequest& r = s.f.starter.requests[0];
+    EXPECT_EQ(r.launcherFile, s.f.program().core().PifsPath + "/spvdos.PIF");
+    EXPECT_EQ(r.commandLine, "/s3 /T0 -map " + s.f.mapFolder() + "/E1.MAP ");
+    EXPECT_EQ(r.gameFolder, s.f.gameFolder());
+    EXPECT_EQ(QDir::currentPath(), s.f.gameFolder());
+
+    EXPECT_EQ(s.read(s.gameFile("DUKE3D.CFG")),
+              s.f.program().core().buffers.DukeCFGBuffer.fileBytes());
+    EXPECT_EQ(s.read(s.gameFile("tiles000.art")), "its tiles");
+    EXPECT_FALSE(QFile::exists(s.gameFile("DN3DGAME.CON")))
+        << "a plain launch leaves the working files";
+
+    const LaunchStepFlags& flags = s.state().flags;
+    EXPECT_TRUE(flags.CfgWritten && flags.ConFilesReady && flags.LevelMapsReady &&
+                flags.DemosReady);
+    EXPECT_TRUE(s.progressedThrough({55, 88, 100}));
+    EXPECT_EQ(s.run->Label1->text(), "Finished Running Duke Nukem 3D");
+    EXPECT_TRUE(s.run->ProgressBar1->isHidden());
+    EXPECT_FALSE(s.run->Command1->isHidden());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {
+    Started s;
+    s.lp().modificationsp->setChecked(true);
+    s.lp().chkBoxMonsters->setChecked(false);
+    s.lp().cmdButtonSPDefault->click();
+    EXPECT_FALSE(s.state().SPPlainLaunch);
+    EXPECT_TRUE(s.run->isVisible());
+    EXPECT_TRUE(s.run->isModal());
+
+    QElapsedTimer clock;
+    clock.start();
+    while (s.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    const platform::LaunchRequest& r = s.f.starter.requests[0];
+    EXPECT_EQ(r.launcherFile, s.f.program().core().PifsPath + "/spvDOS.PIF");
+    EXPECT_TRUE(r.commandLine.startsWith("/s")) << r.commandLine.toStdString();
+    EXPECT_TRUE(r.commandLine.endsWith("/m /XDN3DGAME.CON")) << r.commandLine.toStdString();
+
+    const core::TextBuffers& b = s.f.program().core().buffers;
+    EXPECT_EQ(s.read(s.gameFile("DN3DGAME.CON")), b.GameBuffer.fileBytes());
+    EXPECT_EQ(s.read(s.gameFile("DN3DDEFS.CON")), b.DefsBuffer.fileBytes());
+    EXPECT_EQ(s.read(s.gameFile("DN3DUSER.CON")), b.UserBuffer.fileBytes());
+    EXPECT_TRUE(s.state().flags.AddonsApplied && s.state().flags.ConFilesReady);
+    EXPECT_TRUE(s.progressedThrough({83, 85, 90, 100}));
+    EXPECT_FALSE(s.run->Command1->isHidden());
+    s.run->hide();
+}
+
+TEST(Runduke, ConGroupInMsDosMode) {
+    Started s;
+    s.f.program().state().launch.SPDOSVMode = false;
+    s.pickFirst(s.lp().FilelistCONcgpsp);
+    ASSERT_TRUE(s.lp().chkboxloadCONcgpsp->isChecked());
+    s.state().SPPlainLaunch = true;
+
+    s.run->Form_Activate();
+
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.f.starter.requests[0].launcherFile, s.f.program().core().PifsPath + "/sprdos.PIF");
+    EXPECT_TRUE(s.f.starter.requests[0].commandLine.endsWith(" /XABgame.con"));
+    EXPECT_EQ(s.read(s.gameFile("ABgame.con")), "abGAME.con");
+    EXPECT_EQ(s.run->Label1->text(), "Shutting Down GUI and Launching Duke3D");
+    EXPECT_TRUE(s.run->Command1->isHidden()) << "no way out but the close command";
+}
+
+TEST(Runduke, OkReadsTheBuffersAgainAndCleansUp) {
+    Started s;
+    s.state().SPPlainLaunch = true;
+    s.run->showModal();
+    s.run->Form_Activate();
+    s.f.root.write("game/SONG.MID", "kept before the launch");
+    s.f.root.write("game/dethtoll.mid", "a map's music");
+    core::TextBuffer& cfg = s.f.program().core().buffers.DukeCFGBuffer;
+    cfg.setText("edited");
+
+    s.run->Command1_Click();
+
+    EXPECT_FALSE(QFile::exists(s.gameFile("SONG.MID")));
+    EXPECT_FALSE(QFile::exists(s.gameFile("dethtoll.mid")));
+    EXPECT_EQ(cfg.fileBytes(), s.read(s.gameFile("DUKE3D.CFG")));
+    EXPECT_FALSE(s.run->isVisible());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty()) << "no demo offered without Record Demo";
+}
+
+// A preparation step that fails stops the launch with a message, and the program goes on.
+TEST(Runduke, AFailedStepStopsTheLaunch) {
+    struct Case {
+        const char* what;
+        bool plain;
+        const char* folderInTheWay; // a folder where the launch must write a file
+        bool starterFails;
+        const char* says;
+        int boxes; // the stop box, and the re-read's own report of a DUKE3D.CFG that is not there
+    };
+    const Case cases[] = {
+        {"DUKE3D.CFG not writable", true, "DUKE3D.CFG", false, "DUKE3D.CFG", 2},
+        {"working CON file not writable", false, "DN3DUSER.CON", false, "DN3DUSER.CON", 1},
+        {"launcher cannot start", true, nullptr, true, "The launcher could not be started.", 1},
+    };
+    for (const Case& c : cases) {
+        Started s;
+        if (c.folderInTheWay) {
+            QFile::remove(s.gameFile(c.folderInTheWay));
+            s.f.root.makeFolder(QStringLiteral("game/") + c.folderInTheWay);
+        }
+        s.f.starter.succeed = !c.starterFails;
+        s.state().SPPlainLaunch = c.plain;
+        s.f.program().core().buffers.UserBuffer.setText("edited");
+        s.state().flags = {true, true, true, true, true, true};
+        s.f.prompts.expectMessage("Launch stopped");
+        if (c.boxes == 2)
+            s.f.prompts.expectMessage("Game file missing");
+        s.run->showModal();
+        s.run->Form_Activate();
+
+        ASSERT_EQ(s.f.prompts.shown().size(), c.boxes) << c.what;
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.contains(QLatin1String(c.says))) << c.what;
+        EXPECT_EQ(s.f.starter.requests.size(), c.starterFails ? 1 : 0) << c.what;
+        // The flags of the path were cleared before preparing; a failed step never sets its own.
+        const bool cfgBlocked =
+            c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
+        EXPECT_EQ(s.state().flags.CfgWritten, !cfgBlocked) << c.what;
+        EXPECT_EQ(s.state().flags.DemosReady, c.starterFails) << c.what;
+        EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited")
+            << c.what << ": buffers read again";
+        EXPECT_FALSE(s.run->isVisible()) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.f.program().existing<runduke>(), nullptr)
+            << c.what << ": made afresh next time";
+    }
+}
+
+TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange) {
+    ProgramFixture f;
+    f.startUp();
+    ASSERT_EQ(f.program().existing<runduke>(), nullptr);
+    const auto& show = f.program().state().launch.showProgress;
+    show(45);
+    runduke* run = f.program().existing<runduke>();
+    ASSERT_NE(run, nullptr) << "writing the display makes the window";
+    EXPECT_FALSE(run->isVisible());
+    EXPECT_EQ(run->ProgressBar1->value(), 45);
+    show(134);
+    EXPECT_EQ(run->ProgressBar1->value(), 100);
+}

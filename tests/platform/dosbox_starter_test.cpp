@@ -1,0 +1,99 @@
+#include "platform/dosbox_starter.h"
+#include "support/dos_stand_in.h"
+#include "support/temp_folders.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace platform;
+using testsupport::TempFolder;
+
+namespace {
+
+QProcessEnvironment headless() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_VIDEODRIVER", "dummy");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
+// Alive and not a zombie waiting to be reaped.
+bool running(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray s = stat.readAll();
+    const int close = s.lastIndexOf(')');
+    return close > 0 && s.mid(close + 2, 1) != "Z";
+}
+
+} // namespace
+
+TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
+    TempFolder t;
+    t.write("game/DUKE3D.COM", testsupport::standInGame(false));
+    t.write("Pifs/sbvDOS.Pif", "Program=BUILD\n");
+    t.write("Pifs/dmvdos.Pif", "Program=DUKE3D\nDOSBox=no-such-dosbox-here\n");
+    DosBoxStarter starter(headless());
+    QString error;
+
+    struct Case {
+        const char* launcher;
+        QStringList says;
+    };
+    const Case cases[] = {
+        {"spvdos.PIF", {"spvdos.PIF", "missing", t.file("Pifs")}},
+        {"dmvdos.Pif", {"DOSBox", "no-such-dosbox-here", "apt-get install dosbox"}},
+        {"SBVDOS.PIF", {"BUILD", t.file("game")}},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(starter.start({t.file("Pifs/") + c.launcher, "", t.file("game")}, &error));
+        for (const QString& s : c.says)
+            EXPECT_TRUE(error.contains(s)) << c.launcher << ": " << error.toStdString();
+    }
+    EXPECT_EQ(starter.lastProcessId(), 0);
+}
+
+// Runs the real DOSBox without a screen or sound on a game folder whose stand-in program
+// writes the command line it received into CMDLINE.TXT.
+TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
+    TempFolder t;
+    t.write("game/duke3d.com", testsupport::standInGame(false));
+    t.write("user maps/E1L9.MAP", "map");
+    const QString conf = t.write("quiet.conf", "[sdl]\nfullscreen=false\n[mixer]\nnosound=true\n"
+                                               "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
+                                               "[speaker]\npcspeaker=false\ntandy=off\n"
+                                               "[midi]\nmpu401=none\nmididevice=none\n");
+    t.write(
+        "Pifs/SPVDOS.PIF",
+        QStringLiteral("[Launcher]\r\nProgram=DUKE3D\r\nScreen=Window\r\nOptions=-conf \"%1\"\r\n")
+            .arg(conf)
+            .toLocal8Bit());
+
+    const QString line =
+        " /L3 /V2 /s2 /r /m /T0  /q4 -map " + t.file("user maps/E1L9.MAP") + "  /XDN3DGAME.CON";
+    DosBoxStarter starter(headless());
+    QString error;
+    ASSERT_TRUE(starter.start({t.file("Pifs/spvdos.PIF"), line, t.file("game")}, &error))
+        << error.toStdString();
+    const qint64 pid = starter.lastProcessId();
+    ASSERT_GT(pid, 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (running(pid) && clock.elapsed() < 30000)
+        QThread::msleep(50);
+    const bool ended = !running(pid);
+    if (!ended)
+        ::kill(pid_t(pid), SIGKILL);
+    EXPECT_TRUE(ended) << "DOSBox should leave after the program through its exit line";
+
+    EXPECT_EQ(t.read("game/CMDLINE.TXT"),
+              QByteArray(" /L3 /V2 /s2 /r /m /T0  /q4 -map D:\\E1L9.MAP  /XDN3DGAME.CON"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace testsupport {
+
+// A tiny DOS program (.COM) that stands in for the game: it writes the command line it
+// received (its command tail without the one separating blank) to CMDLINE.TXT in the current
+// folder, shows it between double quotes and, when waitForKey, waits for a key before ending.
+// The demo game folder's DUKE3D.COM is the waiting one.
+QByteArray standInGame(bool waitForKey);
+
+} // namespace testsupport

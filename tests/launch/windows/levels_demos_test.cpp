@@ -6,6 +6,8 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_demos_tab.h"
 #include "launch/windows/levels_steps.h"
+#include "launch/windows/runduke.h"
+#include "platform/gui/list_boxes.h"
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
@@ -14,7 +16,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -25,7 +26,6 @@ using namespace launch;
 using platform::Answer;
 using platform::Buttons;
 using testsupport::ProgramFixture;
-using testsupport::TempFolder;
 
 namespace {
 
@@ -167,27 +167,27 @@ TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode)
     EXPECT_FALSE(showsIcon(lp.Image1[4]));
 }
 
-TEST(LevelPlayList, AMapWithTileFilesCannotBeDragged)
+TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList)
 {
-    TempFolder maps;
-    maps.write("PLAIN.MAP", "m");
-    maps.write("PLAIN.MID", "m");
-    maps.write("TILED.MAP", "m");
-    maps.write("TILED.03A", "art");
-    QListWidget list;
-    list.addItems({"PLAIN.MAP", "TILED.MAP"});
-    list.resize(200, 100);
-    MapDragSource source(
-        &list, [&] { return maps.path(); },
-        [&] { return list.currentItem() ? list.currentItem()->text() : QString(); });
+    ProgramFixture f;
+    f.root.write("maps/PLAIN.MAP", "m");
+    f.root.write("maps/PLAIN.MID", "m");
+    f.root.write("maps/TILED.MAP", "m");
+    f.root.write("maps/TILED.03A", "art");
+    f.startUp();
+    platform::FileListBox* list = f.program().mainWindow().launchPage().FileListMAPsp[1];
+    auto* source = list->findChild<MapDragSource*>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(list->Path(), f.mapFolder());
 
-    list.setCurrentRow(0);
-    EXPECT_TRUE(source.canDragSelection());
-    list.setCurrentRow(1);
-    EXPECT_FALSE(source.canDragSelection());
+    auto rowOf = [list](const char* name) {
+        return list->row(list->findItems(QLatin1String(name), Qt::MatchExactly).value(0));
+    };
+    list->setCurrentRow(rowOf("PLAIN.MAP"));
+    EXPECT_TRUE(source->canDragSelection());
 
-    // Trying to drag it shows the no-drop pointer until the button comes up.
-    QWidget* view = list.viewport();
+    // Trying to drag the tiled map shows the no-drop pointer until the button comes up.
+    QWidget* view = list->viewport();
     const QPoint from(5, 5), to(60, 40);
     QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -196,7 +196,8 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDragged)
     QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
-    list.setCurrentRow(1);
+    list->setCurrentRow(rowOf("TILED.MAP"));
+    EXPECT_FALSE(source->canDragSelection());
     QCoreApplication::sendEvent(view, &move);
     EXPECT_EQ(view->cursor().shape(), Qt::ForbiddenCursor);
     QCoreApplication::sendEvent(view, &release);
@@ -205,53 +206,75 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDragged)
 
 TEST(WarpLevels, TheLevelListFollowsTheEpisode)
 {
-    QComboBox episodes, levels;
-    QObject::connect(&episodes, &QComboBox::currentIndexChanged,
-                     [&] { FillWarpLevels(&episodes, &levels); });
-    episodes.addItems(warpEpisodeNames()); // selects the first episode
-
-    EXPECT_EQ(levels.count(), 11);
-    EXPECT_EQ(levels.itemText(7), "User Map");
-    episodes.setCurrentIndex(1);
-    EXPECT_EQ(levels.itemText(1), "Incubater");
-    EXPECT_EQ(levels.currentIndex(), 0);
-    episodes.setCurrentIndex(2);
-    EXPECT_EQ(levels.itemText(5), "Rabid Transit");
-}
-
-TEST(LevelPlayList, FilledSlotsAreInstalledForTheGameAndRemovedAfterIt)
-{
     ProgramFixture f;
     f.startUp();
-    core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_EQ(lp.cmbLevelsp->count(), 11);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(7), "User Map");
+
+    lp.cmbEpisodesp->setCurrentIndex(1);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(1), "Incubater");
+    EXPECT_EQ(lp.cmbLevelsp->currentIndex(), 0);
+    lp.cmbLevelsp->setCurrentIndex(4);
+    lp.cmbEpisodesp->setCurrentIndex(2);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(5), "Rabid Transit");
+    EXPECT_EQ(lp.cmbLevelsp->currentIndex(), 0);
+}
+
+TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk)
+{
+    ProgramFixture f;
     const QString demoMaps = testsupport::sourceDataFolder() + "/demo/maps/";
     for (const char* name : {"DOCKS.MAP", "DOCKS.mid", "SKYLINE.MAP"})
         QFile::copy(demoMaps + name, f.mapFolder() + "/" + name);
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
     p.mainWindow().gameSettings().MIDIusermap->setChecked(true);
     lp.episodlist->setCurrentIndex(0);
     dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "DOCKS.MAP"));
     lp.episodlist->setCurrentIndex(2);
     dropOn(lp.levellisttext[10], levelMapMimeData(f.mapFolder(), "SKYLINE.MAP"));
+    lp.plylistsp->setChecked(true);
+    p.state().launch.SPPlainLaunch = true;
     writeBytes(f.gameFile("OWN.MID"), "the user's own");
 
-    int advanced = 0;
-    p.state().launch.flags.LevelMapsReady = false;
-    InstallLevelMaps(p, [&] { ++advanced; });
+    runduke& run = p.runduke();
+    run.showModal();
+    run.Form_Activate();
 
+    ASSERT_EQ(f.starter.requests.size(), 1) << "the game was started";
     EXPECT_EQ(fileBytes(f.gameFile("E1L1.MAP")), fileBytes(demoMaps + "DOCKS.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("E3L11.MAP")), fileBytes(demoMaps + "SKYLINE.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("stalker.mid")), fileBytes(demoMaps + "DOCKS.mid"));
     EXPECT_FALSE(QFile::exists(f.gameFile("whomp.mid"))) << "SKYLINE has no music";
-    EXPECT_EQ(advanced, 2);
-    EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 
-    p.state().launch.flags.LevelMapsReady = false;
-    RemoveLevelMaps(p);
+    run.Command1_Click();
     for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid", "OWN.MID"})
         EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
-    EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+    EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
+}
+
+TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100)
+{
+    struct Case {
+        int usedSlots, before, after;
+    };
+    for (const Case& c : {Case{3, 55, 58}, Case{33, 90, 100}}) {
+        ProgramFixture f;
+        f.root.write("maps/A.MAP", "m");
+        f.startUp();
+        core::Program& p = f.program();
+        for (int i = 0; i < c.usedSlots; ++i)
+            p.state().launch.levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() + "/A.MAP"};
+        p.state().launch.showProgress(c.before);
+
+        InstallLevelMaps(p); // as the DukeMatch road calls it
+
+        EXPECT_EQ(p.runduke().ProgressBar1->value(), c.after) << c.usedSlots;
+        EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+    }
 }
 
 TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn)
@@ -305,17 +328,22 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices)
     }
 }
 
-TEST(DemoLists, StartUpFillsThemAndAKeptDemoShowsAtTheNextStart)
+TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart)
 {
     ProgramFixture f;
     f.startUp();
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
     EXPECT_EQ(lp.Demolist[1]->findText("ROOFTOP.DMO"), 1);
-    EXPECT_EQ(lp.Demolist[1]->findText("kept.dmo"), -1);
+    lp.chkboxR->setChecked(true);
+    p.state().launch.SPPlainLaunch = true;
+    p.runduke().showModal();
+    p.runduke().Form_Activate();
+    writeBytes(f.gameFile("DEMO1.DMO"), "recorded"); // what the game did
 
-    writeBytes(f.gameFile("demo1.dmo"), "recorded");
     f.prompts.expectMessage("Save Demo?", Answer::Yes).expectInput(QStringLiteral("kept"));
-    promptfordemo(f.program());
+    p.runduke().Command1_Click();
+    EXPECT_EQ(fileBytes(f.gameFile("demos/kept.dmo")), "recorded");
     EXPECT_EQ(lp.Demolist[1]->findText("kept.dmo"), -1) << "lists are filled at start-up only";
 
     f.restart();

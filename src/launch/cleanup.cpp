@@ -6,8 +6,7 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-QStringList cleanupPatterns(const CleanupChoices& choices)
-{
+QStringList cleanupPatterns(const CleanupChoices& choices) {
     QStringList patterns;
     if (choices.maps)
         patterns << QStringLiteral("*.MAP");
@@ -22,20 +21,17 @@ QStringList cleanupPatterns(const CleanupChoices& choices)
     return patterns;
 }
 
-QStringList cleanupRestoreNames()
-{
+QStringList cleanupRestoreNames() {
     return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
             QStringLiteral("Duke.rts")};
 }
 
-QStringList originalConfigurationNames()
-{
+QStringList originalConfigurationNames() {
     return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
             QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts")};
 }
 
-int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QStringList& keep)
-{
+int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QStringList& keep) {
     if (keep.isEmpty())
         return dosfs::removeMatching(gameFolder, pattern);
     int removed = 0;
@@ -48,8 +44,7 @@ int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QSt
 
 namespace {
 
-QStringList missingFromBack(const QString& backFolder, const QStringList& names)
-{
+QStringList missingFromBack(const QString& backFolder, const QStringList& names) {
     QStringList missing;
     for (const QString& name : names)
         if (!dosfs::isFile(dosfs::join(backFolder, name)))
@@ -60,8 +55,7 @@ QStringList missingFromBack(const QString& backFolder, const QStringList& names)
 } // namespace
 
 QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder,
-                            const QStringList& names, const MissingFileReport& missingFile)
-{
+                            const QStringList& names, const MissingFileReport& missingFile) {
     const QStringList missing = missingFromBack(backFolder, names);
     for (const QString& name : names) {
         const QString source = dosfs::join(backFolder, name);
@@ -76,8 +70,7 @@ QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder
 }
 
 void cleanGameFolder(const QString& gameFolder, const QString& backFolder,
-                     const CleanupChoices& choices, const MissingFileReport& missingFile)
-{
+                     const CleanupChoices& choices, const MissingFileReport& missingFile) {
     const QStringList keep = missingFromBack(backFolder, cleanupRestoreNames());
     for (const QString& pattern : cleanupPatterns(choices))
         deleteGameFiles(gameFolder, pattern, keep);

@@ -5,8 +5,7 @@
 namespace launch {
 
 bool copyReported(const QString& source, const QString& destination,
-                  const MissingFileReport& report)
-{
+                  const MissingFileReport& report) {
     if (platform::dosfs::copyFile(source, destination))
         return true;
     if (report)

@@ -7,26 +7,22 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-QString demoSlotFileName(int slot)
-{
+QString demoSlotFileName(int slot) {
     return QStringLiteral("demo%1.dmo").arg(slot + 1);
 }
 
-QString demoLibraryFolder(const QString& gameFolder)
-{
+QString demoLibraryFolder(const QString& gameFolder) {
     return dosfs::join(gameFolder, QStringLiteral("demos"));
 }
 
-QStringList demoListItems(const QString& gameFolder)
-{
+QStringList demoListItems(const QString& gameFolder) {
     QStringList items{QStringLiteral("None")};
     items << dosfs::list(demoLibraryFolder(gameFolder), QStringLiteral("*.dmo"),
                          dosfs::Entries::FilesAndFolders);
     return items;
 }
 
-QList<int> demoListSelections(const QStringList& storedValues, int itemCount)
-{
+QList<int> demoListSelections(const QStringList& storedValues, int itemCount) {
     QList<int> selected;
     for (int k = 0; k < kDemoSlots && k < storedValues.size(); ++k) {
         const std::optional<int> index = core::settings::parseInt(storedValues.at(k));
@@ -37,8 +33,7 @@ QList<int> demoListSelections(const QStringList& storedValues, int itemCount)
     return selected;
 }
 
-QString keptDemosNoteName()
-{
+QString keptDemosNoteName() {
     return QStringLiteral("demos.kept");
 }
 
@@ -46,8 +41,7 @@ namespace {
 
 // Keeps the game's own slot files in Back once, before the program first changes them.
 // A slot whose file could not be kept must not be changed.
-std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder)
-{
+std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder) {
     std::array<bool, kDemoSlots> kept{true, true, true};
     const QString note = dosfs::join(backFolder, keptDemosNoteName());
     if (dosfs::isFile(note))
@@ -72,8 +66,7 @@ std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QStr
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const MissingFileReport& missingFile)
-{
+                                                 const MissingFileReport& missingFile) {
     std::array<DemoInstall, kDemoSlots> result;
     result.fill(DemoInstall::Unchanged);
     const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
@@ -102,8 +95,7 @@ std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
     return result;
 }
 
-QString demoStoreName(const QString& answer)
-{
+QString demoStoreName(const QString& answer) {
     if (answer.isEmpty())
         return {};
     if (answer.toUpper().contains(QLatin1String(".DMO")))
@@ -111,8 +103,7 @@ QString demoStoreName(const QString& answer)
     return answer + QLatin1String(".dmo");
 }
 
-bool isUsableDemoName(const QString& name)
-{
+bool isUsableDemoName(const QString& name) {
     if (name.trimmed().isEmpty())
         return false;
     for (const QChar c : name)

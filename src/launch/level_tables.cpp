@@ -54,13 +54,11 @@ constexpr LevelNames kLevels[kEpisodes][kLevelsPerEpisode] = {
     },
 };
 
-bool validEpisode(int episode)
-{
+bool validEpisode(int episode) {
     return episode >= 0 && episode < kEpisodes;
 }
 
-template <typename Field> QStringList column(int episode, Field field)
-{
+template <typename Field> QStringList column(int episode, Field field) {
     QStringList out;
     if (!validEpisode(episode))
         return out;
@@ -71,37 +69,31 @@ template <typename Field> QStringList column(int episode, Field field)
 
 } // namespace
 
-QStringList playListEpisodeNames()
-{
+QStringList playListEpisodeNames() {
     return {QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocolypse"),
             QStringLiteral("Shrapnel City")};
 }
 
-QStringList warpEpisodeNames()
-{
+QStringList warpEpisodeNames() {
     return {QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocalypse"),
             QStringLiteral("Shrapnel City")};
 }
 
-QStringList playListLevelNames(int episode)
-{
+QStringList playListLevelNames(int episode) {
     return column(episode, &LevelNames::playList);
 }
 
-QStringList warpLevelNames(int episode)
-{
+QStringList warpLevelNames(int episode) {
     return column(episode, &LevelNames::warpList);
 }
 
-QString LevelMusicName(int episode, int level)
-{
+QString LevelMusicName(int episode, int level) {
     if (!validEpisode(episode) || level < 0 || level >= kLevelsPerEpisode)
         return {};
     return QString::fromLatin1(kLevels[episode][level].music);
 }
 
-QString levelMapFileName(int episode, int level)
-{
+QString levelMapFileName(int episode, int level) {
     return QStringLiteral("E%1L%2.MAP").arg(episode + 1).arg(level + 1);
 }
 

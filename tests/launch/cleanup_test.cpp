@@ -6,8 +6,7 @@
 using namespace launch;
 using testsupport::TempFolder;
 
-TEST(Cleanup, PatternsPerTickedBox)
-{
+TEST(Cleanup, PatternsPerTickedBox) {
     struct Case {
         CleanupChoices choices;
         QStringList patterns;
@@ -32,12 +31,10 @@ struct GameAndBack {
     QString game = t.makeFolder("Game");
     QString back = t.makeFolder("Back");
     QStringList missing;
-    MissingFileReport report()
-    {
+    MissingFileReport report() {
         return [this](const QString& s) { missing << s; };
     }
-    void fillBack()
-    {
+    void fillBack() {
         for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"})
             t.write(QStringLiteral("Back/") + name, QByteArray("kept ") + name);
     }
@@ -45,8 +42,7 @@ struct GameAndBack {
 
 } // namespace
 
-TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack)
-{
+TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack) {
     GameAndBack f;
     f.fillBack();
     for (const char* name :
@@ -68,8 +64,7 @@ TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack)
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack)
-{
+TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack) {
     GameAndBack f;
     f.fillBack();
     f.t.write("Game/E1L1.MAP", "x");
@@ -83,8 +78,7 @@ TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack)
     EXPECT_FALSE(f.t.has("Game/Duke3d.cfg"));
 }
 
-TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted)
-{
+TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted) {
     GameAndBack f;
     f.t.write("Back/user.con", "kept user");
     f.t.write("Back/defs.con", "kept defs");
@@ -99,8 +93,7 @@ TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted)
     EXPECT_EQ(f.t.read("Game/user.con"), "kept user");
 }
 
-TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile)
-{
+TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile) {
     GameAndBack f;
     f.fillBack();
     f.t.write("Game/DUKE3D.CFG", "changed");
@@ -113,8 +106,7 @@ TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile)
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing)
-{
+TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing) {
     GameAndBack f;
     f.t.write("Game/a.mid", "x");
     f.t.write("Game/B.MID", "x");

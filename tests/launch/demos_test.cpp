@@ -6,8 +6,7 @@
 using namespace launch;
 using testsupport::TempFolder;
 
-TEST(DemoNames, StoreNameRule)
-{
+TEST(DemoNames, StoreNameRule) {
     struct Case {
         const char* answer;
         const char* stored;
@@ -21,16 +20,14 @@ TEST(DemoNames, StoreNameRule)
             << c.answer;
 }
 
-TEST(DemoNames, NamesThatWouldLeaveTheLibraryAreRefused)
-{
+TEST(DemoNames, NamesThatWouldLeaveTheLibraryAreRefused) {
     for (const char* bad : {"../evil.dmo", "sub/x.dmo", "..\\x.dmo", "C:x.dmo", "..", " "})
         EXPECT_FALSE(isUsableDemoName(QString::fromLatin1(bad))) << bad;
     for (const char* good : {"mydemo.dmo", "x.dmo.bak", "..dmo", "boss fight.dmo"})
         EXPECT_TRUE(isUsableDemoName(QString::fromLatin1(good))) << good;
 }
 
-TEST(DemoLists, LibraryEntriesFollowNoneAndIncludeFolders)
-{
+TEST(DemoLists, LibraryEntriesFollowNoneAndIncludeFolders) {
     TempFolder t;
     t.write("Game/demos/b.DMO", "b");
     t.write("Game/demos/a.dmo", "a");
@@ -41,8 +38,7 @@ TEST(DemoLists, LibraryEntriesFollowNoneAndIncludeFolders)
     EXPECT_EQ(demoListItems(t.file("NoGame")), QStringList{"None"}) << "no library is no error";
 }
 
-TEST(DemoLists, StoredSelectionsStopAtTheFirstBadValue)
-{
+TEST(DemoLists, StoredSelectionsStopAtTheFirstBadValue) {
     struct Case {
         QStringList stored;
         int items;
@@ -68,25 +64,21 @@ struct DemoFolders {
     QString back = t.makeFolder("Back");
     QStringList missing;
 
-    std::array<DemoInstall, 3> install(std::array<DemoChoice, 3> choices)
-    {
+    std::array<DemoInstall, 3> install(std::array<DemoChoice, 3> choices) {
         return installDemos(game, back, choices, [this](const QString& s) { missing << s; });
     }
 };
 
-DemoChoice none()
-{
+DemoChoice none() {
     return {0, "None"};
 }
-DemoChoice unselected()
-{
+DemoChoice unselected() {
     return {-1, ""};
 }
 
 } // namespace
 
-TEST(DemoInstall, ChosenDemosGoInAndTheGamesOwnAreKeptFirst)
-{
+TEST(DemoInstall, ChosenDemosGoInAndTheGamesOwnAreKeptFirst) {
     DemoFolders f;
     f.t.write("Game/demos/Alpha.dmo", "alpha");
     f.t.write("Game/demos/beta.dmo", "beta");
@@ -111,8 +103,7 @@ TEST(DemoInstall, ChosenDemosGoInAndTheGamesOwnAreKeptFirst)
     EXPECT_EQ(f.t.read("Game/demo2.dmo"), "alpha");
 }
 
-TEST(DemoInstall, NoneGivesBackTheGamesOwnDemoOrDeletesOnlyWhenThereIsNone)
-{
+TEST(DemoInstall, NoneGivesBackTheGamesOwnDemoOrDeletesOnlyWhenThereIsNone) {
     DemoFolders f;
     f.t.write("Game/demos/x.dmo", "x");
     f.t.write("Game/demo1.dmo", "own 1");
@@ -133,8 +124,7 @@ TEST(DemoInstall, NoneGivesBackTheGamesOwnDemoOrDeletesOnlyWhenThereIsNone)
     EXPECT_EQ(f.t.read("Game/demo3.dmo"), "kept earlier");
 }
 
-TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos)
-{
+TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos) {
     DemoFolders f;
     f.t.makeFolder("Game/demos/folder.dmo");
     f.t.write("Game/demo1.dmo", "d1");
@@ -152,8 +142,7 @@ TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos)
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(DemoInstall, AGameDemoThatCannotBeKeptIsLeftAlone)
-{
+TEST(DemoInstall, AGameDemoThatCannotBeKeptIsLeftAlone) {
     DemoFolders f;
     f.t.write("Game/demos/x.dmo", "x");
     f.t.write("Game/demo1.dmo", "own 1");

@@ -16,13 +16,11 @@ struct LevelFolders {
     QStringList missing;
     int copied = 0;
 
-    void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes)
-    {
+    void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes) {
         t.write("Maps/" + map, bytes);
         list.at(e, l) = {map, maps + "/" + map};
     }
-    LevelInstallOptions options(bool useMusic)
-    {
+    LevelInstallOptions options(bool useMusic) {
         LevelInstallOptions o;
         o.gameFolder = game;
         o.useMapMusic = useMusic;
@@ -34,8 +32,7 @@ struct LevelFolders {
 
 } // namespace
 
-TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps)
-{
+TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps) {
     LevelFolders f;
     LevelList list;
     f.place(list, 0, 0, "FIRST.MAP", "first");
@@ -52,8 +49,7 @@ TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps)
     EXPECT_EQ(f.t.has("Game/E1L2.MAP"), false);
 }
 
-TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed)
-{
+TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed) {
     for (const bool useMusic : {true, false}) {
         SCOPED_TRACE(useMusic);
         LevelFolders f;
@@ -73,8 +69,7 @@ TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed)
     }
 }
 
-TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn)
-{
+TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn) {
     LevelFolders f;
     LevelList list;
     list.at(0, 2) = {"GONE.MAP", f.maps + "/GONE.MAP"};
@@ -87,8 +82,7 @@ TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn)
     EXPECT_EQ(f.copied, 2) << "every used slot advances the progress display";
 }
 
-TEST(LevelInstall, CopyMapMusicForAUserMapLaunch)
-{
+TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
     LevelFolders f;
     f.t.write("Maps/CITY.MAP", "m");
     f.t.write("Maps/City.Mid", "song");
@@ -102,8 +96,7 @@ TEST(LevelInstall, CopyMapMusicForAUserMapLaunch)
     EXPECT_FALSE(copyMapMusic(f.maps + "/", "NONE.MAP", "dethtoll.mid", f.options(true)));
 }
 
-TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile)
-{
+TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
     LevelFolders f;
     LevelList list;
     list.at(0, 0) = {"A.MAP", f.maps + "/A.MAP"};
@@ -126,8 +119,7 @@ TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile)
     EXPECT_FALSE(removeLevelMaps(list, f.game)) << "no music left to delete";
 }
 
-TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase)
-{
+TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase) {
     struct Case {
         QStringList files;
         bool tiles;

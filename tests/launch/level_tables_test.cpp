@@ -4,8 +4,7 @@
 
 using namespace launch;
 
-TEST(LevelTables, NamesAndMusicOfChosenLevels)
-{
+TEST(LevelTables, NamesAndMusicOfChosenLevels) {
     struct Case {
         int episode, level;
         const char* playList;
@@ -33,8 +32,7 @@ TEST(LevelTables, NamesAndMusicOfChosenLevels)
     }
 }
 
-TEST(LevelTables, EveryEpisodeHasElevenLevelsAndOutOfRangeGivesNothing)
-{
+TEST(LevelTables, EveryEpisodeHasElevenLevelsAndOutOfRangeGivesNothing) {
     for (int e = 0; e < 3; ++e) {
         EXPECT_EQ(playListLevelNames(e).size(), 11);
         EXPECT_EQ(warpLevelNames(e).size(), 11);
@@ -46,16 +44,14 @@ TEST(LevelTables, EveryEpisodeHasElevenLevelsAndOutOfRangeGivesNothing)
     EXPECT_TRUE(LevelMusicName(-1, 0).isEmpty());
 }
 
-TEST(LevelTables, EpisodeListsSpellTheSecondEpisodeDifferently)
-{
+TEST(LevelTables, EpisodeListsSpellTheSecondEpisodeDifferently) {
     EXPECT_EQ(playListEpisodeNames(),
               QStringList({"L.A. Meltdown", "Lunar Apocolypse", "Shrapnel City"}));
     EXPECT_EQ(warpEpisodeNames(),
               QStringList({"L.A. Meltdown", "Lunar Apocalypse", "Shrapnel City"}));
 }
 
-TEST(LevelTables, LevelMapNames)
-{
+TEST(LevelTables, LevelMapNames) {
     EXPECT_EQ(levelMapFileName(0, 0), "E1L1.MAP");
     EXPECT_EQ(levelMapFileName(1, 4), "E2L5.MAP");
     EXPECT_EQ(levelMapFileName(2, 10), "E3L11.MAP");

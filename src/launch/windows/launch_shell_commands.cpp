@@ -4,8 +4,7 @@
 // This subsystem's commands of the main window: the game folder's restore and clean-up.
 namespace launch {
 
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands)
-{
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
     commands.restoreOriginal = [&program] { mnuRestoreCONs_Click(program); };
     commands.cleanUpGameFolder = [&program] { mnuCleanUpGameDirectory_Click(program); };
 }

@@ -26,15 +26,13 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-QMimeData* levelMapMimeData(const QString& folder, const QString& file)
-{
+QMimeData* levelMapMimeData(const QString& folder, const QString& file) {
     auto* data = new QMimeData;
     data->setData(kLevelMapMimeType, (folder + QLatin1Char('\n') + file).toUtf8());
     return data;
 }
 
-bool levelMapFromMimeData(const QMimeData* data, QString* folder, QString* file)
-{
+bool levelMapFromMimeData(const QMimeData* data, QString* folder, QString* file) {
     if (!data || !data->hasFormat(kLevelMapMimeType))
         return false;
     const QString text = QString::fromUtf8(data->data(kLevelMapMimeType));
@@ -49,19 +47,16 @@ bool levelMapFromMimeData(const QMimeData* data, QString* folder, QString* file)
 MapDragSource::MapDragSource(QAbstractItemView* list, std::function<QString()> folder,
                              std::function<QString()> selectedFile)
     : QObject(list), m_list(list), m_folder(std::move(folder)),
-      m_selectedFile(std::move(selectedFile))
-{
+      m_selectedFile(std::move(selectedFile)) {
     list->viewport()->installEventFilter(this);
 }
 
-bool MapDragSource::canDragSelection() const
-{
+bool MapDragSource::canDragSelection() const {
     const QString file = m_selectedFile();
     return !file.isEmpty() && !mapHasTileFiles(m_folder(), file);
 }
 
-bool MapDragSource::eventFilter(QObject* watched, QEvent* event)
-{
+bool MapDragSource::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
@@ -97,8 +92,7 @@ bool MapDragSource::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void FillWarpLevels(QComboBox* cmbEpisodesp, QComboBox* cmbLevelsp)
-{
+void FillWarpLevels(QComboBox* cmbEpisodesp, QComboBox* cmbLevelsp) {
     cmbLevelsp->clear();
     cmbLevelsp->addItems(warpLevelNames(cmbEpisodesp->currentIndex()));
     cmbLevelsp->setCurrentIndex(cmbLevelsp->count() > 0 ? 0 : -1);
@@ -112,8 +106,7 @@ class PlayListSlotEvents : public QObject {
     explicit PlayListSlotEvents(LaunchPage& page) : QObject(&page), m_page(page) {}
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const int level = watched->property("playListLevel").toInt();
         switch (event->type()) {
         case QEvent::DragEnter:
@@ -152,16 +145,14 @@ class PlayListSlotEvents : public QObject {
     LaunchPage& m_page;
 };
 
-QPixmap mapIcon(core::Program& program)
-{
+QPixmap mapIcon(core::Program& program) {
     return QPixmap(
         dosfs::resolve(dosfs::join(program.programFolder(), QStringLiteral("pictures/map.ico"))));
 }
 
 } // namespace
 
-void LaunchPage::buildLevelPlayList()
-{
+void LaunchPage::buildLevelPlayList() {
     auto* grid = new QGridLayout;
     auto* events = new PlayListSlotEvents(*this);
     for (int l = 0; l < kLevelsPerEpisode; ++l) {
@@ -214,13 +205,11 @@ void LaunchPage::buildLevelPlayList()
     connect(Command7, &QPushButton::clicked, this, [this] { clearAllPlayList(); });
 }
 
-void LaunchPage::SelectPlayListEpisode()
-{
+void LaunchPage::SelectPlayListEpisode() {
     updatelevellist();
 }
 
-void LaunchPage::updatelevellist()
-{
+void LaunchPage::updatelevellist() {
     const int e = episodlist->currentIndex();
     if (e < 0)
         return;
@@ -241,8 +230,7 @@ void LaunchPage::updatelevellist()
     }
 }
 
-void LaunchPage::dropMapOnSlot(int level, const QString& folder, const QString& file)
-{
+void LaunchPage::dropMapOnSlot(int level, const QString& folder, const QString& file) {
     const int e = episodlist->currentIndex();
     if (e < 0 || e >= kEpisodes || level < 0 || level >= kLevelsPerEpisode || file.isEmpty())
         return;
@@ -251,8 +239,7 @@ void LaunchPage::dropMapOnSlot(int level, const QString& folder, const QString& 
     Image1[level]->setPixmap(mapIcon(m_program));
 }
 
-void LaunchPage::clearPlayListSlot(int level)
-{
+void LaunchPage::clearPlayListSlot(int level) {
     const int e = episodlist->currentIndex();
     if (e < 0 || e >= kEpisodes || level < 0 || level >= kLevelsPerEpisode)
         return;
@@ -261,8 +248,7 @@ void LaunchPage::clearPlayListSlot(int level)
     Image1[level]->clear();
 }
 
-void LaunchPage::clearAllPlayList()
-{
+void LaunchPage::clearAllPlayList() {
     m_program.state().launch.levelList = LevelList{};
     for (int l = 0; l < kLevelsPerEpisode; ++l) {
         levellisttext[l]->clear();

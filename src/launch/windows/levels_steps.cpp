@@ -30,18 +30,15 @@ using platform::Icon;
 
 namespace {
 
-const QString& gameFolder(core::Program& program)
-{
+const QString& gameFolder(core::Program& program) {
     return program.core().paths.Duke3DPath;
 }
 
-LaunchPage& launchPage(core::Program& program)
-{
+LaunchPage& launchPage(core::Program& program) {
     return program.mainWindow().launchPage();
 }
 
-LevelInstallOptions levelOptions(core::Program& program)
-{
+LevelInstallOptions levelOptions(core::Program& program) {
     LevelInstallOptions o;
     o.gameFolder = gameFolder(program);
     o.useMapMusic = core::ticked(program.mainWindow().gameSettings().MIDIusermap);
@@ -53,8 +50,7 @@ const QString kSaveDemoTitle = QStringLiteral("Save Demo?");
 
 } // namespace
 
-MissingFileReport missingFileBox(core::Program& program)
-{
+MissingFileReport missingFileBox(core::Program& program) {
     return [&program](const QString& source) {
         program.prompts().message(core::messages::kTitleMissingFile,
                                   core::messages::missingFile(source));
@@ -63,8 +59,7 @@ MissingFileReport missingFileBox(core::Program& program)
 
 // ---- level play list ---------------------------------------------------------------
 
-void InstallLevelMaps(core::Program& program, const std::function<void()>& advanceProgress)
-{
+void InstallLevelMaps(core::Program& program, const std::function<void()>& advanceProgress) {
     LevelInstallOptions o = levelOptions(program);
     // Each map copied moves the shared progress display on, whichever run window installs.
     o.mapCopied = advanceProgress ? advanceProgress : [&program] {
@@ -75,27 +70,23 @@ void InstallLevelMaps(core::Program& program, const std::function<void()>& advan
     program.state().launch.flags.LevelMapsReady = true;
 }
 
-void SetLevelMusic(core::Program& program, int episode, int level)
-{
+void SetLevelMusic(core::Program& program, int episode, int level) {
     setLevelMusic(program.state().launch.levelList, episode, level, levelOptions(program));
 }
 
 void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
-                  const QString& music)
-{
+                  const QString& music) {
     copyMapMusic(folder, file, music, levelOptions(program));
 }
 
-void RemoveLevelMaps(core::Program& program)
-{
+void RemoveLevelMaps(core::Program& program) {
     if (removeLevelMaps(program.state().launch.levelList, gameFolder(program)))
         program.state().launch.flags.LevelMapsReady = true;
 }
 
 // ---- demos --------------------------------------------------------------------------
 
-void FillDemoLists(core::Program& program)
-{
+void FillDemoLists(core::Program& program) {
     LaunchPage& page = launchPage(program);
     const QStringList items = demoListItems(gameFolder(program));
     for (QComboBox* list : page.Demolist) {
@@ -117,8 +108,7 @@ void FillDemoLists(core::Program& program)
         page.Demolist[k]->setCurrentIndex(selected[k]);
 }
 
-void InstallDemos(core::Program& program)
-{
+void InstallDemos(core::Program& program) {
     LaunchPage& page = launchPage(program);
     std::array<DemoChoice, kDemoSlots> choices;
     for (int k = 0; k < kDemoSlots; ++k)
@@ -141,8 +131,7 @@ void InstallDemos(core::Program& program)
     program.state().launch.flags.DemosReady = true;
 }
 
-void promptfordemo(core::Program& program)
-{
+void promptfordemo(core::Program& program) {
     platform::Prompts& prompts = program.prompts();
     if (prompts.message(kSaveDemoTitle,
                         QStringLiteral("You have recorded a demo, do you wish to save it?"),
@@ -182,8 +171,7 @@ void promptfordemo(core::Program& program)
 
 // ---- clean-up and restore -------------------------------------------------------------
 
-void DeleteGameFiles(core::Program& program, const QString& pattern)
-{
+void DeleteGameFiles(core::Program& program, const QString& pattern) {
     const QString& game = gameFolder(program);
     if (!dosfs::isFolder(game))
         return;
@@ -191,8 +179,7 @@ void DeleteGameFiles(core::Program& program, const QString& pattern)
     deleteGameFiles(game, pattern);
 }
 
-void CleanGameFolder(core::Program& program)
-{
+void CleanGameFolder(core::Program& program) {
     const core::Preferform& pref = program.preferform();
     CleanupChoices choices;
     choices.maps = core::ticked(pref.Check2);
@@ -203,8 +190,7 @@ void CleanGameFolder(core::Program& program)
     cleanGameFolder(gameFolder(program), program.core().BackPath, choices, missingFileBox(program));
 }
 
-void mnuCleanUpGameDirectory_Click(core::Program& program)
-{
+void mnuCleanUpGameDirectory_Click(core::Program& program) {
     const QString title = QStringLiteral("Clean up game directory!");
     if (program.prompts().message(title,
                                   QStringLiteral("You are about to delete files from the game "
@@ -215,8 +201,7 @@ void mnuCleanUpGameDirectory_Click(core::Program& program)
     program.prompts().message(title, QStringLiteral("Directory cleaned! Press Ok to continue..."));
 }
 
-void mnuRestoreCONs_Click(core::Program& program)
-{
+void mnuRestoreCONs_Click(core::Program& program) {
     const QString title = QStringLiteral("Retore Configuration");
     if (program.prompts().message(title,
                                   QStringLiteral("This will copy the backup of the original game "

@@ -7,8 +7,8 @@
 #include "launch/windows/levels_demos_tab.h"
 #include "launch/windows/levels_steps.h"
 #include "launch/windows/runduke.h"
-#include "platform/gui/list_boxes.h"
 #include "platform/dosfs.h"
+#include "platform/gui/list_boxes.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
@@ -29,22 +29,19 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
+QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
 // Drops what `data` carries on the widget, as the end of a drag would.
-bool dropOn(QWidget* target, QMimeData* data)
-{
+bool dropOn(QWidget* target, QMimeData* data) {
     std::unique_ptr<QMimeData> owned(data);
     const QPointF at(2, 2);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -56,8 +53,7 @@ bool dropOn(QWidget* target, QMimeData* data)
     return drop.isAccepted();
 }
 
-bool showsIcon(QLabel* image)
-{
+bool showsIcon(QLabel* image) {
     return !image->pixmap().isNull();
 }
 
@@ -65,8 +61,7 @@ bool showsIcon(QLabel* image)
 
 // ---- level play list editor ------------------------------------------------------------
 
-TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps)
-{
+TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
     ProgramFixture f;
     LaunchPage& lp = f.program().mainWindow().launchPage();
     f.program().state().launch.levelList.at(1, 1) = {"A.MAP", "/maps/A.MAP"};
@@ -88,8 +83,7 @@ TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps)
     EXPECT_FALSE(showsIcon(lp.Image1[7]));
 }
 
-TEST(LevelPlayList, TheStoredListShowsAfterStartUp)
-{
+TEST(LevelPlayList, TheStoredListShowsAfterStartUp) {
     ProgramFixture f;
     f.settings.set("LevelList", "E1L3M", "STORED.MAP");
     f.settings.set("LevelList", "E1L3P", "/maps/STORED.MAP");
@@ -101,8 +95,7 @@ TEST(LevelPlayList, TheStoredListShowsAfterStartUp)
     EXPECT_TRUE(showsIcon(lp.Image1[2]));
 }
 
-TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot)
-{
+TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot) {
     for (const bool onIcon : {false, true}) {
         SCOPED_TRACE(onIcon ? "icon" : "text box");
         ProgramFixture f;
@@ -121,8 +114,7 @@ TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot)
     }
 }
 
-TEST(LevelPlayList, DropsThatChangeNothing)
-{
+TEST(LevelPlayList, DropsThatChangeNothing) {
     ProgramFixture f;
     LaunchPage& lp = f.program().mainWindow().launchPage();
     const LevelList& list = f.program().state().launch.levelList;
@@ -142,8 +134,7 @@ TEST(LevelPlayList, DropsThatChangeNothing)
     EXPECT_FALSE(list.at(0, 0).used());
 }
 
-TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode)
-{
+TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode) {
     ProgramFixture f;
     LaunchPage& lp = f.program().mainWindow().launchPage();
     LevelList& list = f.program().state().launch.levelList;
@@ -167,8 +158,7 @@ TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode)
     EXPECT_FALSE(showsIcon(lp.Image1[4]));
 }
 
-TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList)
-{
+TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     ProgramFixture f;
     f.root.write("maps/PLAIN.MAP", "m");
     f.root.write("maps/PLAIN.MID", "m");
@@ -204,8 +194,7 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList)
     EXPECT_FALSE(view->testAttribute(Qt::WA_SetCursor));
 }
 
-TEST(WarpLevels, TheLevelListFollowsTheEpisode)
-{
+TEST(WarpLevels, TheLevelListFollowsTheEpisode) {
     ProgramFixture f;
     f.startUp();
     LaunchPage& lp = f.program().mainWindow().launchPage();
@@ -221,8 +210,7 @@ TEST(WarpLevels, TheLevelListFollowsTheEpisode)
     EXPECT_EQ(lp.cmbLevelsp->currentIndex(), 0);
 }
 
-TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk)
-{
+TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
     ProgramFixture f;
     const QString demoMaps = testsupport::sourceDataFolder() + "/demo/maps/";
     for (const char* name : {"DOCKS.MAP", "DOCKS.mid", "SKYLINE.MAP"})
@@ -256,8 +244,7 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk)
     EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
 }
 
-TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100)
-{
+TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100) {
     struct Case {
         int usedSlots, before, after;
     };
@@ -277,8 +264,7 @@ TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100)
     }
 }
 
-TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn)
-{
+TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -294,8 +280,7 @@ TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn)
 
 // ---- demos --------------------------------------------------------------------------------
 
-TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices)
-{
+TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
     struct Case {
         QStringList stored; // playdemo1..3; empty: never stored
         std::array<int, 3> selected;
@@ -328,8 +313,7 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices)
     }
 }
 
-TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart)
-{
+TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -351,8 +335,7 @@ TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart)
     EXPECT_NE(f.program().mainWindow().launchPage().Demolist[1]->findText("kept.dmo"), -1);
 }
 
-TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain)
-{
+TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -376,8 +359,7 @@ TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(Demos, TheGamesOwnDemoComesBackWithNone)
-{
+TEST(Demos, TheGamesOwnDemoComesBackWithNone) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -393,8 +375,7 @@ TEST(Demos, TheGamesOwnDemoComesBackWithNone)
     EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), "the game's own");
 }
 
-TEST(Demos, KeepingARecordedDemo)
-{
+TEST(Demos, KeepingARecordedDemo) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -445,8 +426,7 @@ TEST(Demos, KeepingARecordedDemo)
     EXPECT_TRUE(f.prompts.allAnswered());
 }
 
-TEST(Demos, WithoutARecordingTheCopyReportsTheMissingDemo)
-{
+TEST(Demos, WithoutARecordingTheCopyReportsTheMissingDemo) {
     ProgramFixture f;
     f.startUp();
     f.prompts.expectMessage("Save Demo?", Answer::Yes)
@@ -459,8 +439,7 @@ TEST(Demos, WithoutARecordingTheCopyReportsTheMissingDemo)
 
 // ---- clean-up and restore -----------------------------------------------------------------
 
-TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes)
-{
+TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     ProgramFixture f;
     f.startUp(); // keeps the game's own files in Back
     core::Program& p = f.program();
@@ -489,8 +468,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes)
     EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
 }
 
-TEST(GameFolderCleanup, RunsAtStartUpWhenChosen)
-{
+TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
     ProgramFixture f;
     f.settings.set("Preferences", "AutoClean", "1");
     f.settings.set("Preferences", "CleanRTS", "1");
@@ -503,8 +481,7 @@ TEST(GameFolderCleanup, RunsAtStartUpWhenChosen)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain)
-{
+TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -528,8 +505,7 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain)
     EXPECT_EQ(f.prompts.shown()[1].text, "Original Game configuration restored!");
 }
 
-TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce)
-{
+TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();

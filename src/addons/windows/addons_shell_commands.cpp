@@ -1,3 +1,5 @@
+#include "addons/windows/Removeaddon.h"
+#include "core/windows/Program.h"
 #include "core/windows/main_window_commands.h"
 
 // This subsystem's commands of the main window: saveSession, openSession, setDefaultSession and
@@ -5,6 +7,8 @@
 // disabled.
 namespace addons {
 
-void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
+    commands.removeAddon = [&program] { program.removeAddon().exec(); };
+}
 
 } // namespace addons

@@ -5,9 +5,6 @@
 
 namespace addons {
 
-// The add-on slots come with the add-on engine.
-void LoadAddons(core::Program&) {}
-
 // Sessions are not read yet; a missing default session is still the failure start-up reports.
 void LoadDefaultSession(core::Program& program)
 {

@@ -1,5 +1,6 @@
 #include "launch/windows/launch_road.h"
 
+#include "addons/windows/addon_engine.h"
 #include "core/file_helpers.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
@@ -7,6 +8,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
+#include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
 #include "setupfile/cfg_file.h"
@@ -83,11 +85,11 @@ bool WriteModifiedConFiles(core::Program& program, QString* error) {
     LaunchState& launch = program.state().launch;
     launch.flags.ConFilesReady = false;
 
-    // Game parameter values into the user text: the parameter editor's makechanges joins here.
+    // Game parameter values into the user text.
+    program.playerfrm().makechanges();
 
-    // Enabled add-ons into the three texts: ApplyEnabledAddons joins here and sets
-    // AddonsApplied itself. Until it does, no add-on is applied and the step is complete.
-    launch.flags.AddonsApplied = true;
+    // Enabled add-ons into the three texts; sets AddonsApplied.
+    addons::ApplyEnabledAddons(program);
 
     core::CoreState& c = program.core();
     const struct {

@@ -1,9 +1,35 @@
+#include "core/windows/Program.h"
+#include "core/windows/errors.h"
 #include "core/windows/startup_steps.h"
+#include "params/dat_preset.h"
+#include "params/windows/playerfrm.h"
+#include "platform/dosfs.h"
+#include "platform/gui/electronic_display.h"
 
-// The preset tables and the parameter window come with the game parameter editor.
 namespace params {
 
-void LoadDatPresets(core::Program&) {}
-void StopParameterDisplay(core::Program&) {}
+void LoadDatPresets(core::Program& program)
+{
+    ParamsState& ps = program.state().params;
+    const QString datFolder = platform::dosfs::join(program.programFolder(), QStringLiteral("dat"));
+    if (!readPresetFiles(datFolder, ps.datCounts, ps.tables).ok) {
+        // The files already read keep the values stored in them; the window is left as it is.
+        core::ReportNonFatalError(program, QStringLiteral("Load Addon Error: CONDAT1"),
+                                  QStringLiteral(" - Addons May not function correctly!"));
+        return;
+    }
+    playerfrm& window = program.playerfrm();
+    window.selectCategory(playerfrm::PlayerTab, 0);
+    window.selectCategory(playerfrm::MonsterTab, 0);
+    window.selectCategory(playerfrm::WeaponTab, 0);
+    window.selectCategory(playerfrm::MiscTab, 0);
+    window.restoredefaults();
+}
+
+void StopParameterDisplay(core::Program& program)
+{
+    if (playerfrm* window = program.existing<playerfrm>(); window && window->moEDisp)
+        window->moEDisp->stop();
+}
 
 } // namespace params

@@ -17,6 +17,7 @@ namespace {
 
 const QStringList kCaptions{"Let's Rock...", "Loading...Reading Buffers", "Loading...Addons",
                             "Loading...Finished!"};
+const QStringList kAddonNames{"Bigger Guns", "Quiet Steps"};
 
 } // namespace
 
@@ -42,15 +43,27 @@ TEST(Splash, StartUpCaptionsWithSplashAndAnimationOnOrOff) {
 
             f.startUp();
 
-            EXPECT_EQ(shown, splashOn ? kCaptions : QStringList());
+            // The demo add-ons announce their names while the messages are animated, also
+            // when the splash window stays hidden.
+            QStringList expected = splashOn ? kCaptions : QStringList();
+            if (animated) {
+                if (splashOn)
+                    expected = kCaptions.mid(0, 3) + kAddonNames + kCaptions.mid(3);
+                else
+                    expected = kAddonNames;
+            }
+            EXPECT_EQ(shown, expected);
             EXPECT_EQ(visibleDuringStartUp, splashOn);
             if (splashOn && animated) {
-                ASSERT_EQ(finished.size(), 4) << qPrintable(finished.join(" | "));
+                ASSERT_EQ(finished.size(), 6) << qPrintable(finished.join(" | "));
                 // Start-up waited for each caption; the last ended before the window was arranged.
                 EXPECT_EQ(finished[0], "Let's Rock... @ ");
                 EXPECT_EQ(finished[1], "Loading...Reading Buffers @ R1");
-                EXPECT_EQ(finished[3], "Loading...Finished! @ AD1-Non fatal");
+                EXPECT_EQ(finished[3], "Bigger Guns @ BTS");
+                EXPECT_EQ(finished[5], "Loading...Finished! @ BTS");
                 EXPECT_FALSE(splash.Label1->isVisibleTo(&splash));
+            } else if (animated) {
+                EXPECT_EQ(finished, QStringList({"Bigger Guns @ BTS", "Quiet Steps @ BTS"}));
             } else {
                 EXPECT_TRUE(finished.isEmpty());
             }

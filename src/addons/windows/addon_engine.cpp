@@ -1,0 +1,187 @@
+#include "addons/windows/addon_engine.h"
+
+#include "addons/addon_merge.h"
+#include "addons/addon_slots.h"
+#include "addons/windows/AddonsPage.h"
+#include "core/file_helpers.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/Program.h"
+#include "core/windows/errors.h"
+#include "core/windows/startup.h"
+#include "core/windows/startup_steps.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
+#include "platform/dosfs.h"
+#include "platform/gui/event_loop.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+#include <exception>
+
+namespace addons {
+
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+AddonsPage& page(core::Program& program) {
+    return program.mainWindow().addonsPage();
+}
+
+} // namespace
+
+void LoadAddons(core::Program& program) {
+    AddonsState& state = program.state().addons;
+    state.AddonCount = -1;
+    AddonsPage& p = page(program);
+    for (int i = 0; i < kAddonSlots; ++i) {
+        p.AddonCommand[i]->setEnabled(false);
+        p.AddonEnabled[i]->setEnabled(false);
+    }
+
+    // An unset folder would otherwise list the current folder as add-ons.
+    const QString folder = program.core().paths.AddonPath;
+    if (folder.trimmed().isEmpty() || !dosfs::isFolder(folder))
+        return;
+    if (!QFileInfo(dosfs::resolve(folder)).isReadable()) {
+        core::ReportNonFatalError(program, QStringLiteral("Load Addon Error: LDADD1"),
+                                  program.core().ErrorStepCode);
+        return;
+    }
+    for (const QString& name :
+         dosfs::list(folder, QStringLiteral("*.*"), dosfs::Entries::FilesAndFolders)) {
+        // Hidden entries are not add-ons, as a plain folder listing never shows them.
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        createaddon(program, dosfs::join(folder, name), name);
+    }
+}
+
+void createaddon(core::Program& program, const QString& addpath, const QString& addname) {
+    AddonsState& state = program.state().addons;
+    const int slot = ++state.AddonCount;
+    const auto fail = [&program](const QString& step) {
+        core::SetStep(program, step);
+        core::ReportNonFatalError(program, QStringLiteral("Create Addon Error: CRADD1 "),
+                                  program.core().ErrorStepCode);
+    };
+
+    core::SetStep(program, QStringLiteral("FN"));
+    platform::yieldToEventLoop();
+    core::SetStep(program, QStringLiteral("FO"));
+    const SlotLoad load = loadAddonSlot(state, slot, addpath, addname);
+    if (!load.loaded()) {
+        if (load.failedStep == QLatin1String("FRK"))
+            core::SetStep(program, QStringLiteral("FRH"));
+        fail(load.failedStep);
+        return;
+    }
+    core::SetStep(program, QStringLiteral("FRH"));
+    core::SetStep(program, QStringLiteral("FRK"));
+
+    core::SetStep(program, QStringLiteral("BTS"));
+    if (slot >= kAddonSlots) {
+        fail(QStringLiteral("BTS"));
+        return;
+    }
+    try {
+        AddonsPage& p = page(program);
+        p.setTag(slot, addname);
+        p.AddonCommand[slot]->setText(load.caption);
+        if (core::ticked(program.preferform().showEMmess))
+            core::loadingdisplay(program, load.caption, 23);
+        p.AddonCommand[slot]->setEnabled(true);
+        p.AddonEnabled[slot]->setEnabled(true);
+    } catch (const std::exception&) {
+        fail(QStringLiteral("BTS"));
+    }
+}
+
+AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
+    AddonMergeResult result;
+    AddonsState& state = program.state().addons;
+    core::CoreState& c = program.core();
+    const QString tag = page(program).tag(addnumber);
+    const QString addonFolder = dosfs::join(c.paths.AddonPath, tag);
+    const QString path = addonFilePath(c.paths.AddonPath, tag);
+
+    // The whole file is read and checked before any text changes, so a damaged or vanished
+    // add-on leaves the working texts as they were.
+    ReadError error;
+    const auto file = readAddonFile(path, &error);
+    if (!file) {
+        result.problems << error.message;
+        return result;
+    }
+    state.AddonHeader = file->header;
+    const int count = file->header.variableCount;
+    if (!variablesFitSlot(addnumber, count)) {
+        result.problems << QStringLiteral("%1 now declares %2 variables, which its slot cannot "
+                                          "hold; load the add-ons again.")
+                               .arg(path)
+                               .arg(count);
+        return result;
+    }
+    QList<AddonVariable> variables;
+    for (int i = 0; i < count; ++i)
+        variables << state.AddonVariables[addnumber][i];
+
+    QString game = c.buffers.GameBuffer.text();
+    QString defs = c.buffers.DefsBuffer.text();
+    QString user = c.buffers.UserBuffer.text();
+    const AddonMerge merge = mergeAddon({game, defs, user}, *file, tag, variables);
+    c.buffers.GameBuffer.setText(game);
+    c.buffers.DefsBuffer.setText(defs);
+    c.buffers.UserBuffer.setText(user);
+    result.merged = true;
+    result.problems = merge.problems;
+
+    // An unset game folder would put the files wherever the program happens to run.
+    const bool gameFolderThere = dosfs::isFolder(c.paths.Duke3DPath);
+    if (!gameFolderThere && !merge.extraFiles.isEmpty())
+        result.problems << QStringLiteral("The game folder \"%1\" does not exist; the add-on's "
+                                          "extra CON files were not written.")
+                               .arg(c.paths.Duke3DPath);
+    for (const ExtraConFile& extra : merge.extraFiles) {
+        if (!gameFolderThere)
+            break;
+        c.buffers.XtraConBuffer.clear();
+        c.buffers.XtraConBuffer.setText(extra.text);
+        QString writeError;
+        if (!dosfs::writeFile(dosfs::join(c.paths.Duke3DPath, extra.fileName), extra.bytes,
+                              &writeError))
+            result.problems << writeError;
+    }
+
+    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
+                            QStringLiteral("*.VOC"));
+    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
+                            QStringLiteral("*.WAV"));
+    return result;
+}
+
+void ApplyEnabledAddons(core::Program& program) {
+    AddonsPage& p = page(program);
+    const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
+    for (int i = 0; i <= last; ++i) {
+        // A slot that failed its last load holds no add-on, whatever its tick says.
+        if (!core::ticked(p.AddonEnabled[i]) || !p.AddonCommand[i]->isEnabled())
+            continue;
+        const AddonMergeResult r = externaddonmake(program, i);
+        if (r.problems.isEmpty())
+            continue;
+        const QString name = p.AddonCommand[i]->text();
+        const QString text =
+            r.merged ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
+                     : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name);
+        program.prompts().message(
+            QStringLiteral("Addon"),
+            text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r')) +
+                QStringLiteral("\rThe launch goes on with the other add-ons."),
+            platform::Buttons::Ok, platform::Icon::Warning);
+    }
+    program.state().launch.flags.AddonsApplied = true;
+}
+
+} // namespace addons

@@ -63,6 +63,7 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     connectChoosers();
     connectCheckBoxes();
     connectPlayerNames();
+    connectDukeMatchButtons();
     buildLevelPlayList();
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });

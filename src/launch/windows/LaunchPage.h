@@ -106,6 +106,10 @@ class LaunchPage : public QWidget {
     void cmdButtonSPDefault_Click();
 
     // --- DukeMatch panel (LaunchPage.cpp) ---
+    // "Launch": records the kind of launch and shows the DukeMatch run window.
+    void Command3_Click();
+    // "Setup Networking": shows the connection window, modeless.
+    void Command2_Click();
     QGroupBox* Frame8; // "Player Configuration"
     QGroupBox* Frame7; // "Launch Settings"
     QCheckBox* chkboxLoadRTSdm;
@@ -204,6 +208,7 @@ class LaunchPage : public QWidget {
     void connectChoosers();
     void connectCheckBoxes();
     void connectPlayerNames();
+    void connectDukeMatchButtons(); // dukematch_buttons.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
     void buildLevelPlayList();
 

@@ -4,8 +4,10 @@
 #include "core/windows/startup_steps.h"
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/Networkfrm.h"
 #include "launch/windows/levels_demos_tab.h"
 #include "launch/windows/levels_steps.h"
+#include "launch/windows/runcommit.h"
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
@@ -242,6 +244,30 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
     for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid", "OWN.MID"})
         EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
     EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
+}
+
+TEST(LevelPlayList, ADukeMatchGamePlaysFromTheListToo) {
+    ProgramFixture f;
+    f.root.write("maps/ARENA.MAP", "arena");
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    p.networkfrm().NetworkConnect->setChecked(true);
+    lp.episodlist->setCurrentIndex(1);
+    dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "ARENA.MAP"));
+    lp.plylistdm->setChecked(true);
+    p.state().launch.DMPlainLaunch = true;
+
+    runcommit& run = p.runcommit();
+    run.showModal();
+    run.Form_Activate();
+    ASSERT_EQ(f.starter.requests.size(), 1);
+    EXPECT_EQ(fileBytes(f.gameFile("E2L1.MAP")), "arena");
+    EXPECT_FALSE(QFile::exists(f.gameFile("demo1.dmo"))) << "DukeMatch touches no demo";
+
+    run.Command1_Click();
+    EXPECT_FALSE(QFile::exists(f.gameFile("E2L1.MAP")));
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
 TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100) {

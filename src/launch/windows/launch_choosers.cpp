@@ -197,8 +197,9 @@ void LaunchPage::buildContextMenus() {
     popupplaymididm = mapMenuDM.play;
     popupremovemididm = mapMenuDM.removeMusic;
     // The single-player menu works on the list that opened it.
-    maps::ConnectMapMenu(m_program, mapMenuSP, maps::MapMenuKind::SinglePlayer,
-                         [this] { return FileListMAPsp[m_program.state().maps.PopupMapListIndex]; });
+    maps::ConnectMapMenu(m_program, mapMenuSP, maps::MapMenuKind::SinglePlayer, [this] {
+        return FileListMAPsp[m_program.state().maps.PopupMapListIndex];
+    });
     maps::ConnectMapMenu(m_program, mapMenuDM, maps::MapMenuKind::DukeMatch,
                          [this] { return FileListMAPdm; });
 

@@ -234,8 +234,8 @@ void MapsPage::FileListMap_DblClick() {
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::MapListLaunch, m_program.state().launch);
     QString error;
-    if (!launch::StartLauncher(m_program, launcher,
-                               mapCommandLine(FileListMap->Path(), name), &error))
+    if (!launch::StartLauncher(m_program, launcher, mapCommandLine(FileListMap->Path(), name),
+                               &error))
         warn(m_program, QStringLiteral("Launch"),
              error + QStringLiteral("\rThe game was not started."));
 }

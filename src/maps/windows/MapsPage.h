@@ -45,7 +45,7 @@ class MapsPage : public QWidget {
     QPushButton* Command11; // "Quick Launch "
 
     // Statistics panel
-    QGroupBox* Frame13; // "Map Statistics"
+    QGroupBox* Frame13;     // "Map Statistics"
     QPushButton* Command22; // "Statisitics"
     QPushButton* Command23; // " Extended Info."
     QWidget* picboxStats;

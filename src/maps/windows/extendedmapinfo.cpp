@@ -161,8 +161,8 @@ extendedmapinfo::extendedmapinfo(core::Program& program)
         QGroupBox* frame = named<QGroupBox>(Picture1, place.name, QLatin1String(place.caption));
         *frames[f++] = frame;
         frame->setProperty("designTop", place.top);
-        frame->setGeometry(twips(kFrameLeft), twips(place.top),
-                           twips(kPanelWidth - 2 * kFrameLeft), twips(place.height));
+        frame->setGeometry(twips(kFrameLeft), twips(place.top), twips(kPanelWidth - 2 * kFrameLeft),
+                           twips(place.height));
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(8, 4, 8, 4);
         grid->setVerticalSpacing(1);

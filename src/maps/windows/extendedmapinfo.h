@@ -25,11 +25,11 @@ class extendedmapinfo : public QWidget {
     QLabel* Label1; // the map's file name
     QWidget* Picture1;
     QScrollBar* VScroll1;
-    QGroupBox* Frame12; // "Basic Structure Info."
-    QGroupBox* Frame3;  // "Sector Structure Information"
-    QGroupBox* Frame1;  // "Monster Information"
-    QGroupBox* Frame2;  // "Weapon Information"
-    QGroupBox* Frame4;  // "Item Information"
+    QGroupBox* Frame12;    // "Basic Structure Info."
+    QGroupBox* Frame3;     // "Sector Structure Information"
+    QGroupBox* Frame1;     // "Monster Information"
+    QGroupBox* Frame2;     // "Weapon Information"
+    QGroupBox* Frame4;     // "Item Information"
     QPushButton* Command1; // "&Ok"
     // The caption labels and value boxes, found by their names (Label2.., Text1..).
 

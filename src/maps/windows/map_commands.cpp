@@ -101,8 +101,7 @@ void ViewMapText(core::Program& program, const platform::FileListBox* list) {
 void PlayMapMusicOf(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (!name.isEmpty())
-        program.mainWindow().mapsPage().playMapMusic(
-            dosfs::join(list->Path(), musicCaption(name)));
+        program.mainWindow().mapsPage().playMapMusic(dosfs::join(list->Path(), musicCaption(name)));
 }
 
 void RemoveMapMusic(core::Program&, const platform::FileListBox* list) {

@@ -95,7 +95,8 @@ QAction* addSeparator(QMenu* menu, const char* name) {
 }
 
 // Runs a command on the list's selected map only.
-template <class F> void onSelection(QAction* action, std::function<platform::FileListBox*()> list, F command) {
+template <class F>
+void onSelection(QAction* action, std::function<platform::FileListBox*()> list, F command) {
     if (!action)
         return;
     QObject::connect(action, &QAction::triggered, action, [list, command] {

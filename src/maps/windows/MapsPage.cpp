@@ -103,7 +103,7 @@ void MapsPage::buildStatisticsPanel() {
     }
     auto text = [](QWidget* parent, const char* name) {
         auto* t = named<QLineEdit>(parent, name);
-        t->setMinimumWidth(60);
+        t->setMinimumWidth(70);
         return t;
     };
     Text5 = text(Frame14, "Text5");
@@ -145,31 +145,31 @@ void MapsPage::buildLayout() {
     auto* lists = new QVBoxLayout;
     lists->addWidget(DrvListMAP);
     lists->addWidget(DirListMAP, 1);
-    lists->addWidget(FileListMap, 2);
-    lists->addWidget(Command15);
+    lists->addWidget(FileListMap, 1);
 
-    auto* descriptionButtons = new QHBoxLayout;
-    descriptionButtons->addWidget(Command16);
-    descriptionButtons->addWidget(Command18);
-    descriptionButtons->addWidget(Command17);
+    auto* descriptionButtons = new QGridLayout;
+    descriptionButtons->addWidget(Command16, 0, 0);
+    descriptionButtons->addWidget(Command18, 0, 1);
+    descriptionButtons->addWidget(Command17, 1, 0, 1, 2);
     auto* launchButtons = new QHBoxLayout;
     launchButtons->addWidget(Command1);
     launchButtons->addWidget(Command25);
     launchButtons->addWidget(Command11);
-    auto* description = new QVBoxLayout;
-    description->addWidget(txtBoxMaptxt, 1);
-    description->addLayout(descriptionButtons);
-    description->addSpacing(8);
-    description->addLayout(launchButtons);
 
     auto* g = new QGridLayout(MapOrganizationPicture);
     g->addLayout(lists, 0, 0);
-    g->addLayout(description, 0, 1);
-    g->addWidget(Frame13, 0, 2);
+    g->addWidget(txtBoxMaptxt, 0, 1);
+    g->addWidget(Frame13, 0, 2, 2, 1);
+    g->addWidget(Command15, 1, 0, Qt::AlignTop);
+    g->addLayout(descriptionButtons, 1, 1);
+    g->addLayout(launchButtons, 2, 0, 1, 3);
     g->setColumnStretch(0, 2);
     g->setColumnStretch(1, 3);
-    g->setColumnStretch(2, 2);
-    (new QVBoxLayout(this))->addWidget(MapOrganizationPicture);
+    g->setColumnStretch(2, 4);
+    g->setRowStretch(0, 1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(MapOrganizationPicture);
 }
 
 void MapsPage::connectControls() {
@@ -343,6 +343,9 @@ void MapsPage::FillStatisticsPanel() {
     const QFileInfo file(dosfs::resolve(dosfs::join(s.MapFolder, s.MapName)));
     Text7->setText(fileSizeText(file.size()));
     Text6->setText(QLocale::system().toString(file.lastModified(), QLocale::ShortFormat));
+    // Long texts show from their start.
+    for (QLineEdit* t : {Text5, Text6, Text7})
+        t->setCursorPosition(0);
 }
 
 void MapsPage::ColourMapName() {

@@ -6,6 +6,7 @@
 #include "maps/windows/ViewMapTextFrm.h"
 #include "maps/windows/extendedmapinfo.h"
 #include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 #include "support/map_builder.h"
 
@@ -316,6 +317,7 @@ TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
     EXPECT_TRUE(s.f.starter.requests.isEmpty()) << "without a map nothing starts";
 
     s.pick("CITY.MAP");
+    s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
     state.QSDOSVMode = false;
     p.Command11->click();
     state.QSDOSVMode = true;
@@ -325,6 +327,7 @@ TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
     EXPECT_EQ(s.f.starter.requests[1].launcherFile, s.f.program().core().PifsPath + "/spvDOS.PIF");
     EXPECT_EQ(s.f.starter.requests[0].commandLine, "-map " + s.map("CITY.MAP"));
     EXPECT_EQ(s.read(s.f.gameFile("tiles000.art")), "tiles");
+    EXPECT_EQ(s.read(s.f.gameFile("dethtoll.mid")), "music") << "the map's own music plays";
 
     s.f.starter.succeed = false;
     s.f.prompts.expectMessage("Quick Launch");

@@ -2,6 +2,7 @@
 
 #include "launch/level_list.h"
 
+#include <QStringList>
 #include <functional>
 
 namespace launch {
@@ -25,6 +26,11 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // The RTS file DUKE3D.CFG names as last written (host path; empty: the line was kept).
+    QString rtsFile;
+    // Strings of the modems offered by the connection window, by list position.
+    QStringList ModemInitStrings;
+    QStringList ModemHangupStrings;
     // The shared progress display of launch preparation (the single-player run window's
     // progress bar). The window that shows it sets this; the preparation steps call it
     // with their values whoever runs them, and nothing happens while it is unset.

@@ -85,10 +85,3 @@ inline DatCounts defaultDatCounts()
 
 } // namespace params
 
-namespace params {
-
-// Last record index of each preset file as the files of datFolder hold them (file size / 136 - 1,
-// -1 for a missing or empty file, at most 30): the counts a first start uses.
-DatCounts datCountsFromFiles(const QString& datFolder);
-
-} // namespace params

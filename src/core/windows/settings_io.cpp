@@ -191,8 +191,7 @@ void LoadSettings(Program& program)
         r.check(lp.plylistdm, "Settings", "playlistdm");
 
         // 7. Last record of each preset file
-        const params::DatCounts fileCounts =
-            params::datCountsFromFiles(platform::dosfs::join(program.programFolder(), QStringLiteral("dat")));
+        const params::DatCounts fileCounts = params::defaultDatCounts();
         const QStringList presetNames = params::presetFileNames();
         for (int i = 0; i < params::kPresetFileCount; ++i) {
             const QString name = presetNames.at(i);

@@ -63,6 +63,8 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     connectChoosers();
     connectCheckBoxes();
     connectPlayerNames();
+    connectDukeMatchButtons();
+    buildLevelPlayList();
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });
     connect(plylistdm, &QCheckBox::stateChanged, this, [this] { TogglePlayListDM(); });

@@ -67,6 +67,23 @@ class LaunchPage : public QWidget {
     QGroupBox* Frame4; // "Demo's"
     std::array<QComboBox*, 3> Demolist;
     std::array<QLabel*, 3> Label7;
+    // Level play list editor of Frame2 (levels_demos_tab.cpp): per level of the shown
+    // episode its name, its map's file name (a drop target) and the map icon when used.
+    std::array<QLabel*, 11> Label5{};
+    std::array<QLineEdit*, 11> levellisttext{};
+    std::array<QLabel*, 11> Image1{};
+    QPushButton* Command7 = nullptr; // "&Clear All"
+
+    // Shows the slots of the episode selected in episodlist.
+    void updatelevellist();
+    // episodlist's selection handling (also when code sets it).
+    void SelectPlayListEpisode();
+    // A map dropped on slot `level` of the shown episode; nothing without an episode.
+    void dropMapOnSlot(int level, const QString& folder, const QString& file);
+    // Double click on a slot's text box: the slot of the shown episode is emptied.
+    void clearPlayListSlot(int level);
+    // "&Clear All": every slot of the three episodes is emptied.
+    void clearAllPlayList();
 
     // Ticking "Play from Level List" clears the same panel's user-map box.
     void TogglePlayListSP();
@@ -89,6 +106,10 @@ class LaunchPage : public QWidget {
     void cmdButtonSPDefault_Click();
 
     // --- DukeMatch panel (LaunchPage.cpp) ---
+    // "Launch": records the kind of launch and shows the DukeMatch run window.
+    void Command3_Click();
+    // "Setup Networking": shows the connection window, modeless.
+    void Command2_Click();
     QGroupBox* Frame8; // "Player Configuration"
     QGroupBox* Frame7; // "Launch Settings"
     QCheckBox* chkboxLoadRTSdm;
@@ -187,7 +208,9 @@ class LaunchPage : public QWidget {
     void connectChoosers();
     void connectCheckBoxes();
     void connectPlayerNames();
+    void connectDukeMatchButtons(); // dukematch_buttons.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildLevelPlayList();
 
     core::Program& m_program;
 };

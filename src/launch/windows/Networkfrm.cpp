@@ -1,13 +1,19 @@
 #include "launch/windows/Networkfrm.h"
 
 #include "core/windows/Program.h"
+#include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/modem_list.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-launch::Networkfrm& core::Program::networkfrm() { return window<launch::Networkfrm>(); }
+launch::Networkfrm& core::Program::networkfrm() {
+    return window<launch::Networkfrm>();
+}
 
 namespace launch {
 
@@ -16,8 +22,8 @@ using core::named;
 namespace {
 const QStringList kComPorts{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                             QStringLiteral("COM4")};
-const QStringList kIrqs{QStringLiteral("~"), QStringLiteral("2"),  QStringLiteral("3"),
-                        QStringLiteral("4"), QStringLiteral("5"),  QStringLiteral("7"),
+const QStringList kIrqs{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
+                        QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
 // The third address is written with the letter O, as the original lists have it.
 const QStringList kAddresses{QStringLiteral("~"), QStringLiteral("x02F8"), QStringLiteral("xO2E8"),
@@ -25,8 +31,8 @@ const QStringList kAddresses{QStringLiteral("~"), QStringLiteral("x02F8"), QStri
 const QStringList kSpeeds{QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
                           QStringLiteral("57600")};
 
-QComboBox* list(QWidget* parent, const char* name, const QStringList& items, bool editable = false)
-{
+QComboBox* list(QWidget* parent, const char* name, const QStringList& items,
+                bool editable = false) {
     auto* c = named<QComboBox>(parent, name);
     c->addItems(items);
     c->setEditable(editable);
@@ -35,10 +41,7 @@ QComboBox* list(QWidget* parent, const char* name, const QStringList& items, boo
 }
 } // namespace
 
-Networkfrm::Networkfrm(core::Program& program)
-    : QDialog(nullptr)
-    , m_program(program)
-{
+Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Networkfrm"));
     setWindowTitle(QStringLiteral("Network Setup"));
     DukeMatchtabs = named<QTabWidget>(this, "DukeMatchtabs");
@@ -47,16 +50,19 @@ Networkfrm::Networkfrm(core::Program& program)
     auto* net = new QWidget;
     NetworkConnect = named<QRadioButton>(net, "NetworkConnect", QStringLiteral("Enabled"));
     Label13 = named<QLabel>(net, "Label13", QStringLiteral("Number of Players"));
-    networknumplay = list(net, "networknumplay",
-                          {QStringLiteral("2 "), QStringLiteral("3 "), QStringLiteral("4 "), QStringLiteral("5"),
-                           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
-    Label22 = named<QLabel>(net, "Label22", QStringLiteral("Vector - Automatic (~) strongly recommended"));
+    networknumplay =
+        list(net, "networknumplay",
+             {QStringLiteral("2 "), QStringLiteral("3 "), QStringLiteral("4 "), QStringLiteral("5"),
+              QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    Label22 = named<QLabel>(net, "Label22",
+                            QStringLiteral("Vector - Automatic (~) strongly recommended"));
     networkvector = list(net, "networkvector",
                          {QStringLiteral("~"), QStringLiteral("0x60"), QStringLiteral("0x61"),
                           QStringLiteral("0x62"), QStringLiteral("0x63"), QStringLiteral("0x64"),
                           QStringLiteral("0x65"), QStringLiteral("0x66"), QStringLiteral("0x67"),
                           QStringLiteral("0x68"), QStringLiteral("0x69")});
-    Label2 = named<QLabel>(net, "Label2", QStringLiteral("Socket Number Decimal Value (34889 is Default)"));
+    Label2 = named<QLabel>(net, "Label2",
+                           QStringLiteral("Socket Number Decimal Value (34889 is Default)"));
     netsocketnum = named<QLineEdit>(net, "netsocketnum");
     netsocketnum->setText(QStringLiteral("34889"));
     {
@@ -142,7 +148,8 @@ Networkfrm::Networkfrm(core::Program& program)
     Mode = named<QGroupBox>(phone, "Mode", QStringLiteral("Dialing Mode"));
     ModemDIal = named<QRadioButton>(Mode, "ModemDIal", QStringLiteral("I will dial out"));
     ModemWait = named<QRadioButton>(Mode, "ModemWait", QStringLiteral("Wait and answer"));
-    ModemAlreadyConnected = named<QRadioButton>(Mode, "ModemAlreadyConnected", QStringLiteral("Already Connected"));
+    ModemAlreadyConnected =
+        named<QRadioButton>(Mode, "ModemAlreadyConnected", QStringLiteral("Already Connected"));
     {
         auto* m = new QVBoxLayout(Mode);
         m->addWidget(ModemDIal);
@@ -168,6 +175,109 @@ Networkfrm::Networkfrm(core::Program& program)
     auto* l = new QVBoxLayout(this);
     l->addWidget(DukeMatchtabs);
     l->addLayout(buttons);
+
+    connect(modemlist, &QComboBox::currentIndexChanged, this, &Networkfrm::modemChosen);
+    connect(Command1, &QPushButton::clicked, this, &Networkfrm::addPhoneNumber);
+    connect(Command2, &QPushButton::clicked, this, &Networkfrm::deletePhoneNumber);
+    connect(PhoneList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            ModemPhone->setText(PhoneList->item(row)->text());
+    });
+    connect(Command3, &QPushButton::clicked, this, &QWidget::hide);
+
+    adjustSize();
+    core::CenterForm(*this);
+}
+
+ConnectionChoices Networkfrm::choices() const {
+    ConnectionChoices c;
+    if (NetworkConnect->isChecked())
+        c.kind = ConnectionChoices::Kind::Network;
+    else if (SerialConnect->isChecked())
+        c.kind = ConnectionChoices::Kind::Serial;
+    else if (ModemConnect->isChecked())
+        c.kind = ConnectionChoices::Kind::Modem;
+
+    c.numPlayers = networknumplay->currentText();
+    c.vector = networkvector->currentText();
+    c.socketNumber = netsocketnum->text();
+
+    c.serialComIndex = SerialCOM->currentIndex();
+    c.serialSpeed = SerialSpeed->currentText();
+    c.serialIrq = SerialIRQ->currentText();
+    c.serialAddress = SerialAddress->currentText();
+
+    c.modemComIndex = ModemCOM->currentIndex();
+    c.modemSpeed = ModemSpeed->currentText();
+    c.modemIrq = ModemIRQ->currentText();
+    c.modemAddress = ModemAddress->currentText();
+    c.modemInit = ModemInit->text();
+    c.modemHangup = ModemHangup->text();
+    c.modemPhone = ModemPhone->text();
+    if (ModemDIal->isChecked())
+        c.dialMode = ConnectionChoices::DialMode::DialOut;
+    else if (ModemWait->isChecked())
+        c.dialMode = ConnectionChoices::DialMode::WaitAndAnswer;
+    else if (ModemAlreadyConnected->isChecked())
+        c.dialMode = ConnectionChoices::DialMode::AlreadyConnected;
+    return c;
+}
+
+void Networkfrm::fillModemList() {
+    LaunchState& state = m_program.state().launch;
+    const QList<ModemEntry> modems = ReadModemList(m_program.core().paths.Duke3DPath);
+    state.ModemInitStrings.clear();
+    state.ModemHangupStrings.clear();
+    // Filling the list must not count as choosing a modem: the init and hang-up boxes keep
+    // the strings the settings gave them.
+    const QSignalBlocker blocker(modemlist);
+    modemlist->clear();
+    for (const ModemEntry& m : modems) {
+        modemlist->addItem(m.name);
+        state.ModemInitStrings << m.initString;
+        state.ModemHangupStrings << m.hangupString;
+    }
+    modemlist->setCurrentIndex(-1);
+}
+
+void Networkfrm::modemChosen(int index) {
+    const LaunchState& state = m_program.state().launch;
+    if (index < 0 || index >= state.ModemInitStrings.size())
+        return;
+    ModemInit->setText(state.ModemInitStrings.at(index));
+    ModemHangup->setText(state.ModemHangupStrings.at(index));
+}
+
+void Networkfrm::addPhoneNumber() {
+    if (!ModemPhone->text().isEmpty())
+        PhoneList->addItem(ModemPhone->text());
+}
+
+void Networkfrm::deletePhoneNumber() {
+    const int row = PhoneList->currentRow();
+    if (row < 0 || !PhoneList->item(row)->isSelected())
+        return;
+    {
+        // Removing an entry is not choosing the one that moves up into its place.
+        const QSignalBlocker blocker(PhoneList);
+        delete PhoneList->takeItem(row);
+        PhoneList->setCurrentRow(-1);
+    }
+}
+
+void Networkfrm::hideAndCentre() {
+    hide();
+    core::CenterForm(*this);
+}
+
+// The window lives as long as the program: closing it only puts it away.
+void Networkfrm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hideAndCentre();
+}
+
+void Networkfrm::reject() {
+    hideAndCentre();
 }
 
 } // namespace launch

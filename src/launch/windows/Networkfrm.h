@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "launch/commit_dat.h"
+
 namespace core {
 class Program;
 }
@@ -20,7 +22,7 @@ namespace launch {
 // "Network Setup": the DukeMatch connection choices.
 class Networkfrm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Networkfrm(core::Program& program);
 
     QTabWidget* DukeMatchtabs;
@@ -71,8 +73,23 @@ public:
 
     QPushButton* Command3; // "&Finished"
 
-protected:
+    // The connection the controls describe, as COMMIT.DAT is written from it.
+    ConnectionChoices choices() const;
+    // Fills the modem list from the game folder's modem.pck; selects no modem.
+    void fillModemList();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void modemChosen(int index);
+    void addPhoneNumber();
+    void deletePhoneNumber();
+    void hideAndCentre();
+
     core::Program& m_program;
 };
+
 
 } // namespace launch

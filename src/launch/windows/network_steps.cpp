@@ -1,8 +1,12 @@
+#include "core/windows/Program.h"
 #include "core/windows/startup_steps.h"
+#include "launch/windows/Networkfrm.h"
 
-// The modem list comes with the connection dialog.
 namespace launch {
 
-void LoadModemList(core::Program&) {}
+// Silent on every failure: without a readable modem.pck the list stays empty.
+void LoadModemList(core::Program& program) {
+    program.networkfrm().fillModemList();
+}
 
 } // namespace launch

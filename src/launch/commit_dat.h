@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/text_buffer.h"
+
+#include <QString>
+
+namespace launch {
+
+inline const QString kCommitDatName = QStringLiteral("commit.dat");
+
+// The connection the user chose for a DukeMatch game, as the connection window holds it.
+struct ConnectionChoices {
+    enum class Kind { None, Network, Serial, Modem };
+    enum class DialMode { None, DialOut, WaitAndAnswer, AlreadyConnected };
+
+    Kind kind = Kind::None;
+
+    // Network
+    QString numPlayers;   // item text, "4 " for instance
+    QString vector;       // "~" or "0x60".."0x69"
+    QString socketNumber; // decimal
+
+    // Serial
+    int serialComIndex = -1; // 0 = COM1
+    QString serialSpeed;
+    QString serialIrq;
+    QString serialAddress;
+
+    // Modem
+    int modemComIndex = -1;
+    QString modemSpeed;
+    QString modemIrq;
+    QString modemAddress;
+    QString modemInit;
+    QString modemHangup;
+    QString modemPhone;
+    DialMode dialMode = DialMode::None;
+};
+
+// Replaces, from the first occurrence of key (any letter case, anywhere in a line) up to
+// the end of that line, with line. A key that does not occur leaves the text unchanged.
+void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QString& line);
+
+// Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes nothing.
+void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
+
+// Writes the COMMIT.DAT text over the game folder's COMMIT.DAT (found ignoring case). Refuses,
+// with the reason, when the folder has no COMMIT.DAT or its text was never read: a file made
+// from nothing would hold none of the settings COMMIT needs besides the connection.
+bool WriteCommitDat(const core::TextBuffer& buffer, const QString& gameFolder,
+                    QString* error = nullptr);
+
+} // namespace launch

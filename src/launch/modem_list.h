@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace launch {
+
+inline const QString kModemListName = QStringLiteral("modem.pck");
+// The connection window keeps the strings of this many modems.
+inline constexpr int kMaxModems = 39;
+
+struct ModemEntry {
+    QString name;
+    QString initString;
+    QString hangupString;
+};
+
+// The modems of a modem.pck text: lines starting with ';' are comments, each record is
+// a name, an init string and a hang-up string, records are separated by blank lines.
+// At most kMaxModems are returned.
+QList<ModemEntry> ParseModemList(const QByteArray& bytes);
+
+// The modems of the game folder's modem.pck; a missing or unreadable file gives none.
+QList<ModemEntry> ReadModemList(const QString& gameFolder);
+
+} // namespace launch

@@ -1,0 +1,21 @@
+#include "launch/windows/commit_steps.h"
+
+#include "core/windows/Program.h"
+#include "launch/commit_dat.h"
+#include "launch/windows/Networkfrm.h"
+
+namespace launch {
+
+void NetworkToCommit(core::Program& program) {
+    NetworkToCommit(program.core().buffers.commitdatbuffer, program.networkfrm().choices());
+}
+
+bool WriteCommitDat(core::Program& program, QString* error) {
+    const core::CoreState& c = program.core();
+    if (!WriteCommitDat(c.buffers.commitdatbuffer, c.paths.Duke3DPath, error))
+        return false;
+    program.state().launch.flags.CommitWritten = true;
+    return true;
+}
+
+} // namespace launch

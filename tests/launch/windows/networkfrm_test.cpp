@@ -1,0 +1,160 @@
+#include "core/windows/Program.h"
+#include "launch/windows/Networkfrm.h"
+#include "launch/windows/commit_steps.h"
+#include "support/gui/program_fixture.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using launch::Networkfrm;
+using testsupport::ProgramFixture;
+
+namespace {
+
+// The lines of the COMMIT.DAT buffer.
+QStringList commitLines(core::Program& p) {
+    return p.core().buffers.commitdatbuffer.text().split("\r\n");
+}
+
+} // namespace
+
+TEST(Networkfrm, StartUpOffersTheGameFoldersModemsWithoutChoosingOne) {
+    ProgramFixture f;
+    f.settings.set("ModemSettings", "InitStr", "AT&F9");
+    f.settings.set("ModemSettings", "HangupStr", "ATH9");
+    f.startUp();
+    Networkfrm& net = f.program().networkfrm();
+
+    ASSERT_GE(net.modemlist->count(), 3);
+    EXPECT_EQ(net.modemlist->itemText(0), "Default String");
+    EXPECT_EQ(net.modemlist->itemText(1), "Generic 14400 Modem");
+    EXPECT_EQ(net.modemlist->currentIndex(), -1);
+    EXPECT_EQ(net.ModemInit->text(), "AT&F9")
+        << "the settings' strings stay until a modem is chosen";
+    EXPECT_EQ(net.ModemHangup->text(), "ATH9");
+    EXPECT_FALSE(net.isVisible());
+
+    net.modemlist->setCurrentIndex(1);
+    EXPECT_EQ(net.ModemInit->text(), "AT &F &C1 &D2");
+    EXPECT_EQ(net.ModemHangup->text(), "ATZ H0");
+    net.modemlist->setCurrentIndex(0);
+    EXPECT_EQ(net.ModemInit->text(), "AT Z");
+    EXPECT_EQ(net.ModemHangup->text(), "AT Z H0");
+}
+
+TEST(Networkfrm, ModemListIsEmptyWithoutModemPck) {
+    ProgramFixture f;
+    ASSERT_TRUE(QFile::remove(f.gameFile("modem.pck")));
+    f.startUp();
+    EXPECT_EQ(f.program().networkfrm().modemlist->count(), 0);
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(Networkfrm, PhoneListAddsPicksAndDeletes) {
+    ProgramFixture f;
+    Networkfrm& net = f.program().networkfrm();
+
+    net.Command1->click(); // nothing typed: nothing added
+    EXPECT_EQ(net.PhoneList->count(), 0);
+    net.ModemPhone->setText("555-0100");
+    net.Command1->click();
+    net.Command1->click(); // the same number twice is allowed
+    net.ModemPhone->setText("555-0199");
+    net.Command1->click();
+    ASSERT_EQ(net.PhoneList->count(), 3);
+
+    net.Command2->click(); // no entry selected: nothing removed
+    EXPECT_EQ(net.PhoneList->count(), 3);
+
+    net.PhoneList->setCurrentRow(0);
+    EXPECT_EQ(net.ModemPhone->text(), "555-0100");
+    net.PhoneList->setCurrentRow(2);
+    EXPECT_EQ(net.ModemPhone->text(), "555-0199");
+
+    net.Command2->click();
+    ASSERT_EQ(net.PhoneList->count(), 2);
+    EXPECT_EQ(net.PhoneList->item(1)->text(), "555-0100");
+    EXPECT_EQ(net.ModemPhone->text(), "555-0199") << "deleting picks no other entry";
+}
+
+TEST(Networkfrm, FinishedAndTheCloseBoxOnlyPutTheWindowAway) {
+    ProgramFixture f;
+    core::Program& p = f.program();
+    Networkfrm& net = p.networkfrm();
+
+    net.show();
+    net.Command3->click();
+    EXPECT_FALSE(net.isVisible());
+
+    net.show();
+    net.move(0, 0);
+    net.NetworkConnect->setChecked(true);
+    net.close();
+    EXPECT_FALSE(net.isVisible());
+    EXPECT_EQ(p.existing<Networkfrm>(), &net) << "the window and its settings live on";
+    EXPECT_TRUE(net.NetworkConnect->isChecked());
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centre = net.frameGeometry().center();
+    EXPECT_NEAR(centre.x(), area.center().x(), 2);
+    EXPECT_NEAR(centre.y(), area.center().y(), 2);
+}
+
+TEST(Networkfrm, TheChosenKindsControlsReachTheCommitBuffer) {
+    struct Case {
+        const char* what;
+        QRadioButton* Networkfrm::*kind;
+        QStringList expected;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"network",
+         &Networkfrm::NetworkConnect,
+         {"COMMTYPE = 3", "NUMPLAYERS = 4", "VECTOR = 0x61", "SOCKETNUMBER = 34889", "COMPORT = 2"},
+         {"COMMTYPE = 1"}},
+        {"serial",
+         &Networkfrm::SerialConnect,
+         {"COMMTYPE = 1", "COMPORT = 3", "PORTSPEED = 19200", "IRQNUMBER = 4",
+          "UARTADDRESS = xO2E8", "INITSTRING = \"ATZ\"", "NUMPLAYERS = 2"},
+         {}},
+        {"modem",
+         &Networkfrm::ModemConnect,
+         {"COMMTYPE = 2", "COMPORT = 4", "PORTSPEED = 57600", "IRQNUMBER = 7",
+          "UARTADDRESS = x03E8", "INITSTRING = \"AT&F\"", "HANGUPSTRING = \"ATH0\"",
+          "PHONENUMBER = \"555-0100\"", "CONNECTTYPE = 1"},
+         {"CONNECTTYPE = 0"}},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f;
+        f.startUp();
+        core::Program& p = f.program();
+        Networkfrm& net = p.networkfrm();
+        net.networknumplay->setCurrentText("4 ");
+        net.networkvector->setCurrentText("0x61");
+        net.SerialCOM->setCurrentText("COM3");
+        net.SerialSpeed->setCurrentText("19200");
+        net.SerialIRQ->setCurrentText("4");
+        net.SerialAddress->setCurrentText("xO2E8");
+        net.ModemCOM->setCurrentText("COM4");
+        net.ModemSpeed->setCurrentText("57600");
+        net.ModemIRQ->setCurrentText("7");
+        net.ModemAddress->setCurrentText("x03E8");
+        net.ModemInit->setText("AT&F ");
+        net.ModemHangup->setText("ATH0");
+        net.ModemPhone->setText("555-0100");
+        net.ModemWait->setChecked(true);
+        (net.*c.kind)->setChecked(true);
+
+        launch::NetworkToCommit(p);
+        const QStringList lines = commitLines(p);
+        for (const QString& line : c.expected)
+            EXPECT_TRUE(lines.contains(line)) << c.what << ": " << line.toStdString();
+        for (const QString& line : c.absent)
+            EXPECT_FALSE(lines.contains(line)) << c.what << ": " << line.toStdString();
+        const int chosen = int(net.NetworkConnect->isChecked()) +
+                           int(net.SerialConnect->isChecked()) + int(net.ModemConnect->isChecked());
+        EXPECT_EQ(chosen, 1) << c.what << ": one connection kind at a time";
+    }
+}

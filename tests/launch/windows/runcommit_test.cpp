@@ -1,0 +1,262 @@
+#include "core/windows/BRENVAMain.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/Networkfrm.h"
+#include "launch/windows/runcommit.h"
+#include "launch/windows/runduke.h"
+#include "platform/dosfs.h"
+#include "support/gui/program_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::ProgramFixture;
+
+namespace {
+
+struct DukeMatch {
+    DukeMatch() {
+        f.root.write("maps/DM1.MAP", "map");
+        f.root.write("program/demo/rts/ZZSP.RTS", "single-player rts");
+        f.startUp();
+        originalCommit = read(f.gameFile("COMMIT.DAT"));
+        demo = read(f.gameFile("demos/ROOFTOP.DMO"));
+        // The DukeMatch RTS list's first file, the single-player list's last one.
+        pick(lp().FileListRTSdm, 0);
+        pick(lp().filelistRTSsp, lp().filelistRTSsp->ListCount() - 1);
+        Networkfrm& n = net();
+        n.NetworkConnect->setChecked(true);
+        n.networknumplay->setCurrentIndex(2); // "4 "
+        state().flags.DemosReady = false;
+        run = &f.program().runcommit();
+        progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
+    }
+    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    Networkfrm& net() { return f.program().networkfrm(); }
+    LaunchState& state() { return f.program().state().launch; }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    static void pick(platform::FileListBox* list, int index) {
+        list->setListIndex(index);
+        emit list->MouseUp(Qt::LeftButton, QPoint());
+    }
+    QList<int> progressValues() const {
+        QList<int> values;
+        for (const QList<QVariant>& call : *progress)
+            values << call.at(0).toInt();
+        return values;
+    }
+    // The game folder's COMMIT.DAT as shipped with whole lines swapped.
+    QByteArray commitWith(const QList<std::pair<QByteArray, QByteArray>>& changes) const {
+        QByteArray text = originalCommit;
+        for (const auto& [from, to] : changes) {
+            EXPECT_TRUE(text.contains("\r\n" + from + "\r\n")) << from.toStdString();
+            text.replace("\r\n" + from + "\r\n", "\r\n" + to + "\r\n");
+        }
+        return text;
+    }
+
+    ProgramFixture f;
+    runcommit* run = nullptr;
+    std::unique_ptr<QSignalSpy> progress;
+    QByteArray originalCommit;
+    QByteArray demo;
+};
+
+} // namespace
+
+// A network game for four on the demo folder, started from the DukeMatch panel.
+TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
+    DukeMatch d;
+    d.lp().Check5->setChecked(true);
+    d.pick(d.lp().FileListMAPdm, 0);
+    ASSERT_EQ(d.lp().FileListMAPdm->FileName(), "DM1.MAP");
+    d.lp().Command3->click();
+    EXPECT_TRUE(d.state().DMPlainLaunch);
+    EXPECT_TRUE(d.run->isVisible());
+    EXPECT_TRUE(d.run->isModal());
+    EXPECT_EQ(d.run->windowTitle(), "Running Commit");
+
+    QElapsedTimer clock;
+    clock.start();
+    while (d.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(d.f.starter.requests.size(), 1);
+    const platform::LaunchRequest& r = d.f.starter.requests[0];
+    EXPECT_EQ(r.launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
+    EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP ");
+    EXPECT_EQ(QDir::currentPath(), d.f.gameFolder());
+
+    EXPECT_EQ(
+        d.read(d.f.gameFile("COMMIT.DAT")),
+        d.commitWith({{"COMMTYPE = 1", "COMMTYPE = 3"}, {"NUMPLAYERS = 2", "NUMPLAYERS = 4"}}));
+    const QByteArray cfg = d.read(d.f.gameFile("DUKE3D.CFG"));
+    EXPECT_TRUE(cfg.contains("DEMO.RTS")) << "the DukeMatch RTS choice";
+    EXPECT_FALSE(cfg.contains("ZZSP.RTS"));
+
+    EXPECT_EQ(d.progressValues(), QList<int>({25, 45, 65, 85, 100}));
+    EXPECT_EQ(d.run->Label1->text(), "Finished Running Duke Nukem 3D");
+    EXPECT_TRUE(d.run->ProgressBar1->isHidden());
+    EXPECT_FALSE(d.run->Command1->isHidden());
+    EXPECT_FALSE(d.state().flags.DemosReady) << "a DukeMatch launch installs no demos";
+    EXPECT_EQ(d.read(d.f.gameFile("demos/ROOFTOP.DMO")), d.demo);
+    EXPECT_FALSE(QFile::exists(d.f.gameFile("demo1.dmo")));
+    EXPECT_TRUE(d.f.prompts.shown().isEmpty());
+    d.run->hide();
+}
+
+TEST(Runcommit, LaunchWithSettingsAndAddons) {
+    DukeMatch d;
+    d.lp().modificationdm->setChecked(true);
+    d.state().DMPlainLaunch = true;
+    d.lp().Command3->click();
+    EXPECT_FALSE(d.state().DMPlainLaunch);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (d.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(d.f.starter.requests.size(), 1);
+    EXPECT_EQ(d.f.starter.requests[0].launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
+    EXPECT_EQ(d.f.starter.requests[0].commandLine, "/XDN3DGAME.CON");
+
+    EXPECT_TRUE(d.read(d.f.gameFile("COMMIT.DAT")).contains("\r\nNUMPLAYERS = 4\r\n"));
+    EXPECT_TRUE(d.read(d.f.gameFile("DUKE3D.CFG")).contains("DEMO.RTS"));
+    const core::TextBuffers& b = d.f.program().core().buffers;
+    EXPECT_EQ(d.read(d.f.gameFile("DN3DUSER.CON")), b.UserBuffer.fileBytes());
+    EXPECT_EQ(d.progressValues(), QList<int>({20, 30, 45, 55, 85, 100}));
+    // The shared steps advance the single-player run window's display, which stays hidden.
+    runduke* shared = d.f.program().existing<runduke>();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(shared->isVisible());
+    EXPECT_EQ(shared->ProgressBar1->value(), 90);
+    EXPECT_FALSE(d.state().flags.DemosReady);
+    EXPECT_FALSE(d.run->Command1->isHidden());
+    d.run->hide();
+}
+
+// MS-DOS mode ends the program right after starting COMMIT, keeping this run's settings.
+TEST(Runcommit, MsDosModeSavesTheSettingsAndEnds) {
+    for (const bool plain : {true, false}) {
+        DukeMatch d;
+        d.state().DMDOSVMode = false;
+        d.state().DMPlainLaunch = plain;
+        d.net().networknumplay->setCurrentIndex(5);
+        d.net().ModemInit->setText("AT&F1");
+
+        bool ended = false;
+        try {
+            d.run->Form_Activate();
+        } catch (const core::ProgramEnded&) {
+            ended = true;
+        }
+        EXPECT_TRUE(ended) << plain;
+        ASSERT_EQ(d.f.starter.requests.size(), 1) << plain;
+        EXPECT_EQ(d.f.starter.requests[0].launcherFile,
+                  d.f.program().core().PifsPath + "/dmrdos.Pif");
+        EXPECT_EQ(d.run->Label1->text(), plain ? "Shutting Down GUI and Launching Commit"
+                                               : "Shutting Down GUI and Lauching Commit");
+        EXPECT_EQ(d.f.settings.get("NetworkSettings", "NumPlayers"), "5") << plain;
+        EXPECT_EQ(d.f.settings.get("ModemSettings", "InitStr"), "AT&F1") << plain;
+        EXPECT_TRUE(d.read(d.f.gameFile("COMMIT.DAT")).contains("\r\nNUMPLAYERS = 7\r\n"));
+    }
+}
+
+TEST(Runcommit, OkReadsTheBuffersAgainAndDeletesTheMusic) {
+    DukeMatch d;
+    d.state().DMPlainLaunch = true;
+    d.run->showModal();
+    d.run->Form_Activate();
+    d.f.root.write("game/SONG.MID", "there before the launch");
+    d.f.root.write("game/dethtoll.mid", "a map's music");
+    core::TextBuffer& commit = d.f.program().core().buffers.commitdatbuffer;
+    ASSERT_TRUE(commit.text().contains("COMMTYPE = 3"));
+    commit.setText("edited");
+
+    d.run->Command1_Click();
+
+    EXPECT_FALSE(QFile::exists(d.f.gameFile("SONG.MID")));
+    EXPECT_FALSE(QFile::exists(d.f.gameFile("dethtoll.mid")));
+    EXPECT_EQ(commit.fileBytes(), d.read(d.f.gameFile("COMMIT.DAT")));
+    EXPECT_FALSE(d.run->isVisible());
+    EXPECT_EQ(d.f.program().existing<runcommit>(), d.run) << "kept after Ok";
+    EXPECT_TRUE(d.f.prompts.shown().isEmpty()) << "no demo offered";
+}
+
+TEST(Runcommit, TheCloseCommandReadsTheBuffersAndMakesTheWindowAfresh) {
+    DukeMatch d;
+    d.run->showModal();
+    d.run->Form_Activate();
+    d.f.root.write("game/SONG.MID", "kept");
+    d.f.program().core().buffers.commitdatbuffer.setText("edited");
+
+    d.run->close();
+    EXPECT_NE(d.f.program().core().buffers.commitdatbuffer.text(), "edited");
+    EXPECT_TRUE(QFile::exists(d.f.gameFile("SONG.MID")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.f.program().existing<runcommit>(), nullptr);
+}
+
+// A step that fails stops the launch with a box, and the program goes on.
+TEST(Runcommit, AFailedStepStopsTheLaunch) {
+    struct Case {
+        const char* what;
+        bool plain;
+        bool dosBox;
+        const char* commitDat; // "gone", "folder" or nullptr
+        bool starterFails;
+        QStringList says;
+    };
+    const Case cases[] = {
+        {"COMMIT.DAT missing", true, true, "gone", false, {"COMMIT.DAT", "missing"}},
+        {"COMMIT.DAT not writable", false, true, "folder", false, {"COMMIT.DAT", "could not"}},
+        {"launcher cannot start", true, false, nullptr, true, {"could not be started"}},
+    };
+    for (const Case& c : cases) {
+        DukeMatch d;
+        if (c.commitDat) {
+            QFile::remove(d.f.gameFile("COMMIT.DAT"));
+            if (QByteArray(c.commitDat) == "folder")
+                d.f.root.makeFolder("game/COMMIT.DAT/inside");
+        }
+        d.f.starter.succeed = !c.starterFails;
+        d.state().DMPlainLaunch = c.plain;
+        d.state().DMDOSVMode = c.dosBox;
+        d.f.prompts.expectMessage("Launch stopped");
+        if (c.commitDat) // the buffers are read again, and COMMIT.DAT is not there
+            d.f.prompts.expectMessage("Game file missing");
+        d.run->showModal();
+        d.run->Form_Activate(); // does not end the program
+
+        ASSERT_FALSE(d.f.prompts.shown().isEmpty()) << c.what;
+        for (const QString& s : c.says)
+            EXPECT_TRUE(d.f.prompts.shown()[0].text.contains(s))
+                << c.what << ": " << s.toStdString();
+        EXPECT_TRUE(d.f.prompts.allAnswered()) << c.what;
+        EXPECT_EQ(d.f.starter.requests.size(), c.starterFails ? 1 : 0) << c.what;
+        if (c.commitDat && QByteArray(c.commitDat) == "gone") {
+            EXPECT_FALSE(platform::dosfs::exists(d.f.gameFile("COMMIT.DAT")))
+                << c.what << ": no COMMIT.DAT made from nothing";
+        }
+        EXPECT_FALSE(d.run->isVisible()) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.f.program().existing<runcommit>(), nullptr) << c.what;
+    }
+}
+
+TEST(Runcommit, SetupNetworkingShowsTheConnectionWindow) {
+    ProgramFixture f;
+    f.startUp();
+    Networkfrm& net = f.program().networkfrm();
+    ASSERT_FALSE(net.isVisible());
+    f.program().mainWindow().launchPage().Command2->click();
+    EXPECT_TRUE(net.isVisible());
+    EXPECT_FALSE(net.isModal());
+    net.Command3->click();
+}

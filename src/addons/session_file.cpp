@@ -15,10 +15,11 @@ const QString kHeader[] = {
 const QString kAddonSaveLine = QStringLiteral("Addon Variable save.....");
 const QString kLevelList = QStringLiteral("Level List");
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
-QString trimmedBlanks(const QString& line)
-{
+QString trimmedBlanks(const QString& line) {
     qsizetype first = 0;
     qsizetype end = line.size();
     while (first < end && isBlank(line.at(first)))
@@ -29,8 +30,7 @@ QString trimmedBlanks(const QString& line)
 }
 
 // A line ends at CR or LF, whichever comes first; CR LF is one line end.
-QStringList splitLines(const QByteArray& bytes)
-{
+QStringList splitLines(const QByteArray& bytes) {
     const QString text = QString::fromLatin1(bytes);
     QStringList lines;
     qsizetype start = 0;
@@ -56,8 +56,7 @@ class LineReader {
     bool atEnd() const { return m_next >= m_lines.size(); }
     int lineNumber() const { return int(m_next); } // of the line read last, from 1
 
-    std::optional<QString> line()
-    {
+    std::optional<QString> line() {
         if (atEnd())
             return std::nullopt;
         return m_lines.at(m_next++);
@@ -70,14 +69,12 @@ class LineReader {
 
 } // namespace
 
-QString printedNumber(int value)
-{
+QString printedNumber(int value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
            QString::number(qAbs(qint64(value))) + QLatin1Char(' ');
 }
 
-std::optional<std::int16_t> sessionNumber(const QString& line)
-{
+std::optional<std::int16_t> sessionNumber(const QString& line) {
     const QString text = trimmedBlanks(line);
     qsizetype i = 0;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
@@ -94,8 +91,7 @@ std::optional<std::int16_t> sessionNumber(const QString& line)
     return std::int16_t(value);
 }
 
-QByteArray composeSession(const Session& session)
-{
+QByteArray composeSession(const Session& session) {
     QStringList lines;
     for (const QString& h : kHeader)
         lines << h;
@@ -116,8 +112,7 @@ QByteArray composeSession(const Session& session)
     return bytes;
 }
 
-SessionParse parseSession(const QByteArray& bytes, int parameterCount)
-{
+SessionParse parseSession(const QByteArray& bytes, int parameterCount) {
     LineReader in(splitLines(bytes));
     SessionParse result;
     const auto damaged = [&](const QString& what) {
@@ -174,7 +169,8 @@ SessionParse parseSession(const QByteArray& bytes, int parameterCount)
                 return endedEarly(QStringLiteral("the variables of the add-on \"%1\"").arg(*line));
             const auto value = sessionNumber(*valueLine);
             if (!value)
-                return notANumber(QStringLiteral("a variable value of the add-on \"%1\"").arg(*line));
+                return notANumber(
+                    QStringLiteral("a variable value of the add-on \"%1\"").arg(*line));
             addon.values << *value;
         }
         session.addons << addon;

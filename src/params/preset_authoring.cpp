@@ -4,8 +4,7 @@
 
 namespace params {
 
-const QList<PresetCategory>& presetCategories()
-{
+const QList<PresetCategory>& presetCategories() {
     static const QList<PresetCategory> categories{
         {QStringLiteral("Player Config"),
          PresetTable::Plyr,
@@ -32,8 +31,7 @@ const QList<PresetCategory>& presetCategories()
 }
 
 AttributeLoad loadAttributeRecords(AttributeTable& table, const QByteArray& fileBytes,
-                                   int lastIndex)
-{
+                                   int lastIndex) {
     AttributeLoad result;
     table.last = -1;
     for (int k = 0; k <= lastIndex; ++k) {
@@ -47,8 +45,7 @@ AttributeLoad loadAttributeRecords(AttributeTable& table, const QByteArray& file
     return result;
 }
 
-QByteArray writeAttributeRecords(const AttributeTable& table, const QByteArray& existing)
-{
+QByteArray writeAttributeRecords(const AttributeTable& table, const QByteArray& existing) {
     QByteArray bytes = existing;
     for (int k = 0; k <= table.last; ++k) {
         const QByteArray record = encodePresetRecord(table.AttributeRecords[k]);
@@ -62,8 +59,7 @@ QByteArray writeAttributeRecords(const AttributeTable& table, const QByteArray& 
 
 namespace {
 
-void setFields(DatPresetRecord& record, const AttributeFields& fields)
-{
+void setFields(DatPresetRecord& record, const AttributeFields& fields) {
     record.title = padPresetText(fields.title);
     record.name = padPresetText(fields.name);
     record.minValue = fields.minValue;
@@ -73,8 +69,7 @@ void setFields(DatPresetRecord& record, const AttributeFields& fields)
 
 } // namespace
 
-bool insertAttribute(AttributeTable& table, const AttributeFields& fields)
-{
+bool insertAttribute(AttributeTable& table, const AttributeFields& fields) {
     if (table.full())
         return false;
     ++table.last;
@@ -82,14 +77,12 @@ bool insertAttribute(AttributeTable& table, const AttributeFields& fields)
     return true;
 }
 
-void replaceAttribute(AttributeTable& table, int k, const AttributeFields& fields)
-{
+void replaceAttribute(AttributeTable& table, int k, const AttributeFields& fields) {
     if (k >= 0 && k <= table.last)
         setFields(table.AttributeRecords[k], fields);
 }
 
-void deleteAttribute(AttributeTable& table, int k)
-{
+void deleteAttribute(AttributeTable& table, int k) {
     if (k < 0 || k > table.last)
         return;
     for (int i = k; i < table.last; ++i)
@@ -97,24 +90,21 @@ void deleteAttribute(AttributeTable& table, int k)
     --table.last;
 }
 
-std::optional<std::int16_t> attributeNumber(const QString& text)
-{
+std::optional<std::int16_t> attributeNumber(const QString& text) {
     const double n = roundHalfEven(leadingNumber(text));
     if (!(n >= -32768.0 && n <= 32767.0))
         return std::nullopt;
     return std::int16_t(n);
 }
 
-QString withoutPadding(const QString& text)
-{
+QString withoutPadding(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
 }
 
-int presetPositionOfFile(const QString& fileName)
-{
+int presetPositionOfFile(const QString& fileName) {
     const QStringList names = presetFileNames();
     for (int i = 0; i < names.size(); ++i)
         if (names.at(i).compare(fileName, Qt::CaseInsensitive) == 0)

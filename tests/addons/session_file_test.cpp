@@ -12,24 +12,21 @@ namespace {
 const QStringList kHeader{"1.00", "Duke Nukem 3D Session File",
                           "This file is compatible with version 1.00 and higher", "---"};
 
-QStringList emptyLevelLines()
-{
+QStringList emptyLevelLines() {
     QStringList lines;
     for (int i = 0; i < 2 * kSessionLevelSlots; ++i)
         lines << QString();
     return lines;
 }
 
-QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n")
-{
+QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n") {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toLatin1() + lineEnd;
     return bytes;
 }
 
-Session sample()
-{
+Session sample() {
     Session s;
     s.parameterValues = {100, -5, 0, 32767, -32768};
     s.addons = {{"BIGGUNS", {3, -12}}, {"QUIET", {}}};
@@ -40,12 +37,21 @@ Session sample()
 
 } // namespace
 
-TEST(SessionFile, WritesEveryPartInOrderWithCrLfLines)
-{
+TEST(SessionFile, WritesEveryPartInOrderWithCrLfLines) {
     QStringList expected = kHeader;
-    expected << " 100 " << "-5 " << " 0 " << " 32767 " << "-32768 ";
-    expected << "BIGGUNS" << "Addon Variable save....." << " 1 " << "3" << "-12";
-    expected << "QUIET" << "Addon Variable save....." << "-1 ";
+    expected << " 100 "
+             << "-5 "
+             << " 0 "
+             << " 32767 "
+             << "-32768 ";
+    expected << "BIGGUNS"
+             << "Addon Variable save....."
+             << " 1 "
+             << "3"
+             << "-12";
+    expected << "QUIET"
+             << "Addon Variable save....."
+             << "-1 ";
     expected << "Level List";
     QStringList levels = emptyLevelLines();
     levels[0] = "SKYLINE.MAP";
@@ -57,8 +63,7 @@ TEST(SessionFile, WritesEveryPartInOrderWithCrLfLines)
     EXPECT_EQ(composeSession(sample()), fileOf(expected));
 }
 
-TEST(SessionFile, ReadsBackWhatItWrote)
-{
+TEST(SessionFile, ReadsBackWhatItWrote) {
     const Session written = sample();
     const SessionParse read = parseSession(composeSession(written), 5);
     ASSERT_TRUE(read.session) << read.problem.toStdString();
@@ -71,13 +76,24 @@ TEST(SessionFile, ReadsBackWhatItWrote)
     EXPECT_EQ(read.session->levels, written.levels);
 }
 
-TEST(SessionFile, ReadsLooseLinesAndBlankLinesBetweenBlocks)
-{
+TEST(SessionFile, ReadsLooseLinesAndBlankLinesBetweenBlocks) {
     // LF-only line ends, numbers without the printed blanks or with extra ones, blank lines
     // before, between and after the add-on blocks, and a last line without its line end.
     QStringList lines = kHeader;
-    lines << "7" << "  -3\t" << "" << "  A" << "x" << "0" << " 42 " << "" << "   " << "B" << "x"
-          << "-1" << "" << "Level List";
+    lines << "7"
+          << "  -3\t"
+          << ""
+          << "  A"
+          << "x"
+          << "0"
+          << " 42 "
+          << ""
+          << "   "
+          << "B"
+          << "x"
+          << "-1"
+          << ""
+          << "Level List";
     QStringList levels = emptyLevelLines();
     levels[2] = "E1L2.MAP";
     levels[3] = "/m/E1L2.MAP";
@@ -99,8 +115,7 @@ TEST(SessionFile, ReadsLooseLinesAndBlankLinesBetweenBlocks)
     EXPECT_EQ(read.session->levels[32], (SessionLevel{"LAST.MAP", "/m/LAST.MAP"}));
 }
 
-TEST(SessionFile, ADamagedFileGivesOnlyAProblem)
-{
+TEST(SessionFile, ADamagedFileGivesOnlyAProblem) {
     const QStringList good = QString::fromLatin1(composeSession(sample())).split("\r\n");
     struct Case {
         const char* what;
@@ -128,7 +143,7 @@ TEST(SessionFile, ADamagedFileGivesOnlyAProblem)
     for (const Case& c : cases) {
         const SessionParse read = parseSession(fileOf(c.lines), c.parameterCount);
         EXPECT_FALSE(read.session) << c.what;
-        EXPECT_TRUE(read.problem.contains(QLatin1String(c.mentions))) << c.what << ": "
-                                                                      << read.problem.toStdString();
+        EXPECT_TRUE(read.problem.contains(QLatin1String(c.mentions)))
+            << c.what << ": " << read.problem.toStdString();
     }
 }

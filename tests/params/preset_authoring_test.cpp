@@ -11,8 +11,7 @@ using testsupport::presetFileBytes;
 
 namespace {
 
-QByteArray threeRecords()
-{
+QByteArray threeRecords() {
     return presetFileBytes({{"ONE", "One", 1, 0, 10, 1},
                             {"TWO", "Two", 2, 0, 20, 2},
                             {"THREE", "Three", 3, 0, 30, 3}});
@@ -20,22 +19,27 @@ QByteArray threeRecords()
 
 } // namespace
 
-TEST(PresetAuthoring, BoxNumbersAreRoundedHalfToEvenAndMustFitSixteenBits)
-{
+TEST(PresetAuthoring, BoxNumbersAreRoundedHalfToEvenAndMustFitSixteenBits) {
     const struct {
         const char* text;
         std::optional<std::int16_t> expected;
     } cases[] = {
-        {"12.5", 12},    {"13.5", 14},      {"abc", 0},          {"", 0},
-        {"  -7x", -7},   {"32767", 32767},  {"-32768", -32768},  {"32767.6", std::nullopt},
-        {"40000", std::nullopt}, {"-1e9", std::nullopt},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"abc", 0},
+        {"", 0},
+        {"  -7x", -7},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32767.6", std::nullopt},
+        {"40000", std::nullopt},
+        {"-1e9", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(attributeNumber(c.text), c.expected) << c.text;
 }
 
-TEST(PresetAuthoring, SavingFewerRecordsKeepsTheBytesAfterThem)
-{
+TEST(PresetAuthoring, SavingFewerRecordsKeepsTheBytesAfterThem) {
     AttributeTable table;
     const QByteArray file = threeRecords();
     loadAttributeRecords(table, file, 2);
@@ -46,7 +50,8 @@ TEST(PresetAuthoring, SavingFewerRecordsKeepsTheBytesAfterThem)
     ASSERT_EQ(saved.size(), file.size());
     EXPECT_EQ(decodePresetRecord(saved, 0).name.trimmed(), "TWO");
     EXPECT_EQ(decodePresetRecord(saved, 1).name.trimmed(), "THREE");
-    EXPECT_EQ(saved.mid(2 * kRecordSize), file.mid(2 * kRecordSize)) << "the old third record stays";
+    EXPECT_EQ(saved.mid(2 * kRecordSize), file.mid(2 * kRecordSize))
+        << "the old third record stays";
 
     // A longer table grows the file.
     ASSERT_TRUE(insertAttribute(table, {"Four", "FOUR", -1, 4, 40}));
@@ -62,8 +67,7 @@ TEST(PresetAuthoring, SavingFewerRecordsKeepsTheBytesAfterThem)
     EXPECT_EQ(four.value, 3) << "an inserted record keeps the value its slot last held";
 }
 
-TEST(PresetAuthoring, AFileNeverHoldsMoreThanThirtyOneRecords)
-{
+TEST(PresetAuthoring, AFileNeverHoldsMoreThanThirtyOneRecords) {
     QList<PresetFields> many;
     for (int i = 0; i < 33; ++i)
         many << PresetFields{"N" + QByteArray::number(i), "T", 0, 0, 0, 0};
@@ -81,8 +85,7 @@ TEST(PresetAuthoring, AFileNeverHoldsMoreThanThirtyOneRecords)
     EXPECT_EQ(table.AttributeRecords[4].maxValue, 0);
 }
 
-TEST(PresetAuthoring, FileNamesFindTheirPlaceInThePresetOrder)
-{
+TEST(PresetAuthoring, FileNamesFindTheirPlaceInThePresetOrder) {
     EXPECT_EQ(presetPositionOfFile("PLYR1.DAT"), 0);
     EXPECT_EQ(presetPositionOfFile("MON12.DAT"), 14);
     EXPECT_EQ(presetPositionOfFile("weap10.dat"), 25);

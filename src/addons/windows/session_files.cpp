@@ -6,6 +6,7 @@
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/windows/LaunchPage.h"
 #include "params/dat_preset.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
@@ -26,8 +27,7 @@ const QString kFilter = QStringLiteral("Session Files (*.bvl *.BVL *.Bvl)");
 
 // The slots a session looks at: those up to the last one handed out that hold a loaded
 // add-on. A slot whose last load failed may still carry an old tag and tick.
-QList<int> loadedSlots(core::Program& program)
-{
+QList<int> loadedSlots(core::Program& program) {
     AddonsPage& page = program.mainWindow().addonsPage();
     const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
     QList<int> found;
@@ -39,8 +39,7 @@ QList<int> loadedSlots(core::Program& program)
 
 // The variable count its add-on file declares now; nullopt when the file cannot be read.
 // The header read is kept as the last one read, as every reader of add-on files does.
-std::optional<int> currentVariableCount(core::Program& program, const QString& tag)
-{
+std::optional<int> currentVariableCount(core::Program& program, const QString& tag) {
     AddonsState& state = program.state().addons;
     const auto head = readAddonHead(addonFilePath(program.core().paths.AddonPath, tag));
     if (!head)
@@ -49,8 +48,7 @@ std::optional<int> currentVariableCount(core::Program& program, const QString& t
     return int(head->header.variableCount);
 }
 
-Session currentSession(core::Program& program)
-{
+Session currentSession(core::Program& program) {
     Session session;
     const params::ParamsState& ps = program.state().params;
     params::walkPresets(ps.datCounts, [&](int position, int k) {
@@ -80,15 +78,13 @@ Session currentSession(core::Program& program)
     return session;
 }
 
-int countedParameters(const params::DatCounts& counts)
-{
+int countedParameters(const params::DatCounts& counts) {
     int n = 0;
     params::walkPresets(counts, [&](int, int) { ++n; });
     return n;
 }
 
-void applyAddon(core::Program& program, const SessionAddon& addon)
-{
+void applyAddon(core::Program& program, const SessionAddon& addon) {
     AddonsPage& page = program.mainWindow().addonsPage();
     const QString tag = trimBlanks(addon.tag);
     for (const int slot : loadedSlots(program)) {
@@ -106,16 +102,7 @@ void applyAddon(core::Program& program, const SessionAddon& addon)
     }
 }
 
-// Shows the restored level play list on the Launch page.
-void showRestoredLevelList(core::Program& program)
-{
-    // LEVEL LIST DISPLAY: the Launch page's play-list display (updatelevellist) is not on this
-    // branch yet; the restored list is in the shared state and shows once it is.
-    Q_UNUSED(program);
-}
-
-void apply(core::Program& program, const Session& session)
-{
+void apply(core::Program& program, const Session& session) {
     params::ParamsState& ps = program.state().params;
     qsizetype next = 0;
     params::walkPresets(ps.datCounts, [&](int position, int k) {
@@ -133,25 +120,22 @@ void apply(core::Program& program, const Session& session)
         }
 
     program.playerfrm().refreshlists();
-    showRestoredLevelList(program);
+    program.mainWindow().launchPage().updatelevellist();
 }
 
 void reportFailure(core::Program& program, const QString& title, const QString& text,
-                   const QString& reason)
-{
+                   const QString& reason) {
     program.prompts().message(title, text + QLatin1Char('\r') + reason, platform::Buttons::Ok,
                               platform::Icon::Warning);
 }
 
 } // namespace
 
-bool SaveSession(core::Program& program, const QString& filename, QString* error)
-{
+bool SaveSession(core::Program& program, const QString& filename, QString* error) {
     return dosfs::writeFile(filename, composeSession(currentSession(program)), error);
 }
 
-bool LoadSession(core::Program& program, const QString& filename, QString* error)
-{
+bool LoadSession(core::Program& program, const QString& filename, QString* error) {
     const auto bytes = dosfs::readFile(filename, error);
     if (!bytes)
         return false;
@@ -166,13 +150,11 @@ bool LoadSession(core::Program& program, const QString& filename, QString* error
     return true;
 }
 
-QString defaultSessionPath(const core::Program& program)
-{
+QString defaultSessionPath(const core::Program& program) {
     return dosfs::join(program.programFolder(), QStringLiteral("Default.bvl"));
 }
 
-void mnusavesession_Click(core::Program& program)
-{
+void mnusavesession_Click(core::Program& program) {
     const auto chosen =
         program.prompts().saveFile(kSaveTitle, program.core().paths.SessionPath, kFilter);
     if (!chosen || chosen->isEmpty())
@@ -183,22 +165,20 @@ void mnusavesession_Click(core::Program& program)
                       QStringLiteral("The session could not be saved to %1:").arg(*chosen), error);
 }
 
-void MnuOpenSession_Click(core::Program& program)
-{
+void MnuOpenSession_Click(core::Program& program) {
     const auto chosen =
         program.prompts().openFile(kOpenTitle, program.core().paths.SessionPath, kFilter);
     if (!chosen || chosen->isEmpty())
         return;
     QString error;
     if (!LoadSession(program, *chosen, &error))
-        reportFailure(program, kOpenTitle,
-                      QStringLiteral("The session %1 could not be opened; nothing was changed:")
-                          .arg(*chosen),
-                      error);
+        reportFailure(
+            program, kOpenTitle,
+            QStringLiteral("The session %1 could not be opened; nothing was changed:").arg(*chosen),
+            error);
 }
 
-void mnudefault_Click(core::Program& program)
-{
+void mnudefault_Click(core::Program& program) {
     const QString path = defaultSessionPath(program);
     QString error;
     if (!SaveSession(program, path, &error))

@@ -20,8 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-congroups::Viewpad& core::Program::viewpad()
-{
+congroups::Viewpad& core::Program::viewpad() {
     return window<congroups::Viewpad>();
 }
 
@@ -36,15 +35,13 @@ const QString kGame = QStringLiteral("egame.con");
 const QString kUser = QStringLiteral("euser.con");
 const QString kDefs = QStringLiteral("edefs.con");
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption)
-{
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     return a;
 }
 
-QAction* separatorItem(QMenu* menu, const char* name)
-{
+QAction* separatorItem(QMenu* menu, const char* name) {
     QAction* a = menu->addSeparator();
     a->setObjectName(QLatin1String(name));
     return a;
@@ -52,8 +49,7 @@ QAction* separatorItem(QMenu* menu, const char* name)
 
 // The CON group editor's pane of its selected tab, when the editor is open with its panes
 // usable: the window "ConEditor", its tab control "SSTab3" and the panes by tab.
-QWidget* editorPane()
-{
+QWidget* editorPane() {
     static const char* const panes[] = {"GameConBox", "UserConBox", "DefsConBox", "XtraConBox",
                                         "GrpConDesBox"};
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -72,8 +68,7 @@ QWidget* editorPane()
 }
 
 // The text of a file as the pad shows it: one character per byte, each line end a new line.
-QString padText(const QByteArray& bytes)
-{
+QString padText(const QByteArray& bytes) {
     QString text = QString::fromLatin1(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -82,8 +77,7 @@ QString padText(const QByteArray& bytes)
 
 } // namespace
 
-Viewpad::Viewpad(core::Program& program) : QMainWindow(nullptr), m_program(program)
-{
+Viewpad::Viewpad(core::Program& program) : QMainWindow(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Viewpad"));
     setWindowTitle(kCaption);
     resize(480, 360);
@@ -182,46 +176,39 @@ Viewpad::Viewpad(core::Program& program) : QMainWindow(nullptr), m_program(progr
     showReference(kGame);
 }
 
-QAction* Viewpad::toolbarButton(int index) const
-{
+QAction* Viewpad::toolbarButton(int index) const {
     return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;
 }
 
-void Viewpad::KeepOnTop()
-{
+void Viewpad::KeepOnTop() {
     // Above every ordinary window from now on, and never taking the focus when it shows.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
 }
 
-void Viewpad::layoutText()
-{
+void Viewpad::layoutText() {
     // Lines wrap only at three times the visible width.
     viewpadtext->setLineWrapColumnOrWidth(3 * width());
 }
 
-void Viewpad::resizeEvent(QResizeEvent* event)
-{
+void Viewpad::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutText();
 }
 
-void Viewpad::closeEvent(QCloseEvent* event)
-{
+void Viewpad::closeEvent(QCloseEvent* event) {
     // Only hidden: the text stays for the next "Viewer Pad".
     hide();
     event->ignore();
 }
 
-void Viewpad::showPad()
-{
+void Viewpad::showPad() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
 }
 
-void Viewpad::showFile(const QString& path)
-{
+void Viewpad::showFile(const QString& path) {
     QString error;
     const auto bytes = dosfs::readFile(path, &error);
     if (!bytes) {
@@ -234,35 +221,31 @@ void Viewpad::showFile(const QString& path)
     viewpadtext->setPlainText(padText(*bytes));
 }
 
-void Viewpad::showReference(const QString& fileName)
-{
+void Viewpad::showReference(const QString& fileName) {
     showFile(dosfs::join(m_program.programFolder(), fileName));
 }
 
-void Viewpad::loadfile()
-{
+void Viewpad::loadfile() {
     const auto chosen = m_program.prompts().openFile(
         QStringLiteral("Open CON File"), m_program.core().paths.CONPath,
-        QStringLiteral("Con Files (*.con *.CON *.Con);;Text Files (*.txt *.TXT *.Txt);;All Files (*)"));
+        QStringLiteral(
+            "Con Files (*.con *.CON *.Con);;Text Files (*.txt *.TXT *.Txt);;All Files (*)"));
     if (!chosen || chosen->isEmpty())
         return;
     showFile(*chosen);
 }
 
-QString Viewpad::selectedText() const
-{
+QString Viewpad::selectedText() const {
     return viewpadtext->textCursor().selection().toPlainText();
 }
 
-void Viewpad::copyToClipboard()
-{
+void Viewpad::copyToClipboard() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selectedText());
 }
 
-void Viewpad::directInsert()
-{
+void Viewpad::directInsert() {
     // No editor with a group open: there is nowhere to insert.
     QWidget* pane = editorPane();
     if (!pane)

@@ -14,8 +14,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-params::MakeConfig& core::Program::makeConfig()
-{
+params::MakeConfig& core::Program::makeConfig() {
     return window<params::MakeConfig>();
 }
 
@@ -28,8 +27,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Attribute Editor");
 
-QLabel* caption(QWidget* parent, const char* text, QWidget* buddy)
-{
+QLabel* caption(QWidget* parent, const char* text, QWidget* buddy) {
     auto* label = new QLabel(QLatin1String(text), parent);
     label->setBuddy(buddy);
     return label;
@@ -37,8 +35,7 @@ QLabel* caption(QWidget* parent, const char* text, QWidget* buddy)
 
 } // namespace
 
-MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(program)
-{
+MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("MakeConfig"));
     setWindowTitle(kCaption);
     beep = [] { QApplication::beep(); };
@@ -81,8 +78,8 @@ MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(pro
 
     auto* boxes = new QGridLayout;
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Variable Title", Text1}, {"Variable", Text2},   {"Min Value", Text3},
-        {"Default Value", Text4},  {"Max Value", Text5},  {"Total Vars", Text6},
+        {"Variable Title", Text1}, {"Variable", Text2},  {"Min Value", Text3},
+        {"Default Value", Text4},  {"Max Value", Text5}, {"Total Vars", Text6},
         {"Var Index", Text7}};
     int row = 0;
     for (const auto& [text, box] : rows) {
@@ -117,8 +114,7 @@ MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(pro
     Command5_Click();
 }
 
-void MakeConfig::categoryChosen()
-{
+void MakeConfig::categoryChosen() {
     Combo2->clear();
     const int c = Combo1->currentIndex();
     if (c >= 0)
@@ -126,8 +122,7 @@ void MakeConfig::categoryChosen()
     Combo2->setCurrentIndex(-1);
 }
 
-void MakeConfig::getfilenameandnumber()
-{
+void MakeConfig::getfilenameandnumber() {
     List1->clear();
     List2->clear();
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
@@ -140,18 +135,15 @@ void MakeConfig::getfilenameandnumber()
     m_fileName = presetDataFileName(m_position);
 }
 
-QString MakeConfig::filePath() const
-{
+QString MakeConfig::filePath() const {
     return dosfs::join(dosfs::join(m_program.programFolder(), QStringLiteral("dat")), m_fileName);
 }
 
-void MakeConfig::warn(const QString& text)
-{
+void MakeConfig::warn(const QString& text) {
     m_program.prompts().message(kCaption, text, platform::Buttons::Ok, platform::Icon::Warning);
 }
 
-void MakeConfig::Command5_Click()
-{
+void MakeConfig::Command5_Click() {
     getfilenameandnumber();
     m_table.last = -1;
     m_loaded = false;
@@ -186,8 +178,7 @@ void MakeConfig::Command5_Click()
                  .arg(kRecordSlots));
 }
 
-void MakeConfig::refillLists()
-{
+void MakeConfig::refillLists() {
     List1->clear();
     List2->clear();
     for (int k = 0; k <= m_table.last; ++k) {
@@ -196,8 +187,7 @@ void MakeConfig::refillLists()
     }
 }
 
-void MakeConfig::recordSelected()
-{
+void MakeConfig::recordSelected() {
     const int k = List1->currentRow();
     if (k < 0 || k > m_table.last)
         return;
@@ -210,8 +200,7 @@ void MakeConfig::recordSelected()
     Text7->setText(QString::number(k));
 }
 
-std::optional<AttributeFields> MakeConfig::fieldsFromBoxes()
-{
+std::optional<AttributeFields> MakeConfig::fieldsFromBoxes() {
     AttributeFields fields{Text1->text(), Text2->text()};
     const std::pair<QLineEdit*, std::int16_t AttributeFields::*> numbers[] = {
         {Text3, &AttributeFields::minValue},
@@ -230,14 +219,12 @@ std::optional<AttributeFields> MakeConfig::fieldsFromBoxes()
     return fields;
 }
 
-void MakeConfig::clearEditBoxes()
-{
+void MakeConfig::clearEditBoxes() {
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
         box->clear();
 }
 
-void MakeConfig::Command1_Click()
-{
+void MakeConfig::Command1_Click() {
     if (m_table.full()) {
         warn(QStringLiteral("A preset file holds at most %1 records; delete one before inserting.")
                  .arg(kRecordSlots));
@@ -253,8 +240,7 @@ void MakeConfig::Command1_Click()
     clearEditBoxes();
 }
 
-void MakeConfig::Command3_Click()
-{
+void MakeConfig::Command3_Click() {
     const int k = List1->currentRow();
     if (k < 0)
         return;
@@ -266,8 +252,7 @@ void MakeConfig::Command3_Click()
     clearEditBoxes();
 }
 
-void MakeConfig::Command4_Click()
-{
+void MakeConfig::Command4_Click() {
     const int k = List1->currentRow();
     if (k >= 0 && k <= m_table.last) {
         const bool wasLast = k == m_table.last;
@@ -279,8 +264,7 @@ void MakeConfig::Command4_Click()
     Text6->setText(QString::number(m_table.last));
 }
 
-void MakeConfig::Command2_Click()
-{
+void MakeConfig::Command2_Click() {
     if (!m_loaded) {
         warn(QStringLiteral("No preset file is loaded; choose one and press Load IT first."));
         return;
@@ -310,8 +294,7 @@ void MakeConfig::Command2_Click()
     m_program.playerfrm().refreshlists();
 }
 
-void MakeConfig::updatecounter()
-{
+void MakeConfig::updatecounter() {
     const int position = presetPositionOfFile(m_fileName.toUpper());
     if (position >= 0)
         m_program.state().params.datCounts.last[position] = std::int16_t(m_table.last);

@@ -7,8 +7,7 @@
 // (MakeConfig).
 namespace params {
 
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands)
-{
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
     commands.gameConfiguration = [&program] { core::showInFront(program.playerfrm()); };
     // The tool has no button that hides it: it closes only through its title bar, which
     // destroys it, so the next Shift+F8 starts afresh on the player attributes.

@@ -3,6 +3,7 @@
 #include "addons/windows/session_files.h"
 #include "core/messages.h"
 #include "core/windows/startup_steps.h"
+#include "launch/windows/LaunchPage.h"
 #include "params/windows/playerfrm.h"
 
 #include <QFile>
@@ -17,8 +18,7 @@ namespace {
 // Three add-ons (ALPHA with two variables in slot 0, BETA with none in slot 1, GAMMA with one
 // in slot 2) and the shipped presets loaded, so every value starts at its default.
 struct SessionFixture : AddonFixture {
-    SessionFixture()
-    {
+    SessionFixture() {
         add("ALPHA", AddonBuilder("Alpha")
                          .variable("A0", "First", 1, 0, 99, 1)
                          .variable("A1", "Second", 2, -50, 50, 2));
@@ -36,8 +36,7 @@ struct SessionFixture : AddonFixture {
     QString sessionFile(const QString& name) { return f.root.file(name); }
 };
 
-QStringList linesOf(const QString& path)
-{
+QStringList linesOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -48,8 +47,7 @@ QStringList linesOf(const QString& path)
 
 } // namespace
 
-TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList)
-{
+TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     SessionFixture s;
     s.tables().PlyrParams[0][0].value = 123;
     s.tables().MiscParams[4][10].value = -7; // the last record counted
@@ -85,8 +83,12 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList)
     s.enabled(2)->setChecked(true);
     s.variable(0, 0) = s.variable(0, 1) = 0;
     s.levels() = {};
+    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    launchPage.episodlist->setCurrentIndex(2);
+    ASSERT_TRUE(launchPage.levellisttext[10]->text().isEmpty());
 
     ASSERT_TRUE(LoadSession(s.program(), file, &error)) << error.toStdString();
+    EXPECT_EQ(launchPage.levellisttext[10]->text(), "DOCKS.MAP") << "the play list shows it";
     EXPECT_EQ(s.tables().PlyrParams[0][0].value, 123);
     EXPECT_EQ(s.tables().MiscParams[4][10].value, -7);
     EXPECT_EQ(s.program().playerfrm().PlyrText->text(), "123") << "the window shows the values";
@@ -100,20 +102,21 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList)
     EXPECT_FALSE(s.levels().at(1, 5).used());
 }
 
-TEST(SessionFiles, OpenMatchesTagsLooselyAndSkipsBlocksItCannotPlace)
-{
+TEST(SessionFiles, OpenMatchesTagsLooselyAndSkipsBlocksItCannotPlace) {
     SessionFixture s;
     const QString file = s.sessionFile("hand.bvl");
     s.levels().at(1, 2) = {"E2L3.MAP", "/m/E2L3.MAP"};
     ASSERT_TRUE(SaveSession(s.program(), file));
     QStringList lines = linesOf(file);
     const qsizetype levelList = lines.indexOf("Level List");
-    lines.insert(levelList, QStringList{
-                                "  alpha ", "Addon Variable save.....", " 1 ", "8", "9", // case, blanks
-                                "",                                                      // blank line
-                                "DELTA", "Addon Variable save.....", " 2 ", "1", "2", "3", // not loaded
-                                "gamma", "Addon Variable save.....", " 1 ", "3", "4", // GAMMA has 1 now
-                            }.join("\r\n"));
+    lines.insert(levelList,
+                 QStringList{
+                     "  alpha ", "Addon Variable save.....", " 1 ", "8", "9",   // case, blanks
+                     "",                                                        // blank line
+                     "DELTA", "Addon Variable save.....", " 2 ", "1", "2", "3", // not loaded
+                     "gamma", "Addon Variable save.....", " 1 ", "3", "4",      // GAMMA has 1 now
+                 }
+                     .join("\r\n"));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write((lines.join("\r\n") + "\r\n").toLatin1());
@@ -131,8 +134,7 @@ TEST(SessionFiles, OpenMatchesTagsLooselyAndSkipsBlocksItCannotPlace)
     EXPECT_EQ(s.levels().at(1, 2).mapName, "E2L3.MAP") << "the level list lines up after the skips";
 }
 
-TEST(SessionFiles, AnAddonWhoseFileHasGoneStaysTickedWithoutValuesAndIsNotRecreated)
-{
+TEST(SessionFiles, AnAddonWhoseFileHasGoneStaysTickedWithoutValuesAndIsNotRecreated) {
     SessionFixture s;
     s.enabled(0)->setChecked(true);
     const QString addFile = s.addons.file("ALPHA/ALPHA.add");
@@ -142,7 +144,8 @@ TEST(SessionFiles, AnAddonWhoseFileHasGoneStaysTickedWithoutValuesAndIsNotRecrea
     const QStringList lines = linesOf(file);
     const qsizetype at = lines.indexOf("ALPHA");
     ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.mid(at, 4), (QStringList{"ALPHA", "Addon Variable save.....", "-1 ", "Level List"}));
+    EXPECT_EQ(lines.mid(at, 4),
+              (QStringList{"ALPHA", "Addon Variable save.....", "-1 ", "Level List"}));
 
     s.enabled(0)->setChecked(false);
     ASSERT_TRUE(LoadSession(s.program(), file));
@@ -150,8 +153,7 @@ TEST(SessionFiles, AnAddonWhoseFileHasGoneStaysTickedWithoutValuesAndIsNotRecrea
     EXPECT_FALSE(QFile::exists(addFile));
 }
 
-TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing)
-{
+TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing) {
     SessionFixture s;
     s.tables().PlyrParams[0][0].value = 77;
     s.enabled(0)->setChecked(true);
@@ -184,8 +186,7 @@ TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing)
     EXPECT_FALSE(s.levels().at(0, 3).used());
 }
 
-TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite)
-{
+TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {
     SessionFixture s;
     const QString sessions = s.f.root.makeFolder("sessions");
     s.program().core().paths.SessionPath = sessions;
@@ -198,7 +199,8 @@ TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite)
 
     s.f.prompts.expectSaveFile(sessions + "/evening");
     main.mnusavesession->trigger();
-    EXPECT_EQ(s.f.prompts.shown().last().text, sessions) << "the dialog starts in the session folder";
+    EXPECT_EQ(s.f.prompts.shown().last().text, sessions)
+        << "the dialog starts in the session folder";
     EXPECT_EQ(linesOf(sessions + "/evening").value(1), "Duke Nukem 3D Session File")
         << "no extension is added";
 
@@ -209,8 +211,7 @@ TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite)
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains(nowhere));
 }
 
-TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn)
-{
+TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn) {
     testsupport::ProgramFixture f;
     f.settings.set("Preferences", "loaddefault", "0");
     f.startUp();
@@ -233,8 +234,7 @@ TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn)
     EXPECT_EQ(again.state().launch.levelList.at(0, 1).mapName, "SKYLINE.MAP");
 }
 
-TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing)
-{
+TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
     testsupport::ProgramFixture f;
     f.settings.set("Preferences", "loaddefault", "0");
     f.startUp();

@@ -19,8 +19,7 @@ using congroups::Viewpad;
 
 namespace {
 
-QString fileText(const QString& path)
-{
+QString fileText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -28,8 +27,7 @@ QString fileText(const QString& path)
 }
 
 // Selects characters [from, to) of a text box.
-void select(QTextEdit* box, int from, int to)
-{
+void select(QTextEdit* box, int from, int to) {
     QTextCursor c = box->textCursor();
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
@@ -43,8 +41,7 @@ struct EditorStandIn {
     QTabWidget* tabs;
     QList<QTextEdit*> panes;
 
-    EditorStandIn()
-    {
+    EditorStandIn() {
         window->setObjectName("ConEditor");
         tabs = new QTabWidget(window.get());
         tabs->setObjectName("SSTab3");
@@ -70,8 +67,7 @@ class ViewPad : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ViewPad, OpensOnTheGameReferenceAndStaysOnTopWithoutTakingTheFocus)
-{
+TEST_F(ViewPad, OpensOnTheGameReferenceAndStaysOnTopWithoutTakingTheFocus) {
     Viewpad& p = pad();
     EXPECT_EQ(&p, &f.program().viewpad());
     EXPECT_EQ(p.windowTitle(), "View Pad");
@@ -96,8 +92,7 @@ TEST_F(ViewPad, OpensOnTheGameReferenceAndStaysOnTopWithoutTakingTheFocus)
     EXPECT_EQ(p.viewpadtext->toPlainText(), "kept");
 }
 
-TEST_F(ViewPad, EveryWayToAReferenceFileShowsIt)
-{
+TEST_F(ViewPad, EveryWayToAReferenceFileShowsIt) {
     Viewpad& p = pad();
     const struct {
         QAction* action;
@@ -112,12 +107,12 @@ TEST_F(ViewPad, EveryWayToAReferenceFileShowsIt)
     for (const auto& c : cases) {
         p.viewpadtext->clear();
         c.action->trigger();
-        EXPECT_EQ(p.viewpadtext->toPlainText(), reference(c.file)) << c.action->objectName().toStdString();
+        EXPECT_EQ(p.viewpadtext->toPlainText(), reference(c.file))
+            << c.action->objectName().toStdString();
     }
 }
 
-TEST_F(ViewPad, OpenShowsAChosenFileAndLeavesTheTextOnCancelOrFailure)
-{
+TEST_F(ViewPad, OpenShowsAChosenFileAndLeavesTheTextOnCancelOrFailure) {
     Viewpad& p = pad();
     f.program().core().paths.CONPath = f.root.makeFolder("con");
     const QString chosen = f.root.write("con/notes.txt", "first\r\nsecond\rthird\n");
@@ -138,8 +133,7 @@ TEST_F(ViewPad, OpenShowsAChosenFileAndLeavesTheTextOnCancelOrFailure)
     EXPECT_EQ(p.viewpadtext->toPlainText(), "first\nsecond\nthird\n");
 }
 
-TEST_F(ViewPad, CopyPutsTheSelectionOnTheClipboard)
-{
+TEST_F(ViewPad, CopyPutsTheSelectionOnTheClipboard) {
     Viewpad& p = pad();
     p.viewpadtext->setPlainText("define X 1\ndefine Y 2\n");
     select(p.viewpadtext, 7, 14);
@@ -151,8 +145,7 @@ TEST_F(ViewPad, CopyPutsTheSelectionOnTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), "") << "an empty selection leaves empty text";
 }
 
-TEST_F(ViewPad, DirectInsertReplacesTheSelectionOfTheEditorsCurrentPane)
-{
+TEST_F(ViewPad, DirectInsertReplacesTheSelectionOfTheEditorsCurrentPane) {
     EditorStandIn editor;
     Viewpad& p = pad();
     p.viewpadtext->setPlainText("XYZ");

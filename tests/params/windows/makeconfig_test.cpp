@@ -23,8 +23,7 @@ namespace {
 // A dat folder whose player attributes hold three records and whose misc1.dat is empty.
 class PresetTool : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         platform::ElectronicDisplay::setDefaultTimeScale(0);
         write(0, {{"HEALTH", "Health", 0, 0, 250, 100},
                   {"ARMOUR", "Armour", 0, 0, 100, 10},
@@ -33,34 +32,29 @@ class PresetTool : public ::testing::Test {
         LoadDatPresets(f.program());
     }
 
-    void write(int position, const QList<PresetFields>& records)
-    {
+    void write(int position, const QList<PresetFields>& records) {
         QFile file(datFile(position));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(presetFileBytes(records));
         counts().last[position] = std::int16_t(records.size() - 1);
     }
 
-    QString datFile(int position)
-    {
+    QString datFile(int position) {
         return f.programFolder() + "/dat/" + presetDataFileName(position);
     }
-    QByteArray bytes(int position)
-    {
+    QByteArray bytes(int position) {
         QFile file(datFile(position));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     DatCounts& counts() { return f.program().state().params.datCounts; }
 
-    MakeConfig& tool()
-    {
+    MakeConfig& tool() {
         MakeConfig& w = f.program().makeConfig();
         w.beep = [this] { ++beeps; };
         return w;
     }
 
-    static QStringList items(const QListWidget* list)
-    {
+    static QStringList items(const QListWidget* list) {
         QStringList out;
         for (int i = 0; i < list->count(); ++i)
             out << list->item(i)->text();
@@ -68,8 +62,7 @@ class PresetTool : public ::testing::Test {
     }
 
     static void fill(MakeConfig& w, const QString& title, const QString& name, const QString& min,
-                     const QString& def, const QString& max)
-    {
+                     const QString& def, const QString& max) {
         w.Text1->setText(title);
         w.Text2->setText(name);
         w.Text3->setText(min);
@@ -83,8 +76,7 @@ class PresetTool : public ::testing::Test {
 
 } // namespace
 
-TEST_F(PresetTool, OpensOnThePlayerAttributes)
-{
+TEST_F(PresetTool, OpensOnThePlayerAttributes) {
     MakeConfig& w = tool();
     EXPECT_EQ(w.windowTitle(), "Attribute Editor");
     EXPECT_EQ(w.Combo1->currentText(), "Player Config");
@@ -109,8 +101,7 @@ TEST_F(PresetTool, OpensOnThePlayerAttributes)
     EXPECT_EQ(w.Combo2->currentIndex(), -1);
 }
 
-TEST_F(PresetTool, AFirstRecordInAnEmptyFileIsSavedCountedAndLoaded)
-{
+TEST_F(PresetTool, AFirstRecordInAnEmptyFileIsSavedCountedAndLoaded) {
     const int misc1 = presetPosition(PresetTable::Misc, 1);
     MakeConfig& w = tool();
     w.Combo1->setCurrentIndex(3);
@@ -142,8 +133,7 @@ TEST_F(PresetTool, AFirstRecordInAnEmptyFileIsSavedCountedAndLoaded)
     EXPECT_EQ(f.program().existing<MakeConfig>(), &w) << "the window stays after a save";
 }
 
-TEST_F(PresetTool, DeleteMovesTheLaterRecordsDownAndSaveKeepsTheOldTail)
-{
+TEST_F(PresetTool, DeleteMovesTheLaterRecordsDownAndSaveKeepsTheOldTail) {
     MakeConfig& w = tool();
     const QByteArray before = bytes(0);
     w.List1->setCurrentRow(0);
@@ -166,8 +156,7 @@ TEST_F(PresetTool, DeleteMovesTheLaterRecordsDownAndSaveKeepsTheOldTail)
     EXPECT_EQ(f.program().playerfrm().Plyrlist->count(), 1) << "the parameter window follows";
 }
 
-TEST_F(PresetTool, ReplaceChangesTheRecordWhileTheListsKeepTheirTexts)
-{
+TEST_F(PresetTool, ReplaceChangesTheRecordWhileTheListsKeepTheirTexts) {
     MakeConfig& w = tool();
     w.List1->setCurrentRow(2);
     fill(w, "Running speed", "RUNSPEED", "2", "6", "10");
@@ -189,8 +178,7 @@ TEST_F(PresetTool, ReplaceChangesTheRecordWhileTheListsKeepTheirTexts)
     EXPECT_EQ(w.List1->item(2)->text(), "Running speed");
 }
 
-TEST_F(PresetTool, LoadWithoutAChosenItemTakesTheCountInForceNow)
-{
+TEST_F(PresetTool, LoadWithoutAChosenItemTakesTheCountInForceNow) {
     MakeConfig& w = tool();
     fill(w, "Jump", "JUMP", "0", "1", "2");
     w.Command1_Click();
@@ -203,8 +191,7 @@ TEST_F(PresetTool, LoadWithoutAChosenItemTakesTheCountInForceNow)
     EXPECT_EQ(w.List1->count(), 4) << "a stale count would leave the new record out";
 }
 
-TEST_F(PresetTool, ItsLimitsLeaveTheTableAndTheFileAsTheyWere)
-{
+TEST_F(PresetTool, ItsLimitsLeaveTheTableAndTheFileAsTheyWere) {
     MakeConfig& w = tool();
 
     fill(w, "Huge", "HUGE", "0", "40000", "1");
@@ -231,8 +218,7 @@ TEST_F(PresetTool, ItsLimitsLeaveTheTableAndTheFileAsTheyWere)
     EXPECT_TRUE(f.prompts.allAnswered());
 }
 
-TEST_F(PresetTool, ShiftF8ShowsItModallyAndClosingItDestroysIt)
-{
+TEST_F(PresetTool, ShiftF8ShowsItModallyAndClosingItDestroysIt) {
     core::BRENVAMain& main = f.program().mainWindow();
     QString shown;
     QTimer::singleShot(0, [&] {

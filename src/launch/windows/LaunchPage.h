@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/windows/map_menus.h"
 #include "platform/gui/list_boxes.h"
 
 #include <QCheckBox>
@@ -157,14 +158,38 @@ class LaunchPage : public QWidget {
     QAction* popupmovecondm;
     QAction* POPUPDELETECONDM;
     QAction* popupexportcondm;
-    QMenu* popupmapsp; // the map commands join the refresh item
+    // The map menus: popupmapsp works on FileListMAPsp(PopupMapListIndex).
+    QMenu* popupmapsp;
+    QAction* popupMoveMapsp;
+    QAction* popupDeleteMapsp;
     QAction* mnurefeshsp;
+    QAction* sep21;
+    QAction* mnuAssociate1;
+    QAction* popupEditMapsp;
+    QAction* mnuquicklaunch1;
+    QAction* popupViewTextInfoMapsp;
+    QAction* popupStatisticsMapsp;
     QAction* popupasssepsp;
-    QAction* popupmidisp;
+    QAction* popupmidisp; // the music submenu
+    QAction* popupplaymidisp;
+    QAction* popupremovemidisp;
     QMenu* popupMapdm;
+    QAction* popupMoveMapdm;
+    QAction* popupDeletemapdm;
     QAction* mnurefreshdm;
+    QAction* sep3;
+    QAction* mnuAssociate2;
+    QAction* popupEditMapdm;
+    QAction* mnuquicklaunch3;
+    QAction* popupViewTextInfoMapdm;
+    QAction* popupStatisticsMapdm;
     QAction* popupasssepdm;
-    QAction* popupmididm;
+    QAction* popupmididm; // the music submenu
+    QAction* popupplaymididm;
+    QAction* popupremovemididm;
+    // The same items as the map commands see them.
+    maps::MapMenu mapMenuSP;
+    maps::MapMenu mapMenuDM;
     // How a context menu is opened at a screen position; tests replace it.
     std::function<void(QMenu&, const QPoint&)> openMenu;
 

@@ -149,3 +149,11 @@ bool StartLauncher(core::Program& program, const QString& launcher, const QStrin
 }
 
 } // namespace launch
+
+namespace launch {
+
+void CopyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
+    copyUserMapFiles(program, folder, file);
+}
+
+} // namespace launch

@@ -139,6 +139,25 @@ TEST(BUILDMsg, ClosedThroughItsTitleBarItTouchesNoFile) {
     EXPECT_TRUE(kept.contains("v2"));
 }
 
+// The Maps page's buttons reach the window: the selected map, and a new map named by the user.
+TEST(BUILDMsg, TheMapsPageStartsTheEditorOnTheSelectedOrANewMap) {
+    Started s;
+    maps::MapsPage& page = s.f.program().mainWindow().mapsPage();
+    page.FileListMap->setListIndex(1);
+    page.Command1->click();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.f.starter.requests[0].commandLine, "NAME.MAP");
+    EXPECT_EQ(s.window().sourcepath, s.f.mapFolder());
+    s.window().Command2_Click();
+
+    s.f.prompts.expectInput(QStringLiteral("mymap"));
+    page.Command25->click();
+    ASSERT_EQ(s.f.starter.requests.size(), 2);
+    EXPECT_EQ(s.f.starter.requests[1].commandLine, "mymap.MAP");
+    EXPECT_EQ(s.window().sourcepath, s.f.program().core().paths.MapPath);
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
 // The shipped launchers run the demo game folder's stand-in editor with the map's name.
 TEST(BUILDMsg, TheShippedLaunchersRunTheEditorOfTheGameFolder) {
     ProgramFixture f;

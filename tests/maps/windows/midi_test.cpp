@@ -1,6 +1,7 @@
 #include "core/windows/BRENVAMain.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MIDI.h"
+#include "maps/windows/MapsPage.h"
 #include "support/gui/program_fixture.h"
 #include "support/qt_printers.h"
 
@@ -47,6 +48,21 @@ TEST(MIDI, EachMapMenuPlayReplacesThePlayerWithOneOnTheNewFile) {
     EXPECT_EQ(p.loaded()->windowTitle(), "Playing...TWO.MID");
     EXPECT_EQ(p.f.sequencer.commands,
               QStringList({"open ONE.mid", "play", "close", "open TWO.MID"}));
+    EXPECT_TRUE(p.f.prompts.shown().isEmpty());
+}
+
+TEST(MIDI, TheMapsPageMenuPlaysTheSelectedMapsMusic) {
+    Player p;
+    p.f.root.write("maps/NAME.MAP", "map");
+    p.f.root.write("maps/NAME.MID", "music");
+    p.f.startUp();
+    maps::MapsPage& page = p.f.program().mainWindow().mapsPage();
+    page.FileListMap->setListIndex(page.FileListMap->ListCount() - 1);
+    ASSERT_EQ(page.FileListMap->FileName(), "NAME.MAP");
+    page.popupPlaymidi->trigger();
+    ASSERT_NE(p.loaded(), nullptr);
+    EXPECT_EQ(p.loaded()->windowTitle(), "Playing...NAME.mid");
+    EXPECT_EQ(QFileInfo(p.f.sequencer.openFile).fileName(), "NAME.mid");
     EXPECT_TRUE(p.f.prompts.shown().isEmpty());
 }
 

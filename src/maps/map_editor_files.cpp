@@ -53,8 +53,12 @@ bool KeepMapBackup(const QString& backFolder, const QString& mapFile, const Copy
     return copy(mapFile, backup);
 }
 
-QString MapEditorFiles::sourcefile() const { return dosfs::join(sourcepath, filename); }
-QString MapEditorFiles::destinationfile() const { return dosfs::join(destinationpath, filename); }
+QString MapEditorFiles::sourcefile() const {
+    return dosfs::join(sourcepath, filename);
+}
+QString MapEditorFiles::destinationfile() const {
+    return dosfs::join(destinationpath, filename);
+}
 
 void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
                          const CopyStep& copy, const std::function<void(const QString&)>& report) {

@@ -179,9 +179,8 @@ std::optional<Timing> readTiming(const QByteArray& bytes, QString* error) {
         at = start + length; // chunks of other kinds are skipped
     }
     if (track < trackCount) {
-        fail(error, QStringLiteral("it announces %1 tracks but holds %2.")
-                        .arg(trackCount)
-                        .arg(track));
+        fail(error,
+             QStringLiteral("it announces %1 tracks but holds %2.").arg(trackCount).arg(track));
         return std::nullopt;
     }
     std::stable_sort(timing.tempos.begin(), timing.tempos.end(),

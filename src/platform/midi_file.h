@@ -15,10 +15,10 @@ struct TempoChange {
 };
 
 struct Timing {
-    int ticksPerQuarter = 0;    // 0 for SMPTE time division
-    double ticksPerSecond = 0;  // SMPTE time division: frames a second times ticks a frame
-    QList<TempoChange> tempos;  // by tick, the first at tick 0
-    qint64 totalTicks = 0;      // the last event of the longest track
+    int ticksPerQuarter = 0;   // 0 for SMPTE time division
+    double ticksPerSecond = 0; // SMPTE time division: frames a second times ticks a frame
+    QList<TempoChange> tempos; // by tick, the first at tick 0
+    qint64 totalTicks = 0;     // the last event of the longest track
 
     qint64 millisecondsAt(qint64 tick) const;
     qint64 lengthMilliseconds() const { return millisecondsAt(totalTicks); }

@@ -9,7 +9,7 @@ TEST(PositionPercent, RoundsHalvesToEvenAndStaysWithinTheBar) {
         int percent;
     };
     const Case cases[] = {
-        {30000, 60000, 50}, {1, 8, 12},  {3, 8, 38},   {5, 1000, 0}, {995, 1000, 100},
+        {30000, 60000, 50},  {1, 8, 12},    {3, 8, 38},  {5, 1000, 0}, {995, 1000, 100},
         {70000, 60000, 100}, {0, 60000, 0}, {500, 0, 0}, // no file open: nothing to divide by
     };
     for (const Case& c : cases)

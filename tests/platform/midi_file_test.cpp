@@ -25,11 +25,11 @@ TEST(MidiTiming, LengthFollowsTheTempoMapOfEveryTrack) {
                        {noteOn(0, 60), noteOff(192, 60), endOfTrack(192)}}),
          4000, 192, 2000},
         {"running status and a track without its end marker",
-         midiFile(100, {{noteOn(0, 60), {100, QByteArray("\x3E\x64", 2)}, noteOff(100, 60)}}),
-         1000, 100, 500},
+         midiFile(100, {{noteOn(0, 60), {100, QByteArray("\x3E\x64", 2)}, noteOff(100, 60)}}), 1000,
+         100, 500},
         {"SMPTE time: 25 frames of 40 ticks a second",
-         midiFile(quint16(0xE728), {{noteOn(0, 60), noteOff(2500, 60), endOfTrack()}}), 2500,
-         1000, 1000},
+         midiFile(quint16(0xE728), {{noteOn(0, 60), noteOff(2500, 60), endOfTrack()}}), 2500, 1000,
+         1000},
     };
     for (const Case& c : cases) {
         QString error;

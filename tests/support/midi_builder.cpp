@@ -39,7 +39,9 @@ MidiEvent noteOff(quint32 delta, int note, int channel) {
     return {delta, bytes({0x80 | channel, note, 0})};
 }
 
-MidiEvent endOfTrack(quint32 delta) { return {delta, QByteArray("\xFF\x2F\x00", 3)}; }
+MidiEvent endOfTrack(quint32 delta) {
+    return {delta, QByteArray("\xFF\x2F\x00", 3)};
+}
 
 QByteArray midiFile(quint16 division, const QList<QList<MidiEvent>>& tracks) {
     QByteArray out = "MThd" + big(6, 4) + big(tracks.size() == 1 ? 0 : 1, 2) +

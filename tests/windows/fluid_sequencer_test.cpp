@@ -93,8 +93,7 @@ TEST(FluidSynthSequencer, SaysWhyAFileCannotBePlayed) {
         FluidSynthSequencer sequencer(c.options);
         QString error;
         EXPECT_FALSE(sequencer.open(c.file, &error)) << c.what;
-        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.what << ": "
-                                                           << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.what << ": " << error.toStdString();
         EXPECT_FALSE(sequencer.isOpen());
         EXPECT_FALSE(sequencer.play(&error)) << c.what;
         EXPECT_EQ(sequencer.length(), 0);

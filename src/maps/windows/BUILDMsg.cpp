@@ -21,7 +21,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-maps::BUILDMsg& core::Program::buildMsg() { return window<maps::BUILDMsg>(); }
+maps::BUILDMsg& core::Program::buildMsg() {
+    return window<maps::BUILDMsg>();
+}
 
 namespace maps {
 
@@ -95,12 +97,11 @@ void BUILDMsg::Form_Activate() {
     const CopyStep copy = [&prompts](const QString& from, const QString& to) {
         return core::CopyFileChecked(prompts, from, to);
     };
-    PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy,
-                        [&prompts](const QString& reason) {
-                            prompts.message(kCaption,
-                                            QStringLiteral("A map backup was not made: ") + reason,
-                                            platform::Buttons::Ok, platform::Icon::Warning);
-                        });
+    PrepareMapForEditor(
+        editorFiles(*this), m_program.core().BackPath, copy, [&prompts](const QString& reason) {
+            prompts.message(kCaption, QStringLiteral("A map backup was not made: ") + reason,
+                            platform::Buttons::Ok, platform::Icon::Warning);
+        });
 
     QString error;
     const QString launcher =

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-maps::MIDI& core::Program::midi() { return window<maps::MIDI>(); }
+maps::MIDI& core::Program::midi() {
+    return window<maps::MIDI>();
+}
 
 namespace maps {
 
@@ -91,7 +93,9 @@ void MIDI::MMControl1_PlayClick() {
     MMControl1->setUpdateInterval(500);
 }
 
-void MIDI::MMControl1_PauseClick() { MMControl1->setUpdateInterval(0); }
+void MIDI::MMControl1_PauseClick() {
+    MMControl1->setUpdateInterval(0);
+}
 
 void MIDI::MMControl1_StopClick() {
     MMControl1->setUpdateInterval(0);
@@ -114,7 +118,9 @@ void MIDI::AI_OPEN_Click() {
     HScroll1->setValue(0);
 }
 
-void MIDI::AI_EXIT_Click() { unload(); }
+void MIDI::AI_EXIT_Click() {
+    unload();
+}
 
 void MIDI::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -58,7 +58,9 @@ FluidSynthSequencer::FluidSynthSequencer(FluidSynthOptions options)
     routeFluidLogs();
 }
 
-FluidSynthSequencer::~FluidSynthSequencer() { close(); }
+FluidSynthSequencer::~FluidSynthSequencer() {
+    close();
+}
 
 bool FluidSynthSequencer::open(const QString& file, QString* error) {
     close();
@@ -98,21 +100,21 @@ bool FluidSynthSequencer::startDevice(QString* error) {
         fluid_settings_setstr(m_settings, "audio.file.type", "raw");
     }
     m_synth = new_fluid_synth(m_settings);
-    if (!m_synth || fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1) ==
-                        FLUID_FAILED) {
+    if (!m_synth ||
+        fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
         const QString why = takeFluidError();
         close();
         return fail(error, QStringLiteral("the sound font %1 cannot be loaded%2.")
-                               .arg(soundFont, why.isEmpty() ? QString() : QStringLiteral(" (") +
-                                                                               why +
-                                                                               QLatin1Char(')')));
+                               .arg(soundFont,
+                                    why.isEmpty() ? QString()
+                                                  : QStringLiteral(" (") + why + QLatin1Char(')')));
     }
 
     // FluidSynth's own choice first; a sound server may still answer when it fails.
-    const QStringList drivers = m_options.audioDriver.isEmpty()
-                                    ? QStringList{QString(), QStringLiteral("pulseaudio"),
-                                                  QStringLiteral("sdl2")}
-                                    : QStringList{m_options.audioDriver};
+    const QStringList drivers =
+        m_options.audioDriver.isEmpty()
+            ? QStringList{QString(), QStringLiteral("pulseaudio"), QStringLiteral("sdl2")}
+            : QStringList{m_options.audioDriver};
     QString why;
     for (const QString& driver : drivers) {
         if (!driver.isEmpty() &&
@@ -128,11 +130,11 @@ bool FluidSynthSequencer::startDevice(QString* error) {
             why = takeFluidError();
     }
     close();
-    return fail(error, QStringLiteral("no sound device could be opened for playing music%1. "
-                                      "Check that the computer has a working sound card or "
-                                      "sound server and that no other program holds it.")
-                           .arg(why.isEmpty() ? QString()
-                                              : QStringLiteral(" (") + why + QLatin1Char(')')));
+    return fail(
+        error, QStringLiteral("no sound device could be opened for playing music%1. "
+                              "Check that the computer has a working sound card or "
+                              "sound server and that no other program holds it.")
+                   .arg(why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
 }
 
 void FluidSynthSequencer::close() {
@@ -169,8 +171,9 @@ bool FluidSynthSequencer::play(QString* error) {
         m_heldTick = 0;
 
     m_player = new_fluid_player(m_synth);
-    if (!m_player || fluid_player_add_mem(m_player, m_data.constData(), size_t(m_data.size())) ==
-                         FLUID_FAILED || fluid_player_play(m_player) == FLUID_FAILED) {
+    if (!m_player ||
+        fluid_player_add_mem(m_player, m_data.constData(), size_t(m_data.size())) == FLUID_FAILED ||
+        fluid_player_play(m_player) == FLUID_FAILED) {
         const QString why = takeFluidError();
         dropPlayer();
         return fail(error, QStringLiteral("the player could not start%1.")

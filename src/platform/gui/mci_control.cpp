@@ -31,7 +31,9 @@ MciControl::MciControl(MidiSequencer& sequencer, QWidget* parent)
     updateButtons();
 }
 
-MciControl::~MciControl() { Close(); }
+MciControl::~MciControl() {
+    Close();
+}
 
 bool MciControl::Open(QString* error) {
     const bool opened = m_sequencer.open(FileName, error);

@@ -117,8 +117,7 @@ TEST(MIDI, TheBarShowsHowFarPlayingHasGot) {
     control.StopButton->click();
     EXPECT_EQ(w.HScroll1->value(), 25) << "the place where it stopped";
     EXPECT_EQ(p.f.sequencer.clock, 0) << "and back to the start";
-    EXPECT_EQ(p.f.sequencer.commands.mid(1),
-              QStringList({"play", "pause", "stop", "rewind"}));
+    EXPECT_EQ(p.f.sequencer.commands.mid(1), QStringList({"play", "pause", "stop", "rewind"}));
 }
 
 TEST(MIDI, AFileThatCannotBePlayedIsReportedAndShowsNothing) {

@@ -16,7 +16,7 @@ struct LaunchRequest {
         QChar letter;
         QString folder;
     };
-    QList<Drive> fixedDrives;
+    QList<Drive> fixedDrives = {};
 };
 
 // Starts a DOS program through a launcher file without waiting for it.

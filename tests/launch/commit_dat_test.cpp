@@ -240,8 +240,9 @@ TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable)
         EXPECT_FALSE(launch::WriteCommitDat(b, t.file("Game"), &error)) << c.what;
         EXPECT_TRUE(error.contains(c.says)) << c.what << ": " << error.toStdString();
         EXPECT_TRUE(error.contains(t.file("Game"))) << c.what << ": names the folder";
-        if (c.commitDat && QByteArray(c.commitDat) != "/")
+        if (c.commitDat && QByteArray(c.commitDat) != "/") {
             EXPECT_EQ(t.read("Game/COMMIT.DAT"), QByteArray(c.commitDat)) << c.what;
+        }
         EXPECT_FALSE(t.has("Game/commit.dat")) << c.what;
     }
 }

@@ -63,8 +63,9 @@ TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed) {
 
         EXPECT_EQ(f.t.read("Game/E3L2.MAP"), "map");
         EXPECT_EQ(f.t.has("Game/FATCMDR.mid"), useMusic);
-        if (useMusic)
+        if (useMusic) {
             EXPECT_EQ(f.t.read("Game/FATCMDR.mid"), "tune");
+        }
         EXPECT_FALSE(f.t.has("Game/stalker.mid"));
         EXPECT_TRUE(f.missing.isEmpty());
     }

@@ -315,7 +315,7 @@ const char* const kSounds[] = {
 
 bool endsWord(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n');
+           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
 } // namespace
@@ -353,16 +353,23 @@ const std::vector<MusicSlot>& musicSlots() {
     return table;
 }
 
-bool replaceWordStartingWith(QString& text, const QString& start, const QString& with) {
+std::optional<TextRange> wordStartingWith(const QString& text, const QString& start) {
     if (start.isEmpty())
-        return false;
+        return std::nullopt;
     const qsizetype at = text.indexOf(start, 0, Qt::CaseInsensitive);
     if (at < 0)
-        return false;
+        return std::nullopt;
     qsizetype end = at + start.size();
     while (end < text.size() && !endsWord(text.at(end)))
         ++end;
-    text.replace(at, end - at, with);
+    return TextRange{at, end - at};
+}
+
+bool replaceWordStartingWith(QString& text, const QString& start, const QString& with) {
+    const std::optional<TextRange> word = wordStartingWith(text, start);
+    if (!word)
+        return false;
+    text.replace(word->start, word->length, with);
     return true;
 }
 

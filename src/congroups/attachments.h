@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What the attached-files window offers: the game's sound names, its music slots, and the
@@ -21,9 +22,15 @@ struct MusicSlot {
 // "None", the start and ending music, then the levels of episodes 1 to 3.
 const std::vector<MusicSlot>& musicSlots();
 
-// Replaces, in text, the word that starts at the first occurrence of start (any letter case)
-// by with. The word ends before the next blank, tab or line break, so a name at the end of a
-// line never takes the next line with it. False, text unchanged, when start does not occur.
+// The word that starts at the first occurrence of start in text (any letter case). It ends
+// before the next blank, tab or line break, so a name at the end of a line never takes the
+// next line with it. Nothing when start does not occur.
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+std::optional<TextRange> wordStartingWith(const QString& text, const QString& start);
+// Replaces that word by with; false, text unchanged, when there is none.
 bool replaceWordStartingWith(QString& text, const QString& start, const QString& with);
 
 // Key-line replace on the working definitions text: from the first occurrence of key (any

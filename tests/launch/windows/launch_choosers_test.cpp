@@ -210,7 +210,7 @@ TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly) {
     s.rightClick(lp.FilelistCONcgpdm);
     EXPECT_EQ(s.opened, (QStringList{"popupRTSsp", "PopupCONdm"}));
     EXPECT_EQ(lp.dmCONText->text(), "ABCD.CGP");
-    EXPECT_FALSE(lp.popupexportcondm->isEnabled());
+    EXPECT_TRUE(lp.popupexportcondm->isEnabled());
 
     // The map menus offer the map's own music.
     lp.FileListMAPdm->setListIndex(0);

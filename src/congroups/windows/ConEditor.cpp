@@ -118,7 +118,7 @@ ConEditor::ConEditor(core::Program& program) : QMainWindow(nullptr), m_program(p
     beep = [] { QApplication::beep(); };
 
     DisableControls();
-    resize(760, 560);
+    resize(940, 600);
     core::CenterForm(*this);
 }
 
@@ -286,7 +286,9 @@ void ConEditor::buildPopupMenus() {
         {&popupgameconmenu,
          "popupgameconmenu",
          {"popupGameCopy", "popupGameCut", "popupPaste", "Sep5", "popupFind", "popupReplace"}},
-        {&popupuserconmenu, "popupuserconmenu", {"mmcopy", "cut", "paste", "sep8", "find", "replace"}},
+        {&popupuserconmenu,
+         "popupuserconmenu",
+         {"mmcopy", "cut", "paste", "sep8", "find", "replace"}},
         {&popupdefsconmenu,
          "popupdefsconmenu",
          {"copy", "mmcut", "mnipaste", "setp1", "MnudefsFInd", "mnudefsReplace"}},
@@ -432,9 +434,8 @@ void ConEditor::CEPaste() {
 
 void ConEditor::CEFind() {
     FindDialogFrm& dialog = m_program.findDialog();
-    dialog.showModal([this](const QString& text, bool fromBeginning) {
-        CEsearch(text, fromBeginning);
-    });
+    dialog.showModal(
+        [this](const QString& text, bool fromBeginning) { CEsearch(text, fromBeginning); });
 }
 
 void ConEditor::CEsearch(const QString& searchstring, bool frombeginning) {
@@ -484,7 +485,8 @@ void ConEditor::InsertcmbMacro2Filename() {
         return;
     const QString folder = dosfs::join(m_program.core().paths.CONPath, GRPname);
     if (dosfs::isFolder(folder))
-        cmbMacro2->addItems(dosfs::list(folder, QStringLiteral("*"), dosfs::Entries::FilesAndFolders));
+        cmbMacro2->addItems(
+            dosfs::list(folder, QStringLiteral("*"), dosfs::Entries::FilesAndFolders));
 }
 
 void ConEditor::showmessage(const QString& msg) {

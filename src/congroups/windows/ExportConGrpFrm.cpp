@@ -40,7 +40,8 @@ ExportConGrpFrm::ExportConGrpFrm(core::Program& program) : m_program(program) {
     File1 = new platform::FileListBox(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setPattern(QStringLiteral("*.CGP"));
-    Check1 = named<QCheckBox>(this, "Check1", QStringLiteral("Generat a BAT file for DOS launching"));
+    Check1 =
+        named<QCheckBox>(this, "Check1", QStringLiteral("Generat a BAT file for DOS launching"));
     Command3 = named<QPushButton>(this, "Command3", QStringLiteral("&Make Directory"));
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Export"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
@@ -161,7 +162,7 @@ void ExportConGrpFrm::closeEvent(QCloseEvent* event) {
 }
 
 void ShowExportConGroup(core::Program& program, const QString& folder,
-                       const QString& descriptionFile, const QString& caption) {
+                        const QString& descriptionFile, const QString& caption) {
     ExportConGrpFrm& w = program.exportConGroup();
     w.exportconpath = folder;
     w.exportCONName = descriptionFile;

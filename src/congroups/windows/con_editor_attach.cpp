@@ -32,7 +32,8 @@ bool ConEditor::AttachFile(const QString& fname, const QString& fnamepath) {
     const QString folder = dosfs::join(m_program.core().paths.CONPath, GRPname);
     if (!dosfs::isFolder(folder) && !dosfs::makeFolder(folder)) {
         m_program.prompts().message(
-            kAttachTitle, QStringLiteral("The attachment folder %1 could not be created.").arg(folder),
+            kAttachTitle,
+            QStringLiteral("The attachment folder %1 could not be created.").arg(folder),
             Buttons::Ok, Icon::Warning);
         return false;
     }

@@ -29,10 +29,11 @@ QString listed(const QStringList& lines) {
 bool ConEditor::askToSaveGroup() {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
-    const Answer answer = m_program.prompts().message(
-        kNotSavedTitle,
-        QStringLiteral("The CON Group ") + GRPname + QStringLiteral(" has not been saved, save now?"),
-        Buttons::YesNo, Icon::Question);
+    const Answer answer =
+        m_program.prompts().message(kNotSavedTitle,
+                                    QStringLiteral("The CON Group ") + GRPname +
+                                        QStringLiteral(" has not been saved, save now?"),
+                                    Buttons::YesNo, Icon::Question);
     return answer != Answer::Yes || SaveConGroup();
 }
 
@@ -46,10 +47,10 @@ void ConEditor::NewConGroup() {
     if (name.isEmpty())
         return;
     if (const QString problem = groupNameProblem(name); !problem.isEmpty()) {
-        prompts.message(kNewTitle,
-                        QStringLiteral("The name %1 cannot be used for a CON Group: %2")
-                            .arg(name, problem),
-                        Buttons::Ok, Icon::Warning);
+        prompts.message(
+            kNewTitle,
+            QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem),
+            Buttons::Ok, Icon::Warning);
         return;
     }
 

@@ -23,9 +23,9 @@ class frmAttachedFiles : public QDialog {
   public:
     explicit frmAttachedFiles(core::Program& program);
 
-    platform::FileListBox* File1; // art
-    platform::FileListBox* File3; // sounds
-    platform::FileListBox* File2; // music
+    platform::FileListBox* File1;  // art
+    platform::FileListBox* File3;  // sounds
+    platform::FileListBox* File2;  // music
     std::array<QLabel*, 2> Label2; // 0 music, 1 art
     QLabel* Label3;                // sounds
     QComboBox* Combo3;             // the game's sound names

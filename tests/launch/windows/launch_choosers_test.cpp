@@ -252,8 +252,9 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     lp.popupdeleteconsp->trigger();
     QStringList left = platform::dosfs::list(con, "*", platform::dosfs::Entries::FilesAndFolders);
     left.removeAll(".keep");
-    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con"}))
-        << "ABCD.* and the folder ABCD only";
+    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con", "DEMO.CGP", "DEMODEFS.CON",
+                                 "DEMOGAME.CON", "DEMOUSER.CON", "DEMOXTRA.CON"}))
+        << "ABCD.* and the folder ABCD only; the demo group stays";
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 

@@ -26,6 +26,8 @@ struct LaunchState {
     bool QSDOSVMode = true;
     bool BDDOSVMode = true;
     LevelList levelList;
+    // The RTS file DUKE3D.CFG names as last written (host path; empty: the line was kept).
+    QString rtsFile;
     // Strings of the modems offered by the connection window, by list position.
     QStringList ModemInitStrings;
     QStringList ModemHangupStrings;

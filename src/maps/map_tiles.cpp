@@ -6,11 +6,22 @@ namespace maps {
 
 namespace dosfs = platform::dosfs;
 
+namespace {
+
+QStringList tileEntries(const QString& folder, const QString& mapFile) {
+    const QString base = mapFile.left(qMax(0, mapFile.size() - 4));
+    return dosfs::list(folder, base + QStringLiteral(".*A"), dosfs::Entries::FilesAndFolders);
+}
+
+} // namespace
+
+bool MapHasTiles(const QString& folder, const QString& mapFile) {
+    return !tileEntries(folder, mapFile).isEmpty();
+}
+
 void CopyMapTiles(const QString& folder, const QString& mapFile, const QString& gameFolder,
                   const CheckedCopy& copy) {
-    const QString base = mapFile.left(qMax(0, mapFile.size() - 4));
-    const QStringList entries =
-        dosfs::list(folder, base + QStringLiteral(".*A"), dosfs::Entries::FilesAndFolders);
+    const QStringList entries = tileEntries(folder, mapFile);
     for (const QString& entry : entries) {
         const QString suffix = entry.right(3).toUpper();
         bool number = false;

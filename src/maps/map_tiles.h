@@ -14,4 +14,7 @@ using CheckedCopy = std::function<void(const QString& source, const QString& des
 void CopyMapTiles(const QString& folder, const QString& mapFile, const QString& gameFolder,
                   const CheckedCopy& copy);
 
+// Whether anything named NAME.*A (a tile file, or a folder of such a name) lies beside the map.
+bool MapHasTiles(const QString& folder, const QString& mapFile);
+
 } // namespace maps

@@ -94,8 +94,10 @@ namespace {
 
 class HostPaths {
   public:
-    HostPaths(const QString& gameFolder) : m_game(canonicalFolder(gameFolder)) {
+    HostPaths(const QString& gameFolder, const QList<Mount>& fixedMounts)
+        : m_game(canonicalFolder(gameFolder)) {
         m_mounts.append({QLatin1Char('C'), gameFolder});
+        m_mounts.append(fixedMounts);
     }
 
     // The DOS path for a host path, mounting its folder as a further drive when needed.
@@ -205,9 +207,17 @@ std::optional<QString> findProgram(const QString& gameFolder, const QString& pro
 
 } // namespace
 
+QString dosFileName(const QString& hostFile, const QString& gameFolder, QChar drive) {
+    const QFileInfo file(dosfs::resolve(hostFile));
+    const QString name = QFileInfo(hostFile).fileName();
+    if (canonicalFolder(file.path()) == canonicalFolder(gameFolder))
+        return name;
+    return QString(drive) + QStringLiteral(":\\") + name;
+}
+
 std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
                                           const QString& gameFolder, const QString& commandLine,
-                                          QString* error) {
+                                          QString* error, const QList<Mount>& fixedMounts) {
     const std::optional<QString> program = findProgram(gameFolder, launcher.program, error);
     if (!program)
         return std::nullopt;
@@ -219,7 +229,7 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
         return std::nullopt;
     }
 
-    HostPaths paths(gameFolder);
+    HostPaths paths(gameFolder, fixedMounts);
     QString line;
     for (int i = 0; i < commandLine.size();) {
         if (commandLine[i] == QLatin1Char('/') &&

@@ -27,6 +27,13 @@ struct LauncherSettings {
 std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QString& fileName,
                                               QString* error);
 
+// The drive on which DUKE3D.CFG names an RTS file that lies outside the game folder.
+inline constexpr char16_t kRtsDrive = u'R';
+
+// How a DOS program in gameFolder opens hostFile: by its name alone when the file lies in
+// the game folder (the current folder), otherwise on drive, whose folder the launch mounts.
+QString dosFileName(const QString& hostFile, const QString& gameFolder, QChar drive);
+
 // DOS cannot open longer names: 1 to 8 characters, optionally a dot and 1 to 3 more.
 bool isDosName(const QString& name);
 
@@ -48,9 +55,10 @@ struct DosCommand {
 // Builds the DOS command that runs the launcher's program in gameFolder with the command line.
 // Host paths in the line (a user map) become paths on further drives. Fails with a message
 // for the user when the program is missing or a name or the tail does not fit DOS.
+// fixedMounts (drive letters after C:) come before the drives of the command line's paths.
 std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
                                           const QString& gameFolder, const QString& commandLine,
-                                          QString* error);
+                                          QString* error, const QList<Mount>& fixedMounts = {});
 
 // DOSBox's arguments: every DOS command line is its own -c argument.
 QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command);

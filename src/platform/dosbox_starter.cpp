@@ -12,6 +12,17 @@ namespace platform {
 DosBoxStarter::DosBoxStarter(QProcessEnvironment environment)
     : m_environment(std::move(environment)) {}
 
+namespace {
+
+QList<doslaunch::Mount> fixedMounts(const LaunchRequest& request) {
+    QList<doslaunch::Mount> mounts;
+    for (const LaunchRequest::Drive& d : request.fixedDrives)
+        mounts.append({d.letter, d.folder});
+    return mounts;
+}
+
+} // namespace
+
 bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
     auto fail = [error](const QString& text) {
         if (error)
@@ -46,7 +57,8 @@ bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
                         .arg(launcher->dosbox, launcherPath));
 
     const auto command =
-        doslaunch::buildDosCommand(*launcher, request.gameFolder, request.commandLine, error);
+        doslaunch::buildDosCommand(*launcher, request.gameFolder, request.commandLine, error,
+                                   fixedMounts(request));
     if (!command)
         return false;
 

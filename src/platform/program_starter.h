@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -10,6 +11,12 @@ struct LaunchRequest {
     QString launcherFile;
     QString commandLine;
     QString gameFolder;
+    // Host folders that files written for DOS (DUKE3D.CFG) name by a drive of their own.
+    struct Drive {
+        QChar letter;
+        QString folder;
+    };
+    QList<Drive> fixedDrives;
 };
 
 // Starts a DOS program through a launcher file without waiting for it.

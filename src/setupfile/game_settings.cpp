@@ -1,5 +1,6 @@
 #include "setupfile/game_settings.h"
 
+#include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "setupfile/cfg_text.h"
 
@@ -160,8 +161,15 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
     };
     auto toggle = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
 
+    // The game reads the name inside DOS: the file by its name in the game folder, or on
+    // the drive the launch mounts for the RTS file's own folder.
     if (const auto rts = rtsPathToWrite(settings, singleplayer))
-        replace(QStringLiteral("RTSName ="), QStringLiteral("RTSName = ") + quoted(*rts));
+        replace(QStringLiteral("RTSName ="),
+                QStringLiteral("RTSName = ")
+                    + quoted(settings.gameFolder.isEmpty()
+                                 ? *rts
+                                 : platform::doslaunch::dosFileName(*rts, settings.gameFolder,
+                                                                    platform::doslaunch::kRtsDrive)));
     advance(10);
 
     replace(QStringLiteral("PlayerName ="),

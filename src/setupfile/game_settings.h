@@ -62,6 +62,8 @@ struct GameSettings {
 
     // Controls of the launch page that the write takes
     QString playerName;
+    // The game folder: an RTS file outside it is named on its own DOS drive.
+    QString gameFolder;
     RtsChoice singlePlayerRts;
     RtsChoice dukeMatchRts;
 };
@@ -76,7 +78,7 @@ struct CfgReadOutcome {
 // value a control cannot take, keeping what was set before it.
 CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings);
 
-// The RTSName path the write takes, or nothing when the line stays as it is.
+// The RTS file (host path) the write names, or nothing when the line stays as it is.
 std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer);
 
 // Writes every setting into its key line of the text (keys absent from the text are

@@ -96,6 +96,21 @@ TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives) {
     EXPECT_EQ(c->mounts.size(), 1);
 }
 
+TEST_F(DosCommandTest, FixedDrivesComeFirstAndFilesAreNamedForDos) {
+    t.write("rts/MINE.RTS", "r");
+    t.write("maps/DM1.MAP", "m");
+    error.clear();
+    const auto c = buildDosCommand(launcher, game, "-map " + t.file("maps") + "/DM1.MAP ", &error,
+                                   {{'R', t.file("rts")}});
+    ASSERT_TRUE(c) << error.toStdString();
+    EXPECT_EQ(c->tail, " -map S:\\DM1.MAP ");
+    ASSERT_EQ(c->mounts.size(), 3);
+    EXPECT_EQ(c->mounts[1].drive, 'R');
+
+    EXPECT_EQ(dosFileName(t.file("rts/MINE.RTS"), game, 'R'), "R:\\MINE.RTS");
+    EXPECT_EQ(dosFileName(t.file("GAME/DUKE.RTS"), game, 'R'), "DUKE.RTS");
+}
+
 TEST_F(DosCommandTest, NamesThatDoNotFitDosAreRefused) {
     t.write("maps/longmapname.map", "m");
     EXPECT_FALSE(build("-map " + t.file("maps/longmapname.map") + " "));

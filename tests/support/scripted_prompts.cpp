@@ -88,7 +88,8 @@ Answer ScriptedPrompts::message(const QString& title, const QString& text,
         case platform::Buttons::Ok: return Answer::Ok;
         case platform::Buttons::OkCancel:
         case platform::Buttons::YesNoCancel: return Answer::Cancel;
-        case platform::Buttons::YesNo: return Answer::No;
+        case platform::Buttons::YesNo:
+        case platform::Buttons::YesNoDefaultNo: return Answer::No;
         }
     }
     return e->answer;

@@ -1,3 +1,4 @@
+#include "addons/windows/session_files.h"
 #include "core/step_error.h"
 #include "core/windows/Program.h"
 #include "core/windows/startup_steps.h"
@@ -5,12 +6,16 @@
 
 namespace addons {
 
-// Sessions are not read yet; a missing default session is still the failure start-up reports.
-void LoadDefaultSession(core::Program& program)
-{
-    const QString file = platform::dosfs::join(program.programFolder(), QStringLiteral("Default.bvl"));
+// A missing or damaged default session is the step's failure: start-up reports it and goes on
+// without it, and nothing of a damaged file is applied.
+void LoadDefaultSession(core::Program& program) {
+    const QString file = defaultSessionPath(program);
     if (!platform::dosfs::isFile(file))
         throw core::StepError(QStringLiteral("The default session %1 does not exist.").arg(file));
+    QString error;
+    if (!LoadSession(program, file, &error))
+        throw core::StepError(
+            QStringLiteral("The default session %1 could not be read: %2").arg(file, error));
 }
 
 } // namespace addons

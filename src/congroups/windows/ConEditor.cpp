@@ -3,7 +3,7 @@
 #include "congroups/con_editor_text.h"
 #include "congroups/con_group_files.h"
 #include "congroups/windows/FindDialogFrm.h"
-#include "congroups/windows/viewpad_hook.h"
+#include "congroups/windows/Viewpad.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "platform/dosfs.h"
@@ -532,7 +532,7 @@ void ConEditor::mnuFonts_Click() {
 }
 
 void ConEditor::mnuViewpad_Click() {
-    ShowViewpad(m_program);
+    m_program.viewpad().showPad();
 }
 
 void ConEditor::Form_KeyDown(int keyCode) {

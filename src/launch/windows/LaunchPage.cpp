@@ -64,6 +64,7 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     connectCheckBoxes();
     connectPlayerNames();
     connectDukeMatchButtons();
+    buildLevelPlayList();
 
     connect(plylistsp, &QCheckBox::stateChanged, this, [this] { TogglePlayListSP(); });
     connect(plylistdm, &QCheckBox::stateChanged, this, [this] { TogglePlayListDM(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/windows/map_menus.h"
 #include "platform/gui/list_boxes.h"
 
 #include <QCheckBox>
@@ -67,6 +68,23 @@ class LaunchPage : public QWidget {
     QGroupBox* Frame4; // "Demo's"
     std::array<QComboBox*, 3> Demolist;
     std::array<QLabel*, 3> Label7;
+    // Level play list editor of Frame2 (levels_demos_tab.cpp): per level of the shown
+    // episode its name, its map's file name (a drop target) and the map icon when used.
+    std::array<QLabel*, 11> Label5{};
+    std::array<QLineEdit*, 11> levellisttext{};
+    std::array<QLabel*, 11> Image1{};
+    QPushButton* Command7 = nullptr; // "&Clear All"
+
+    // Shows the slots of the episode selected in episodlist.
+    void updatelevellist();
+    // episodlist's selection handling (also when code sets it).
+    void SelectPlayListEpisode();
+    // A map dropped on slot `level` of the shown episode; nothing without an episode.
+    void dropMapOnSlot(int level, const QString& folder, const QString& file);
+    // Double click on a slot's text box: the slot of the shown episode is emptied.
+    void clearPlayListSlot(int level);
+    // "&Clear All": every slot of the three episodes is emptied.
+    void clearAllPlayList();
 
     // Ticking "Play from Level List" clears the same panel's user-map box.
     void TogglePlayListSP();
@@ -140,14 +158,38 @@ class LaunchPage : public QWidget {
     QAction* popupmovecondm;
     QAction* POPUPDELETECONDM;
     QAction* popupexportcondm;
-    QMenu* popupmapsp; // the map commands join the refresh item
+    // The map menus: popupmapsp works on FileListMAPsp(PopupMapListIndex).
+    QMenu* popupmapsp;
+    QAction* popupMoveMapsp;
+    QAction* popupDeleteMapsp;
     QAction* mnurefeshsp;
+    QAction* sep21;
+    QAction* mnuAssociate1;
+    QAction* popupEditMapsp;
+    QAction* mnuquicklaunch1;
+    QAction* popupViewTextInfoMapsp;
+    QAction* popupStatisticsMapsp;
     QAction* popupasssepsp;
-    QAction* popupmidisp;
+    QAction* popupmidisp; // the music submenu
+    QAction* popupplaymidisp;
+    QAction* popupremovemidisp;
     QMenu* popupMapdm;
+    QAction* popupMoveMapdm;
+    QAction* popupDeletemapdm;
     QAction* mnurefreshdm;
+    QAction* sep3;
+    QAction* mnuAssociate2;
+    QAction* popupEditMapdm;
+    QAction* mnuquicklaunch3;
+    QAction* popupViewTextInfoMapdm;
+    QAction* popupStatisticsMapdm;
     QAction* popupasssepdm;
-    QAction* popupmididm;
+    QAction* popupmididm; // the music submenu
+    QAction* popupplaymididm;
+    QAction* popupremovemididm;
+    // The same items as the map commands see them.
+    maps::MapMenu mapMenuSP;
+    maps::MapMenu mapMenuDM;
     // How a context menu is opened at a screen position; tests replace it.
     std::function<void(QMenu&, const QPoint&)> openMenu;
 
@@ -193,6 +235,7 @@ class LaunchPage : public QWidget {
     void connectPlayerNames();
     void connectDukeMatchButtons(); // dukematch_buttons.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildLevelPlayList();
 
     core::Program& m_program;
 };

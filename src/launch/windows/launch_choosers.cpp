@@ -6,6 +6,7 @@
 #include "launch/con_group_install.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
+#include "maps/map_companions.h"
 #include "platform/dosfs.h"
 
 #include <QAction>
@@ -64,31 +65,12 @@ void updateLoadBox(const QLineEdit* text, QCheckBox* box) {
     box->setChecked(chosen);
 }
 
-// The map's music: its name with the last three characters replaced by "MID".
-QString musicOf(const QString& mapName) {
-    return mapName.left(qMax(0, mapName.size() - 3)) + QStringLiteral("MID");
-}
-
-bool hasMusic(const QString& folder, const QString& mapName) {
-    return dosfs::isFile(dosfs::join(folder, musicOf(mapName)));
-}
-
 // A map with its music beside it shows in blue.
 void colourMapName(QLineEdit* text, const QString& folder) {
     QPalette p = text->palette();
     p.setColor(QPalette::Text,
-               hasMusic(folder, text->text()) ? QColor(0, 0, 255) : QColor(0, 0, 0));
+               maps::MapHasMusic(folder, text->text()) ? QColor(0, 0, 255) : QColor(0, 0, 0));
     text->setPalette(p);
-}
-
-// The map menus offer the map's music when it has some.
-void prepareMusicItem(QAction* separator, QAction* item, const FileListBox* maps) {
-    const QString name = maps->FileName();
-    const bool music = hasMusic(maps->Path(), name);
-    separator->setVisible(music);
-    item->setVisible(music);
-    if (music)
-        item->setText(name.left(name.size() - 3) + QStringLiteral("mid"));
 }
 
 } // namespace
@@ -183,18 +165,41 @@ void LaunchPage::buildContextMenus() {
     popupexportcondm = item(PopupCONdm, "popupexportcondm", "&Export CON Group");
 
     popupmapsp = menu("popupmapsp");
-    mnurefeshsp = item(popupmapsp, "mnurefeshsp", "&Refresh list");
-    popupasssepsp = popupmapsp->addSeparator();
-    popupasssepsp->setObjectName(QStringLiteral("popupasssepsp"));
-    popupmidisp = item(popupmapsp, "popupmidisp", "");
+    mapMenuSP = maps::BuildMapMenu(popupmapsp, maps::MapMenuKind::SinglePlayer);
+    popupMoveMapsp = mapMenuSP.move;
+    popupDeleteMapsp = mapMenuSP.remove;
+    mnurefeshsp = mapMenuSP.refresh;
+    sep21 = mapMenuSP.separator;
+    mnuAssociate1 = mapMenuSP.associate;
+    popupEditMapsp = mapMenuSP.edit;
+    mnuquicklaunch1 = mapMenuSP.quickLaunch;
+    popupViewTextInfoMapsp = mapMenuSP.viewText;
+    popupStatisticsMapsp = mapMenuSP.statistics;
+    popupasssepsp = mapMenuSP.musicSeparator;
+    popupmidisp = mapMenuSP.music;
+    popupplaymidisp = mapMenuSP.play;
+    popupremovemidisp = mapMenuSP.removeMusic;
     popupMapdm = menu("popupMapdm");
-    mnurefreshdm = item(popupMapdm, "mnurefreshdm", "&Refesh lists");
-    popupasssepdm = popupMapdm->addSeparator();
-    popupasssepdm->setObjectName(QStringLiteral("popupasssepdm"));
-    popupmididm = item(popupMapdm, "popupmididm", "");
-    // The map music entries play the map's music once the map music player is there.
-    popupmidisp->setEnabled(false);
-    popupmididm->setEnabled(false);
+    mapMenuDM = maps::BuildMapMenu(popupMapdm, maps::MapMenuKind::DukeMatch);
+    popupMoveMapdm = mapMenuDM.move;
+    popupDeletemapdm = mapMenuDM.remove;
+    mnurefreshdm = mapMenuDM.refresh;
+    sep3 = mapMenuDM.separator;
+    mnuAssociate2 = mapMenuDM.associate;
+    popupEditMapdm = mapMenuDM.edit;
+    mnuquicklaunch3 = mapMenuDM.quickLaunch;
+    popupViewTextInfoMapdm = mapMenuDM.viewText;
+    popupStatisticsMapdm = mapMenuDM.statistics;
+    popupasssepdm = mapMenuDM.musicSeparator;
+    popupmididm = mapMenuDM.music;
+    popupplaymididm = mapMenuDM.play;
+    popupremovemididm = mapMenuDM.removeMusic;
+    // The single-player menu works on the list that opened it.
+    maps::ConnectMapMenu(m_program, mapMenuSP, maps::MapMenuKind::SinglePlayer, [this] {
+        return FileListMAPsp[m_program.state().maps.PopupMapListIndex];
+    });
+    maps::ConnectMapMenu(m_program, mapMenuDM, maps::MapMenuKind::DukeMatch,
+                         [this] { return FileListMAPdm; });
 
     openMenu = [](QMenu& m, const QPoint& at) { m.exec(at); };
 
@@ -217,8 +222,6 @@ void LaunchPage::buildContextMenus() {
                 congroups::ShowExportConGroup(m_program, files->Path(), name,
                                               QStringLiteral("Export CON Group - ") + name);
         });
-    for (QAction* refresh : {mnurefeshsp, mnurefreshdm})
-        connect(refresh, &QAction::triggered, this, [this] { RefreshAllLists(m_program); });
 }
 
 void LaunchPage::connectChoosers() {
@@ -234,7 +237,7 @@ void LaunchPage::connectChoosers() {
                 [this, i](Qt::MouseButton button, const QPoint& at) {
                     if (button == Qt::RightButton && FileListMAPsp[i]->ListIndex() >= 0) {
                         m_program.state().maps.PopupMapListIndex = i;
-                        prepareMusicItem(popupasssepsp, popupmidisp, FileListMAPsp[i]);
+                        maps::PrepareMapMenuMusic(mapMenuSP, FileListMAPsp[i]);
                         openMenu(*popupmapsp, at);
                     }
                     if (FileListMAPsp[0]->ListIndex() >= 0)
@@ -293,7 +296,7 @@ void LaunchPage::connectChoosers() {
     connect(FileListMAPdm, &FileListBox::MouseUp, this,
             [this](Qt::MouseButton b, const QPoint& at) {
                 if (b == Qt::RightButton && FileListMAPdm->ListIndex() >= 0) {
-                    prepareMusicItem(popupasssepdm, popupmididm, FileListMAPdm);
+                    maps::PrepareMapMenuMusic(mapMenuDM, FileListMAPdm);
                     openMenu(*popupMapdm, at);
                 }
                 dmMapText->setText(FileListMAPdm->FileName());

@@ -9,12 +9,14 @@
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
 #include "params/windows/playerfrm.h"
+#include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
 #include "setupfile/cfg_file.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace launch {
 
@@ -125,9 +127,33 @@ void InstallConGroupDM(core::Program& program, QString& line) {
 bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
                    QString* error) {
     const core::CoreState& c = program.core();
+    platform::LaunchRequest request{dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
+    // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own.
+    const QString rts = program.state().launch.rtsFile;
+    if (!rts.isEmpty()) {
+        namespace doslaunch = platform::doslaunch;
+        const QString dosName = doslaunch::dosFileName(rts, c.paths.Duke3DPath, doslaunch::kRtsDrive);
+        if (!doslaunch::isDosName(QFileInfo(rts).fileName())) {
+            if (error)
+                *error = QStringLiteral("The RTS file %1 cannot be opened by the game: its name is "
+                                        "longer than DOS allows (8 characters and a 3-character "
+                                        "extension). Rename the file and choose it again.")
+                             .arg(rts);
+            return false;
+        }
+        if (dosName.startsWith(QChar(doslaunch::kRtsDrive)))
+            request.fixedDrives.append({QChar(doslaunch::kRtsDrive), QFileInfo(dosfs::resolve(rts)).path()});
+    }
     QDir::setCurrent(dosfs::resolve(c.paths.Duke3DPath));
-    return program.starter().start({dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath},
-                                   error);
+    return program.starter().start(request, error);
+}
+
+} // namespace launch
+
+namespace launch {
+
+void CopyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
+    copyUserMapFiles(program, folder, file);
 }
 
 } // namespace launch

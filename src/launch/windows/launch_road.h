@@ -19,6 +19,10 @@ CheckedCopy missingFileCopy(core::Program& program);
 void BuildSinglePlayerCommandLine(core::Program& program, QString& line);
 void BuildDukeMatchCommandLine(core::Program& program, QString& line);
 
+// A user map's own music (as dethtoll.mid, when the game settings allow) and its tile files
+// into the game folder, as every launch on a user map does.
+void CopyUserMapFiles(core::Program& program, const QString& folder, const QString& file);
+
 // Writes the DUKE3D.CFG buffer to the game folder and sets CfgWritten; false, with the reason,
 // when the file cannot be written.
 bool WriteDukeCfgStep(core::Program& program, QString* error);

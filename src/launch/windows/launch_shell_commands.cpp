@@ -1,10 +1,12 @@
 #include "core/windows/main_window_commands.h"
+#include "launch/windows/levels_steps.h"
 
-// This subsystem's commands of the main window: restoreOriginal and cleanUpGameFolder (the game
-// folder's clean-up and restore). Until a window is built its command stays empty and the main
-// window shows it disabled.
+// This subsystem's commands of the main window: the game folder's restore and clean-up.
 namespace launch {
 
-void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
+    commands.restoreOriginal = [&program] { mnuRestoreCONs_Click(program); };
+    commands.cleanUpGameFolder = [&program] { mnuCleanUpGameDirectory_Click(program); };
+}
 
 } // namespace launch

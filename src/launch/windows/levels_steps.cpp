@@ -1,27 +1,217 @@
 #include "launch/windows/levels_steps.h"
 
+#include "core/messages.h"
+#include "core/settings_values.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
+#include "core/windows/buffers.h"
 #include "core/windows/startup_steps.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/cleanup.h"
+#include "launch/demos.h"
+#include "launch/level_install.h"
+#include "launch/level_tables.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+#include "setupfile/windows/GameSettingsTab.h"
 
-// Demo lists, the level play list and the game folder clean-up come with the level play list
-// and demos. Until then a launch installs no level maps or demos, and copies no map music.
+#include <QDir>
+
 namespace launch {
 
-void FillDemoLists(core::Program&) {}
-void CleanGameFolder(core::Program&) {}
+namespace dosfs = platform::dosfs;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
 
-void InstallLevelMaps(core::Program& program, const std::function<void()>&) {
+namespace {
+
+const QString& gameFolder(core::Program& program) {
+    return program.core().paths.Duke3DPath;
+}
+
+LaunchPage& launchPage(core::Program& program) {
+    return program.mainWindow().launchPage();
+}
+
+LevelInstallOptions levelOptions(core::Program& program) {
+    LevelInstallOptions o;
+    o.gameFolder = gameFolder(program);
+    o.useMapMusic = core::ticked(program.mainWindow().gameSettings().MIDIusermap);
+    o.missingFile = missingFileBox(program);
+    return o;
+}
+
+const QString kSaveDemoTitle = QStringLiteral("Save Demo?");
+
+} // namespace
+
+MissingFileReport missingFileBox(core::Program& program) {
+    return [&program](const QString& source) {
+        program.prompts().message(core::messages::kTitleMissingFile,
+                                  core::messages::missingFile(source));
+    };
+}
+
+// ---- level play list ---------------------------------------------------------------
+
+void InstallLevelMaps(core::Program& program, const std::function<void()>& advanceProgress) {
+    LevelInstallOptions o = levelOptions(program);
+    // Each map copied moves the shared progress display on, whichever run window installs.
+    o.mapCopied = advanceProgress ? advanceProgress : [&program] {
+        QProgressBar* bar = program.runduke().ProgressBar1;
+        program.runduke().setProgress(qMax(bar->value(), bar->minimum()) + 1);
+    };
+    installLevelMaps(program.state().launch.levelList, o);
     program.state().launch.flags.LevelMapsReady = true;
 }
-void CopyMapMusic(core::Program&, const QString&, const QString&, const QString&) {}
-void RemoveLevelMaps(core::Program&) {}
+
+void SetLevelMusic(core::Program& program, int episode, int level) {
+    setLevelMusic(program.state().launch.levelList, episode, level, levelOptions(program));
+}
+
+void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
+                  const QString& music) {
+    copyMapMusic(folder, file, music, levelOptions(program));
+}
+
+void RemoveLevelMaps(core::Program& program) {
+    if (removeLevelMaps(program.state().launch.levelList, gameFolder(program)))
+        program.state().launch.flags.LevelMapsReady = true;
+}
+
+// ---- demos --------------------------------------------------------------------------
+
+void FillDemoLists(core::Program& program) {
+    LaunchPage& page = launchPage(program);
+    const QStringList items = demoListItems(gameFolder(program));
+    for (QComboBox* list : page.Demolist) {
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(-1); // a list stays unselected until its stored choice applies
+    }
+    // A choice never stored takes the first-start value, as every other setting does.
+    const QString section = QStringLiteral("Settings");
+    QStringList stored;
+    for (const char* name : {"playdemo1", "playdemo2", "playdemo3"}) {
+        const QString n = QLatin1String(name);
+        stored << (program.settings().contains(section, n)
+                       ? program.settings().get(section, n)
+                       : core::settings::defaultValue(section, n, program.programFolder()));
+    }
+    const QList<int> selected = demoListSelections(stored, items.size());
+    for (int k = 0; k < selected.size(); ++k)
+        page.Demolist[k]->setCurrentIndex(selected[k]);
+}
+
 void InstallDemos(core::Program& program) {
+    LaunchPage& page = launchPage(program);
+    std::array<DemoChoice, kDemoSlots> choices;
+    for (int k = 0; k < kDemoSlots; ++k)
+        choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
+    const QString back = program.core().BackPath;
+    const auto done = installDemos(gameFolder(program), back, choices, missingFileBox(program));
+    for (int k = 0; k < kDemoSlots; ++k) {
+        if (done[k] != DemoInstall::NotKept)
+            continue;
+        program.prompts().message(
+            QStringLiteral("Demo not installed"),
+            QStringLiteral("The game's own %1 could not be kept in %2, so it was left as it is "
+                           "and demo %3 was not changed.")
+                    .arg(dosfs::join(gameFolder(program), demoSlotFileName(k)), back)
+                    .arg(k + 1) +
+                QLatin1Char('\r') +
+                QStringLiteral("Check that the program's Back folder can be written."),
+            Buttons::Ok, Icon::Warning);
+    }
     program.state().launch.flags.DemosReady = true;
 }
-void promptfordemo(core::Program&) {}
+
+void promptfordemo(core::Program& program) {
+    platform::Prompts& prompts = program.prompts();
+    if (prompts.message(kSaveDemoTitle,
+                        QStringLiteral("You have recorded a demo, do you wish to save it?"),
+                        Buttons::YesNo) != Answer::Yes)
+        return;
+    const QString library = demoLibraryFolder(gameFolder(program));
+    QString name;
+    for (;;) {
+        const std::optional<QString> answer =
+            prompts.inputText(QString(), QStringLiteral("Please enter a name for the Demo"));
+        if (!answer || answer->isEmpty())
+            return;
+        name = demoStoreName(*answer);
+        if (!isUsableDemoName(name)) {
+            prompts.message(kSaveDemoTitle,
+                            QStringLiteral("The name \"%1\" cannot be used: a demo name may not "
+                                           "contain \\, / or :.")
+                                .arg(name),
+                            Buttons::Ok, Icon::Warning);
+            continue;
+        }
+        if (!dosfs::exists(dosfs::join(library, name)))
+            break;
+        if (prompts.message(kSaveDemoTitle,
+                            QStringLiteral("A demo named %1 is already in the demos folder, do you "
+                                           "wish to replace it?")
+                                .arg(name),
+                            Buttons::YesNoDefaultNo, Icon::Question) == Answer::Yes)
+            break;
+    }
+    // The library folder is made when missing so that the first demo kept has a home.
+    const QString recorded = dosfs::join(gameFolder(program), demoSlotFileName(0));
+    if (dosfs::isFile(recorded))
+        dosfs::makeFolder(library);
+    copyReported(recorded, dosfs::join(library, name), missingFileBox(program));
+}
+
+// ---- clean-up and restore -------------------------------------------------------------
+
 void DeleteGameFiles(core::Program& program, const QString& pattern) {
-    platform::dosfs::removeMatching(program.core().paths.Duke3DPath, pattern);
+    const QString& game = gameFolder(program);
+    if (!dosfs::isFolder(game))
+        return;
+    QDir::setCurrent(dosfs::resolve(game));
+    deleteGameFiles(game, pattern);
+}
+
+void CleanGameFolder(core::Program& program) {
+    const core::Preferform& pref = program.preferform();
+    CleanupChoices choices;
+    choices.maps = core::ticked(pref.Check2);
+    choices.cons = core::ticked(pref.Check3);
+    choices.rts = core::ticked(pref.Check4);
+    choices.music = core::ticked(pref.Check7);
+    choices.sounds = core::ticked(pref.Check8);
+    cleanGameFolder(gameFolder(program), program.core().BackPath, choices, missingFileBox(program));
+}
+
+void mnuCleanUpGameDirectory_Click(core::Program& program) {
+    const QString title = QStringLiteral("Clean up game directory!");
+    if (program.prompts().message(title,
+                                  QStringLiteral("You are about to delete files from the game "
+                                                 "directory, do you wish to proceed?"),
+                                  Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
+        return;
+    CleanGameFolder(program);
+    program.prompts().message(title, QStringLiteral("Directory cleaned! Press Ok to continue..."));
+}
+
+void mnuRestoreCONs_Click(core::Program& program) {
+    const QString title = QStringLiteral("Retore Configuration");
+    if (program.prompts().message(title,
+                                  QStringLiteral("This will copy the backup of the original game "
+                                                 "files, do you wish to proceed?"),
+                                  Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
+        return;
+    restoreFromBack(program.core().BackPath, gameFolder(program), originalConfigurationNames(),
+                    missingFileBox(program));
+    program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
+    core::ReadBuffers(program);
 }
 
 } // namespace launch

@@ -1,15 +1,20 @@
 #include "core/windows/Program.h"
 #include "core/windows/main_window_commands.h"
+#include "params/windows/MakeConfig.h"
 #include "params/windows/playerfrm.h"
 
 // This subsystem's commands of the main window: gameConfiguration (playerfrm) and presetTool
-// (MakeConfig). Until a window is built its command stays empty and the main window shows it
-// disabled.
+// (MakeConfig).
 namespace params {
 
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands)
-{
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
     commands.gameConfiguration = [&program] { core::showInFront(program.playerfrm()); };
+    // The tool has no button that hides it: it closes only through its title bar, which
+    // destroys it, so the next Shift+F8 starts afresh on the player attributes.
+    commands.presetTool = [&program] {
+        program.makeConfig().exec();
+        program.discard<MakeConfig>();
+    };
 }
 
 } // namespace params

@@ -61,6 +61,7 @@ GameSettings settingsFromControls(core::Program& program) {
         s.macros << gs.List1->item(i)->text();
 
     s.playerName = lp.Combo2->currentText();
+    s.gameFolder = program.core().paths.Duke3DPath;
     s.singlePlayerRts = rtsChoice(lp, "chkboxLoadRTSsp", "filelistRTSsp");
     s.dukeMatchRts = rtsChoice(lp, "chkboxLoadRTSdm", "FileListRTSdm");
     return s;
@@ -106,8 +107,11 @@ void CfgToControls(core::Program& program) {
 
 void ControlsToCfg(core::Program& program, bool singleplayer) {
     const auto& progress = program.state().launch.showProgress;
-    writeSettingsToCfg(settingsFromControls(program), singleplayer,
-                       program.core().buffers.DukeCFGBuffer, progress);
+    const GameSettings settings = settingsFromControls(program);
+    writeSettingsToCfg(settings, singleplayer, program.core().buffers.DukeCFGBuffer, progress);
+    // The launch mounts the folder of an RTS file that DUKE3D.CFG names on its own drive.
+    if (const auto rts = rtsPathToWrite(settings, singleplayer))
+        program.state().launch.rtsFile = *rts;
 }
 
 } // namespace setupfile

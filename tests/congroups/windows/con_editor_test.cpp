@@ -1,4 +1,5 @@
 #include "congroups/windows/FindDialogFrm.h"
+#include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/BRENVAMain.h"
 
@@ -6,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using congroups::ConEditor;
@@ -397,4 +399,24 @@ TEST(ConEditorWindow, TheMainWindowShowsTheEditor) {
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->windowTitle(), "CON Group Editor");
+}
+
+TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("v");
+    e.SSTab3->setCurrentIndex(ConEditor::XtraTab);
+    e.XtraConBox->setText("one two");
+    e.XtraConBox->setSelection(4, 3);
+    ASSERT_TRUE(e.SaveConGroup());
+    e.show();
+    e.mnuViewpad->trigger();
+    congroups::Viewpad& pad = t.f.program().viewpad();
+    EXPECT_TRUE(pad.isVisible());
+
+    pad.viewpadtext->setPlainText("actor\nenda");
+    pad.viewpadtext->selectAll();
+    pad.directInsert();
+    EXPECT_EQ(e.XtraConBox->Text(), "one actor\r\nenda") << "in the pane's own line breaks";
+    EXPECT_FALSE(e.GroupSaved);
 }

@@ -240,9 +240,10 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
                 << c.what << ": " << s.toStdString();
         EXPECT_TRUE(d.f.prompts.allAnswered()) << c.what;
         EXPECT_EQ(d.f.starter.requests.size(), c.starterFails ? 1 : 0) << c.what;
-        if (c.commitDat && QByteArray(c.commitDat) == "gone")
+        if (c.commitDat && QByteArray(c.commitDat) == "gone") {
             EXPECT_FALSE(platform::dosfs::exists(d.f.gameFile("COMMIT.DAT")))
                 << c.what << ": no COMMIT.DAT made from nothing";
+        }
         EXPECT_FALSE(d.run->isVisible()) << c.what;
         QCoreApplication::processEvents();
         EXPECT_EQ(d.f.program().existing<runcommit>(), nullptr) << c.what;

@@ -1,5 +1,6 @@
 #include "core/windows/BRENVAMain.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_road.h"
 #include "launch/windows/runduke.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
@@ -93,6 +94,31 @@ TEST(Runduke, PlainLaunchWithAUserMap) {
     EXPECT_TRUE(s.run->ProgressBar1->isHidden());
     EXPECT_FALSE(s.run->Command1->isHidden());
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(Runduke, AnRtsFileOutsideTheGameFolderIsNamedOnItsOwnDrive) {
+    Started s;
+    s.pickFirst(s.lp().filelistRTSsp); // DEMO.RTS of the RTS folder
+    ASSERT_TRUE(s.lp().chkboxLoadRTSsp->isChecked());
+    s.state().SPPlainLaunch = true;
+
+    s.run->Form_Activate();
+
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    const platform::LaunchRequest& r = s.f.starter.requests[0];
+    ASSERT_EQ(r.fixedDrives.size(), 1);
+    EXPECT_EQ(r.fixedDrives[0].letter, 'R');
+    EXPECT_EQ(QDir(r.fixedDrives[0].folder).canonicalPath(),
+              QDir(s.f.programFolder() + "/demo/rts").canonicalPath());
+    EXPECT_TRUE(s.read(s.gameFile("DUKE3D.CFG")).contains("RTSName = \"R:\\DEMO.RTS\""));
+
+    // A name DOS cannot open stops the launch before anything starts.
+    s.f.starter.requests.clear();
+    s.state().rtsFile = s.f.root.write("rts/longrtsname.rts", "IWAD");
+    QString error;
+    EXPECT_FALSE(StartLauncher(s.f.program(), "spvdos.PIF", "", &error));
+    EXPECT_TRUE(error.contains("longrtsname.rts"));
+    EXPECT_TRUE(s.f.starter.requests.isEmpty());
 }
 
 TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {

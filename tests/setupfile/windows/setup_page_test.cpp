@@ -137,7 +137,8 @@ TEST(SetupPage, ControlsToCfgWritesEveryControlAndShowsProgress) {
 
     QString text = s.cfgText();
     EXPECT_EQ(progress, (QList<int>{10, 15, 20, 25, 35, 40, 45}));
-    EXPECT_EQ(lineStartingWith(text, "RTSName"), "RTSName = \"" + s.f.gameFolder() + "/DUKE.RTS\"");
+    // The game opens a file of its own folder by its name.
+    EXPECT_EQ(lineStartingWith(text, "RTSName"), "RTSName = \"DUKE.RTS\"");
     EXPECT_EQ(lineStartingWith(text, "ScreenMode"), "ScreenMode = 5");
     EXPECT_EQ(lineStartingWith(text, "ScreenHeight"), "ScreenHeight = 200");
     EXPECT_EQ(lineStartingWith(text, "ScreenSize"), "ScreenSize =  0");

@@ -1,0 +1,190 @@
+#include "addons/windows/session_files.h"
+
+#include "addons/addon_file.h"
+#include "addons/session_file.h"
+#include "addons/windows/AddonsPage.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/windows/LaunchPage.h"
+#include "params/dat_preset.h"
+#include "params/windows/playerfrm.h"
+#include "platform/dosfs.h"
+#include "platform/prompts.h"
+
+#include <algorithm>
+
+namespace addons {
+
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save Session");
+const QString kOpenTitle = QStringLiteral("Open Session");
+const QString kDefaultTitle = QStringLiteral("Set the Current Session As Default");
+const QString kFilter = QStringLiteral("Session Files (*.bvl *.BVL *.Bvl)");
+
+// The slots a session looks at: those up to the last one handed out that hold a loaded
+// add-on. A slot whose last load failed may still carry an old tag and tick.
+QList<int> loadedSlots(core::Program& program) {
+    AddonsPage& page = program.mainWindow().addonsPage();
+    const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
+    QList<int> found;
+    for (int i = 0; i <= last; ++i)
+        if (page.AddonCommand[i]->isEnabled() && !page.tag(i).isEmpty())
+            found << i;
+    return found;
+}
+
+// The variable count its add-on file declares now; nullopt when the file cannot be read.
+// The header read is kept as the last one read, as every reader of add-on files does.
+std::optional<int> currentVariableCount(core::Program& program, const QString& tag) {
+    AddonsState& state = program.state().addons;
+    const auto head = readAddonHead(addonFilePath(program.core().paths.AddonPath, tag));
+    if (!head)
+        return std::nullopt;
+    state.AddonHeader = head->header;
+    return int(head->header.variableCount);
+}
+
+Session currentSession(core::Program& program) {
+    Session session;
+    const params::ParamsState& ps = program.state().params;
+    params::walkPresets(ps.datCounts, [&](int position, int k) {
+        session.parameterValues << ps.tables.row(position)[k].value;
+    });
+
+    AddonsPage& page = program.mainWindow().addonsPage();
+    const AddonsState& state = program.state().addons;
+    for (const int slot : loadedSlots(program)) {
+        if (!core::ticked(page.AddonEnabled[slot]))
+            continue;
+        SessionAddon addon{page.tag(slot), {}};
+        // An add-on whose file has gone is kept ticked, with no values to restore.
+        const int count = currentVariableCount(program, addon.tag).value_or(0);
+        if (variablesFitSlot(slot, count))
+            for (int v = 0; v < count; ++v)
+                addon.values << state.AddonVariables[slot][v].value;
+        session.addons << addon;
+    }
+
+    const launch::LevelList& levels = program.state().launch.levelList;
+    for (int e = 0; e < launch::kEpisodes; ++e)
+        for (int l = 0; l < launch::kLevelsPerEpisode; ++l) {
+            const launch::LevelSlot& slot = levels.at(e, l);
+            session.levels[e * launch::kLevelsPerEpisode + l] = {slot.mapName, slot.path};
+        }
+    return session;
+}
+
+int countedParameters(const params::DatCounts& counts) {
+    int n = 0;
+    params::walkPresets(counts, [&](int, int) { ++n; });
+    return n;
+}
+
+void applyAddon(core::Program& program, const SessionAddon& addon) {
+    AddonsPage& page = program.mainWindow().addonsPage();
+    const QString tag = trimBlanks(addon.tag);
+    for (const int slot : loadedSlots(program)) {
+        if (page.tag(slot).compare(tag, Qt::CaseInsensitive) != 0)
+            continue;
+        page.AddonEnabled[slot]->setChecked(true);
+        // Values saved for a different set of variables would land on the wrong ones.
+        const auto count = currentVariableCount(program, page.tag(slot));
+        if (count && *count == addon.values.size() && variablesFitSlot(slot, *count)) {
+            auto& row = program.state().addons.AddonVariables[slot];
+            for (int v = 0; v < *count; ++v)
+                row[v].value = addon.values[v];
+        }
+        return;
+    }
+}
+
+void apply(core::Program& program, const Session& session) {
+    params::ParamsState& ps = program.state().params;
+    qsizetype next = 0;
+    params::walkPresets(ps.datCounts, [&](int position, int k) {
+        ps.tables.row(position)[k].value = session.parameterValues.at(next++);
+    });
+
+    for (const SessionAddon& addon : session.addons)
+        applyAddon(program, addon);
+
+    launch::LevelList& levels = program.state().launch.levelList;
+    for (int e = 0; e < launch::kEpisodes; ++e)
+        for (int l = 0; l < launch::kLevelsPerEpisode; ++l) {
+            const SessionLevel& level = session.levels[e * launch::kLevelsPerEpisode + l];
+            levels.at(e, l) = {level.mapName, level.path};
+        }
+
+    program.playerfrm().refreshlists();
+    program.mainWindow().launchPage().updatelevellist();
+}
+
+void reportFailure(core::Program& program, const QString& title, const QString& text,
+                   const QString& reason) {
+    program.prompts().message(title, text + QLatin1Char('\r') + reason, platform::Buttons::Ok,
+                              platform::Icon::Warning);
+}
+
+} // namespace
+
+bool SaveSession(core::Program& program, const QString& filename, QString* error) {
+    return dosfs::writeFile(filename, composeSession(currentSession(program)), error);
+}
+
+bool LoadSession(core::Program& program, const QString& filename, QString* error) {
+    const auto bytes = dosfs::readFile(filename, error);
+    if (!bytes)
+        return false;
+    const SessionParse parse =
+        parseSession(*bytes, countedParameters(program.state().params.datCounts));
+    if (!parse.session) {
+        if (error)
+            *error = parse.problem;
+        return false;
+    }
+    apply(program, *parse.session);
+    return true;
+}
+
+QString defaultSessionPath(const core::Program& program) {
+    return dosfs::join(program.programFolder(), QStringLiteral("Default.bvl"));
+}
+
+void mnusavesession_Click(core::Program& program) {
+    const auto chosen =
+        program.prompts().saveFile(kSaveTitle, program.core().paths.SessionPath, kFilter);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString error;
+    if (!SaveSession(program, *chosen, &error))
+        reportFailure(program, kSaveTitle,
+                      QStringLiteral("The session could not be saved to %1:").arg(*chosen), error);
+}
+
+void MnuOpenSession_Click(core::Program& program) {
+    const auto chosen =
+        program.prompts().openFile(kOpenTitle, program.core().paths.SessionPath, kFilter);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString error;
+    if (!LoadSession(program, *chosen, &error))
+        reportFailure(
+            program, kOpenTitle,
+            QStringLiteral("The session %1 could not be opened; nothing was changed:").arg(*chosen),
+            error);
+}
+
+void mnudefault_Click(core::Program& program) {
+    const QString path = defaultSessionPath(program);
+    QString error;
+    if (!SaveSession(program, path, &error))
+        reportFailure(program, kDefaultTitle,
+                      QStringLiteral("The default session could not be saved to %1:").arg(path),
+                      error);
+}
+
+} // namespace addons

@@ -1,0 +1,80 @@
+#include "launch/cleanup.h"
+
+#include "platform/dosfs.h"
+
+namespace launch {
+
+namespace dosfs = platform::dosfs;
+
+QStringList cleanupPatterns(const CleanupChoices& choices) {
+    QStringList patterns;
+    if (choices.maps)
+        patterns << QStringLiteral("*.MAP");
+    if (choices.cons)
+        patterns << QStringLiteral("*.CON");
+    if (choices.rts)
+        patterns << QStringLiteral("*.RTS");
+    if (choices.music)
+        patterns << QStringLiteral("*.MID");
+    if (choices.sounds)
+        patterns << QStringLiteral("*.VOC") << QStringLiteral("*.WAV");
+    return patterns;
+}
+
+QStringList cleanupRestoreNames() {
+    return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
+            QStringLiteral("Duke.rts")};
+}
+
+QStringList originalConfigurationNames() {
+    return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
+            QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts")};
+}
+
+int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QStringList& keep) {
+    if (keep.isEmpty())
+        return dosfs::removeMatching(gameFolder, pattern);
+    int removed = 0;
+    for (const QString& name : dosfs::list(gameFolder, pattern, dosfs::Entries::Files))
+        if (!keep.contains(name, Qt::CaseInsensitive) &&
+            dosfs::removeFile(dosfs::join(gameFolder, name)))
+            ++removed;
+    return removed;
+}
+
+namespace {
+
+QStringList missingFromBack(const QString& backFolder, const QStringList& names) {
+    QStringList missing;
+    for (const QString& name : names)
+        if (!dosfs::isFile(dosfs::join(backFolder, name)))
+            missing << name;
+    return missing;
+}
+
+} // namespace
+
+QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder,
+                            const QStringList& names, const MissingFileReport& missingFile) {
+    const QStringList missing = missingFromBack(backFolder, names);
+    for (const QString& name : names) {
+        const QString source = dosfs::join(backFolder, name);
+        if (missing.contains(name)) {
+            if (missingFile)
+                missingFile(source);
+            continue;
+        }
+        copyReported(source, dosfs::join(gameFolder, name), missingFile);
+    }
+    return missing;
+}
+
+void cleanGameFolder(const QString& gameFolder, const QString& backFolder,
+                     const CleanupChoices& choices, const MissingFileReport& missingFile) {
+    const QStringList keep = missingFromBack(backFolder, cleanupRestoreNames());
+    for (const QString& pattern : cleanupPatterns(choices))
+        deleteGameFiles(gameFolder, pattern, keep);
+    restoreFromBack(backFolder, gameFolder, cleanupRestoreNames(), missingFile);
+}
+
+} // namespace launch

@@ -1,0 +1,116 @@
+#include "launch/demos.h"
+
+#include "core/settings_values.h"
+#include "platform/dosfs.h"
+
+namespace launch {
+
+namespace dosfs = platform::dosfs;
+
+QString demoSlotFileName(int slot) {
+    return QStringLiteral("demo%1.dmo").arg(slot + 1);
+}
+
+QString demoLibraryFolder(const QString& gameFolder) {
+    return dosfs::join(gameFolder, QStringLiteral("demos"));
+}
+
+QStringList demoListItems(const QString& gameFolder) {
+    QStringList items{QStringLiteral("None")};
+    items << dosfs::list(demoLibraryFolder(gameFolder), QStringLiteral("*.dmo"),
+                         dosfs::Entries::FilesAndFolders);
+    return items;
+}
+
+QList<int> demoListSelections(const QStringList& storedValues, int itemCount) {
+    QList<int> selected;
+    for (int k = 0; k < kDemoSlots && k < storedValues.size(); ++k) {
+        const std::optional<int> index = core::settings::parseInt(storedValues.at(k));
+        if (!index || *index < -1 || *index >= itemCount)
+            break;
+        selected << *index;
+    }
+    return selected;
+}
+
+QString keptDemosNoteName() {
+    return QStringLiteral("demos.kept");
+}
+
+namespace {
+
+// Keeps the game's own slot files in Back once, before the program first changes them.
+// A slot whose file could not be kept must not be changed.
+std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder) {
+    std::array<bool, kDemoSlots> kept{true, true, true};
+    const QString note = dosfs::join(backFolder, keptDemosNoteName());
+    if (dosfs::isFile(note))
+        return kept;
+    dosfs::makeFolder(backFolder);
+    for (int k = 0; k < kDemoSlots; ++k) {
+        const QString own = dosfs::join(gameFolder, demoSlotFileName(k));
+        const QString copy = dosfs::join(backFolder, demoSlotFileName(k));
+        if (dosfs::isFile(own) && !dosfs::exists(copy))
+            kept[k] = dosfs::copyFile(own, copy);
+        else
+            kept[k] = !dosfs::exists(own) || dosfs::isFile(copy);
+    }
+    if (kept[0] && kept[1] && kept[2])
+        dosfs::writeFile(note, "The game's own demo1.dmo .. demo3.dmo (those present) are kept "
+                               "in this folder.\r\n");
+    return kept;
+}
+
+} // namespace
+
+std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
+                                                 const QString& backFolder,
+                                                 const std::array<DemoChoice, kDemoSlots>& choices,
+                                                 const MissingFileReport& missingFile) {
+    std::array<DemoInstall, kDemoSlots> result;
+    result.fill(DemoInstall::Unchanged);
+    const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
+    for (int k = 0; k < kDemoSlots; ++k) {
+        const QString slotFile = dosfs::join(gameFolder, demoSlotFileName(k));
+        const QString ownCopy = dosfs::join(backFolder, demoSlotFileName(k));
+        if (choices[k].index != 0) {
+            const QString name = choices[k].text.trimmed();
+            const QString chosen = dosfs::join(demoLibraryFolder(gameFolder), name);
+            if (name.isEmpty() || !dosfs::isFile(chosen))
+                continue;
+            if (!kept[k])
+                result[k] = DemoInstall::NotKept;
+            else if (copyReported(chosen, slotFile, missingFile))
+                result[k] = DemoInstall::Installed;
+        } else if (dosfs::isFile(ownCopy)) {
+            if (copyReported(ownCopy, slotFile, missingFile))
+                result[k] = DemoInstall::Restored;
+        } else if (dosfs::exists(slotFile)) {
+            if (!kept[k])
+                result[k] = DemoInstall::NotKept;
+            else if (dosfs::removeFile(slotFile))
+                result[k] = DemoInstall::Removed;
+        }
+    }
+    return result;
+}
+
+QString demoStoreName(const QString& answer) {
+    if (answer.isEmpty())
+        return {};
+    if (answer.toUpper().contains(QLatin1String(".DMO")))
+        return answer;
+    return answer + QLatin1String(".dmo");
+}
+
+bool isUsableDemoName(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.unicode() < 32)
+            return false;
+    return name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace launch

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "launch/copy_report.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The demo library (the game folder's demos subfolder), the three demo slots the game
+// plays (demo1.dmo .. demo3.dmo) and keeping a freshly recorded demo.
+namespace launch {
+
+inline constexpr int kDemoSlots = 3;
+
+// "demo1.dmo", "demo2.dmo", "demo3.dmo" for slot 0, 1, 2.
+QString demoSlotFileName(int slot);
+// The game folder's demos subfolder.
+QString demoLibraryFolder(const QString& gameFolder);
+
+// Items of each demo list: "None", then every entry of the library matching *.dmo,
+// sub folders included (a folder named like a demo is listed too).
+QStringList demoListItems(const QString& gameFolder);
+
+// The selections stored for the three lists, applied in list order: the first value that
+// is not a whole number, or that lies outside the list (below -1, or at or past itemCount),
+// ends the selecting; the lists from there on stay without a selection. Returns the
+// indexes of the lists that were selected.
+QList<int> demoListSelections(const QStringList& storedValues, int itemCount);
+
+// What one demo list shows at launch: its selected index (-1 none, 0 "None") and text.
+struct DemoChoice {
+    int index = -1;
+    QString text;
+};
+
+// What the installer did with one slot.
+enum class DemoInstall {
+    Unchanged, // nothing to install, or the chosen library entry is not a file
+    Installed, // the chosen library demo was copied over the slot's file
+    Restored,  // "None": the game's own demo came back from the Back folder
+    Removed,   // "None": the slot's file was deleted (the game has no demo of its own there)
+    NotKept,   // the game's own demo could not be kept in Back, so it was left alone
+};
+
+// Name of the Back-folder note saying the game's own demo files have been kept.
+QString keptDemosNoteName();
+
+// Puts the chosen demos in place for a single-player game. Before the first change ever
+// made to the slot files, the game's own demo1..3.dmo are kept in backFolder (a copy
+// already there is never replaced). "None" gives the game its own demo back when Back holds
+// it and deletes the slot's file only when it does not.
+std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
+                                                 const QString& backFolder,
+                                                 const std::array<DemoChoice, kDemoSlots>& choices,
+                                                 const MissingFileReport& missingFile);
+
+// The library name under which a recorded demo is kept: the answer as it stands when it
+// contains ".DMO" in any letter case, otherwise the answer followed by ".dmo".
+// Empty for an empty answer.
+QString demoStoreName(const QString& answer);
+// Whether a kept demo may carry this name: it must stay inside the library folder.
+bool isUsableDemoName(const QString& name);
+
+} // namespace launch

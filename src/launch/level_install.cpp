@@ -1,0 +1,58 @@
+#include "launch/level_install.h"
+
+#include "launch/level_tables.h"
+#include "platform/dosfs.h"
+
+namespace launch {
+
+namespace dosfs = platform::dosfs;
+
+void installLevelMaps(const LevelList& list, const LevelInstallOptions& options) {
+    for (int e = 0; e < kEpisodes; ++e) {
+        for (int l = 0; l < kLevelsPerEpisode; ++l) {
+            const LevelSlot& slot = list.at(e, l);
+            if (!slot.used())
+                continue;
+            copyReported(slot.path, dosfs::join(options.gameFolder, levelMapFileName(e, l)),
+                         options.missingFile);
+            if (options.mapCopied)
+                options.mapCopied();
+            setLevelMusic(list, e, l, options);
+        }
+    }
+}
+
+void setLevelMusic(const LevelList& list, int episode, int level,
+                   const LevelInstallOptions& options) {
+    const LevelSlot& slot = list.at(episode, level);
+    // The slot's path is its folder followed by the map's file name.
+    const QString folder = slot.path.left(qMax(0, slot.path.size() - slot.mapName.size()));
+    copyMapMusic(folder, slot.mapName, LevelMusicName(episode, level), options);
+}
+
+bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
+                  const LevelInstallOptions& options) {
+    if (!options.useMapMusic || file.size() < 4 || music.isEmpty())
+        return false;
+    const QString mapMusic = dosfs::join(folder, file.left(file.size() - 3) + QLatin1String("MID"));
+    if (!dosfs::isFile(mapMusic))
+        return false;
+    return copyReported(mapMusic, dosfs::join(options.gameFolder, music), options.missingFile);
+}
+
+bool mapHasTileFiles(const QString& folder, const QString& file) {
+    if (file.size() < 4)
+        return false;
+    const QString pattern = file.left(file.size() - 4) + QLatin1String(".*A");
+    return !dosfs::list(folder, pattern, dosfs::Entries::FilesAndFolders).isEmpty();
+}
+
+bool removeLevelMaps(const LevelList& list, const QString& gameFolder) {
+    for (int e = 0; e < kEpisodes; ++e)
+        for (int l = 0; l < kLevelsPerEpisode; ++l)
+            if (list.at(e, l).used())
+                dosfs::removeFile(dosfs::join(gameFolder, levelMapFileName(e, l)));
+    return dosfs::removeMatching(gameFolder, QStringLiteral("*.mid")) > 0;
+}
+
+} // namespace launch

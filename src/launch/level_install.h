@@ -1,0 +1,45 @@
+#pragma once
+
+#include "launch/copy_report.h"
+#include "launch/level_list.h"
+
+#include <QString>
+#include <functional>
+
+// Copies the play list's maps (and their music) into the game folder under the level
+// names the game loads, and takes them out again after the game.
+namespace launch {
+
+struct LevelInstallOptions {
+    QString gameFolder;
+    // "Use MIDI for User Map if present": copy a map's own music with it.
+    bool useMapMusic = false;
+    MissingFileReport missingFile;
+    // Called once per used slot after its map copy, to advance the progress display.
+    std::function<void()> mapCopied;
+};
+
+// Every used slot of all three episodes, episode by episode and level by level:
+// the map becomes E<e>L<l>.MAP, then its music follows (SetLevelMusic).
+void installLevelMaps(const LevelList& list, const LevelInstallOptions& options);
+
+// The music of the slot's map under the level's music name.
+void setLevelMusic(const LevelList& list, int episode, int level,
+                   const LevelInstallOptions& options);
+
+// When useMapMusic is set and the map `file` in `folder` has its music file beside it
+// (the map's name with MID in place of its last three characters), that music is copied
+// into the game folder as `music`. Returns whether a copy was made.
+bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
+                  const LevelInstallOptions& options);
+
+// True when the map `file` in `folder` has tile (ART) files beside it: entries named like
+// the map with an extension ending in A (NAME.00A .. NAME.15A), folders included. Such a map
+// needs its own tiles and cannot go into the play list.
+bool mapHasTileFiles(const QString& folder, const QString& file);
+
+// Deletes the level maps of the used slots, then every *.mid of the game folder.
+// Failures are ignored; true when at least one music file went.
+bool removeLevelMaps(const LevelList& list, const QString& gameFolder);
+
+} // namespace launch

@@ -1,0 +1,138 @@
+#include "maps/windows/map_commands.h"
+
+#include "core/file_helpers.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/BrenvaMovefrm.h"
+#include "core/windows/Program.h"
+#include "launch/pif_launcher.h"
+#include "launch/windows/launch_lists.h"
+#include "launch/windows/launch_road.h"
+#include "maps/map_companions.h"
+#include "maps/windows/MapsPage.h"
+#include "maps/windows/ViewMapTextFrm.h"
+#include "platform/dosfs.h"
+#include "platform/gui/list_boxes.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+
+namespace maps {
+
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+const QString kAssociateTitle = QStringLiteral("Associate Music or Art File");
+
+} // namespace
+
+void MoveMap(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (name.isEmpty())
+        return;
+    core::BrenvaMovefrm& move = program.moveFiles();
+    move.frompath = list->Path();
+    move.topath = program.core().paths.MapPath;
+    move.fromfilename = name;
+    move.tofilename = name;
+    move.alsoMove.clear();
+    move.alsoMoveFolder.clear();
+    move.setWindowTitle(QStringLiteral("Move - ") + name);
+    move.showModal();
+}
+
+void DeleteMap(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (name.isEmpty())
+        return;
+    const QString folder = list->Path();
+    for (const QString& file : companionFiles(folder, name))
+        dosfs::removeFile(dosfs::join(folder, file));
+    // Every list that shows maps, the level play list's source too, forgets the deleted map.
+    launch::RefreshAllLists(program);
+}
+
+void AssociateMapFile(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (name.isEmpty())
+        return;
+    const QString folder = list->Path();
+    platform::Prompts& prompts = program.prompts();
+    const std::optional<QString> chosen = prompts.openFile(
+        kAssociateTitle, folder, QStringLiteral("Resources (*.MID *.ART *.mid *.art *.Mid *.Art)"));
+    if (!chosen)
+        return;
+    const QString chosenName = QFileInfo(*chosen).fileName();
+    if (chosenName.endsWith(QLatin1String("MID"), Qt::CaseInsensitive))
+        CopyAsName(prompts, musicFileName(name), *chosen, folder);
+    else if (chosenName.endsWith(QLatin1String("ART"), Qt::CaseInsensitive))
+        AttachArtFile(prompts, chosenName, *chosen, name, folder);
+}
+
+void EditMap(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (!name.isEmpty())
+        program.mainWindow().mapsPage().launchMapEditor(dosfs::join(list->Path(), name));
+}
+
+bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (name.isEmpty())
+        return false;
+    const QString folder = list->Path();
+    launch::CopyUserMapFiles(program, folder, name);
+    QString error;
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch);
+    if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
+        return true;
+    program.prompts().message(QStringLiteral("Quick Launch"),
+                              error + QStringLiteral("\rThe game was not started."),
+                              platform::Buttons::Ok, platform::Icon::Warning);
+    return false;
+}
+
+void ViewMapText(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (!name.isEmpty())
+        program.viewMapText().showDescription(list->Path(), name);
+}
+
+void PlayMapMusicOf(core::Program& program, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (!name.isEmpty())
+        program.mainWindow().mapsPage().playMapMusic(dosfs::join(list->Path(), musicCaption(name)));
+}
+
+void RemoveMapMusic(core::Program&, const platform::FileListBox* list) {
+    const QString name = list->FileName();
+    if (!name.isEmpty())
+        dosfs::removeFile(dosfs::join(list->Path(), musicFileName(name)));
+}
+
+void CopyAsName(platform::Prompts& prompts, const QString& newName, const QString& source,
+                const QString& folder) {
+    core::CopyFileChecked(prompts, source, dosfs::join(folder, newName));
+}
+
+void AttachArtFile(platform::Prompts& prompts, const QString&, const QString& artPath,
+                   const QString& mapFile, const QString& folder) {
+    QString error;
+    const std::optional<QByteArray> bytes = dosfs::readFile(artPath, &error);
+    std::optional<int> block;
+    if (bytes) {
+        block = artTileBlock(bytes->left(12));
+        if (!block)
+            error = QStringLiteral("%1 is not a tile file: it lacks the header that numbers its "
+                                   "tiles.")
+                        .arg(artPath);
+    }
+    if (!block) {
+        prompts.message(kAssociateTitle, error + QStringLiteral("\rNothing was attached."),
+                        platform::Buttons::Ok, platform::Icon::Warning);
+        return;
+    }
+    core::CopyFileChecked(prompts, artPath, dosfs::join(folder, artTileFileName(mapFile, *block)));
+}
+
+} // namespace maps

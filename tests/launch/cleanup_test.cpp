@@ -1,0 +1,119 @@
+#include "launch/cleanup.h"
+#include "support/temp_folders.h"
+
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::TempFolder;
+
+TEST(Cleanup, PatternsPerTickedBox) {
+    struct Case {
+        CleanupChoices choices;
+        QStringList patterns;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{.maps = true}, {"*.MAP"}},
+        {{.cons = true}, {"*.CON"}},
+        {{.rts = true}, {"*.RTS"}},
+        {{.music = true}, {"*.MID"}},
+        {{.sounds = true}, {"*.VOC", "*.WAV"}},
+        {{true, true, true, true, true}, {"*.MAP", "*.CON", "*.RTS", "*.MID", "*.VOC", "*.WAV"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleanupPatterns(c.choices), c.patterns) << c.patterns.join(' ').toStdString();
+}
+
+namespace {
+
+struct GameAndBack {
+    TempFolder t;
+    QString game = t.makeFolder("Game");
+    QString back = t.makeFolder("Back");
+    QStringList missing;
+    MissingFileReport report() {
+        return [this](const QString& s) { missing << s; };
+    }
+    void fillBack() {
+        for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"})
+            t.write(QStringLiteral("Back/") + name, QByteArray("kept ") + name);
+    }
+};
+
+} // namespace
+
+TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack) {
+    GameAndBack f;
+    f.fillBack();
+    for (const char* name :
+         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "GAME.CON", "ABgame.con", "DUKE.RTS", "song.mid",
+          "hit.voc", "shot.WAV", "DUKE3D.CFG", "demo1.dmo", "tiles000.art"})
+        f.t.write(QStringLiteral("Game/") + name, "x");
+
+    cleanGameFolder(f.game, f.back, {.maps = true, .cons = true, .sounds = true}, f.report());
+
+    for (const char* gone :
+         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "ABgame.con", "hit.voc", "shot.WAV"})
+        EXPECT_FALSE(f.t.has(QStringLiteral("Game/") + gone)) << gone;
+    for (const char* kept : {"song.mid", "demo1.dmo", "tiles000.art"})
+        EXPECT_TRUE(f.t.has(QStringLiteral("Game/") + kept)) << kept;
+    EXPECT_EQ(f.t.read("Game/game.con"), "kept game.con");
+    EXPECT_EQ(f.t.read("Game/user.con"), "kept user.con");
+    EXPECT_EQ(f.t.read("Game/DUKE.RTS"), "kept Duke.rts") << "restored although not deleted";
+    EXPECT_EQ(f.t.read("Game/DUKE3D.CFG"), "x") << "the clean-up never restores the setup file";
+    EXPECT_TRUE(f.missing.isEmpty());
+}
+
+TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack) {
+    GameAndBack f;
+    f.fillBack();
+    f.t.write("Game/E1L1.MAP", "x");
+    f.t.write("Game/game.con", "edited");
+
+    cleanGameFolder(f.game, f.back, {}, f.report());
+
+    EXPECT_TRUE(f.t.has("Game/E1L1.MAP"));
+    EXPECT_EQ(f.t.read("Game/game.con"), "kept game.con");
+    EXPECT_TRUE(f.t.has("Game/defs.con"));
+    EXPECT_FALSE(f.t.has("Game/Duke3d.cfg"));
+}
+
+TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted) {
+    GameAndBack f;
+    f.t.write("Back/user.con", "kept user");
+    f.t.write("Back/defs.con", "kept defs");
+    f.t.write("Game/GAME.CON", "the game's only copy");
+    f.t.write("Game/DN3DGAME.CON", "working");
+
+    cleanGameFolder(f.game, f.back, {.cons = true, .rts = true}, f.report());
+
+    EXPECT_EQ(f.missing, QStringList({f.back + "/game.con", f.back + "/Duke.rts"}));
+    EXPECT_EQ(f.t.read("Game/GAME.CON"), "the game's only copy");
+    EXPECT_FALSE(f.t.has("Game/DN3DGAME.CON"));
+    EXPECT_EQ(f.t.read("Game/user.con"), "kept user");
+}
+
+TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile) {
+    GameAndBack f;
+    f.fillBack();
+    f.t.write("Game/DUKE3D.CFG", "changed");
+
+    EXPECT_TRUE(
+        restoreFromBack(f.back, f.game, originalConfigurationNames(), f.report()).isEmpty());
+
+    EXPECT_EQ(f.t.read("Game/DUKE3D.CFG"), "kept Duke3d.cfg");
+    EXPECT_EQ(f.t.read("Game/Duke.rts"), "kept Duke.rts");
+    EXPECT_TRUE(f.missing.isEmpty());
+}
+
+TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing) {
+    GameAndBack f;
+    f.t.write("Game/a.mid", "x");
+    f.t.write("Game/B.MID", "x");
+    f.t.write("Game/c.midi", "x");
+
+    EXPECT_EQ(deleteGameFiles(f.game, "*.MID"), 2);
+    EXPECT_TRUE(f.t.has("Game/c.midi"));
+    EXPECT_EQ(deleteGameFiles(f.game, "*.MID"), 0);
+    EXPECT_EQ(deleteGameFiles(f.t.file("Missing"), "*.MID"), 0);
+}

@@ -1,0 +1,140 @@
+#include "launch/level_install.h"
+#include "platform/dosfs.h"
+#include "support/temp_folders.h"
+
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::TempFolder;
+
+namespace {
+
+struct LevelFolders {
+    TempFolder t;
+    QString game = t.makeFolder("Game");
+    QString maps = t.makeFolder("Maps");
+    QStringList missing;
+    int copied = 0;
+
+    void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes) {
+        t.write("Maps/" + map, bytes);
+        list.at(e, l) = {map, maps + "/" + map};
+    }
+    LevelInstallOptions options(bool useMusic) {
+        LevelInstallOptions o;
+        o.gameFolder = game;
+        o.useMapMusic = useMusic;
+        o.missingFile = [this](const QString& s) { missing << s; };
+        o.mapCopied = [this] { ++copied; };
+        return o;
+    }
+};
+
+} // namespace
+
+TEST(LevelInstall, SlotsOfEveryEpisodeBecomeTheirLevelMaps) {
+    LevelFolders f;
+    LevelList list;
+    f.place(list, 0, 0, "FIRST.MAP", "first");
+    f.place(list, 1, 4, "middle.map", "middle");
+    f.place(list, 2, 10, "LAST.MAP", "last");
+
+    installLevelMaps(list, f.options(false));
+
+    EXPECT_EQ(f.t.read("Game/E1L1.MAP"), "first");
+    EXPECT_EQ(f.t.read("Game/E2L5.MAP"), "middle");
+    EXPECT_EQ(f.t.read("Game/E3L11.MAP"), "last");
+    EXPECT_EQ(f.copied, 3);
+    EXPECT_TRUE(f.missing.isEmpty());
+    EXPECT_EQ(f.t.has("Game/E1L2.MAP"), false);
+}
+
+TEST(LevelInstall, MapMusicFollowsUnderTheLevelsMusicNameOnlyWhenAllowed) {
+    for (const bool useMusic : {true, false}) {
+        SCOPED_TRACE(useMusic);
+        LevelFolders f;
+        LevelList list;
+        f.place(list, 2, 1, "MYMAP.MAP", "map");
+        f.t.write("Maps/mymap.mid", "tune");
+        f.place(list, 0, 0, "QUIET.MAP", "quiet"); // no music beside it
+
+        installLevelMaps(list, f.options(useMusic));
+
+        EXPECT_EQ(f.t.read("Game/E3L2.MAP"), "map");
+        EXPECT_EQ(f.t.has("Game/FATCMDR.mid"), useMusic);
+        if (useMusic)
+            EXPECT_EQ(f.t.read("Game/FATCMDR.mid"), "tune");
+        EXPECT_FALSE(f.t.has("Game/stalker.mid"));
+        EXPECT_TRUE(f.missing.isEmpty());
+    }
+}
+
+TEST(LevelInstall, MissingMapIsReportedAndTheOthersStillGoIn) {
+    LevelFolders f;
+    LevelList list;
+    list.at(0, 2) = {"GONE.MAP", f.maps + "/GONE.MAP"};
+    f.place(list, 1, 0, "HERE.MAP", "here");
+
+    installLevelMaps(list, f.options(true));
+
+    EXPECT_EQ(f.missing, QStringList{f.maps + "/GONE.MAP"});
+    EXPECT_EQ(f.t.read("Game/E2L1.MAP"), "here");
+    EXPECT_EQ(f.copied, 2) << "every used slot advances the progress display";
+}
+
+TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
+    LevelFolders f;
+    f.t.write("Maps/CITY.MAP", "m");
+    f.t.write("Maps/City.Mid", "song");
+    f.t.write("Game/DETHTOLL.MID", "old");
+
+    EXPECT_TRUE(copyMapMusic(f.maps + "/", "CITY.MAP", "dethtoll.mid", f.options(true)));
+    EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "song");
+    EXPECT_EQ(platform::dosfs::list(f.game, "*.mid"), QStringList{"DETHTOLL.MID"})
+        << "replaced, not twinned";
+    EXPECT_FALSE(copyMapMusic(f.maps + "/", "CITY.MAP", "dethtoll.mid", f.options(false)));
+    EXPECT_FALSE(copyMapMusic(f.maps + "/", "NONE.MAP", "dethtoll.mid", f.options(true)));
+}
+
+TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
+    LevelFolders f;
+    LevelList list;
+    list.at(0, 0) = {"A.MAP", f.maps + "/A.MAP"};
+    list.at(2, 10) = {"B.MAP", f.maps + "/B.MAP"};
+    f.t.write("Game/E1L1.MAP", "x");
+    f.t.write("Game/e3l11.map", "x");
+    f.t.write("Game/E2L2.MAP", "not from a used slot");
+    f.t.write("Game/FATCMDR.mid", "x");
+    f.t.write("Game/OWN.MID", "there before");
+    f.t.write("Game/GAME.CON", "x");
+
+    EXPECT_TRUE(removeLevelMaps(list, f.game));
+
+    EXPECT_FALSE(f.t.has("Game/E1L1.MAP"));
+    EXPECT_FALSE(f.t.has("Game/e3l11.map"));
+    EXPECT_TRUE(f.t.has("Game/E2L2.MAP"));
+    EXPECT_FALSE(f.t.has("Game/FATCMDR.mid"));
+    EXPECT_FALSE(f.t.has("Game/OWN.MID"));
+    EXPECT_TRUE(f.t.has("Game/GAME.CON"));
+    EXPECT_FALSE(removeLevelMaps(list, f.game)) << "no music left to delete";
+}
+
+TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase) {
+    struct Case {
+        QStringList files;
+        bool tiles;
+    };
+    const Case cases[] = {
+        {{"NAME.MAP", "NAME.MID", "NAME.txt"}, false},
+        {{"NAME.MAP", "NAME.03A"}, true},
+        {{"name.map", "name.15a"}, true},
+        {{"NAME.MAP", "OTHER.00A", "NAMES.00A"}, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        for (const QString& name : c.files)
+            t.write(name, "x");
+        EXPECT_EQ(mapHasTileFiles(t.path(), "NAME.MAP"), c.tiles)
+            << c.files.join(' ').toStdString();
+    }
+}

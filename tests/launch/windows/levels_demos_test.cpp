@@ -1,0 +1,550 @@
+#include "core/messages.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/startup_steps.h"
+#include "launch/level_tables.h"
+#include "launch/windows/LaunchPage.h"
+#include "launch/windows/Networkfrm.h"
+#include "launch/windows/levels_demos_tab.h"
+#include "launch/windows/levels_steps.h"
+#include "launch/windows/runcommit.h"
+#include "launch/windows/runduke.h"
+#include "platform/dosfs.h"
+#include "platform/gui/list_boxes.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "support/gui/program_fixture.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace launch;
+using platform::Answer;
+using platform::Buttons;
+using testsupport::ProgramFixture;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Drops what `data` carries on the widget, as the end of a drag would.
+bool dropOn(QWidget* target, QMimeData* data) {
+    std::unique_ptr<QMimeData> owned(data);
+    const QPointF at(2, 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+bool showsIcon(QLabel* image) {
+    return !image->pixmap().isNull();
+}
+
+} // namespace
+
+// ---- level play list editor ------------------------------------------------------------
+
+TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
+    ProgramFixture f;
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    f.program().state().launch.levelList.at(1, 1) = {"A.MAP", "/maps/A.MAP"};
+    f.program().state().launch.levelList.at(0, 7) = {"B.MAP", "/maps/B.MAP"};
+
+    lp.episodlist->setCurrentIndex(0); // the first episode too shows on being chosen
+    EXPECT_EQ(lp.Label5[7]->text(), "Empty");
+    EXPECT_EQ(lp.levellisttext[7]->text(), "B.MAP");
+    EXPECT_TRUE(showsIcon(lp.Image1[7]));
+    EXPECT_TRUE(lp.levellisttext[1]->text().isEmpty());
+    EXPECT_FALSE(showsIcon(lp.Image1[1]));
+
+    lp.episodlist->setCurrentIndex(1);
+    EXPECT_EQ(lp.Label5[1]->text(), "Incubator");
+    EXPECT_EQ(lp.Label5[8]->text(), "Overlord");
+    EXPECT_EQ(lp.levellisttext[1]->text(), "A.MAP");
+    EXPECT_TRUE(showsIcon(lp.Image1[1]));
+    EXPECT_TRUE(lp.levellisttext[7]->text().isEmpty());
+    EXPECT_FALSE(showsIcon(lp.Image1[7]));
+}
+
+TEST(LevelPlayList, TheStoredListShowsAfterStartUp) {
+    ProgramFixture f;
+    f.settings.set("LevelList", "E1L3M", "STORED.MAP");
+    f.settings.set("LevelList", "E1L3P", "/maps/STORED.MAP");
+    f.settings.set("Settings", "levellist", "0"); // the first episode, shown from the start
+    f.startUp();
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_EQ(lp.Label5[2]->text(), "Death Row");
+    EXPECT_EQ(lp.levellisttext[2]->text(), "STORED.MAP");
+    EXPECT_TRUE(showsIcon(lp.Image1[2]));
+}
+
+TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot) {
+    for (const bool onIcon : {false, true}) {
+        SCOPED_TRACE(onIcon ? "icon" : "text box");
+        ProgramFixture f;
+        LaunchPage& lp = f.program().mainWindow().launchPage();
+        lp.episodlist->setCurrentIndex(2);
+        QWidget* target = onIcon ? static_cast<QWidget*>(lp.Image1[10]) : lp.levellisttext[10];
+
+        EXPECT_TRUE(dropOn(target, levelMapMimeData(f.mapFolder(), "LAST.MAP")));
+
+        const LevelSlot& slot = f.program().state().launch.levelList.at(2, 10);
+        EXPECT_EQ(slot.mapName, "LAST.MAP");
+        EXPECT_EQ(slot.path, f.mapFolder() + "/LAST.MAP");
+        EXPECT_EQ(lp.levellisttext[10]->text(), "LAST.MAP");
+        EXPECT_TRUE(showsIcon(lp.Image1[10]));
+        EXPECT_FALSE(f.program().state().launch.levelList.at(0, 10).used());
+    }
+}
+
+TEST(LevelPlayList, DropsThatChangeNothing) {
+    ProgramFixture f;
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    const LevelList& list = f.program().state().launch.levelList;
+
+    // No episode chosen: the drop is taken but fills nothing.
+    ASSERT_EQ(lp.episodlist->currentIndex(), -1);
+    dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "A.MAP"));
+    for (int e = 0; e < 3; ++e)
+        EXPECT_FALSE(list.at(e, 0).used());
+    EXPECT_TRUE(lp.levellisttext[0]->text().isEmpty());
+
+    // Plain text from elsewhere is refused.
+    lp.episodlist->setCurrentIndex(0);
+    auto* text = new QMimeData;
+    text->setText("A.MAP");
+    EXPECT_FALSE(dropOn(lp.levellisttext[0], text));
+    EXPECT_FALSE(list.at(0, 0).used());
+}
+
+TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode) {
+    ProgramFixture f;
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LevelList& list = f.program().state().launch.levelList;
+    list.at(0, 3) = {"A.MAP", "/m/A.MAP"};
+    list.at(0, 4) = {"B.MAP", "/m/B.MAP"};
+    list.at(2, 0) = {"C.MAP", "/m/C.MAP"};
+    lp.episodlist->setCurrentIndex(0);
+
+    QTest::mouseDClick(lp.levellisttext[3], Qt::LeftButton);
+    EXPECT_FALSE(list.at(0, 3).used());
+    EXPECT_TRUE(list.at(0, 3).path.isEmpty());
+    EXPECT_TRUE(lp.levellisttext[3]->text().isEmpty());
+    EXPECT_FALSE(showsIcon(lp.Image1[3]));
+    EXPECT_TRUE(list.at(0, 4).used());
+
+    lp.Command7->click();
+    EXPECT_EQ(lp.Command7->text(), "&Clear All");
+    EXPECT_FALSE(list.at(0, 4).used());
+    EXPECT_FALSE(list.at(2, 0).used()) << "episodes not on screen are cleared too";
+    EXPECT_TRUE(lp.levellisttext[4]->text().isEmpty());
+    EXPECT_FALSE(showsIcon(lp.Image1[4]));
+}
+
+TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
+    ProgramFixture f;
+    f.root.write("maps/PLAIN.MAP", "m");
+    f.root.write("maps/PLAIN.MID", "m");
+    f.root.write("maps/TILED.MAP", "m");
+    f.root.write("maps/TILED.03A", "art");
+    f.startUp();
+    platform::FileListBox* list = f.program().mainWindow().launchPage().FileListMAPsp[1];
+    auto* source = list->findChild<MapDragSource*>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(list->Path(), f.mapFolder());
+
+    auto rowOf = [list](const char* name) {
+        return list->row(list->findItems(QLatin1String(name), Qt::MatchExactly).value(0));
+    };
+    list->setCurrentRow(rowOf("PLAIN.MAP"));
+    EXPECT_TRUE(source->canDragSelection());
+
+    // Trying to drag the tiled map shows the no-drop pointer until the button comes up.
+    QWidget* view = list->viewport();
+    const QPoint from(5, 5), to(60, 40);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    list->setCurrentRow(rowOf("TILED.MAP"));
+    EXPECT_FALSE(source->canDragSelection());
+    QCoreApplication::sendEvent(view, &move);
+    EXPECT_EQ(view->cursor().shape(), Qt::ForbiddenCursor);
+    QCoreApplication::sendEvent(view, &release);
+    EXPECT_FALSE(view->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(WarpLevels, TheLevelListFollowsTheEpisode) {
+    ProgramFixture f;
+    f.startUp();
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_EQ(lp.cmbLevelsp->count(), 11);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(7), "User Map");
+
+    lp.cmbEpisodesp->setCurrentIndex(1);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(1), "Incubater");
+    EXPECT_EQ(lp.cmbLevelsp->currentIndex(), 0);
+    lp.cmbLevelsp->setCurrentIndex(4);
+    lp.cmbEpisodesp->setCurrentIndex(2);
+    EXPECT_EQ(lp.cmbLevelsp->itemText(5), "Rabid Transit");
+    EXPECT_EQ(lp.cmbLevelsp->currentIndex(), 0);
+}
+
+TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
+    ProgramFixture f;
+    const QString demoMaps = testsupport::sourceDataFolder() + "/demo/maps/";
+    for (const char* name : {"DOCKS.MAP", "DOCKS.mid", "SKYLINE.MAP"})
+        QFile::copy(demoMaps + name, f.mapFolder() + "/" + name);
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    p.mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    lp.episodlist->setCurrentIndex(0);
+    dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "DOCKS.MAP"));
+    lp.episodlist->setCurrentIndex(2);
+    dropOn(lp.levellisttext[10], levelMapMimeData(f.mapFolder(), "SKYLINE.MAP"));
+    lp.plylistsp->setChecked(true);
+    p.state().launch.SPPlainLaunch = true;
+    writeBytes(f.gameFile("OWN.MID"), "the user's own");
+
+    runduke& run = p.runduke();
+    run.showModal();
+    run.Form_Activate();
+
+    ASSERT_EQ(f.starter.requests.size(), 1) << "the game was started";
+    EXPECT_EQ(fileBytes(f.gameFile("E1L1.MAP")), fileBytes(demoMaps + "DOCKS.MAP"));
+    EXPECT_EQ(fileBytes(f.gameFile("E3L11.MAP")), fileBytes(demoMaps + "SKYLINE.MAP"));
+    EXPECT_EQ(fileBytes(f.gameFile("stalker.mid")), fileBytes(demoMaps + "DOCKS.mid"));
+    EXPECT_FALSE(QFile::exists(f.gameFile("whomp.mid"))) << "SKYLINE has no music";
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+
+    run.Command1_Click();
+    for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid", "OWN.MID"})
+        EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
+    EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
+}
+
+TEST(LevelPlayList, ADukeMatchGamePlaysFromTheListToo) {
+    ProgramFixture f;
+    f.root.write("maps/ARENA.MAP", "arena");
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    p.networkfrm().NetworkConnect->setChecked(true);
+    lp.episodlist->setCurrentIndex(1);
+    dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "ARENA.MAP"));
+    lp.plylistdm->setChecked(true);
+    p.state().launch.DMPlainLaunch = true;
+
+    runcommit& run = p.runcommit();
+    run.showModal();
+    run.Form_Activate();
+    ASSERT_EQ(f.starter.requests.size(), 1);
+    EXPECT_EQ(fileBytes(f.gameFile("E2L1.MAP")), "arena");
+    EXPECT_FALSE(QFile::exists(f.gameFile("demo1.dmo"))) << "DukeMatch touches no demo";
+
+    run.Command1_Click();
+    EXPECT_FALSE(QFile::exists(f.gameFile("E2L1.MAP")));
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100) {
+    struct Case {
+        int usedSlots, before, after;
+    };
+    for (const Case& c : {Case{3, 55, 58}, Case{33, 90, 100}}) {
+        ProgramFixture f;
+        f.root.write("maps/A.MAP", "m");
+        f.startUp();
+        core::Program& p = f.program();
+        for (int i = 0; i < c.usedSlots; ++i)
+            p.state().launch.levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() + "/A.MAP"};
+        p.state().launch.showProgress(c.before);
+
+        InstallLevelMaps(p); // as the DukeMatch road calls it
+
+        EXPECT_EQ(p.runduke().ProgressBar1->value(), c.after) << c.usedSlots;
+        EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+    }
+}
+
+TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    p.state().launch.levelList.at(1, 0) = {"GONE.MAP", f.mapFolder() + "/GONE.MAP"};
+    f.prompts.expectMessage(core::messages::kTitleMissingFile);
+
+    InstallLevelMaps(p);
+
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    EXPECT_EQ(f.prompts.shown()[0].text, core::messages::missingFile(f.mapFolder() + "/GONE.MAP"));
+    EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+}
+
+// ---- demos --------------------------------------------------------------------------------
+
+TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
+    struct Case {
+        QStringList stored; // playdemo1..3; empty: never stored
+        std::array<int, 3> selected;
+    };
+    const Case cases[] = {
+        {{"2", "0", "1"}, {2, 0, 1}},
+        {{"1", "9", "0"}, {1, -1, -1}}, // past the library: that list and the next unselected
+        {{"x", "0", "0"}, {-1, -1, -1}},
+        {{}, {0, 0, 0}}, // a first start shows "None"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.join(',').toStdString());
+        ProgramFixture f;
+        writeBytes(f.gameFile("demos/second.dmo"), "2");
+        QDir(f.gameFolder()).mkpath("demos/sub.dmo");
+        for (int k = 0; k < c.stored.size(); ++k)
+            f.settings.set("Settings", QStringLiteral("playdemo%1").arg(k + 1), c.stored[k]);
+
+        f.startUp(); // step "UD1"
+
+        LaunchPage& lp = f.program().mainWindow().launchPage();
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(lp.Demolist[k]->count(), 4);
+            EXPECT_EQ(lp.Demolist[k]->itemText(0), "None");
+            EXPECT_EQ(lp.Demolist[k]->itemText(1), "ROOFTOP.DMO");
+            EXPECT_EQ(lp.Demolist[k]->itemText(3), "sub.dmo");
+            EXPECT_EQ(lp.Demolist[k]->currentIndex(), c.selected[k]) << k;
+        }
+        EXPECT_TRUE(f.prompts.shown().isEmpty());
+    }
+}
+
+TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    EXPECT_EQ(lp.Demolist[1]->findText("ROOFTOP.DMO"), 1);
+    lp.chkboxR->setChecked(true);
+    p.state().launch.SPPlainLaunch = true;
+    p.runduke().showModal();
+    p.runduke().Form_Activate();
+    writeBytes(f.gameFile("DEMO1.DMO"), "recorded"); // what the game did
+
+    f.prompts.expectMessage("Save Demo?", Answer::Yes).expectInput(QStringLiteral("kept"));
+    p.runduke().Command1_Click();
+    EXPECT_EQ(fileBytes(f.gameFile("demos/kept.dmo")), "recorded");
+    EXPECT_EQ(lp.Demolist[1]->findText("kept.dmo"), -1) << "lists are filled at start-up only";
+
+    f.restart();
+    f.startUp();
+    EXPECT_NE(f.program().mainWindow().launchPage().Demolist[1]->findText("kept.dmo"), -1);
+}
+
+TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    writeBytes(f.gameFile("demo2.dmo"), "left alone");
+    lp.Demolist[0]->setCurrentIndex(0);
+    lp.Demolist[1]->setCurrentIndex(-1);
+    lp.Demolist[2]->setCurrentIndex(1);
+
+    p.state().launch.flags.DemosReady = false;
+    InstallDemos(p);
+    EXPECT_EQ(fileBytes(f.gameFile("demo3.dmo")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
+    EXPECT_EQ(fileBytes(f.gameFile("demo2.dmo")), "left alone")
+        << "an unselected list does nothing";
+    EXPECT_FALSE(QFile::exists(f.gameFile("demo1.dmo")));
+    EXPECT_TRUE(p.state().launch.flags.DemosReady);
+
+    lp.Demolist[2]->setCurrentIndex(0);
+    InstallDemos(p);
+    EXPECT_FALSE(QFile::exists(f.gameFile("demo3.dmo")));
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(Demos, TheGamesOwnDemoComesBackWithNone) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    writeBytes(f.gameFile("DEMO1.DMO"), "the game's own");
+    FillDemoLists(p);
+    lp.Demolist[0]->setCurrentIndex(1);
+    InstallDemos(p);
+    EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
+
+    lp.Demolist[0]->setCurrentIndex(0);
+    InstallDemos(p);
+    EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), "the game's own");
+}
+
+TEST(Demos, KeepingARecordedDemo) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    const QString library = f.gameFile("demos/");
+    writeBytes(f.gameFile("demo1.dmo"), "take one");
+
+    // No keeps nothing.
+    f.prompts.expectMessage("Save Demo?", Answer::No);
+    promptfordemo(p);
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    EXPECT_EQ(f.prompts.shown()[0].text, "You have recorded a demo, do you wish to save it?");
+    EXPECT_EQ(f.prompts.shown()[0].buttons, Buttons::YesNo);
+
+    f.prompts.clear();
+    f.prompts.expectMessage("Save Demo?", Answer::Yes).expectInput(QStringLiteral("mydemo"));
+    promptfordemo(p);
+    EXPECT_EQ(f.prompts.shown()[1].text, "Please enter a name for the Demo");
+    EXPECT_EQ(fileBytes(library + "mydemo.dmo"), "take one");
+
+    // The same name again: asked before replacing; No asks for another name, Cancel stops.
+    writeBytes(f.gameFile("demo1.dmo"), "take two");
+    f.prompts.clear();
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("MyDemo"))
+        .expectMessage("Save Demo?", Answer::No)
+        .expectInput(std::nullopt);
+    promptfordemo(p);
+    EXPECT_EQ(f.prompts.shown()[2].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(fileBytes(library + "mydemo.dmo"), "take one");
+    EXPECT_TRUE(f.prompts.allAnswered());
+
+    f.prompts.clear();
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("mydemo.dmo"))
+        .expectMessage("Save Demo?", Answer::Yes);
+    promptfordemo(p);
+    EXPECT_EQ(fileBytes(library + "mydemo.dmo"), "take two");
+
+    // A name leading out of the library is refused and asked again.
+    f.prompts.clear();
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("../outside"))
+        .expectMessage("Save Demo?")
+        .expectInput(QStringLiteral("Boss.DMO"));
+    promptfordemo(p);
+    EXPECT_FALSE(QFile::exists(f.gameFolder() + "/outside.dmo"));
+    EXPECT_EQ(fileBytes(library + "Boss.DMO"), "take two");
+    EXPECT_TRUE(f.prompts.allAnswered());
+}
+
+TEST(Demos, WithoutARecordingTheCopyReportsTheMissingDemo) {
+    ProgramFixture f;
+    f.startUp();
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("x"))
+        .expectMessage(core::messages::kTitleMissingFile);
+    promptfordemo(f.program());
+    ASSERT_EQ(f.prompts.shown().size(), 3);
+    EXPECT_EQ(f.prompts.shown()[2].text, core::messages::missingFile(f.gameFile("demo1.dmo")));
+}
+
+// ---- clean-up and restore -----------------------------------------------------------------
+
+TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
+    ProgramFixture f;
+    f.startUp(); // keeps the game's own files in Back
+    core::Program& p = f.program();
+    core::Preferform& pref = p.preferform();
+    for (QCheckBox* box : {pref.Check2, pref.Check3, pref.Check4, pref.Check7, pref.Check8})
+        box->setChecked(false);
+    pref.Check2->setChecked(true);
+    writeBytes(f.gameFile("E1L1.MAP"), "x");
+    writeBytes(f.gameFile("GAME.CON"), "edited");
+
+    const QString title = "Clean up game directory!";
+    f.prompts.expectMessage(title, Answer::No);
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    EXPECT_TRUE(QFile::exists(f.gameFile("E1L1.MAP")));
+    EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")), "edited");
+    EXPECT_EQ(f.prompts.shown()[0].text,
+              "You are about to delete files from the game directory, do you wish to proceed?");
+    EXPECT_EQ(f.prompts.shown()[0].buttons, Buttons::YesNoDefaultNo);
+
+    f.prompts.clear();
+    f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP")));
+    EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
+              fileBytes(testsupport::sourceDataFolder() + "/demo/game/GAME.CON"));
+    EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
+}
+
+TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
+    ProgramFixture f;
+    f.settings.set("Preferences", "AutoClean", "1");
+    f.settings.set("Preferences", "CleanRTS", "1");
+    writeBytes(f.gameFile("EXTRA.RTS"), "x");
+    writeBytes(f.gameFile("DN3DGAME.CON"), "x");
+    f.startUp();
+    EXPECT_FALSE(QFile::exists(f.gameFile("EXTRA.RTS")));
+    EXPECT_FALSE(QFile::exists(f.gameFile("DN3DGAME.CON"))); // "CleanCON" is on at a first start
+    EXPECT_TRUE(platform::dosfs::isFile(f.gameFile("DUKE.RTS"))) << "back from the Back folder";
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    const QByteArray original = fileBytes(f.gameFile("DUKE3D.CFG"));
+    writeBytes(f.gameFile("DUKE3D.CFG"), "[Setup]\r\nchanged\r\n");
+    p.core().buffers.DukeCFGBuffer.setText("edited in memory");
+
+    const QString title = "Retore Configuration";
+    f.prompts.expectMessage(title, Answer::No);
+    p.mainWindow().mnuRestoreCONs->trigger();
+    EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), "edited in memory");
+    EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), "[Setup]\r\nchanged\r\n");
+    EXPECT_EQ(f.prompts.shown()[0].text,
+              "This will copy the backup of the original game files, do you wish to proceed?");
+
+    f.prompts.clear();
+    f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
+    p.mainWindow().mnuRestoreCONs->trigger();
+    EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), original);
+    EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), QString::fromLatin1(original));
+    EXPECT_EQ(f.prompts.shown()[1].text, "Original Game configuration restored!");
+}
+
+TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    QFile::remove(p.core().BackPath + "/Duke3d.cfg");
+    const QByteArray current = fileBytes(f.gameFile("DUKE3D.CFG"));
+
+    f.prompts.expectMessage("Retore Configuration", Answer::Yes)
+        .expectMessage(core::messages::kTitleMissingFile)
+        .expectMessage("Retore Configuration");
+    p.mainWindow().mnuRestoreCONs->trigger();
+
+    EXPECT_EQ(f.prompts.shown()[1].text,
+              core::messages::missingFile(p.core().BackPath + "/Duke3d.cfg"));
+    EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), current);
+    EXPECT_TRUE(f.prompts.allAnswered());
+}

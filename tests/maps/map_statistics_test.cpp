@@ -1,0 +1,190 @@
+#include "maps/map_statistics.h"
+#include "support/map_builder.h"
+#include "support/temp_folders.h"
+
+#include <gtest/gtest.h>
+
+using maps::MapStatistics;
+using testsupport::mapBytes;
+using testsupport::MapFields;
+
+namespace {
+
+MapStatistics count(const MapFields& fields) {
+    MapStatistics s;
+    QString error;
+    EXPECT_TRUE(maps::countMap(mapBytes(fields), s, &error)) << error.toStdString();
+    return s;
+}
+
+} // namespace
+
+TEST(MapStatistics, AnEmptyMapHasItsVersionAndNothingElse) {
+    MapFields f;
+    f.version = 9;
+    ASSERT_EQ(mapBytes(f).size(), 26);
+    MapStatistics s;
+    s.SectorTagCounts.fill(5);
+    s.SpritePicCounts.fill(5);
+    ASSERT_TRUE(maps::countMap(mapBytes(f), s));
+    MapStatistics expected;
+    expected.MapVersion = 9;
+    EXPECT_EQ(s, expected);
+}
+
+TEST(MapStatistics, SectorsAreCountedByLowTag) {
+    MapFields f;
+    f.sectorLowTags = {1, 2, 6, 9, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 29, 31, 24, 0, 2};
+    f.walls = 3;
+    const MapStatistics s = count(f);
+    EXPECT_EQ(s.SectorCount, 20);
+    EXPECT_EQ(s.WallCount, 3);
+    const std::array<std::int16_t, 14> expected{1, 2, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(s.SectorTagCounts, expected) << "16 to 19 share one counter; 24 and 0 none";
+}
+
+TEST(MapStatistics, SpritesAreCountedByPicture) {
+    struct Case {
+        int picture;
+        int counter; // -1: counted only in SpriteCount
+    };
+    const Case cases[] = {
+        {1680, 0},  {1755, 0},        {1679, -1},  {1756, -1}, {2000, 1}, {2061, 1}, {2120, 2},
+        {2177, 2},  {1820, 3},        {1855, 3},   {675, 4},   {2370, 4}, {2377, 4}, {2378, -1},
+        {1880, 5},  {1886, 5},        {1915, 6},   {1957, 6},  {1960, 7}, {1973, 7}, {21, 8},
+        {28, 9},    {22, 10},         {23, 11},    {29, 12},   {24, 13},  {25, 14},  {26, 15},
+        {47, 15},   {27, 16},         {40, 17},    {49, 18},   {41, 19},  {44, 20},  {42, 21},
+        {37, 22},   {46, 23},         {55, 24},    {56, 25},   {57, 26},  {59, 27},  {1348, 28},
+        {61, 29},   {54, 30},         {100, 31},   {51, 32},   {52, 33},  {53, 34},  {0, -1},
+        {1000, -1}, {32768 + 21, -1}, {65535, -1},
+    };
+    for (const Case& c : cases) {
+        MapFields f;
+        f.sectorLowTags = {0};
+        f.walls = 4;
+        f.spritePictures = {c.picture};
+        const MapStatistics s = count(f);
+        std::array<std::int16_t, 35> expected{};
+        if (c.counter >= 0)
+            expected[c.counter] = 1;
+        EXPECT_EQ(s.SpritePicCounts, expected) << "picture " << c.picture;
+        EXPECT_EQ(s.SpriteCount, 1);
+    }
+}
+
+TEST(MapStatistics, BytesAfterTheLastSpriteAreIgnored) {
+    MapFields f;
+    f.sectorLowTags = {1, 20};
+    f.walls = 8;
+    f.spritePictures = {1680, 1680, 21, 51};
+    for (const QByteArray& trailing : {QByteArray(1, '\0'), QByteArray("Made with BUILD\r\n")}) {
+        f.trailing = trailing;
+        const MapStatistics s = count(f);
+        EXPECT_EQ(s.SectorCount, 2);
+        EXPECT_EQ(s.WallCount, 8);
+        EXPECT_EQ(s.SpriteCount, 4);
+        EXPECT_EQ(s.SpritePicCounts[0], 2);
+        EXPECT_EQ(s.SpritePicCounts[8], 1);
+        EXPECT_EQ(s.SpritePicCounts[32], 1);
+    }
+}
+
+TEST(MapStatistics, ACountBelowOneReadsNoRecords) {
+    MapFields f;
+    f.sectorCount = -3;
+    f.wallCount = -1;
+    f.spritePictures = {55};
+    const MapStatistics s = count(f);
+    EXPECT_EQ(s.SectorCount, -3);
+    EXPECT_EQ(s.WallCount, -1);
+    EXPECT_EQ(s.SpriteCount, 1);
+    EXPECT_EQ(s.SpritePicCounts[24], 1) << "the next count follows at once";
+}
+
+TEST(MapStatistics, ADamagedMapIsRefusedAndLeavesTheRecordAlone) {
+    MapFields f;
+    f.sectorLowTags = {1, 2};
+    f.walls = 3;
+    f.spritePictures = {21, 22};
+    const QByteArray whole = mapBytes(f);
+    const int sectorsEnd = 22 + 2 * 40;
+    const int wallsEnd = sectorsEnd + 2 + 3 * 32;
+    struct Cut {
+        int size;
+        const char* what;
+    };
+    const Cut cuts[] = {{0, "header"},
+                        {21, "header"},
+                        {22 + 39, "sector records"},
+                        {sectorsEnd + 1, "wall count"},
+                        {wallsEnd - 1, "wall records"},
+                        {wallsEnd + 1, "sprite count"},
+                        {int(whole.size()) - 1, "sprite records"}};
+    MapStatistics before;
+    before.MapName = "OLD.MAP";
+    before.SectorCount = 7;
+    before.SpritePicCounts[3] = 2;
+    for (const Cut& cut : cuts) {
+        MapStatistics s = before;
+        QString error;
+        EXPECT_FALSE(maps::countMap(whole.left(cut.size), s, &error)) << cut.size;
+        EXPECT_TRUE(error.contains(QLatin1String(cut.what)) && error.contains("damaged"))
+            << error.toStdString();
+        EXPECT_EQ(s, before);
+    }
+}
+
+TEST(MapStatistics, ReadingAgainStartsTheCountersAfresh) {
+    MapFields many;
+    many.sectorLowTags = {1, 1, 1};
+    many.spritePictures = {21, 21};
+    MapFields few;
+    few.sectorLowTags = {1};
+    few.spritePictures = {22};
+    MapStatistics s;
+    ASSERT_TRUE(maps::countMap(mapBytes(many), s));
+    ASSERT_TRUE(maps::countMap(mapBytes(few), s));
+    EXPECT_EQ(s, count(few));
+}
+
+TEST(MapStatistics, TheFileIsFoundIgnoringCaseAndAMissingOneIsReported) {
+    testsupport::TempFolder t;
+    MapFields f;
+    f.spritePictures = {100};
+    t.write("maps/castle.map", mapBytes(f));
+    MapStatistics s;
+    s.MapFolder = t.file("maps");
+    s.MapName = "CASTLE.MAP";
+    ASSERT_TRUE(maps::ReadMapStatistics(s));
+    EXPECT_EQ(s.SpritePicCounts[31], 1);
+    EXPECT_EQ(s.MapName, "CASTLE.MAP");
+
+    s.MapName = "GONE.MAP";
+    const MapStatistics before = s;
+    QString error;
+    EXPECT_FALSE(maps::ReadMapStatistics(s, &error));
+    EXPECT_TRUE(error.contains("GONE.MAP")) << error.toStdString();
+    EXPECT_EQ(s, before);
+}
+
+TEST(MapStatistics, PanelNumbersCarryABlankForTheSign) {
+    EXPECT_EQ(maps::signedNumberText(57), " 57");
+    EXPECT_EQ(maps::signedNumberText(0), " 0");
+    EXPECT_EQ(maps::signedNumberText(-3), "-3");
+    EXPECT_EQ(maps::fileSizeText(12345), " 12 K");
+    EXPECT_EQ(maps::fileSizeText(1023), " 0 K");
+}
+
+TEST(MapStatistics, TheDemoMapsAreWholeMaps) {
+    const QString folder = testsupport::sourceDataFolder() + "/demo/maps";
+    for (const char* name : {"SKYLINE.MAP", "DOCKS.MAP"}) {
+        MapStatistics s;
+        s.MapFolder = folder;
+        s.MapName = QLatin1String(name);
+        QString error;
+        EXPECT_TRUE(maps::ReadMapStatistics(s, &error)) << name << ": " << error.toStdString();
+        EXPECT_EQ(s.MapVersion, 7) << name;
+        EXPECT_GT(s.SectorCount, 0) << name;
+        EXPECT_GT(s.WallCount, 0) << name;
+    }
+}

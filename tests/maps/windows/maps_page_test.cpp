@@ -1,0 +1,412 @@
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/BrenvaMovefrm.h"
+#include "launch/windows/LaunchPage.h"
+#include "maps/map_companions.h"
+#include "maps/windows/MapsPage.h"
+#include "maps/windows/ViewMapTextFrm.h"
+#include "maps/windows/extendedmapinfo.h"
+#include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
+#include "support/gui/program_fixture.h"
+#include "support/map_builder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using maps::MapsPage;
+using platform::FileListBox;
+using testsupport::mapBytes;
+using testsupport::MapFields;
+using testsupport::ProgramFixture;
+
+namespace {
+
+// A started program whose map folder holds CITY.MAP (with description, music and a tile file)
+// and DOCKS.MAP (nothing beside it). The map editor, the music player and the context menus
+// are recorded instead of shown.
+struct MapsStarted {
+    MapsStarted() {
+        MapFields city;
+        city.sectorLowTags = {1, 16, 19};
+        city.walls = 12;
+        city.spritePictures = {1680, 1700, 26, 47, 1348, 100, 21};
+        f.root.write("maps/CITY.MAP", mapBytes(city));
+        f.root.write("maps/city.TXT", "City by night\r\nSecond line\r\n");
+        f.root.write("maps/city.mid", "music");
+        f.root.write("maps/CITY.00A", "tiles");
+        MapFields docks;
+        docks.sectorLowTags = {2};
+        docks.walls = 3;
+        f.root.write("maps/DOCKS.MAP", mapBytes(docks));
+        f.startUp();
+        page().launchMapEditor = [this](const QString& path) { edited << path; };
+        page().playMapMusic = [this](const QString& path) { played << path; };
+        auto record = [this](QMenu& menu, const QPoint&) { opened << menu.objectName(); };
+        page().openMenu = record;
+        lp().openMenu = record;
+    }
+    MapsPage& page() { return f.program().mainWindow().mapsPage(); }
+    launch::LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    QString map(const QString& name) const { return f.mapFolder() + "/" + name; }
+    QByteArray read(const QString& path) {
+        QFile file(platform::dosfs::resolve(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    // Selects a map by name in a list, as a click with the left button does.
+    void pick(FileListBox* list, const QString& name) {
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == name)
+                list->setListIndex(i);
+        ASSERT_EQ(list->FileName(), name);
+        emit list->MouseUp(Qt::LeftButton, QPoint());
+    }
+    void pick(const QString& name) { pick(page().FileListMap, name); }
+
+    ProgramFixture f;
+    QStringList edited, played, opened;
+};
+
+QByteArray artFile(std::int32_t firstTile) {
+    QByteArray bytes(16 + 64, 'p');
+    qToLittleEndian<std::int32_t>(1, bytes.data());
+    qToLittleEndian<std::int32_t>(256, bytes.data() + 4);
+    qToLittleEndian<std::int32_t>(firstTile, bytes.data() + 8);
+    qToLittleEndian<std::int32_t>(firstTile + 255, bytes.data() + 12);
+    return bytes;
+}
+
+} // namespace
+
+TEST(MapsPage, ChoosingAMapShowsItsDescriptionReadOnly) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    EXPECT_EQ(p.FileListMap->Path(), s.f.mapFolder());
+    EXPECT_TRUE(p.txtBoxMaptxt->isReadOnly());
+
+    s.pick("CITY.MAP");
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), "City by night\nSecond line\n");
+    p.Command16->click();
+    EXPECT_FALSE(p.txtBoxMaptxt->isReadOnly());
+
+    // A key released in the list shows the newly selected map and ends editing.
+    p.FileListMap->setListIndex(1);
+    emit p.FileListMap->KeyUp(Qt::Key_Down);
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), "Text file does not exist for : DOCKS.MAP");
+    EXPECT_TRUE(p.txtBoxMaptxt->isReadOnly());
+
+    // A folder change ends editing too.
+    p.Command16->click();
+    s.f.root.makeFolder("maps/sub");
+    p.DirListMAP->Refresh();
+    p.DirListMAP->setPath(s.map("sub"));
+    EXPECT_EQ(p.FileListMap->ListCount(), 0);
+    EXPECT_TRUE(p.txtBoxMaptxt->isReadOnly());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(MapsPage, DescriptionsAreSavedAsDosTextAndTheTemplateFillsTheBox) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    s.pick("CITY.MAP");
+    p.Command16->click();
+    p.Command17->click();
+    const QByteArray templ = s.read(s.f.programFolder() + "/MapText.Txt");
+    ASSERT_FALSE(templ.isEmpty());
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), maps::descriptionText(templ));
+    EXPECT_FALSE(p.txtBoxMaptxt->isReadOnly());
+
+    p.txtBoxMaptxt->setPlainText("Title : City\nAuthor : me");
+    p.Command18->click();
+    EXPECT_EQ(s.read(s.map("CITY.TXT")), "Title : City\r\nAuthor : me\r\n");
+    EXPECT_EQ(platform::dosfs::list(s.f.mapFolder(), "*.txt"), QStringList{"city.TXT"})
+        << "the existing file is replaced, not twinned";
+    EXPECT_FALSE(p.txtBoxMaptxt->isReadOnly());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(MapsPage, DescriptionFailuresAreReported) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    s.pick("DOCKS.MAP");
+    const QString before = p.txtBoxMaptxt->toPlainText();
+
+    QFile::remove(s.f.programFolder() + "/MapText.Txt");
+    s.f.prompts.expectMessage("Fresh Template");
+    p.Command17->click();
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), before);
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("MapText.Txt"));
+
+    // A folder where the description belongs cannot be written over.
+    s.f.root.makeFolder("maps/DOCKS.txt");
+    s.f.prompts.expectMessage("Save Desc.");
+    p.Command18->click();
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("DOCKS.MAP"));
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+TEST(MapsPage, StatisticsFillThePanel) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    s.pick("CITY.MAP");
+    p.Command22->click();
+    EXPECT_EQ(p.Text2->text(), " 3");
+    EXPECT_EQ(p.Text3->text(), " 12");
+    EXPECT_EQ(p.Text4->text(), " 7");
+    EXPECT_EQ(p.Text5->text(), "CITY.MAP");
+    EXPECT_EQ(p.Text7->text(), " 0 K");
+    EXPECT_FALSE(p.Text6->text().isEmpty());
+    EXPECT_EQ(p.Text5->palette().color(QPalette::Text), QColor(0, 0, 255)) << "it has music";
+    EXPECT_EQ(s.f.program().existing<maps::extendedmapinfo>(), nullptr);
+
+    // A bigger map, read through " Extended Info.", which also shows the window.
+    MapFields big;
+    big.walls = 400;
+    s.f.root.write("maps/DOCKS.MAP", mapBytes(big));
+    s.pick("DOCKS.MAP");
+    p.Command23->click();
+    EXPECT_EQ(p.Text3->text(), " 400");
+    EXPECT_EQ(p.Text7->text(), " 12 K");
+    EXPECT_EQ(p.Text5->palette().color(QPalette::Text), QColor(0, 0, 0));
+    maps::extendedmapinfo* window = s.f.program().existing<maps::extendedmapinfo>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Label1->text(), "DOCKS.MAP");
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(MapsPage, ADamagedMapIsReportedAndChangesNothing) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    s.pick("CITY.MAP");
+    p.Command22->click();
+    const maps::MapStatistics before = s.f.program().state().maps.MapStatistics;
+
+    MapFields f;
+    f.spritePictures = {21, 22, 23};
+    s.f.root.write("maps/DOCKS.MAP", mapBytes(f).chopped(10));
+    s.pick("DOCKS.MAP");
+    s.f.prompts.expectMessage("Map Statistics").expectMessage("Map Statistics");
+    p.Command22->click();
+    p.Command23->click();
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("DOCKS.MAP"));
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("damaged"));
+    EXPECT_EQ(s.f.program().state().maps.MapStatistics, before);
+    EXPECT_EQ(p.Text5->text(), "CITY.MAP");
+    EXPECT_EQ(s.f.program().existing<maps::extendedmapinfo>(), nullptr);
+}
+
+TEST(MapsPage, TheMenuOpensOnTheSelectionWithItsMusic) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    emit p.FileListMap->MouseUp(Qt::RightButton, QPoint());
+    EXPECT_TRUE(s.opened.isEmpty()) << "no selection, no menu";
+
+    s.pick("CITY.MAP");
+    emit p.FileListMap->MouseUp(Qt::RightButton, QPoint());
+    EXPECT_EQ(s.opened, QStringList{"popupMap"});
+    EXPECT_TRUE(p.popupmidi->isVisible() && p.Popupasssep->isVisible());
+    EXPECT_EQ(p.popupmidi->text(), "CITY.mid");
+
+    s.pick("DOCKS.MAP");
+    emit p.FileListMap->MouseUp(Qt::RightButton, QPoint());
+    EXPECT_FALSE(p.popupmidi->isVisible() || p.Popupasssep->isVisible());
+}
+
+TEST(MapsPage, DeleteTakesTheMapAndEverythingNamedAfterIt) {
+    MapsStarted s;
+    s.f.root.write("maps/CITYSIDE.MAP", "another map");
+    s.f.root.write("maps/CITY.09A", "more tiles");
+    MapsPage& p = s.page();
+    launch::LaunchPage& lp = s.lp();
+    p.Command15->click();
+    ASSERT_EQ(lp.FileListMAPsp[1]->ListCount(), 3);
+
+    s.pick("CITY.MAP");
+    p.popupDeletemap->trigger();
+    EXPECT_EQ(platform::dosfs::list(s.f.mapFolder(), "*"),
+              (QStringList{"CITYSIDE.MAP", "DOCKS.MAP"}));
+    for (FileListBox* list :
+         {p.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm})
+        EXPECT_EQ(list->ListCount(), 2) << list->objectName().toStdString();
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty()) << "nothing is asked";
+}
+
+TEST(MapsPage, MoveOpensTheMoveDialogOnTheMap) {
+    MapsStarted s;
+    s.f.root.makeFolder("elsewhere");
+    s.lp().DirListMapDM->setPath(s.f.root.file("elsewhere"));
+    s.f.root.write("elsewhere/FAR.MAP", "map");
+    s.lp().FileListMAPdm->Refresh();
+    s.pick(s.lp().FileListMAPdm, "FAR.MAP");
+    s.lp().popupMoveMapdm->trigger();
+    core::BrenvaMovefrm& move = s.f.program().moveFiles();
+    EXPECT_EQ(move.frompath, s.f.root.file("elsewhere"));
+    EXPECT_EQ(move.topath, s.f.mapFolder());
+    EXPECT_EQ(move.fromfilename, "FAR.MAP");
+    EXPECT_EQ(move.windowTitle(), "Move - FAR.MAP");
+    EXPECT_TRUE(move.isVisible());
+    move.hide();
+}
+
+TEST(MapsPage, AssociatingCopiesMusicAndArtBesideTheMap) {
+    MapsStarted s;
+    const QString song = s.f.root.write("music/SONG.MID", "a song");
+    const QString art = s.f.root.write("art/TILES009.ART", artFile(2304));
+    const QString art2 = s.f.root.write("art/OTHER.art", artFile(2400));
+    const QString shortArt = s.f.root.write("art/SHORT.ART", "tiny");
+    const QString text = s.f.root.write("art/NOTES.TXT", "notes");
+    s.pick("DOCKS.MAP");
+    QAction* associate = s.page().munAssociate3;
+
+    s.f.prompts.expectOpenFile(song).expectOpenFile(art).expectOpenFile(art2);
+    associate->trigger();
+    associate->trigger();
+    associate->trigger();
+    EXPECT_EQ(s.read(s.map("DOCKS.MID")), "a song");
+    EXPECT_TRUE(QFile::exists(song)) << "the chosen file stays where it was";
+    EXPECT_EQ(s.read(s.map("DOCKS.09A")), artFile(2400)) << "the same tile block replaces";
+
+    const QStringList before = platform::dosfs::list(s.f.mapFolder());
+    s.f.prompts.expectOpenFile(shortArt).expectMessage("Associate Music or Art File");
+    s.f.prompts.expectOpenFile(text).expectOpenFile(std::nullopt);
+    associate->trigger();
+    associate->trigger();
+    associate->trigger();
+    EXPECT_EQ(platform::dosfs::list(s.f.mapFolder()), before);
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+TEST(MapsPage, TheMapEditorOpensOnTheChosenOrANewMap) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    p.Command1->click();
+    EXPECT_TRUE(s.edited.isEmpty()) << "no selection";
+    s.pick("CITY.MAP");
+    p.Command1->click();
+    p.popupEditMap->trigger();
+    s.pick(s.lp().FileListMAPdm, "DOCKS.MAP");
+    s.lp().popupEditMapdm->trigger();
+
+    s.f.prompts.expectInput(QString("mymap")).expectInput(QString("MyMap.map"));
+    s.f.prompts.expectInput(QString()).expectInput(std::nullopt);
+    s.f.prompts.expectInput(QString("../outside")).expectMessage("New Map Name");
+    for (int i = 0; i < 5; ++i)
+        p.Command25->click();
+    EXPECT_EQ(s.edited, (QStringList{s.map("CITY.MAP"), s.map("CITY.MAP"), s.map("DOCKS.MAP"),
+                                     s.map("mymap.MAP"), s.map("MyMap.map")}));
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    launch::LaunchPage& lp = s.lp();
+    launch::LaunchState& state = s.f.program().state().launch;
+    // The DukeMatch panel's RTS choice goes into the setup file.
+    s.pick(lp.FileListRTSdm, "DEMO.RTS");
+    ASSERT_TRUE(lp.chkboxLoadRTSdm->isChecked());
+    QFile::remove(s.f.gameFile("DUKE3D.CFG"));
+
+    p.Command11->click();
+    EXPECT_TRUE(s.read(s.f.gameFile("DUKE3D.CFG")).contains("DEMO.RTS"));
+    EXPECT_TRUE(state.flags.CfgWritten);
+    EXPECT_TRUE(s.f.starter.requests.isEmpty()) << "without a map nothing starts";
+
+    s.pick("CITY.MAP");
+    s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    state.QSDOSVMode = false;
+    p.Command11->click();
+    state.QSDOSVMode = true;
+    p.mnuquicklaunch->trigger();
+    ASSERT_EQ(s.f.starter.requests.size(), 2);
+    EXPECT_EQ(s.f.starter.requests[0].launcherFile, s.f.program().core().PifsPath + "/sprDOS.PIF");
+    EXPECT_EQ(s.f.starter.requests[1].launcherFile, s.f.program().core().PifsPath + "/spvDOS.PIF");
+    EXPECT_EQ(s.f.starter.requests[0].commandLine, "-map " + s.map("CITY.MAP"));
+    EXPECT_EQ(s.read(s.f.gameFile("tiles000.art")), "tiles");
+    EXPECT_EQ(s.read(s.f.gameFile("dethtoll.mid")), "music") << "the map's own music plays";
+
+    s.f.starter.succeed = false;
+    s.f.prompts.expectMessage("Quick Launch");
+    p.mnuquicklaunch->trigger();
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+TEST(MapsPage, DoubleClickStartsTheMapWithoutWritingTheSetupFile) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    launch::LaunchState& state = s.f.program().state().launch;
+    QFile::remove(s.f.gameFile("DUKE3D.CFG"));
+    emit p.FileListMap->DblClick();
+    EXPECT_TRUE(s.f.starter.requests.isEmpty());
+
+    s.pick("DOCKS.MAP");
+    state.SPDOSVMode = true;
+    state.QSDOSVMode = false;
+    emit p.FileListMap->DblClick();
+    state.SPDOSVMode = false;
+    emit p.FileListMap->DblClick();
+    ASSERT_EQ(s.f.starter.requests.size(), 2);
+    EXPECT_TRUE(s.f.starter.requests[0].launcherFile.endsWith("/DUKESTARTVirtualDOS.PIF"));
+    EXPECT_TRUE(s.f.starter.requests[1].launcherFile.endsWith("/DUKESTARTRealDOS.PIF"));
+    EXPECT_EQ(s.f.starter.requests[1].commandLine, "-map " + s.map("DOCKS.MAP"));
+    EXPECT_FALSE(QFile::exists(s.f.gameFile("DUKE3D.CFG")));
+}
+
+TEST(MapsPage, TheSinglePlayerMenuWorksOnTheListThatOpenedIt) {
+    MapsStarted s;
+    launch::LaunchPage& lp = s.lp();
+    s.pick(lp.FileListMAPsp[0], "DOCKS.MAP");
+    s.pick(lp.FileListMAPsp[1], "CITY.MAP");
+    emit lp.FileListMAPsp[1]->MouseUp(Qt::RightButton, QPoint());
+    ASSERT_EQ(s.opened, QStringList{"popupmapsp"});
+    EXPECT_TRUE(lp.popupmidisp->isVisible());
+
+    lp.mnuquicklaunch1->trigger();
+    lp.popupplaymidisp->trigger();
+    lp.popupEditMapsp->trigger();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.f.starter.requests[0].commandLine, "-map " + s.map("CITY.MAP"));
+    EXPECT_EQ(s.played, QStringList{s.map("CITY.mid")});
+    EXPECT_EQ(s.edited, QStringList{s.map("CITY.MAP")});
+
+    lp.popupremovemidisp->trigger();
+    EXPECT_FALSE(maps::MapHasMusic(s.f.mapFolder(), "CITY.MAP"));
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(MapsPage, TheViewerShowsTheChoosersMapDescription) {
+    MapsStarted s;
+    launch::LaunchPage& lp = s.lp();
+    s.pick(lp.FileListMAPdm, "CITY.MAP");
+    lp.popupViewTextInfoMapdm->trigger();
+    maps::ViewMapTextFrm& viewer = s.f.program().viewMapText();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.windowTitle(), "Viewing ");
+    EXPECT_EQ(viewer.txtboxMapTxt->toPlainText(), "City by night\nSecond line\n");
+
+    s.pick(lp.FileListMAPdm, "DOCKS.MAP");
+    lp.popupViewTextInfoMapdm->trigger();
+    EXPECT_EQ(viewer.txtboxMapTxt->toPlainText(), "Text file does not exist for : DOCKS.MAP");
+    viewer.mnuclose->trigger();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_EQ(&s.f.program().viewMapText(), &viewer) << "hidden, not destroyed";
+}
+
+TEST(MapsPage, ChooserStatisticsShowTheWindowButLeaveThePanel) {
+    MapsStarted s;
+    s.pick(s.lp().FileListMAPdm, "CITY.MAP");
+    s.lp().popupStatisticsMapdm->trigger();
+    maps::extendedmapinfo* window = s.f.program().existing<maps::extendedmapinfo>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Label1->text(), "CITY.MAP");
+    EXPECT_TRUE(s.page().Text5->text().isEmpty());
+
+    s.pick("DOCKS.MAP");
+    s.page().popupStatisticsMap->trigger();
+    EXPECT_EQ(window->Label1->text(), "DOCKS.MAP");
+    EXPECT_EQ(s.page().Text5->text(), "DOCKS.MAP") << "the page's own menu fills the panel";
+}

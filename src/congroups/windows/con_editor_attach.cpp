@@ -29,8 +29,9 @@ const QString kPlayTestTitle = QStringLiteral("Play Test CON Group");
 } // namespace
 
 bool ConEditor::AttachFile(const QString& fname, const QString& fnamepath) {
-    const QString folder = dosfs::join(m_program.core().paths.CONPath, GRPname);
-    if (!dosfs::isFolder(folder) && !dosfs::makeFolder(folder)) {
+    const QString conPath = m_program.core().paths.CONPath;
+    const QString folder = dosfs::join(conPath, GRPname);
+    if (!dosfs::isFolder(conPath) || (!dosfs::isFolder(folder) && !dosfs::makeFolder(folder))) {
         m_program.prompts().message(
             kAttachTitle,
             QStringLiteral("The attachment folder %1 could not be created.").arg(folder),

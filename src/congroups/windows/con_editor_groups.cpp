@@ -142,7 +142,10 @@ bool ConEditor::SaveConGroup() {
     QStringList files = scriptFileNames(GRPname);
     files << groupFileName(GRPname, DescriptionFile);
     QStringList failures;
-    for (int tab = 0; tab < kGroupFileCount; ++tab) {
+    // Without its folder a relative name would put the group wherever the program stands.
+    if (!dosfs::isFolder(conPath))
+        failures << QStringLiteral("The CON folder \"%1\" does not exist.").arg(conPath);
+    for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
         if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), fileBytes(pane(tab)->Text()),

@@ -124,10 +124,18 @@ TEST(ConEditorGroups, UnsavedChangesAreSavedOrKeptNeverLost) {
     t.f.prompts.expectMessage("Group not saved!", Answer::Yes).expectMessage("Group not saved!");
     e.NewConGroup();
     EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("TWOGAME.CON"));
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains(t.f.root.file("gone")));
     EXPECT_EQ(e.GRPname, "TWO");
     EXPECT_FALSE(e.GroupSaved);
     EXPECT_TRUE(e.GameConBox->Text().startsWith("second edit"));
+
+    // A file that cannot be replaced stops the save the same way.
+    t.f.program().core().paths.CONPath = t.con();
+    t.f.root.makeFolder("con/TWODEFS.CON");
+    t.f.prompts.expectMessage("Group not saved!");
+    EXPECT_FALSE(e.SaveConGroup());
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("TWODEFS.CON"));
+    EXPECT_FALSE(e.GroupSaved);
 
     // So does the window, closed through its title bar.
     e.show();

@@ -40,13 +40,6 @@ bool copyMapMusic(const QString& folder, const QString& file, const QString& mus
     return copyReported(mapMusic, dosfs::join(options.gameFolder, music), options.missingFile);
 }
 
-bool mapHasTileFiles(const QString& folder, const QString& file) {
-    if (file.size() < 4)
-        return false;
-    const QString pattern = file.left(file.size() - 4) + QLatin1String(".*A");
-    return !dosfs::list(folder, pattern, dosfs::Entries::FilesAndFolders).isEmpty();
-}
-
 bool removeLevelMaps(const LevelList& list, const QString& gameFolder) {
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)

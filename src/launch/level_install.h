@@ -33,11 +33,6 @@ void setLevelMusic(const LevelList& list, int episode, int level,
 bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
                   const LevelInstallOptions& options);
 
-// True when the map `file` in `folder` has tile (ART) files beside it: entries named like
-// the map with an extension ending in A (NAME.00A .. NAME.15A), folders included. Such a map
-// needs its own tiles and cannot go into the play list.
-bool mapHasTileFiles(const QString& folder, const QString& file);
-
 // Deletes the level maps of the used slots, then every *.mid of the game folder.
 // Failures are ignored; true when at least one music file went.
 bool removeLevelMaps(const LevelList& list, const QString& gameFolder);

@@ -1,4 +1,5 @@
 #include "launch/level_install.h"
+#include "maps/map_tiles.h"
 #include "platform/dosfs.h"
 #include "support/temp_folders.h"
 
@@ -134,7 +135,7 @@ TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase) {
         TempFolder t;
         for (const QString& name : c.files)
             t.write(name, "x");
-        EXPECT_EQ(mapHasTileFiles(t.path(), "NAME.MAP"), c.tiles)
+        EXPECT_EQ(maps::MapHasTiles(t.path(), "NAME.MAP"), c.tiles)
             << c.files.join(' ').toStdString();
     }
 }

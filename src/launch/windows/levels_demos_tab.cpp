@@ -4,6 +4,7 @@
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/level_install.h"
+#include "maps/map_tiles.h"
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
@@ -53,7 +54,7 @@ MapDragSource::MapDragSource(QAbstractItemView* list, std::function<QString()> f
 
 bool MapDragSource::canDragSelection() const {
     const QString file = m_selectedFile();
-    return !file.isEmpty() && !mapHasTileFiles(m_folder(), file);
+    return !file.isEmpty() && !maps::MapHasTiles(m_folder(), file);
 }
 
 bool MapDragSource::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 #include "core/windows/Program.h"
 #include "platform/dosbox_starter.h"
 #include "platform/dosfs.h"
+#include "platform/gui/fluid_sequencer.h"
 #include "platform/gui/qt_prompts.h"
 #include "platform/gui/text_help_viewer.h"
 #include "platform/help_viewer.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     platform::DosBoxStarter starter;
     platform::TextHelpViewer help(
         platform::dosfs::join(QApplication::applicationDirPath(), QStringLiteral("help")));
-    core::Program program(QApplication::applicationDirPath(), {settings, prompts, starter, help});
+    const std::unique_ptr<platform::MidiSequencer> sequencer = platform::makeSystemSequencer();
+    core::Program program(QApplication::applicationDirPath(),
+                          {settings, prompts, starter, help, *sequencer});
     program.mainWindow().Form_Load();
     return app.exec();
 }

@@ -19,7 +19,9 @@ namespace testsupport {
 //         mov ah,9 ; mov dx,after ; int 21h
 //         [mov ah,8 ; int 21h]                       wait for a key
 //         mov ax,4C00h ; int 21h
-QByteArray standInGame(bool waitForKey) {
+QByteArray standInGame(bool waitForKey) { return standInProgram("game", waitForKey); }
+
+QByteArray standInProgram(const QByteArray& who, bool waitForKey) {
     QByteArray code;
     QList<QPair<int, QByteArray>> fixups; // where a data address goes, and which
     auto put = [&code](std::initializer_list<int> bytes) {
@@ -77,7 +79,7 @@ QByteArray standInGame(bool waitForKey) {
     labels["fname"] = code.size();
     code.append("CMDLINE.TXT", 12); // with its terminating zero
     labels["before"] = code.size();
-    code.append("The stand-in game received this command line:\r\n\"$");
+    code.append("The stand-in " + who + " received this command line:\r\n\"$");
     labels["after"] = code.size();
     code.append(waitForKey ? "\"\r\n\r\nIt is also in CMDLINE.TXT in the game folder.\r\n"
                              "Press any key to end.$"

@@ -15,6 +15,7 @@ class SettingsStore;
 class Prompts;
 class ProgramStarter;
 class HelpViewer;
+class MidiSequencer;
 } // namespace platform
 
 namespace core {
@@ -68,6 +69,7 @@ struct Services {
     platform::Prompts& prompts;
     platform::ProgramStarter& starter;
     platform::HelpViewer& help;
+    platform::MidiSequencer& sequencer;
 };
 
 // Thrown by the test end handler so a test can watch the program end without ending itself.
@@ -92,6 +94,7 @@ public:
     platform::Prompts& prompts() { return m_services.prompts; }
     platform::ProgramStarter& starter() { return m_services.starter; }
     platform::HelpViewer& help() { return m_services.help; }
+    platform::MidiSequencer& sequencer() { return m_services.sequencer; }
 
     // Windows, each defined beside its class.
     BRENVAMain& mainWindow();

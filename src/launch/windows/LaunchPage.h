@@ -207,6 +207,8 @@ class LaunchPage : public QWidget {
     void FollowRtsFolderDM();
     void FollowConFolderDM();
     void ShowSelectedMapSP(int index);
+    // Double click on the chosen user map: its music (NAME.MID beside it) plays.
+    void TextUserMap_DblClick();
     void ShowSelectedRtsSP();
     void ShowSelectedConGroupSP();
     void ShowSelectedMapDM();

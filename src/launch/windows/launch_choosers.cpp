@@ -7,6 +7,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
 #include "maps/map_companions.h"
+#include "maps/windows/MIDI.h"
 #include "platform/dosfs.h"
 
 #include <QAction>
@@ -341,9 +342,22 @@ void LaunchPage::connectCheckBoxes() {
 
 void LaunchPage::connectPlayerNames() {
     Combo2->lineEdit()->installEventFilter(this);
+    TextUserMap->installEventFilter(this);
+}
+
+void LaunchPage::TextUserMap_DblClick() {
+    const QString map = TextUserMap->text();
+    if (map.isEmpty())
+        return;
+    const QString music =
+        platform::dosfs::join(FileListMAPsp[0]->Path(), map.left(map.size() - 3) + "MID");
+    if (platform::dosfs::isFile(music))
+        maps::ShowMidiPlayer(m_program, music);
 }
 
 bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TextUserMap && event->type() == QEvent::MouseButtonDblClick)
+        TextUserMap_DblClick();
     if (watched == Combo2->lineEdit()) {
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -59,7 +59,7 @@ void ProgramFixture::restart()
 {
     m_program.reset();
     m_program = std::make_unique<core::Program>(programFolder(),
-                                                core::Services{settings, prompts, starter, help});
+                                                core::Services{settings, prompts, starter, help, sequencer});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
 }
 

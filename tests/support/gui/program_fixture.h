@@ -4,6 +4,7 @@
 #include "platform/help_viewer.h"
 #include "platform/program_starter.h"
 #include "platform/settings_store.h"
+#include "support/fake_sequencer.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folders.h"
 
@@ -41,6 +42,7 @@ public:
     platform::MemorySettingsStore settings;
     RecordingStarter starter;
     RecordingHelpViewer help;
+    FakeSequencer sequencer;
 
     TempFolder root;
     QString programFolder() const;

@@ -1,0 +1,180 @@
+#include "maps/windows/BUILDMsg.h"
+
+#include "core/file_helpers.h"
+#include "core/windows/BRENVAMain.h"
+#include "core/windows/Program.h"
+#include "core/windows/center_form.h"
+#include "core/windows/ui_helpers.h"
+#include "launch/pif_launcher.h"
+#include "launch/windows/launch_lists.h"
+#include "launch/windows/launch_road.h"
+#include "maps/map_editor_files.h"
+#include "maps/windows/MapsPage.h"
+#include "platform/dos_launch.h"
+#include "platform/dosfs.h"
+#include "platform/gui/event_loop.h"
+#include "platform/prompts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+maps::BUILDMsg& core::Program::buildMsg() {
+    return window<maps::BUILDMsg>();
+}
+
+namespace maps {
+
+namespace {
+
+const QString kCaption = QStringLiteral("BUILD Message");
+const QString kPreparing = QStringLiteral("Preparing to launch BUILD....");
+const QString kFinished = QStringLiteral(
+    "BUILD has finished execution, Brennvale can now make sure your changes, if any, are "
+    "properly recorded into your map directory.  See help for more information! ");
+
+MapEditorFiles editorFiles(const BUILDMsg& w) {
+    return {w.sourcepath, w.destinationpath, w.filename};
+}
+
+} // namespace
+
+BUILDMsg::BUILDMsg(core::Program& program) : m_program(program) {
+    setObjectName(QStringLiteral("BUILDMsg"));
+    setWindowTitle(kCaption);
+    Label1 = core::named<QLabel>(this, "Label1");
+    Label1->setWordWrap(true);
+    Label1->setMinimumWidth(360);
+    Command1 = core::named<QPushButton>(this, "Command1", QStringLiteral("&Save Changes"));
+    Command2 = core::named<QPushButton>(this, "Command2", QStringLiteral("&Do NOT Save Changes"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addLayout(buttons);
+    core::CenterForm(*this);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void BUILDMsg::showModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    Form_Activate();
+}
+
+void BUILDMsg::Form_Activate() {
+    Label1->setText(kPreparing);
+    Command1->hide();
+    Command2->hide();
+    platform::yieldToEventLoop();
+
+    CurrentMapListIndex = m_program.mainWindow().mapsPage().FileListMap->ListIndex();
+    sourcefile = platform::dosfs::join(sourcepath, filename);
+    destinationfile = platform::dosfs::join(destinationpath, filename);
+
+    platform::Prompts& prompts = m_program.prompts();
+    // The editor runs under DOS, which opens no longer name; nothing is copied for it then.
+    if (!platform::doslaunch::isDosName(filename)) {
+        prompts.message(kCaption,
+                        QStringLiteral("BUILD cannot open the map \"%1\": DOS only opens names of "
+                                       "up to 8 characters with an extension of up to 3 (such "
+                                       "as MYMAP.MAP).\rRename the map or choose a shorter "
+                                       "name.")
+                            .arg(filename),
+                        platform::Buttons::Ok, platform::Icon::Warning);
+        hide();
+        return;
+    }
+
+    const CopyStep copy = [&prompts](const QString& from, const QString& to) {
+        return core::CopyFileChecked(prompts, from, to);
+    };
+    PrepareMapForEditor(
+        editorFiles(*this), m_program.core().BackPath, copy, [&prompts](const QString& reason) {
+            prompts.message(kCaption, QStringLiteral("A map backup was not made: ") + reason,
+                            platform::Buttons::Ok, platform::Icon::Warning);
+        });
+
+    QString error;
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
+    if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
+        prompts.message(kCaption, error + QStringLiteral("\rBUILD was not started."),
+                        platform::Buttons::Ok, platform::Icon::Warning);
+        // Nothing was edited: only the way out that removes the game folder's copy is offered.
+        Label1->setText(QStringLiteral("BUILD could not be started; your map was not changed."));
+        Command1->hide();
+        Command2->show();
+        return;
+    }
+    Command1->show();
+    Command2->show();
+    Command1->setEnabled(true);
+    Label1->setText(kFinished);
+}
+
+void BUILDMsg::Command1_Click() {
+    platform::Prompts& prompts = m_program.prompts();
+    const CopyStep copy = [&prompts](const QString& from, const QString& to) {
+        return core::CopyFileChecked(prompts, from, to);
+    };
+    if (!SaveEditedMap(editorFiles(*this), copy))
+        prompts.message(kCaption,
+                        QStringLiteral("Your edited map was not copied to %1, so it stays in the "
+                                       "game folder as %2.")
+                            .arg(sourcefile, destinationfile),
+                        platform::Buttons::Ok, platform::Icon::Warning);
+    finish();
+}
+
+void BUILDMsg::Command2_Click() {
+    DiscardEditedMap(editorFiles(*this));
+    finish();
+}
+
+void BUILDMsg::finish() {
+    launch::RefreshAllLists(m_program);
+    hide();
+    platform::FileListBox* list = m_program.mainWindow().mapsPage().FileListMap;
+    if (CurrentMapListIndex == -1)
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i).compare(filename, Qt::CaseInsensitive) == 0) {
+                CurrentMapListIndex = i;
+                break;
+            }
+    list->setListIndex(CurrentMapListIndex);
+}
+
+void BUILDMsg::reject() {
+    // Escape acts as the title bar's close box does.
+    close();
+}
+
+void BUILDMsg::closeEvent(QCloseEvent* event) {
+    // Closed through its title bar nothing is copied or deleted: the game folder keeps its copy.
+    event->accept();
+    hide();
+    core::Program* program = &m_program;
+    QTimer::singleShot(0, program, [program, self = QPointer<BUILDMsg>(this)] {
+        if (self && program->existing<BUILDMsg>() == self)
+            program->discard<BUILDMsg>();
+    });
+}
+
+void LaunchBuild(core::Program& program, const QString& folder, const QString& fileName) {
+    BUILDMsg& w = program.buildMsg();
+    w.sourcepath = folder;
+    w.destinationpath = program.core().paths.Duke3DPath;
+    w.filename = fileName;
+    w.showModal();
+}
+
+} // namespace maps

@@ -1,0 +1,178 @@
+#include "core/windows/BRENVAMain.h"
+#include "maps/windows/BUILDMsg.h"
+#include "maps/windows/MapsPage.h"
+#include "platform/dos_launch.h"
+#include "platform/dosfs.h"
+#include "support/gui/program_fixture.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using maps::BUILDMsg;
+using testsupport::ProgramFixture;
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+const QString kFinished = QStringLiteral(
+    "BUILD has finished execution, Brennvale can now make sure your changes, if any, are "
+    "properly recorded into your map directory.  See help for more information! ");
+
+// A started program whose map folder holds ALPHA.MAP and NAME.MAP.
+struct Started {
+    Started() {
+        f.root.write("maps/ALPHA.MAP", "alpha");
+        f.root.write("maps/NAME.MAP", "v1");
+        f.startUp();
+    }
+    platform::FileListBox* mapList() { return f.program().mainWindow().mapsPage().FileListMap; }
+    BUILDMsg& window() { return f.program().buildMsg(); }
+    QString back(const QString& name) { return dosfs::join(f.program().core().BackPath, name); }
+    QString map(const QString& name) { return dosfs::join(f.mapFolder(), name); }
+    QByteArray read(const QString& path) { return dosfs::readFile(path).value_or("(missing)"); }
+
+    ProgramFixture f;
+};
+
+} // namespace
+
+TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
+    struct Case {
+        bool dosBox;
+        bool save;
+        const char* launcher;
+    };
+    for (const Case c : {Case{true, true, "sbvDOS.Pif"}, Case{false, false, "sbrDOS.Pif"}}) {
+        Started s;
+        s.f.program().state().launch.BDDOSVMode = c.dosBox;
+        s.mapList()->setListIndex(0); // ALPHA.MAP on the Maps page; NAME.MAP from a chooser
+        maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+
+        BUILDMsg& w = s.window();
+        ASSERT_EQ(s.f.starter.requests.size(), 1);
+        const platform::LaunchRequest& r = s.f.starter.requests[0];
+        EXPECT_EQ(r.launcherFile, dosfs::join(s.f.program().core().PifsPath, c.launcher));
+        EXPECT_EQ(r.commandLine, "NAME.MAP");
+        EXPECT_EQ(r.gameFolder, s.f.gameFolder());
+        EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v1");
+        EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
+        EXPECT_EQ(w.Label1->text(), kFinished);
+        EXPECT_FALSE(w.Command1->isHidden() || w.Command2->isHidden());
+        EXPECT_EQ(w.CurrentMapListIndex, 0);
+
+        dosfs::writeFile(s.f.gameFile("NAME.MAP"), "v2"); // what the editor saved
+        if (c.save)
+            w.Command1->click();
+        else
+            w.Command2->click();
+        EXPECT_EQ(s.read(s.map("NAME.MAP")), c.save ? "v2" : "v1");
+        EXPECT_FALSE(dosfs::exists(s.f.gameFile("NAME.MAP")));
+        EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
+        EXPECT_TRUE(w.isHidden());
+        EXPECT_EQ(s.mapList()->ListIndex(), 0) << "the Maps page keeps its own selection";
+        EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+    }
+}
+
+TEST(BUILDMsg, ANewMapSavedByTheEditorJoinsTheListSelected) {
+    Started s;
+    ASSERT_EQ(s.mapList()->ListIndex(), -1);
+    maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NEW.MAP");
+    EXPECT_FALSE(dosfs::exists(s.back("NEW.MAP")));
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+
+    dosfs::writeFile(s.f.gameFile("NEW.MAP"), "new");
+    s.window().Command1_Click();
+    EXPECT_EQ(s.read(s.map("NEW.MAP")), "new");
+    EXPECT_EQ(s.mapList()->FileName(), "NEW.MAP");
+}
+
+TEST(BUILDMsg, ANameDosCannotOpenStartsNothing) {
+    Started s;
+    s.f.root.write("maps/LONGMAPNAME.MAP", "long");
+    s.f.prompts.expectMessage("BUILD Message");
+    maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "LONGMAPNAME.MAP");
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    EXPECT_TRUE(s.f.prompts.shown()[0].text.contains("LONGMAPNAME.MAP"));
+    EXPECT_TRUE(s.f.starter.requests.isEmpty());
+    EXPECT_FALSE(dosfs::exists(s.f.gameFile("LONGMAPNAME.MAP")));
+    EXPECT_TRUE(s.window().isHidden());
+}
+
+TEST(BUILDMsg, AnEditorThatCannotStartOffersOnlyToDropTheCopy) {
+    Started s;
+    s.f.starter.succeed = false;
+    s.f.prompts.expectMessage("BUILD Message");
+    maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    EXPECT_TRUE(s.f.prompts.shown()[0].text.contains(s.f.starter.failure));
+    BUILDMsg& w = s.window();
+    EXPECT_TRUE(w.Command1->isHidden());
+    EXPECT_FALSE(w.Command2->isHidden());
+    EXPECT_NE(w.Label1->text(), kFinished);
+
+    w.Command2_Click();
+    EXPECT_FALSE(dosfs::exists(s.f.gameFile("NAME.MAP")));
+    EXPECT_EQ(s.read(s.map("NAME.MAP")), "v1");
+}
+
+TEST(BUILDMsg, ClosedThroughItsTitleBarItTouchesNoFile) {
+    Started s;
+    maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+    dosfs::writeFile(s.f.gameFile("NAME.MAP"), "v2");
+    QPointer<BUILDMsg> w = &s.window();
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isNull()) << "the window is unloaded";
+    EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v2");
+    EXPECT_EQ(s.read(s.map("NAME.MAP")), "v1");
+
+    // The next round keeps that unsaved work in the Back folder before replacing it.
+    maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+    EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v1");
+    EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
+    QByteArrayList kept;
+    for (const QString& name : dosfs::list(s.f.program().core().BackPath, "NAME.MAP.*"))
+        kept << s.read(s.back(name));
+    EXPECT_TRUE(kept.contains("v2"));
+}
+
+// The Maps page's buttons reach the window: the selected map, and a new map named by the user.
+TEST(BUILDMsg, TheMapsPageStartsTheEditorOnTheSelectedOrANewMap) {
+    Started s;
+    maps::MapsPage& page = s.f.program().mainWindow().mapsPage();
+    page.FileListMap->setListIndex(1);
+    page.Command1->click();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.f.starter.requests[0].commandLine, "NAME.MAP");
+    EXPECT_EQ(s.window().sourcepath, s.f.mapFolder());
+    s.window().Command2_Click();
+
+    s.f.prompts.expectInput(QStringLiteral("mymap"));
+    page.Command25->click();
+    ASSERT_EQ(s.f.starter.requests.size(), 2);
+    EXPECT_EQ(s.f.starter.requests[1].commandLine, "mymap.MAP");
+    EXPECT_EQ(s.window().sourcepath, s.f.program().core().paths.MapPath);
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+// The shipped launchers run the demo game folder's stand-in editor with the map's name.
+TEST(BUILDMsg, TheShippedLaunchersRunTheEditorOfTheGameFolder) {
+    ProgramFixture f;
+    for (const bool fullScreen : {false, true}) {
+        const QString file =
+            dosfs::join(f.programFolder(), fullScreen ? "Pifs/sbrDOS.PIF" : "Pifs/sbvDOS.PIF");
+        QString error;
+        const auto launcher =
+            platform::doslaunch::parseLauncher(*dosfs::readFile(file), file, &error);
+        ASSERT_TRUE(launcher) << error.toStdString();
+        EXPECT_EQ(launcher->fullScreen, fullScreen);
+        const auto command =
+            platform::doslaunch::buildDosCommand(*launcher, f.gameFolder(), "NAME.MAP", &error);
+        ASSERT_TRUE(command) << error.toStdString();
+        EXPECT_EQ(command->program, "BUILD.COM");
+        EXPECT_EQ(command->tail, " NAME.MAP");
+    }
+}

@@ -3,7 +3,6 @@
 namespace congroups {
 
 // The CON groups subsystem's share of the shared state.
-struct ConGroupsState {
-};
+struct ConGroupsState {};
 
 } // namespace congroups

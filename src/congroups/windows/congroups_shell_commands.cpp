@@ -1,9 +1,12 @@
+#include "congroups/windows/ConEditor.h"
+#include "core/windows/Program.h"
 #include "core/windows/main_window_commands.h"
 
-// This subsystem's commands of the main window: conGroupEditor (ConEditor).
-// Until a window is built its command stays empty and the main window shows it disabled.
+// This subsystem's command of the main window: conGroupEditor (ConEditor).
 namespace congroups {
 
-void ConnectShellCommands(core::Program&, core::MainWindowCommands&) {}
+void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
+    commands.conGroupEditor = [&program] { core::showInFront(program.conEditor()); };
+}
 
 } // namespace congroups

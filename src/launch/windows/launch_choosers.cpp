@@ -1,3 +1,4 @@
+#include "congroups/windows/ExportConGrpFrm.h"
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
@@ -163,9 +164,6 @@ void LaunchPage::buildContextMenus() {
     popupmovecondm = item(PopupCONdm, "popupmovecondm", "&Move CON Group");
     POPUPDELETECONDM = item(PopupCONdm, "POPUPDELETECONDM", "&Delete CON Group");
     popupexportcondm = item(PopupCONdm, "popupexportcondm", "&Export CON Group");
-    // Exporting a CON group comes with the CON group editor.
-    popupexportconsp->setEnabled(false);
-    popupexportcondm->setEnabled(false);
 
     popupmapsp = menu("popupmapsp");
     mapMenuSP = maps::BuildMapMenu(popupmapsp, maps::MapMenuKind::SinglePlayer);
@@ -216,6 +214,15 @@ void LaunchPage::buildContextMenus() {
     connect(popupmovecondm, &QAction::triggered, this, [this] { MoveConGroup(FilelistCONcgpdm); });
     connect(POPUPDELETECONDM, &QAction::triggered, this,
             [this] { DeleteConGroup(FilelistCONcgpdm); });
+    // The group is exported from the folder the chooser shows, where its files are.
+    for (const auto& [action, files] : {std::pair{popupexportconsp, FilelistCONcgpsp},
+                                        std::pair{popupexportcondm, FilelistCONcgpdm}})
+        connect(action, &QAction::triggered, this, [this, files = files] {
+            const QString name = files->FileName();
+            if (!name.isEmpty())
+                congroups::ShowExportConGroup(m_program, files->Path(), name,
+                                              QStringLiteral("Export CON Group - ") + name);
+        });
 }
 
 void LaunchPage::connectChoosers() {

@@ -123,7 +123,9 @@ TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
               (QStringList{"ZAP", "ZAP.CGP", "ZAPdefs.con", "ZAPgame.con", "ZAPuser.con",
                            "ZAPxtra.con"}));
     EXPECT_EQ(f.root.read("elsewhere/ZAP/SOUND.VOC"), "ZAP/SOUND.VOC");
-    EXPECT_EQ(entries(con), QStringList{"ZAPPER.CGP"});
+    EXPECT_EQ(entries(con), (QStringList{"DEMO.CGP", "DEMODEFS.CON", "DEMOGAME.CON", "DEMOUSER.CON",
+                                         "DEMOXTRA.CON", "ZAPPER.CGP"}))
+        << "the demo group stays";
 
     lp.FileListRTSdm->setListIndex(0);
     lp.popupMoveRTSdm->trigger();

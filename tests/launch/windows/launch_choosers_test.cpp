@@ -210,7 +210,7 @@ TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly) {
     s.rightClick(lp.FilelistCONcgpdm);
     EXPECT_EQ(s.opened, (QStringList{"popupRTSsp", "PopupCONdm"}));
     EXPECT_EQ(lp.dmCONText->text(), "ABCD.CGP");
-    EXPECT_FALSE(lp.popupexportcondm->isEnabled());
+    EXPECT_TRUE(lp.popupexportcondm->isEnabled());
 
     // The map menus offer the map's own music.
     lp.FileListMAPdm->setListIndex(0);
@@ -252,8 +252,9 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     lp.popupdeleteconsp->trigger();
     QStringList left = platform::dosfs::list(con, "*", platform::dosfs::Entries::FilesAndFolders);
     left.removeAll(".keep");
-    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con"}))
-        << "ABCD.* and the folder ABCD only";
+    EXPECT_EQ(left, (QStringList{"ABCDE.CGP", "ABCDgame.con", "DEMO.CGP", "DEMODEFS.CON",
+                                 "DEMOGAME.CON", "DEMOUSER.CON", "DEMOXTRA.CON"}))
+        << "ABCD.* and the folder ABCD only; the demo group stays";
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 

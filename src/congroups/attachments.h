@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/text_buffer.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// What the attached-files window offers: the game's sound names, its music slots, and the
+// text edits that assign an attached music file to a slot.
+namespace congroups {
+
+// The game's sound names, "None" first; for reference only.
+QStringList soundNames();
+
+// A slot of the game's music list and the music file name the game's user script gives it.
+struct MusicSlot {
+    QString item;  // the list's text, e.g. "E1L1  - stalker.mid"
+    QString music; // the name after "- "; empty for "None"
+};
+// "None", the start and ending music, then the levels of episodes 1 to 3.
+const std::vector<MusicSlot>& musicSlots();
+
+// The word that starts at the first occurrence of start in text (any letter case). It ends
+// before the next blank, tab or line break, so a name at the end of a line never takes the
+// next line with it. Nothing when start does not occur.
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+std::optional<TextRange> wordStartingWith(const QString& text, const QString& start);
+// Replaces that word by with; false, text unchanged, when there is none.
+bool replaceWordStartingWith(QString& text, const QString& start, const QString& with);
+
+// Key-line replace on the working definitions text: from the first occurrence of key (any
+// letter case) up to, not including, the end of its line, the text becomes line. A key that
+// does not occur, or an empty key, changes nothing.
+void ReplaceDefsLine(core::TextBuffer& buffer, const QString& key, const QString& line);
+
+} // namespace congroups

@@ -1,0 +1,114 @@
+#include "congroups/con_group_files.h"
+
+namespace congroups {
+
+namespace {
+
+const char* const kSuffixes[kGroupFileCount] = {"GAME.CON", "USER.CON", "DEFS.CON", "XTRA.CON",
+                                                ".CGP"};
+
+// Beside letters and digits, the characters DOS takes in a file name.
+const QString kDosPunctuation = QStringLiteral("!#$%&'()-@^_`{}~");
+
+// Replaces the first occurrence of what within the first 5000 characters by with.
+void replaceInclude(QString& text, const QString& what, const QString& with) {
+    const qsizetype at = text.left(5000).indexOf(what, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.replace(at, what.size(), with);
+}
+
+} // namespace
+
+QString groupFileName(const QString& group, GroupFile file) {
+    return group + QLatin1String(kSuffixes[file]);
+}
+
+QStringList scriptFileNames(const QString& group) {
+    return {groupFileName(group, GameFile), groupFileName(group, UserFile),
+            groupFileName(group, DefsFile), groupFileName(group, XtraFile)};
+}
+
+QString newGroupName(const QString& answer) {
+    return answer.left(4).toUpper();
+}
+
+QString groupNameProblem(const QString& name) {
+    for (const QChar c : name) {
+        const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                             (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                             kDosPunctuation.contains(c);
+        if (!allowed)
+            return QStringLiteral("\"%1\" cannot be part of a file name the game opens.")
+                .arg(c == QLatin1Char(' ') ? QStringLiteral("a blank") : QString(c));
+    }
+    return {};
+}
+
+std::optional<QString> groupNameOfDescription(const QString& fileName) {
+    if (fileName.size() <= 4)
+        return std::nullopt;
+    return fileName.left(fileName.size() - 4).toUpper();
+}
+
+QString newXtraText() {
+    return QStringLiteral(
+        "// This file is for placing new and extra code, the game con file \r\n"
+        "// has been preprepared so that this file will be 'included' in the  \r\n"
+        "// compilation.  You may place anything from defs to actor code in this file. \r\n");
+}
+
+QString newDescriptionText() {
+    const char* const lines[] = {
+        "Con file group ver. 1.0 Description ",
+        " ",
+        "Name: ",
+        " ",
+        "=============================================================== ",
+        " ",
+        "Description: ",
+        " ",
+        "Altered: ( )Game.con  ( )User.con  ( )Defs.con  ( )Xtra.con ",
+        " ",
+        "Credits ",
+        " ",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QLatin1String(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+QString groupGameText(const QString& templateText, const QString& group) {
+    QString text = templateText;
+    replaceInclude(text, QStringLiteral("include DEFS.CON"),
+                   QStringLiteral("include ") + groupFileName(group, DefsFile));
+    replaceInclude(text, QStringLiteral("include USER.CON"),
+                   QStringLiteral("include ") + groupFileName(group, UserFile));
+    // Glued to a last line without a line break the include would become part of that line
+    // (a comment, say) and the extra script would never be read.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        text += lineBreakOf(text);
+    return text + QStringLiteral("include ") + groupFileName(group, XtraFile);
+}
+
+QString lineBreakOf(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n'))
+            return QStringLiteral("\n");
+        if (text.at(i) == QLatin1Char('\r'))
+            return i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')
+                       ? QStringLiteral("\r\n")
+                       : QStringLiteral("\r");
+    }
+    return QStringLiteral("\r\n");
+}
+
+QByteArray fileBytes(const QString& text) {
+    QByteArray bytes = text.toLatin1();
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        bytes += lineBreakOf(text).toLatin1();
+    return bytes;
+}
+
+} // namespace congroups

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace congroups {
+
+// A text pane holding a whole script file. Positions count characters from 0, a line break
+// counting one; the text comes back with the line breaks of the file it was given, so a file
+// read and saved again keeps its bytes.
+class ConTextBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit ConTextBox(QWidget* parent = nullptr);
+
+    // The whole text, Latin-1, with the file's own line breaks (CR LF for a text without any).
+    QString Text() const;
+    void setText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    // Selects length characters from start (clipped to the text).
+    void setSelection(int start, int length);
+    // Replaces the selection with text (any line breaks) and leaves the caret after it.
+    void replaceSelection(const QString& text);
+
+    // Looks for what, letter case ignored, from start to the end of the text. The text found
+    // becomes the selection and its position is returned; -1, selection unchanged, when it is
+    // not there.
+    int Find(const QString& what, int start);
+
+    // The text with one character per line break, in the positions the selection uses.
+    QString documentText() const;
+
+  private:
+    QString m_lineBreak = QStringLiteral("\r\n");
+};
+
+} // namespace congroups

@@ -1,0 +1,129 @@
+#include "congroups/con_group_export.h"
+#include "congroups/con_group_files.h"
+#include "congroups/windows/ConEditor.h"
+#include "congroups/windows/ExportConGrpFrm.h"
+#include "congroups/windows/frmAttachedFiles.h"
+#include "core/file_helpers.h"
+#include "core/windows/Preferform.h"
+#include "core/windows/Program.h"
+#include "launch/pif_launcher.h"
+#include "launch/windows/launch_road.h"
+#include "platform/dosfs.h"
+#include "platform/prompts.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+// The CON group editor's attachments, export and play test.
+namespace congroups {
+
+namespace dosfs = platform::dosfs;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const QString kAttachTitle = QStringLiteral("Attach ART, VOC, or MIDI File");
+const QString kPlayTestTitle = QStringLiteral("Play Test CON Group");
+
+} // namespace
+
+bool ConEditor::AttachFile(const QString& fname, const QString& fnamepath) {
+    const QString conPath = m_program.core().paths.CONPath;
+    const QString folder = dosfs::join(conPath, GRPname);
+    if (!dosfs::isFolder(conPath) || (!dosfs::isFolder(folder) && !dosfs::makeFolder(folder))) {
+        m_program.prompts().message(
+            kAttachTitle,
+            QStringLiteral("The attachment folder %1 could not be created.").arg(folder),
+            Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    return core::CopyFileChecked(m_program.prompts(), fnamepath, dosfs::join(folder, fname));
+}
+
+void ConEditor::CEAttachfiles() {
+    if (GRPname.isEmpty())
+        return;
+    const std::optional<QString> chosen = m_program.prompts().openFile(
+        kAttachTitle, m_program.core().paths.CONPath,
+        QStringLiteral("Resources (*.ART *.VOC *.WAV *.MID *.art *.voc *.wav *.mid)"));
+    if (!chosen)
+        return;
+    // A copy that failed has told the user so; it must not be announced as attached.
+    if (!AttachFile(QFileInfo(*chosen).fileName(), *chosen))
+        return;
+    GroupSaved = false;
+    showmessage(*chosen + QStringLiteral(" is Attached!"));
+    InsertcmbMacro2Filename();
+}
+
+void ConEditor::CEViewattached() {
+    if (GRPname.isEmpty())
+        return;
+    const QString folder = dosfs::join(m_program.core().paths.CONPath, GRPname);
+    if (!dosfs::isFolder(folder)) {
+        m_program.prompts().message(QStringLiteral("No Attachments"),
+                                    QStringLiteral("Select some file attachments first!"));
+        return;
+    }
+    // The window refreshes the list of attached names when it closes.
+    m_program.attachedFiles().showFor(folder);
+}
+
+void ConEditor::CEexportcongroup() {
+    if (GRPname.isEmpty())
+        return;
+    if (!GroupSaved) {
+        m_program.prompts().message(QStringLiteral("Save Group, cannot export"),
+                                    QStringLiteral("Please Save the group first!"));
+        return;
+    }
+    ShowExportConGroup(m_program, m_program.core().paths.CONPath,
+                       groupFileName(GRPname, DescriptionFile),
+                       QStringLiteral("Export CON Group - ") + GRPname);
+}
+
+void ConEditor::CEPlaytest() {
+    if (GRPname.isEmpty())
+        return;
+    platform::Prompts& prompts = m_program.prompts();
+    const core::PathSettings& paths = m_program.core().paths;
+
+    // The texts as they stand in the panes go into the game folder; the group's own files
+    // stay as last saved.
+    const QStringList scripts = scriptFileNames(GRPname);
+    for (int tab = 0; tab < 4; ++tab) {
+        QString error;
+        if (!dosfs::writeFile(dosfs::join(paths.Duke3DPath, scripts[tab]),
+                              fileBytes(pane(tab)->Text()), &error)) {
+            prompts.message(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."),
+                            Buttons::Ok, Icon::Warning);
+            return;
+        }
+    }
+
+    const QString attachments = dosfs::join(paths.CONPath, GRPname);
+    if (dosfs::isFolder(attachments))
+        for (const QString& entry :
+             dosfs::list(attachments, QStringLiteral("*"), dosfs::Entries::FilesAndFolders))
+            core::CopyFileChecked(prompts, dosfs::join(attachments, entry),
+                                  dosfs::join(paths.Duke3DPath, entry));
+
+    const core::Preferform& prefs = m_program.preferform();
+    PlayTestChoices choices;
+    choices.userMap = prefs.Check5->isChecked();
+    choices.mapPath = prefs.Text1->text();
+    choices.mapExists = core::FileExists(choices.mapPath);
+    choices.fakePlayers = prefs.Check6->isChecked();
+    choices.fakePlayersText = prefs.cmbBoxFake->currentText();
+    const QString line = playTestCommandLine(scripts[GameTab], choices);
+
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
+    QString error;
+    if (!launch::StartLauncher(m_program, launcher, line, &error))
+        prompts.message(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."),
+                        Buttons::Ok, Icon::Warning);
+}
+
+} // namespace congroups

@@ -1,0 +1,171 @@
+#include "congroups/con_group_files.h"
+#include "congroups/windows/ConEditor.h"
+#include "core/windows/Program.h"
+#include "platform/dosfs.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+
+// New, open and save of the CON group editor's group.
+namespace congroups {
+
+namespace dosfs = platform::dosfs;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const QString kNewTitle = QStringLiteral("New CON Group");
+const QString kLoadTitle = QStringLiteral("CON Editor Load");
+const QString kNotSavedTitle = QStringLiteral("Group not saved!");
+
+QString listed(const QStringList& lines) {
+    return lines.join(QLatin1Char('\r'));
+}
+
+} // namespace
+
+bool ConEditor::askToSaveGroup() {
+    if (GRPname.isEmpty() || GroupSaved)
+        return true;
+    const Answer answer =
+        m_program.prompts().message(kNotSavedTitle,
+                                    QStringLiteral("The CON Group ") + GRPname +
+                                        QStringLiteral(" has not been saved, save now?"),
+                                    Buttons::YesNo, Icon::Question);
+    return answer != Answer::Yes || SaveConGroup();
+}
+
+void ConEditor::NewConGroup() {
+    if (!askToSaveGroup())
+        return;
+    platform::Prompts& prompts = m_program.prompts();
+    const std::optional<QString> answer = prompts.inputText(
+        kNewTitle, QStringLiteral("Enter a Con Group Descriptor of 4 characters or less!"));
+    const QString name = newGroupName(answer.value_or(QString()));
+    if (name.isEmpty())
+        return;
+    if (const QString problem = groupNameProblem(name); !problem.isEmpty()) {
+        prompts.message(
+            kNewTitle,
+            QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem),
+            Buttons::Ok, Icon::Warning);
+        return;
+    }
+
+    // Saving never asks, so an existing group of the same name would be replaced unseen.
+    const QString conPath = m_program.core().paths.CONPath;
+    if (dosfs::isFile(dosfs::join(conPath, groupFileName(name, DescriptionFile))) &&
+        prompts.message(kNewTitle,
+                        QStringLiteral("A CON Group named %1 is already in the CON folder.\r"
+                                       "Saving the new group will replace its files. Go on?")
+                            .arg(name),
+                        Buttons::YesNo, Icon::Warning) != Answer::Yes)
+        return;
+
+    QString texts[3];
+    for (int i = 0; i < 3; ++i) {
+        QString error;
+        const auto bytes =
+            dosfs::readFile(dosfs::join(m_program.programFolder(), kTemplateFiles[i]), &error);
+        if (!bytes) {
+            prompts.message(kNewTitle,
+                            QStringLiteral("The CON Group %1 cannot be made from the templates: %2")
+                                .arg(name, error),
+                            Buttons::Ok, Icon::Warning);
+            return;
+        }
+        texts[i] = QString::fromLatin1(*bytes);
+    }
+
+    GRPname = name;
+    setCaptions();
+    GameConBox->setText(groupGameText(texts[0], name));
+    UserConBox->setText(texts[1]);
+    DefsConBox->setText(texts[2]);
+    XtraConBox->setText(newXtraText());
+    GrpConDesBox->setText(newDescriptionText());
+    InsertcmbMacro2Filename();
+    enablecontrols();
+    GroupSaved = true;
+}
+
+void ConEditor::LoadConGroup() {
+    if (!askToSaveGroup())
+        return;
+    const std::optional<QString> chosen =
+        m_program.prompts().openFile(kLoadTitle, m_program.core().paths.CONPath,
+                                     QStringLiteral("Con Group Files (*.CGP *.cgp)"));
+    if (!chosen)
+        return;
+    const QFileInfo description(*chosen);
+    const std::optional<QString> name = groupNameOfDescription(description.fileName());
+    if (!name)
+        return;
+
+    GRPname = *name;
+    setCaptions();
+    // The group's scripts lie beside the description file chosen.
+    const QString folder = description.absolutePath();
+    QStringList files = scriptFileNames(GRPname);
+    files << description.fileName();
+    QStringList unread;
+    for (int tab = 0; tab < kGroupFileCount; ++tab) {
+        QString error;
+        const auto bytes = dosfs::readFile(dosfs::join(folder, files[tab]), &error);
+        // A file that cannot be read leaves its pane empty rather than showing the text of
+        // the group open before under this group's name.
+        pane(tab)->setText(bytes ? QString::fromLatin1(*bytes) : QString());
+        if (!bytes)
+            unread << error;
+    }
+    InsertcmbMacro2Filename();
+    enablecontrols();
+    GroupSaved = true;
+    if (!unread.isEmpty())
+        m_program.prompts().message(
+            kLoadTitle,
+            QStringLiteral("Not every file of the CON Group %1 could be read; their tabs are "
+                           "empty:\r")
+                    .arg(GRPname) +
+                listed(unread),
+            Buttons::Ok, Icon::Warning);
+}
+
+bool ConEditor::SaveConGroup() {
+    if (GRPname.isEmpty()) {
+        GroupSaved = true;
+        return true;
+    }
+    const QString conPath = m_program.core().paths.CONPath;
+    QStringList files = scriptFileNames(GRPname);
+    files << groupFileName(GRPname, DescriptionFile);
+    QStringList failures;
+    // Without its folder a relative name would put the group wherever the program stands.
+    if (!dosfs::isFolder(conPath))
+        failures << QStringLiteral("The CON folder \"%1\" does not exist.").arg(conPath);
+    for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
+        QString error;
+        // Each file is replaced whole or not at all.
+        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), fileBytes(pane(tab)->Text()),
+                              &error))
+            failures << error;
+    }
+    if (!failures.isEmpty()) {
+        m_program.prompts().message(
+            kNotSavedTitle,
+            QStringLiteral("The CON Group %1 could not be saved:\r").arg(GRPname) +
+                listed(failures) +
+                QStringLiteral("\rIts texts stay in the editor; check the CON folder in "
+                               "Preferences and save again."),
+            Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    showmessage(GRPname + QStringLiteral(" has been saved!"));
+    beep();
+    GroupSaved = true;
+    return true;
+}
+
+} // namespace congroups

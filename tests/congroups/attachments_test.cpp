@@ -1,0 +1,83 @@
+#include "congroups/attachments.h"
+#include "congroups/con_editor_text.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace congroups;
+
+TEST(Attachments, MusicSlotsNameTheMusicAfterTheDash) {
+    const auto& table = musicSlots();
+    ASSERT_EQ(table.size(), 36u);
+    EXPECT_EQ(table[0].item, "None");
+    EXPECT_EQ(table[0].music, "");
+    EXPECT_EQ(table[1].music, "GRABBAG.mid");
+    EXPECT_EQ(table[12].item, "E1L10 - watrwld1.mid");
+    EXPECT_EQ(table[12].music, "watrwld1.mid");
+    EXPECT_EQ(table[35].music, "whomp.mid");
+
+    QStringList sounds = soundNames();
+    EXPECT_EQ(sounds.size(), 307);
+    EXPECT_EQ(sounds.first(), "None");
+    EXPECT_EQ(sounds.last(), "WIND_REPEAT");
+    EXPECT_EQ(sounds.removeDuplicates(), 0);
+}
+
+TEST(Attachments, AWordIsReplacedUpToItsEnd) {
+    const struct {
+        QString text, start, with, result;
+    } cases[] = {
+        {"music 1 stalker.mid dethtoll.mid", "DETHTOLL.MID", "MINE.MID",
+         "music 1 stalker.mid MINE.MID"},
+        {"a stalker.mid b", "stalker", "MINE.MID", "a MINE.MID b"},
+        // The last name of a line leaves the next line alone, whatever its line break.
+        {"x snake1.mid\r\nmusic 2 a.mid", "snake1.mid", "M.MID", "x M.MID\r\nmusic 2 a.mid"},
+        {"x snake1.mid\nmusic", "snake1.mid", "M.MID", "x M.MID\nmusic"},
+        {"x snake1.mid\tb", "snake1.mid", "M.MID", "x M.MID\tb"},
+        {"ends with snake1.mid", "snake1.mid", "M.MID", "ends with M.MID"},
+        {"no such name", "stalker.mid", "M.MID", "no such name"},
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        EXPECT_EQ(replaceWordStartingWith(text, c.start, c.with), c.text != c.result);
+        EXPECT_EQ(text, c.result) << c.text.toStdString();
+    }
+}
+
+TEST(Attachments, DefsLineReplaceKeepsTheLineEnd) {
+    const struct {
+        QString text, key, line, result;
+    } cases[] = {
+        {"a\r\ndefine X 1 // c\r\nb", "DEFINE x", "define X 2", "a\r\ndefine X 2\r\nb"},
+        {"define X 1\nb", "define X", "define X 3", "define X 3\nb"},
+        {"define X 1", "define X", "define X 4", "define X 4"},
+        {"define Y 1\r\n", "define X", "define X 5", "define Y 1\r\n"},
+        {"define Y 1\r\n", "", "oops", "define Y 1\r\n"},
+    };
+    for (const auto& c : cases) {
+        core::TextBuffer buffer;
+        buffer.setText(c.text);
+        ReplaceDefsLine(buffer, c.key, c.line);
+        EXPECT_EQ(buffer.text(), c.result);
+    }
+}
+
+TEST(EditorTexts, MacrosAndSearchHistory) {
+    const QStringList names = macroNames();
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(names, sorted) << "the list shows them sorted";
+    EXPECT_EQ(macroText("Ifrnd 128"), "ifrnd 128\r\n     { \r\n     } ");
+    EXPECT_TRUE(macroText("State Block").endsWith("// *** State Ends\r\n"));
+    EXPECT_EQ(macroText("nothing"), "");
+
+    QStringList history;
+    rememberSearch(history, "Actor");
+    rememberSearch(history, "ACTOR");
+    rememberSearch(history, "enda");
+    EXPECT_EQ(history, (QStringList{"Actor", "enda"}));
+
+    EXPECT_EQ(findText("xAbab", "AB", 2), 3);
+    EXPECT_EQ(findText("abab", "", 0), -1);
+    EXPECT_EQ(findText("abab", "ab", 9), -1);
+}

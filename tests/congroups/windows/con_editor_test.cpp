@@ -1,0 +1,430 @@
+#include "congroups/windows/FindDialogFrm.h"
+#include "congroups/windows/Viewpad.h"
+#include "congroups/windows/editor_fixture.h"
+#include "core/windows/BRENVAMain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using congroups::ConEditor;
+using congroups::FindDialogFrm;
+using congroups_test::Editor;
+using platform::Answer;
+
+namespace {
+
+QStringList captions(const ConEditor& e) {
+    QStringList c;
+    for (int i = 0; i < e.SSTab3->count(); ++i)
+        c << e.SSTab3->tabText(i);
+    return c;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("abcdef");
+    EXPECT_TRUE(t.f.prompts.allAnswered());
+    EXPECT_EQ(e.GRPname, "ABCD");
+    EXPECT_TRUE(e.GroupSaved) << "a new group counts as saved";
+    EXPECT_EQ(captions(e), (QStringList{"ABCDGAME.CON", "ABCDUSER.CON", "ABCDDEFS.CON",
+                                        "ABCDXTRA.CON", "Description"}));
+    const QString game = e.GameConBox->Text();
+    EXPECT_TRUE(game.contains("\r\ninclude ABCDDEFS.CON\r\ninclude ABCDUSER.CON\r\n"))
+        << game.toStdString();
+    EXPECT_TRUE(game.endsWith("// Weapon Code Starts\r\n\r\ninclude ABCDXTRA.CON"));
+    EXPECT_EQ(e.UserConBox->Text(),
+              QString::fromLatin1(t.read(t.f.programFolder() + "/Euser.con")));
+    EXPECT_TRUE(e.XtraConBox->Text().startsWith("// This file is for placing new and extra code"));
+    EXPECT_TRUE(e.GrpConDesBox->Text().startsWith("Con file group ver. 1.0 Description \r\n"));
+    EXPECT_TRUE(e.GameConBox->isEnabled());
+    EXPECT_TRUE(entries(t.con()).isEmpty()) << "nothing is written before the group is saved";
+
+    ASSERT_TRUE(e.SaveConGroup());
+    EXPECT_EQ(e.statusText(), "ABCD has been saved!");
+    EXPECT_EQ(t.beeps, 1);
+    EXPECT_EQ(entries(t.con()), (QStringList{"ABCD.CGP", "ABCDDEFS.CON", "ABCDGAME.CON",
+                                             "ABCDUSER.CON", "ABCDXTRA.CON"}));
+    EXPECT_EQ(t.read(t.con("ABCDGAME.CON")), game.toLatin1() + "\r\n");
+
+    // Reopened and saved again without edits, no file grows.
+    QList<QByteArray> before;
+    for (const QString& name : entries(t.con()))
+        before << t.read(t.con(name));
+    t.f.prompts.expectOpenFile(t.con("ABCD.CGP"));
+    e.LoadConGroup();
+    ASSERT_TRUE(e.SaveConGroup());
+    QList<QByteArray> after;
+    for (const QString& name : entries(t.con()))
+        after << t.read(t.con(name));
+    EXPECT_EQ(after, before);
+}
+
+TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("keep");
+    t.type("my edit ");
+    t.f.root.write("con/OLD.CGP", "a group of the user's");
+    const struct {
+        std::optional<QString> answer;
+        const char* refusal; // the box that refuses the name, if any
+    } cases[] = {
+        {QString(""), nullptr},
+        {std::nullopt, nullptr},
+        {QString("../x"), "New CON Group"}, // would write outside the CON folder
+        {QString("a b"), "New CON Group"},
+        {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
+    };
+    for (const auto& c : cases) {
+        t.f.prompts.expectMessage("Group not saved!", Answer::No).expectInput(c.answer);
+        if (c.refusal)
+            t.f.prompts.expectMessage(c.refusal, Answer::No);
+        e.NewConGroup();
+        EXPECT_TRUE(t.f.prompts.allAnswered()) << c.answer.value_or("(cancel)").toStdString();
+        EXPECT_EQ(e.GRPname, "KEEP");
+        EXPECT_FALSE(e.GroupSaved);
+        EXPECT_TRUE(e.GameConBox->Text().contains("my edit "));
+    }
+    EXPECT_EQ(t.read(t.con("OLD.CGP")), "a group of the user's");
+
+    // Without its templates no group is made.
+    QFile::remove(t.f.programFolder() + "/EGame.con");
+    t.f.prompts.expectMessage("Group not saved!", Answer::No)
+        .expectInput(QString("new"))
+        .expectMessage("New CON Group");
+    e.NewConGroup();
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("EGame.con"));
+    EXPECT_EQ(e.GRPname, "KEEP");
+}
+
+TEST(ConEditorGroups, UnsavedChangesAreSavedOrKeptNeverLost) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("one");
+    t.type("first edit");
+    t.f.prompts.expectMessage("Group not saved!", Answer::Yes).expectInput(QString("two"));
+    e.NewConGroup();
+    EXPECT_TRUE(t.read(t.con("ONEGAME.CON")).startsWith("first edit"));
+    EXPECT_EQ(e.GRPname, "TWO");
+
+    // The save asked for fails: the editor keeps the group and its edits and goes no further.
+    t.type("second edit");
+    t.f.program().core().paths.CONPath = t.f.root.file("gone");
+    t.f.prompts.expectMessage("Group not saved!", Answer::Yes).expectMessage("Group not saved!");
+    e.NewConGroup();
+    EXPECT_TRUE(t.f.prompts.allAnswered());
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains(t.f.root.file("gone")));
+    EXPECT_EQ(e.GRPname, "TWO");
+    EXPECT_FALSE(e.GroupSaved);
+    EXPECT_TRUE(e.GameConBox->Text().startsWith("second edit"));
+
+    // A file that cannot be replaced stops the save the same way.
+    t.f.program().core().paths.CONPath = t.con();
+    t.f.root.makeFolder("con/TWODEFS.CON");
+    t.f.prompts.expectMessage("Group not saved!");
+    EXPECT_FALSE(e.SaveConGroup());
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("TWODEFS.CON"));
+    EXPECT_FALSE(e.GroupSaved);
+
+    // So does the window, closed through its title bar.
+    e.show();
+    t.f.prompts.expectMessage("Group not saved!", Answer::Yes).expectMessage("Group not saved!");
+    e.close();
+    t.settle();
+    ASSERT_EQ(t.f.program().existing<ConEditor>(), &e);
+    EXPECT_TRUE(e.isVisible());
+
+    // Answered No, it goes with its group; the next use starts without one.
+    t.f.prompts.expectMessage("Group not saved!", Answer::No);
+    e.close();
+    t.settle();
+    EXPECT_EQ(t.f.program().existing<ConEditor>(), nullptr);
+    EXPECT_EQ(t.f.program().conEditor().GRPname, "");
+    EXPECT_FALSE(t.f.program().conEditor().GameConBox->isEnabled());
+}
+
+TEST(ConEditorGroups, OpenReadsTheGroupBesideItsDescription) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("prev");
+    t.f.root.write("con/mygroup.cgp", "about");
+    t.f.root.write("con/MYGROUPgame.con", "game \xE9\xA0\r\nend\r\n");
+    t.f.root.write("con/mygroupuser.con", "user\nlines\n");
+    t.f.root.write("con/MYGROUPDEFS.CON", "defs");
+    t.f.root.write("con/MYGROUP/b.voc", "");
+    t.f.root.write("con/MYGROUP/A.MID", "");
+
+    // The extra script is missing: its tab is emptied, not left with the previous group's text.
+    t.f.prompts.expectOpenFile(t.con("mygroup.cgp")).expectMessage("CON Editor Load");
+    e.LoadConGroup();
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("MYGROUPXTRA.CON"));
+    EXPECT_EQ(e.GRPname, "MYGROUP");
+    EXPECT_EQ(captions(e).first(), "MYGROUPGAME.CON");
+    EXPECT_EQ(e.GameConBox->Text(), QString::fromLatin1("game \xE9\xA0\r\nend\r\n"));
+    EXPECT_EQ(e.UserConBox->Text(), "user\nlines\n");
+    EXPECT_EQ(e.DefsConBox->Text(), "defs");
+    EXPECT_EQ(e.XtraConBox->Text(), "");
+    EXPECT_EQ(e.GrpConDesBox->Text(), "about");
+    EXPECT_TRUE(e.GroupSaved);
+    ASSERT_EQ(e.cmbMacro2->count(), 2);
+    EXPECT_EQ(e.cmbMacro2->itemText(0), "A.MID");
+
+    // Saved, each file keeps its bytes and its line breaks, under the name it has.
+    ASSERT_TRUE(e.SaveConGroup());
+    EXPECT_EQ(t.read(t.con("MYGROUPgame.con")), "game \xE9\xA0\r\nend\r\n");
+    EXPECT_EQ(t.read(t.con("mygroupuser.con")), "user\nlines\n");
+    EXPECT_EQ(t.read(t.con("MYGROUPDEFS.CON")), "defs\r\n");
+    EXPECT_EQ(t.read(t.con("mygroup.cgp")), "about\r\n");
+    EXPECT_EQ(entries(t.con()).size(), 6) << "no twin files in another letter case";
+
+    // Cancelling the dialog keeps the group and its unsaved state.
+    t.type("x");
+    t.f.prompts.expectMessage("Group not saved!", Answer::No).expectOpenFile(std::nullopt);
+    e.LoadConGroup();
+    EXPECT_EQ(e.GRPname, "MYGROUP");
+    EXPECT_FALSE(e.GroupSaved);
+
+    // A group chosen in another folder is read from there.
+    t.f.root.write("elsewhere/FAR.CGP", "far");
+    t.f.root.write("elsewhere/FARGAME.CON", "far game");
+    t.f.prompts.expectMessage("Group not saved!", Answer::No)
+        .expectOpenFile(t.f.root.file("elsewhere/FAR.CGP"))
+        .expectMessage("CON Editor Load");
+    e.LoadConGroup();
+    EXPECT_EQ(e.GameConBox->Text(), "far game");
+    EXPECT_EQ(e.cmbMacro2->count(), 0) << "FAR has no attachments";
+}
+
+TEST(ConEditorSearch, FindFromCurrentGoesOnFromTheEndOfTheMatch) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("s");
+    e.SSTab3->setCurrentIndex(ConEditor::XtraTab);
+    e.XtraConBox->setText("abab\r\nAB ab");
+    e.cmbSearch->setEditText("ab");
+    e.Command1->click();
+    QList<int> found{e.XtraConBox->SelStart()};
+    for (int i = 0; i < 3; ++i) {
+        e.Command2->click();
+        found << e.XtraConBox->SelStart();
+    }
+    EXPECT_EQ(found, (QList<int>{0, 2, 5, 8})) << "back-to-back matches are not skipped";
+    EXPECT_EQ(t.beeps, 0);
+
+    e.Command2->click();
+    EXPECT_EQ(e.XtraConBox->SelStart(), 8);
+    EXPECT_EQ(e.statusText(), "Finished searching, text not found!");
+    EXPECT_EQ(t.beeps, 1);
+
+    e.cmbSearch->setEditText("AB");
+    e.Command1->click();
+    EXPECT_EQ(e.cmbSearch->count(), 1) << "the history ignores letter case";
+    e.cmbSearch->setEditText("");
+    e.Command2->click();
+    EXPECT_EQ(t.beeps, 1) << "an empty search box searches nothing";
+}
+
+TEST(ConEditorSearch, TheFindDialogAndF3) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("f");
+    e.SSTab3->setCurrentIndex(ConEditor::DefsTab);
+    e.DefsConBox->setText("one two one two");
+    e.CEFind();
+    FindDialogFrm& d = t.f.program().findDialog();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.Option1->isChecked());
+    d.searchtext->setText("TWO");
+    d.Option2->setChecked(true);
+    d.Command2->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(e.DefsConBox->SelStart(), 4);
+
+    // F3 repeats the dialog's text, not the search box's.
+    e.cmbSearch->setEditText("one");
+    e.Command1->click();
+    EXPECT_EQ(e.DefsConBox->SelStart(), 0);
+    e.Form_KeyDown(0x72);
+    EXPECT_EQ(e.DefsConBox->SelStart(), 4);
+    e.Form_KeyDown(0x72);
+    EXPECT_EQ(e.DefsConBox->SelStart(), 12);
+
+    // Cancel searches nothing and keeps the dialog's text.
+    e.CEFind();
+    d.searchtext->setText("zzz");
+    d.Command3->click();
+    EXPECT_TRUE(d.canceled);
+    EXPECT_EQ(e.cmbSearch->count(), 2);
+    EXPECT_EQ(t.beeps, 0);
+
+    // Closed through its title bar it is cancelled and comes back fresh.
+    e.CEFind();
+    d.close();
+    t.settle();
+    EXPECT_EQ(t.f.program().existing<FindDialogFrm>(), nullptr);
+    EXPECT_EQ(t.beeps, 0);
+    e.CEFind();
+    EXPECT_EQ(t.f.program().findDialog().searchtext->text(), "");
+}
+
+TEST(ConEditorJumps, EachJumpFindsItsMarkerWhereverTheLastLeftOff) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("j");
+    auto trigger = [&e](const char* name) {
+        QAction* a = e.findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    };
+    trigger("popupPigCopCode");
+    EXPECT_EQ(e.GameConBox->SelText(), "PigCopCodeStart");
+    trigger("popupTrooper");
+    EXPECT_EQ(e.GameConBox->SelText(), "AplayerCodeStart");
+    trigger("commander");
+    EXPECT_EQ(e.UserConBox->SelText(), "Assault Commander");
+
+    // A marker that is not there changes nothing and says nothing.
+    e.UserConBox->setText("nothing here");
+    e.UserConBox->setSelection(3, 2);
+    trigger("quotes");
+    EXPECT_EQ(e.UserConBox->SelStart(), 3);
+    EXPECT_EQ(e.UserConBox->SelLength(), 2);
+    EXPECT_EQ(e.statusText(), "");
+
+    // A right click opens the pane's own menu.
+    QStringList opened;
+    e.openMenu = [&opened](QMenu& m, const QPoint&) { opened << m.objectName(); };
+    for (int tab = 0; tab < 5; ++tab)
+        emit e.pane(tab)->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(opened, (QStringList{"popupgameconmenu", "popupuserconmenu", "popupdefsconmenu",
+                                   "popupxtraconmenu", "popupdescmenu"}));
+    EXPECT_FALSE(e.findChild<QAction*>("replace")->isEnabled());
+}
+
+TEST(ConEditorEditing, ClipboardMacrosAndAttachedNames) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.f.root.write("con/M/SONG.MID", "m");
+    t.f.root.write("con/M/art.ART", "a");
+    t.newGroup("m");
+    ASSERT_EQ(e.cmbMacro2->count(), 2);
+    EXPECT_EQ(e.cmbMacro2->itemText(0), "art.ART");
+
+    e.SSTab3->setCurrentIndex(ConEditor::DefsTab);
+    congroups::ConTextBox* defs = e.DefsConBox;
+    defs->setText("alpha beta");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    defs->setSelection(2, 0);
+    e.CECopy();
+    e.CECut();
+    EXPECT_EQ(clipboard->text(), "before") << "nothing selected, nothing copied";
+    defs->setSelection(0, 6);
+    e.CECut();
+    EXPECT_EQ(clipboard->text(), "alpha ");
+    EXPECT_EQ(defs->Text(), "beta");
+    e.CEPaste();
+    EXPECT_EQ(defs->Text(), "alpha beta");
+
+    e.cmbMacro1->setCurrentIndex(e.cmbMacro1->findText("Ifrnd 128"));
+    e.Command3->click();
+    EXPECT_EQ(defs->Text(), "alpha ifrnd 128\r\n     { \r\n     } beta");
+    EXPECT_EQ(defs->SelStart(), 31) << "the caret stays after the closing brace";
+    e.cmbMacro2->setCurrentIndex(1);
+    e.Command4->click();
+    EXPECT_TRUE(defs->Text().endsWith("} SONG.MIDbeta"));
+    EXPECT_FALSE(e.GroupSaved);
+}
+
+TEST(ConEditorWindow, EditingWaitsForAGroupAndExitOnlyHides) {
+    Editor t;
+    ConEditor& e = t.e();
+    EXPECT_EQ(captions(e), (QStringList{"Game:", "User:", "Defs: ", "Extra:", "Description"}));
+    for (int i : {3, 4, 6, 7, 9, 10, 11, 12, 14})
+        EXPECT_FALSE(e.toolbarButton(i)->isEnabled()) << i;
+    for (QObject* o : std::initializer_list<QObject*>{e.GameConBox, e.GrpConDesBox, e.Command1,
+                                                      e.Command4, e.mnuTools, e.mnuSave})
+        EXPECT_FALSE(o->property("enabled").toBool()) << o->objectName().toStdString();
+    for (QObject* o : std::initializer_list<QObject*>{e.toolbarButton(1), e.toolbarButton(2),
+                                                      e.newgroup, e.mnuOpen, e.mnuExit, e.mnuHelp,
+                                                      e.cmbSearch, e.cmbMacro1, e.cmbMacro2})
+        EXPECT_TRUE(o->property("enabled").toBool()) << o->objectName().toStdString();
+    // Without a group these commands have nothing to work on.
+    e.CEexportcongroup();
+    e.CEAttachfiles();
+    e.CEViewattached();
+    e.CEPlaytest();
+    EXPECT_TRUE(t.f.prompts.shown().isEmpty());
+    EXPECT_TRUE(t.f.starter.requests.isEmpty());
+
+    t.newGroup("w");
+    EXPECT_TRUE(e.toolbarButton(14)->isEnabled());
+    EXPECT_TRUE(e.mnuTools->isEnabled());
+    EXPECT_TRUE(e.GrpConDesBox->isEnabled());
+
+    t.type("x");
+    e.show();
+    t.f.prompts.expectMessage("Group not saved!", Answer::No);
+    e.mnuExit->trigger();
+    t.settle();
+    EXPECT_FALSE(e.isVisible());
+    ASSERT_EQ(t.f.program().existing<ConEditor>(), &e);
+    EXPECT_EQ(e.GRPname, "W");
+    EXPECT_FALSE(e.GroupSaved);
+
+    e.mnuHelp->trigger();
+    EXPECT_EQ(t.f.help.shown, QStringList{"BRENVA.HLP#congroups"});
+
+    // One font for all five panes; cancelling the dialog changes nothing.
+    t.f.prompts.expectFont(platform::FontChoice{"DejaVu Sans Mono", 14, true, false});
+    e.mnuFonts->trigger();
+    EXPECT_EQ(t.f.prompts.shown().last().text, "MS Sans Serif") << "preset from the game pane";
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_TRUE(e.pane(tab)->font().pointSize() == 14 && e.pane(tab)->font().bold()) << tab;
+    t.f.prompts.expectFont(std::nullopt);
+    e.mnuFonts->trigger();
+    EXPECT_EQ(e.GrpConDesBox->font().pointSize(), 14);
+}
+
+TEST(ConEditorWindow, TheMainWindowShowsTheEditor) {
+    testsupport::ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    ASSERT_TRUE(main.toolbarButton(11)->isEnabled());
+    main.toolbarButton(11)->trigger();
+    ConEditor* e = f.program().existing<ConEditor>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->windowTitle(), "CON Group Editor");
+}
+
+TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("v");
+    e.SSTab3->setCurrentIndex(ConEditor::XtraTab);
+    e.XtraConBox->setText("one two");
+    e.XtraConBox->setSelection(4, 3);
+    ASSERT_TRUE(e.SaveConGroup());
+    e.show();
+    e.mnuViewpad->trigger();
+    congroups::Viewpad& pad = t.f.program().viewpad();
+    EXPECT_TRUE(pad.isVisible());
+
+    pad.viewpadtext->setPlainText("actor\nenda");
+    pad.viewpadtext->selectAll();
+    pad.directInsert();
+    EXPECT_EQ(e.XtraConBox->Text(), "one actor\r\nenda") << "in the pane's own line breaks";
+    EXPECT_FALSE(e.GroupSaved);
+}

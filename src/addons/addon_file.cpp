@@ -7,16 +7,6 @@
 
 namespace addons {
 
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString addonFilePath(const QString& addonPath, const QString& tag) {
     using platform::dosfs::join;
     return join(join(addonPath, tag), tag + QStringLiteral(".add"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_lines.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ inline constexpr int kEntrySize = kEntryNameWidth + kEntryTextWidth; // 10128
 inline constexpr int kUserLineWidth = 128;
 
 // Blanks (spaces) removed at both ends; other white space is part of the text.
-QString trimBlanks(const QString& text);
+using core::trimBlanks;
 
 // The first 5070 bytes of the file.
 struct AddonHeader {

@@ -1,5 +1,7 @@
 #include "addons/session_file.h"
 
+#include "core/text_lines.h"
+
 #include <QStringList>
 
 namespace addons {
@@ -27,25 +29,6 @@ QString trimmedBlanks(const QString& line) {
     while (end > first && isBlank(line.at(end - 1)))
         --end;
     return line.mid(first, end - first);
-}
-
-// A line ends at CR or LF, whichever comes first; CR LF is one line end.
-QStringList splitLines(const QByteArray& bytes) {
-    const QString text = QString::fromLatin1(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
 }
 
 // Reads the lines in order and says where a damaged file gave out.
@@ -113,7 +96,7 @@ QByteArray composeSession(const Session& session) {
 }
 
 SessionParse parseSession(const QByteArray& bytes, int parameterCount) {
-    LineReader in(splitLines(bytes));
+    LineReader in(core::splitLines(QString::fromLatin1(bytes)));
     SessionParse result;
     const auto damaged = [&](const QString& what) {
         result.problem = what;

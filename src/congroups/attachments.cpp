@@ -1,5 +1,7 @@
 #include "congroups/attachments.h"
 
+#include "core/text_lines.h"
+
 namespace congroups {
 
 namespace {
@@ -374,18 +376,9 @@ bool replaceWordStartingWith(QString& text, const QString& start, const QString&
 }
 
 void ReplaceDefsLine(core::TextBuffer& buffer, const QString& key, const QString& line) {
-    if (key.isEmpty())
-        return;
     QString text = buffer.text();
-    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return;
-    qsizetype end = at;
-    while (end < text.size() && text.at(end) != QLatin1Char('\r') &&
-           text.at(end) != QLatin1Char('\n'))
-        ++end;
-    text.replace(at, end - at, line);
-    buffer.setText(text);
+    if (core::replaceKeyLine(text, key, line))
+        buffer.setText(text);
 }
 
 } // namespace congroups

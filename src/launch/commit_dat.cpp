@@ -1,5 +1,6 @@
 #include "launch/commit_dat.h"
 
+#include "core/text_lines.h"
 #include "platform/dosfs.h"
 
 #include <QDir>
@@ -8,15 +9,8 @@ namespace launch {
 
 void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QString& line) {
     QString text = buffer.text();
-    const qsizetype start = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (start < 0)
-        return;
-    // Files rewritten on other systems may end their lines with LF alone.
-    qsizetype end = start;
-    while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
-        ++end;
-    text.replace(start, end - start, line);
-    buffer.setText(text);
+    if (core::replaceKeyLine(text, key, line))
+        buffer.setText(text);
 }
 
 namespace {
@@ -26,15 +20,7 @@ void put(core::TextBuffer& buffer, const QString& key, const QString& value) {
 }
 
 // Blanks only: the list items carry trailing blanks ("4 "); other characters are kept.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
+using core::trimBlanks;
 
 QString quoted(const QString& text) {
     return u'"' + trimBlanks(text) + u'"';

@@ -30,17 +30,6 @@ QString padPresetText(const QString& text)
     return text.left(kTextLength).leftJustified(kTextLength, QLatin1Char(' '));
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
-}
-
 DatPresetRecord makePresetRecord(const QString& name, const QString& title, std::int16_t minValue,
                                  std::int16_t maxValue, std::int16_t defaultValue)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text_lines.h"
 #include "params/dat_counts.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ struct DatPresetRecord {
 // Cuts a text to 64 characters or pads it with blanks to 64.
 QString padPresetText(const QString& text);
 // Removes leading and trailing blanks (only blanks: a tab is part of the text).
-QString trimBlanks(const QString& text);
+using core::trimBlanks;
 
 // A record with padded texts; value starts at the default.
 DatPresetRecord makePresetRecord(const QString& name, const QString& title, std::int16_t minValue,

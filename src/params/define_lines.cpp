@@ -1,5 +1,7 @@
 #include "params/define_lines.h"
 
+#include "core/text_lines.h"
+
 namespace params {
 
 QString defineLine(const DatPresetRecord& record)
@@ -9,17 +11,7 @@ QString defineLine(const DatPresetRecord& record)
 
 void ReplaceUserLine(QString& text, const QString& key, const QString& line)
 {
-    // An empty key would "occur" at the very start and overwrite the first line.
-    if (key.isEmpty())
-        return;
-    const qsizetype start = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (start < 0)
-        return;
-    qsizetype end = start;
-    while (end < text.size() && text.at(end) != QLatin1Char('\r') &&
-           text.at(end) != QLatin1Char('\n'))
-        ++end;
-    text.replace(start, end - start, line);
+    core::replaceKeyLine(text, key, line);
 }
 
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,

@@ -1,5 +1,7 @@
 #include "setupfile/cfg_text.h"
 
+#include "core/text_lines.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,21 +17,11 @@ qsizetype findCfgKey(QStringView text, QStringView key) {
 }
 
 qsizetype cfgLineEnd(QStringView text, qsizetype from) {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n')
-            return i;
-    }
-    return text.size();
+    return core::lineEnd(text, from);
 }
 
 bool replaceCfgLine(QString& text, QStringView key, QStringView line) {
-    const qsizetype start = findCfgKey(text, key);
-    if (start < 0)
-        return false;
-    const qsizetype end = cfgLineEnd(text, start);
-    text.replace(start, end - start, line.toString());
-    return true;
+    return core::replaceKeyLine(text, key, line);
 }
 
 void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line) {

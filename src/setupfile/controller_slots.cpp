@@ -1,5 +1,6 @@
 #include "setupfile/controller_slots.h"
 
+#include "core/text_lines.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/key_bindings.h"
 
@@ -24,16 +25,6 @@ QList<ControllerSlot> joystickButtonSlots(bool hatsEnabled) {
     return table;
 }
 
-// Trim removes blanks only, as the game's own lines are written.
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
 
 } // namespace
 
@@ -84,7 +75,7 @@ QStringList readSlots(const QString& cfgText, const QList<ControllerSlot>& table
 }
 
 QString buttonLine(const QString& key, const QString& function) {
-    return key + QStringLiteral(" = \"") + trimBlanks(function) + QLatin1Char('"');
+    return key + QStringLiteral(" = \"") + core::trimBlanks(function) + QLatin1Char('"');
 }
 
 void setSlots(QString& cfgText, const QList<ControllerSlot>& table, const QStringList& functions) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Line and blank rules shared by every text file the program edits. A line ends at the first
+// CR or LF: files rewritten by source ports end their lines with LF alone.
+namespace core {
+
+// Position of the first CR or LF at or after from; the text's length when none follows.
+qsizetype lineEnd(QStringView text, qsizetype from);
+
+// Replaces the text from key's first occurrence (any letter case, even inside another word)
+// up to its line end with line. False, leaving the text alone, when the key does not occur
+// or is empty (an empty key would overwrite the first line). A missing key is never added.
+bool replaceKeyLine(QString& text, QStringView key, QStringView line);
+
+// The lines of text; CR LF counts as one line end and a last line end adds no empty line.
+QStringList splitLines(QStringView text);
+
+// The text without its leading and trailing blanks; tabs and other characters are kept.
+QString trimBlanks(const QString& text);
+
+} // namespace core

@@ -73,4 +73,16 @@ Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int w
     return {screenWidth / 2 - windowWidth / 2, screenHeight / 2 - windowHeight / 2};
 }
 
+QString MakeFolderIn(const QString& parent, const QString& name)
+{
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("a folder name cannot be \".\" or \"..\" or hold a \"/\".");
+    const QString folder = dosfs::join(parent, name);
+    if (dosfs::exists(folder))
+        return QStringLiteral("a file or folder of that name is already there.");
+    if (!QDir().mkdir(folder))
+        return QStringLiteral("the folder %1 cannot be written to.").arg(parent);
+    return {};
+}
+
 } // namespace core

@@ -28,6 +28,10 @@ void DeleteFileQuiet(const QString& path);
 // False when the folder itself could not be removed (it still holds sub folders, no rights).
 bool DeleteFolder(const QString& folder);
 
+// Makes the folder name inside parent. Empty when it was made, else the reason it was not: a
+// name that is not a single folder name, an entry of that name already there, no rights.
+QString MakeFolderIn(const QString& parent, const QString& name);
+
 // Top-left corner that centres a window of the given size on a screen (may be negative).
 struct Point {
     int x;

@@ -2,6 +2,7 @@
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
+#include "core/windows/new_folder.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/launch_lists.h"
 #include "platform/dosfs.h"
@@ -93,6 +94,19 @@ void BrenvaMovefrm::showModal() {
     Form_Activate();
 }
 
+void BrenvaMovefrm::showFor(const QString& fromFolder, const QString& toFolder,
+                            const QString& fileName, const QStringList& alsoMoveFiles,
+                            const QString& alsoMoveFolderName) {
+    frompath = fromFolder;
+    topath = toFolder;
+    fromfilename = fileName;
+    tofilename = fileName;
+    alsoMove = alsoMoveFiles;
+    alsoMoveFolder = alsoMoveFolderName;
+    setWindowTitle(QStringLiteral("Move - ") + fileName);
+    showModal();
+}
+
 void BrenvaMovefrm::Form_Activate() {
     Dir1->setPath(topath);
     Drive1->setDrive(Dir1->Path());
@@ -100,28 +114,7 @@ void BrenvaMovefrm::Form_Activate() {
 }
 
 void BrenvaMovefrm::Command1_Click() {
-    const std::optional<QString> answer = m_program.prompts().inputText(
-        QStringLiteral("Directory Name"), QStringLiteral("Enter directory name"));
-    if (!answer || answer->isEmpty())
-        return;
-    const QString folder = dosfs::join(Dir1->Path(), *answer);
-    QString reason;
-    if (answer->contains(QLatin1Char('/')) || *answer == QLatin1String(".") ||
-        *answer == QLatin1String(".."))
-        reason = QStringLiteral("a folder name cannot be \".\" or \"..\" or hold a \"/\".");
-    else if (dosfs::exists(folder))
-        reason = QStringLiteral("a file or folder of that name is already there.");
-    else if (!QDir().mkdir(folder))
-        reason = QStringLiteral("the folder %1 cannot be written to.").arg(Dir1->Path());
-    if (!reason.isEmpty()) {
-        m_program.prompts().message(
-            QStringLiteral("Directory Name"),
-            QStringLiteral("The folder \"%1\" could not be created: %2").arg(*answer, reason),
-            platform::Buttons::Ok, platform::Icon::Warning);
-        return;
-    }
-    Dir1->Refresh();
-    Dir1->setPath(folder);
+    core::AskNewFolder(m_program.prompts(), *Dir1);
 }
 
 void BrenvaMovefrm::Command3_Click() {

@@ -39,6 +39,10 @@ class BrenvaMovefrm : public QDialog {
 
     // Shown modally without blocking the caller; activation points the lists at topath.
     void showModal();
+    // Sets the fields above for moving fileName (and what goes along) out of fromFolder,
+    // with the dialog opening at toFolder, and shows the dialog.
+    void showFor(const QString& fromFolder, const QString& toFolder, const QString& fileName,
+                 const QStringList& alsoMoveFiles = {}, const QString& alsoMoveFolderName = {});
     void Form_Activate();
     void Command1_Click();
     void Command3_Click();

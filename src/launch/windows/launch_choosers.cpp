@@ -474,15 +474,7 @@ void LaunchPage::MoveRts(FileListBox* files) {
     const QString name = files->FileName();
     if (name.isEmpty())
         return;
-    core::BrenvaMovefrm& move = m_program.moveFiles();
-    move.frompath = files->Path();
-    move.topath = m_program.core().paths.RTSPath;
-    move.fromfilename = name;
-    move.tofilename = name;
-    move.alsoMove.clear();
-    move.alsoMoveFolder.clear();
-    move.setWindowTitle(QStringLiteral("Move - ") + name);
-    move.showModal();
+    m_program.moveFiles().showFor(files->Path(), m_program.core().paths.RTSPath, name);
 }
 
 void LaunchPage::DeleteRts(FileListBox* files) {
@@ -497,16 +489,9 @@ void LaunchPage::MoveConGroup(FileListBox* files) {
     if (name.size() < 4)
         return;
     const QString group = name.left(name.size() - 4);
-    core::BrenvaMovefrm& move = m_program.moveFiles();
-    move.frompath = files->Path();
-    move.topath = m_program.core().paths.CONPath;
-    move.fromfilename = name;
-    move.tofilename = name;
     // The group's four CON files and its attachments go with its description file.
-    move.alsoMove = conGroupFileNames(group);
-    move.alsoMoveFolder = group;
-    move.setWindowTitle(QStringLiteral("Move - ") + name);
-    move.showModal();
+    m_program.moveFiles().showFor(files->Path(), m_program.core().paths.CONPath, name,
+                                  conGroupFileNames(group), group);
 }
 
 void LaunchPage::DeleteConGroup(FileListBox* files) {

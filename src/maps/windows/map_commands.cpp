@@ -30,15 +30,7 @@ void MoveMap(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (name.isEmpty())
         return;
-    core::BrenvaMovefrm& move = program.moveFiles();
-    move.frompath = list->Path();
-    move.topath = program.core().paths.MapPath;
-    move.fromfilename = name;
-    move.tofilename = name;
-    move.alsoMove.clear();
-    move.alsoMoveFolder.clear();
-    move.setWindowTitle(QStringLiteral("Move - ") + name);
-    move.showModal();
+    program.moveFiles().showFor(list->Path(), program.core().paths.MapPath, name);
 }
 
 void DeleteMap(core::Program& program, const platform::FileListBox* list) {

@@ -26,6 +26,10 @@ public:
     virtual ~Prompts() = default;
     virtual Answer message(const QString& title, const QString& text,
                            Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    // An Ok box with the warning icon: how a failure is reported.
+    void warn(const QString& title, const QString& text) {
+        message(title, text, Buttons::Ok, Icon::Warning);
+    }
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
                                              const QString& defaultText = {}) = 0;
     // filter: "Configuration files (*.cfg);;All files (*)"; start: a folder or a file path.

@@ -109,10 +109,9 @@ void AddonView::Form_Activate() {
     ReadError error;
     const auto head = readAddonHead(path, &error);
     if (!head) {
-        m_program.prompts().message(QStringLiteral("Addon"),
-                                    QStringLiteral("The add-on \"%1\" cannot be configured.\r%2")
-                                        .arg(AddonViewName, error.message),
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(QStringLiteral("Addon"),
+                                 QStringLiteral("The add-on \"%1\" cannot be configured.\r%2")
+                                     .arg(AddonViewName, error.message));
         return;
     }
     state.AddonHeader = head->header;
@@ -126,14 +125,13 @@ void AddonView::Form_Activate() {
     const int count = head->header.variableCount;
     if (!variablesFitSlot(AddonViewNum, count)) {
         // The add-on changed since it was loaded into this slot.
-        m_program.prompts().message(QStringLiteral("Addon"),
-                                    QStringLiteral("%1 now declares %2 variables, which slot %3 "
-                                                   "cannot hold. Load the add-ons again to "
-                                                   "configure it.")
-                                        .arg(path)
-                                        .arg(count)
-                                        .arg(AddonViewNum),
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(QStringLiteral("Addon"),
+                                 QStringLiteral("%1 now declares %2 variables, which slot %3 "
+                                                "cannot hold. Load the add-ons again to "
+                                                "configure it.")
+                                     .arg(path)
+                                     .arg(count)
+                                     .arg(AddonViewNum));
         return;
     }
     m_count = count;

@@ -86,12 +86,11 @@ void Removeaddon::Command1_Click() {
     }
     const QString folder = dosfs::join(m_program.core().paths.AddonPath, tag);
     if (!core::DeleteFolder(folder))
-        m_program.prompts().message(QStringLiteral("Remove Addons"),
-                                    QStringLiteral("The folder %1 could not be removed completely: "
-                                                   "it still holds sub folders, or may not be "
-                                                   "changed.")
-                                        .arg(folder),
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(QStringLiteral("Remove Addons"),
+                                 QStringLiteral("The folder %1 could not be removed completely: "
+                                                "it still holds sub folders, or may not be "
+                                                "changed.")
+                                     .arg(folder));
     LoadAddons(m_program);
     loadlist();
     Command1->setEnabled(false);

@@ -175,11 +175,9 @@ void ApplyEnabledAddons(core::Program& program) {
         const QString text =
             r.merged ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
                      : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name);
-        program.prompts().message(
-            QStringLiteral("Addon"),
-            text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r')) +
-                QStringLiteral("\rThe launch goes on with the other add-ons."),
-            platform::Buttons::Ok, platform::Icon::Warning);
+        program.prompts().warn(QStringLiteral("Addon"),
+                               text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r')) +
+                                   QStringLiteral("\rThe launch goes on with the other add-ons."));
     }
     program.state().launch.flags.AddonsApplied = true;
 }

@@ -125,8 +125,7 @@ void apply(core::Program& program, const Session& session) {
 
 void reportFailure(core::Program& program, const QString& title, const QString& text,
                    const QString& reason) {
-    program.prompts().message(title, text + QLatin1Char('\r') + reason, platform::Buttons::Ok,
-                              platform::Icon::Warning);
+    program.prompts().warn(title, text + QLatin1Char('\r') + reason);
 }
 
 } // namespace

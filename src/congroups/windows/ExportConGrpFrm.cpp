@@ -91,7 +91,7 @@ void ExportConGrpFrm::copyReported(const QString& source, const QString& destina
     }
     QString error;
     if (!dosfs::copyFile(source, destination, &error))
-        m_program.prompts().message(kTitle, error, platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(kTitle, error);
 }
 
 void ExportConGrpFrm::exportCongroup(const QString& topath) {
@@ -111,8 +111,7 @@ void ExportConGrpFrm::exportCongroup(const QString& topath) {
         QString error;
         if (!dosfs::writeFile(dosfs::join(topath, batchFileName(group)), batchFileText(group),
                               &error))
-            m_program.prompts().message(kTitle, error, platform::Buttons::Ok,
-                                        platform::Icon::Warning);
+            m_program.prompts().warn(kTitle, error);
     }
 }
 

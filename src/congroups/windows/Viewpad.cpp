@@ -212,10 +212,8 @@ void Viewpad::showFile(const QString& path) {
     QString error;
     const auto bytes = dosfs::readFile(path, &error);
     if (!bytes) {
-        m_program.prompts().message(kCaption,
-                                    QStringLiteral("%1 could not be shown:").arg(path) +
-                                        QLatin1Char('\r') + error,
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(kCaption, QStringLiteral("%1 could not be shown:").arg(path) +
+                                               QLatin1Char('\r') + error);
         return;
     }
     viewpadtext->setPlainText(padText(*bytes));

@@ -18,8 +18,6 @@
 namespace congroups {
 
 namespace dosfs = platform::dosfs;
-using platform::Buttons;
-using platform::Icon;
 
 namespace {
 
@@ -32,10 +30,9 @@ bool ConEditor::AttachFile(const QString& fname, const QString& fnamepath) {
     const QString conPath = m_program.core().paths.CONPath;
     const QString folder = dosfs::join(conPath, GRPname);
     if (!dosfs::isFolder(conPath) || (!dosfs::isFolder(folder) && !dosfs::makeFolder(folder))) {
-        m_program.prompts().message(
+        m_program.prompts().warn(
             kAttachTitle,
-            QStringLiteral("The attachment folder %1 could not be created.").arg(folder),
-            Buttons::Ok, Icon::Warning);
+            QStringLiteral("The attachment folder %1 could not be created.").arg(folder));
         return false;
     }
     return core::CopyFileChecked(m_program.prompts(), fnamepath, dosfs::join(folder, fname));
@@ -96,8 +93,7 @@ void ConEditor::CEPlaytest() {
         QString error;
         if (!dosfs::writeFile(dosfs::join(paths.Duke3DPath, scripts[tab]),
                               fileBytes(pane(tab)->Text()), &error)) {
-            prompts.message(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."),
-                            Buttons::Ok, Icon::Warning);
+            prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
             return;
         }
     }
@@ -122,8 +118,7 @@ void ConEditor::CEPlaytest() {
         launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
     QString error;
     if (!launch::StartLauncher(m_program, launcher, line, &error))
-        prompts.message(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."),
-                        Buttons::Ok, Icon::Warning);
+        prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
 }
 
 } // namespace congroups

@@ -47,10 +47,9 @@ void ConEditor::NewConGroup() {
     if (name.isEmpty())
         return;
     if (const QString problem = groupNameProblem(name); !problem.isEmpty()) {
-        prompts.message(
+        prompts.warn(
             kNewTitle,
-            QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem),
-            Buttons::Ok, Icon::Warning);
+            QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem));
         return;
     }
 
@@ -70,10 +69,9 @@ void ConEditor::NewConGroup() {
         const auto bytes =
             dosfs::readFile(dosfs::join(m_program.programFolder(), kTemplateFiles[i]), &error);
         if (!bytes) {
-            prompts.message(kNewTitle,
-                            QStringLiteral("The CON Group %1 cannot be made from the templates: %2")
-                                .arg(name, error),
-                            Buttons::Ok, Icon::Warning);
+            prompts.warn(kNewTitle,
+                         QStringLiteral("The CON Group %1 cannot be made from the templates: %2")
+                             .arg(name, error));
             return;
         }
         texts[i] = QString::fromLatin1(*bytes);
@@ -124,13 +122,12 @@ void ConEditor::LoadConGroup() {
     enablecontrols();
     GroupSaved = true;
     if (!unread.isEmpty())
-        m_program.prompts().message(
+        m_program.prompts().warn(
             kLoadTitle,
             QStringLiteral("Not every file of the CON Group %1 could be read; their tabs are "
                            "empty:\r")
                     .arg(GRPname) +
-                listed(unread),
-            Buttons::Ok, Icon::Warning);
+                listed(unread));
 }
 
 bool ConEditor::SaveConGroup() {
@@ -153,13 +150,12 @@ bool ConEditor::SaveConGroup() {
             failures << error;
     }
     if (!failures.isEmpty()) {
-        m_program.prompts().message(
+        m_program.prompts().warn(
             kNotSavedTitle,
             QStringLiteral("The CON Group %1 could not be saved:\r").arg(GRPname) +
                 listed(failures) +
                 QStringLiteral("\rIts texts stay in the editor; check the CON folder in "
-                               "Preferences and save again."),
-            Buttons::Ok, Icon::Warning);
+                               "Preferences and save again."));
         return false;
     }
     showmessage(GRPname + QStringLiteral(" has been saved!"));

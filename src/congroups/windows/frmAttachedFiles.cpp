@@ -134,10 +134,9 @@ void frmAttachedFiles::Command2_Click() {
             editor->beep();
         }
     if (!failed.isEmpty())
-        m_program.prompts().message(QStringLiteral("Remove Selected Attachments"),
-                                    QStringLiteral("These attachments could not be deleted:\r") +
-                                        failed.join(QLatin1Char('\r')),
-                                    platform::Buttons::Ok, platform::Icon::Warning);
+        m_program.prompts().warn(QStringLiteral("Remove Selected Attachments"),
+                                 QStringLiteral("These attachments could not be deleted:\r") +
+                                     failed.join(QLatin1Char('\r')));
     for (platform::FileListBox* list : {File1, File2, File3})
         list->Refresh();
 }

@@ -22,9 +22,8 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
     const QString path = dosfs::join(program.core().paths.Duke3DPath, name);
     if (!dosfs::isFile(path)) {
         buffer.clear();
-        program.prompts().message(messages::kTitleMissingGameFile,
-                                  messages::missingGameFile(path, program.core().ErrorStepCode),
-                                  platform::Buttons::Ok, platform::Icon::Warning);
+        program.prompts().warn(messages::kTitleMissingGameFile,
+                               messages::missingGameFile(path, program.core().ErrorStepCode));
         program.showPreferencesAtStart = true;
         return;
     }

@@ -15,10 +15,9 @@ void AskNewFolder(platform::Prompts& prompts, platform::DirListBox& folders) {
         return;
     const QString reason = MakeFolderIn(folders.Path(), *answer);
     if (!reason.isEmpty()) {
-        prompts.message(
+        prompts.warn(
             title,
-            QStringLiteral("The folder \"%1\" could not be created: %2").arg(*answer, reason),
-            platform::Buttons::Ok, platform::Icon::Warning);
+            QStringLiteral("The folder \"%1\" could not be created: %2").arg(*answer, reason));
         return;
     }
     folders.Refresh();

@@ -359,8 +359,7 @@ void SaveSettings(Program& program)
 
     QString error;
     if (!store.flush(&error))
-        program.prompts().message(QStringLiteral("Settings not saved"), error, platform::Buttons::Ok,
-                                  platform::Icon::Warning);
+        program.prompts().warn(QStringLiteral("Settings not saved"), error);
 }
 
 } // namespace core

@@ -178,9 +178,10 @@ void MainWindowUnload(Program& program)
     // game a file without settings.
     if (!c.buffers.DukeCFGBuffer.text().isEmpty()
         && !setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, &error))
-        program.prompts().message(QStringLiteral("DUKE3D.CFG not written"),
-                                  error + QStringLiteral("\rYour game settings of this session were not saved to the game folder."),
-                                  platform::Buttons::Ok, platform::Icon::Warning);
+        program.prompts().warn(
+            QStringLiteral("DUKE3D.CFG not written"),
+            error + QStringLiteral(
+                        "\rYour game settings of this session were not saved to the game folder."));
     program.mainWindow().hide();
     params::StopParameterDisplay(program);
     program.quit();

@@ -118,15 +118,14 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
             continue;
-        program.prompts().message(
+        program.prompts().warn(
             QStringLiteral("Demo not installed"),
             QStringLiteral("The game's own %1 could not be kept in %2, so it was left as it is "
                            "and demo %3 was not changed.")
                     .arg(dosfs::join(gameFolder(program), demoSlotFileName(k)), back)
                     .arg(k + 1) +
                 QLatin1Char('\r') +
-                QStringLiteral("Check that the program's Back folder can be written."),
-            Buttons::Ok, Icon::Warning);
+                QStringLiteral("Check that the program's Back folder can be written."));
     }
     program.state().launch.flags.DemosReady = true;
 }
@@ -146,11 +145,10 @@ void promptfordemo(core::Program& program) {
             return;
         name = demoStoreName(*answer);
         if (!isUsableDemoName(name)) {
-            prompts.message(kSaveDemoTitle,
-                            QStringLiteral("The name \"%1\" cannot be used: a demo name may not "
-                                           "contain \\, / or :.")
-                                .arg(name),
-                            Buttons::Ok, Icon::Warning);
+            prompts.warn(kSaveDemoTitle,
+                         QStringLiteral("The name \"%1\" cannot be used: a demo name may not "
+                                        "contain \\, / or :.")
+                             .arg(name));
             continue;
         }
         if (!dosfs::exists(dosfs::join(library, name)))

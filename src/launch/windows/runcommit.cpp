@@ -197,9 +197,8 @@ bool runcommit::waitForSteps(bool plain, QString* error) {
 }
 
 void runcommit::stopLaunch(const QString& reason) {
-    m_program.prompts().message(QStringLiteral("Launch stopped"),
-                                reason + QStringLiteral("\rThe DukeMatch game was not started."),
-                                platform::Buttons::Ok, platform::Icon::Warning);
+    m_program.prompts().warn(QStringLiteral("Launch stopped"),
+                             reason + QStringLiteral("\rThe DukeMatch game was not started."));
     closeRoad();
 }
 

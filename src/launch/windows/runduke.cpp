@@ -178,9 +178,8 @@ bool runduke::waitForSteps(bool plain, QString* error) {
 }
 
 void runduke::stopLaunch(const QString& reason) {
-    m_program.prompts().message(QStringLiteral("Launch stopped"),
-                                reason + QStringLiteral("\rThe game was not started."),
-                                platform::Buttons::Ok, platform::Icon::Warning);
+    m_program.prompts().warn(QStringLiteral("Launch stopped"),
+                             reason + QStringLiteral("\rThe game was not started."));
     closeRoad();
 }
 

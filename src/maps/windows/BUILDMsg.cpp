@@ -83,13 +83,12 @@ void BUILDMsg::Form_Activate() {
     platform::Prompts& prompts = m_program.prompts();
     // The editor runs under DOS, which opens no longer name; nothing is copied for it then.
     if (!platform::doslaunch::isDosName(filename)) {
-        prompts.message(kCaption,
-                        QStringLiteral("BUILD cannot open the map \"%1\": DOS only opens names of "
-                                       "up to 8 characters with an extension of up to 3 (such "
-                                       "as MYMAP.MAP).\rRename the map or choose a shorter "
-                                       "name.")
-                            .arg(filename),
-                        platform::Buttons::Ok, platform::Icon::Warning);
+        prompts.warn(kCaption,
+                     QStringLiteral("BUILD cannot open the map \"%1\": DOS only opens names of "
+                                    "up to 8 characters with an extension of up to 3 (such "
+                                    "as MYMAP.MAP).\rRename the map or choose a shorter "
+                                    "name.")
+                         .arg(filename));
         hide();
         return;
     }
@@ -99,16 +98,14 @@ void BUILDMsg::Form_Activate() {
     };
     PrepareMapForEditor(
         editorFiles(*this), m_program.core().BackPath, copy, [&prompts](const QString& reason) {
-            prompts.message(kCaption, QStringLiteral("A map backup was not made: ") + reason,
-                            platform::Buttons::Ok, platform::Icon::Warning);
+            prompts.warn(kCaption, QStringLiteral("A map backup was not made: ") + reason);
         });
 
     QString error;
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
-        prompts.message(kCaption, error + QStringLiteral("\rBUILD was not started."),
-                        platform::Buttons::Ok, platform::Icon::Warning);
+        prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
         Label1->setText(QStringLiteral("BUILD could not be started; your map was not changed."));
         Command1->hide();
@@ -127,11 +124,10 @@ void BUILDMsg::Command1_Click() {
         return core::CopyFileChecked(prompts, from, to);
     };
     if (!SaveEditedMap(editorFiles(*this), copy))
-        prompts.message(kCaption,
-                        QStringLiteral("Your edited map was not copied to %1, so it stays in the "
-                                       "game folder as %2.")
-                            .arg(sourcefile, destinationfile),
-                        platform::Buttons::Ok, platform::Icon::Warning);
+        prompts.warn(kCaption,
+                     QStringLiteral("Your edited map was not copied to %1, so it stays in the "
+                                    "game folder as %2.")
+                         .arg(sourcefile, destinationfile));
     finish();
 }
 

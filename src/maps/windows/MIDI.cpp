@@ -78,10 +78,9 @@ void MIDI::openFile() {
 }
 
 void MIDI::reportCannotPlay(const QString& reason) {
-    m_program.prompts().message(
+    m_program.prompts().warn(
         kPlayerTitle,
-        QStringLiteral("The music file %1 cannot be played: %2").arg(MMControl1->FileName, reason),
-        platform::Buttons::Ok, platform::Icon::Warning);
+        QStringLiteral("The music file %1 cannot be played: %2").arg(MMControl1->FileName, reason));
 }
 
 void MIDI::MMControl1_StatusUpdate() {

@@ -27,14 +27,6 @@ namespace maps {
 using core::named;
 namespace dosfs = platform::dosfs;
 
-namespace {
-
-void warn(core::Program& program, const QString& title, const QString& text) {
-    program.prompts().message(title, text, platform::Buttons::Ok, platform::Icon::Warning);
-}
-
-} // namespace
-
 MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("MapPicture"));
     MapOrganizationPicture = named<QWidget>(this, "MapOrganizationPicture");
@@ -236,8 +228,8 @@ void MapsPage::FileListMap_DblClick() {
     QString error;
     if (!launch::StartLauncher(m_program, launcher, mapCommandLine(FileListMap->Path(), name),
                                &error))
-        warn(m_program, QStringLiteral("Launch"),
-             error + QStringLiteral("\rThe game was not started."));
+        m_program.prompts().warn(QStringLiteral("Launch"),
+                                 error + QStringLiteral("\rThe game was not started."));
 }
 
 void MapsPage::ShowMapText() {
@@ -265,8 +257,9 @@ void MapsPage::Command17_Click() {
     QString error;
     const std::optional<QByteArray> bytes = dosfs::readFile(templateFile, &error);
     if (!bytes) {
-        warn(m_program, QStringLiteral("Fresh Template"),
-             QStringLiteral("The description template cannot be read.\r") + error);
+        m_program.prompts().warn(QStringLiteral("Fresh Template"),
+                                 QStringLiteral("The description template cannot be read.\r") +
+                                     error);
         return;
     }
     txtBoxMaptxt->setPlainText(descriptionText(*bytes));
@@ -279,8 +272,9 @@ void MapsPage::Command18_Click() {
     QString error;
     if (!dosfs::writeFile(dosfs::join(FileListMap->Path(), descriptionFileName(name)),
                           descriptionBytes(txtBoxMaptxt->toPlainText()), &error))
-        warn(m_program, QStringLiteral("Save Desc."),
-             QStringLiteral("The description of %1 was not saved.\r").arg(name) + error);
+        m_program.prompts().warn(
+            QStringLiteral("Save Desc."),
+            QStringLiteral("The description of %1 was not saved.\r").arg(name) + error);
 }
 
 // --- the map editor and the quick launch -------------------------------------------------
@@ -300,8 +294,9 @@ void MapsPage::Command25_Click() {
     // The new map belongs in the map folder; a name reaching into another folder would make
     // the editor's copy-back write there.
     if (answer->contains(QLatin1Char('/')) || answer->contains(QLatin1Char('\\'))) {
-        warn(m_program, QStringLiteral("New Map Name"),
-             QStringLiteral("\"%1\" is not a map name: a map name holds no folder.").arg(*answer));
+        m_program.prompts().warn(
+            QStringLiteral("New Map Name"),
+            QStringLiteral("\"%1\" is not a map name: a map name holds no folder.").arg(*answer));
         return;
     }
     launchMapEditor(dosfs::join(m_program.core().paths.MapPath, newMapFileName(*answer)));
@@ -312,8 +307,8 @@ void MapsPage::Command11_Click() {
     setupfile::ControlsToCfg(m_program, false);
     QString error;
     if (!launch::WriteDukeCfgStep(m_program, &error)) {
-        warn(m_program, QStringLiteral("Quick Launch"),
-             error + QStringLiteral("\rThe game was not started."));
+        m_program.prompts().warn(QStringLiteral("Quick Launch"),
+                                 error + QStringLiteral("\rThe game was not started."));
         return;
     }
     if (FileListMap->ListIndex() >= 0)

@@ -241,10 +241,9 @@ bool LoadMapStatistics(core::Program& program, const QString& folder, const QStr
         platform::yieldToEventLoop();
     }
     if (!read) {
-        program.prompts().message(
+        program.prompts().warn(
             QStringLiteral("Map Statistics"),
-            QStringLiteral("The statistics of %1 cannot be shown.\r%2").arg(mapFile, error),
-            platform::Buttons::Ok, platform::Icon::Warning);
+            QStringLiteral("The statistics of %1 cannot be shown.\r%2").arg(mapFile, error));
         return false;
     }
     program.state().maps.MapStatistics = stats;

@@ -78,9 +78,8 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
         launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch);
     if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
         return true;
-    program.prompts().message(QStringLiteral("Quick Launch"),
-                              error + QStringLiteral("\rThe game was not started."),
-                              platform::Buttons::Ok, platform::Icon::Warning);
+    program.prompts().warn(QStringLiteral("Quick Launch"),
+                           error + QStringLiteral("\rThe game was not started."));
     return false;
 }
 
@@ -120,8 +119,7 @@ void AttachArtFile(platform::Prompts& prompts, const QString&, const QString& ar
                         .arg(artPath);
     }
     if (!block) {
-        prompts.message(kAssociateTitle, error + QStringLiteral("\rNothing was attached."),
-                        platform::Buttons::Ok, platform::Icon::Warning);
+        prompts.warn(kAssociateTitle, error + QStringLiteral("\rNothing was attached."));
         return;
     }
     core::CopyFileChecked(prompts, artPath, dosfs::join(folder, artTileFileName(mapFile, *block)));

@@ -140,7 +140,7 @@ QString MakeConfig::filePath() const {
 }
 
 void MakeConfig::warn(const QString& text) {
-    m_program.prompts().message(kCaption, text, platform::Buttons::Ok, platform::Icon::Warning);
+    m_program.prompts().warn(kCaption, text);
 }
 
 void MakeConfig::Command5_Click() {

@@ -196,12 +196,11 @@ void SetupPage::Command9_Click() {
     QString error;
     // A failed copy leaves the game's file and every unsaved edit as they were.
     if (!dosfs::copyFile(*chosen, target, &error)) {
-        prompts.message(
+        prompts.warn(
             kLoadTitle,
             QStringLiteral("The configuration %1 could not be copied to %2:").arg(*chosen, target) +
                 QLatin1Char('\r') + error + QLatin1Char('\r') +
-                QStringLiteral("The game's configuration was left as it was."),
-            platform::Buttons::Ok, platform::Icon::Warning);
+                QStringLiteral("The game's configuration was left as it was."));
         return;
     }
     core::ReadBuffers(m_program);
@@ -216,10 +215,9 @@ void SetupPage::Command8_Click() {
     ControlsToCfg(m_program, true);
     QString error;
     if (!m_program.core().buffers.DukeCFGBuffer.writeFile(*chosen, &error))
-        prompts.message(kSaveTitle,
-                        QStringLiteral("The configuration could not be saved to %1:").arg(*chosen) +
-                            QLatin1Char('\r') + error,
-                        platform::Buttons::Ok, platform::Icon::Warning);
+        prompts.warn(kSaveTitle,
+                     QStringLiteral("The configuration could not be saved to %1:").arg(*chosen) +
+                         QLatin1Char('\r') + error);
 }
 
 namespace {

@@ -16,13 +16,12 @@ bool WriteBindingsCfg(core::Program& program) {
     QString error;
     if (WriteDukeCfg(program.core().buffers.DukeCFGBuffer, program.core().paths.Duke3DPath, &error))
         return true;
-    program.prompts().message(
+    program.prompts().warn(
         kCfgNotWrittenTitle,
         QStringLiteral("DUKE3D.CFG could not be written in the game folder.") + QLatin1Char('\r') +
             error + QLatin1Char('\r') +
             QStringLiteral("Your new settings are kept and go into the file the next time it is "
-                           "written (at the next game launch or when the program ends)."),
-        platform::Buttons::Ok, platform::Icon::Warning);
+                           "written (at the next game launch or when the program ends)."));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "launch/pif_launcher.h"
 
+#include <initializer_list>
+
 namespace launch {
 
 QString PifLauncher(LaunchKind kind, bool dosBox) {
@@ -72,18 +74,35 @@ void clearStepFlags(LaunchStepFlags& f, RunPath path) {
 }
 
 bool stepFlagsReady(const LaunchStepFlags& f, RunPath path) {
-    switch (path) {
-    case RunPath::SinglePlayerPlain:
-        return f.CfgWritten && f.ConFilesReady && f.LevelMapsReady && f.DemosReady;
-    case RunPath::SinglePlayerWithSettings:
-        return f.CfgWritten && f.ConFilesReady && f.LevelMapsReady && f.DemosReady &&
-               f.AddonsApplied;
-    case RunPath::DukeMatchPlain:
-        return f.CfgWritten && f.CommitWritten;
-    case RunPath::DukeMatchWithSettings:
-        return f.CfgWritten && f.CommitWritten && f.AddonsApplied && f.ConFilesReady;
-    }
-    return false;
+    return unfinishedSteps(f, path).isEmpty();
+}
+
+QStringList unfinishedSteps(const LaunchStepFlags& f, RunPath path) {
+    const bool plain = path == RunPath::SinglePlayerPlain || path == RunPath::DukeMatchPlain;
+    const bool singlePlayer =
+        path == RunPath::SinglePlayerPlain || path == RunPath::SinglePlayerWithSettings;
+    struct Step {
+        bool done;
+        const char* what;
+    };
+    QStringList open;
+    const auto collect = [&open](std::initializer_list<Step> steps) {
+        for (const Step& s : steps)
+            if (!s.done)
+                open << QLatin1String(s.what);
+    };
+    if (singlePlayer)
+        collect({{f.CfgWritten, "writing DUKE3D.CFG"},
+                 {f.ConFilesReady, "preparing the CON files"},
+                 {f.LevelMapsReady, "installing the level maps"},
+                 {f.DemosReady, "installing the demos"},
+                 {plain || f.AddonsApplied, "applying the add-ons"}});
+    else
+        collect({{f.CfgWritten, "writing DUKE3D.CFG"},
+                 {f.CommitWritten, "writing COMMIT.DAT"},
+                 {plain || f.AddonsApplied, "applying the add-ons"},
+                 {plain || f.ConFilesReady, "preparing the CON files"}});
+    return open;
 }
 
 } // namespace launch

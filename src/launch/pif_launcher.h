@@ -38,5 +38,8 @@ enum class RunPath {
 
 void clearStepFlags(LaunchStepFlags& flags, RunPath path);
 bool stepFlagsReady(const LaunchStepFlags& flags, RunPath path);
+// The steps the path waits for whose flags are still clear, named for the user, in the
+// order the path runs them; empty when the launcher may start.
+QStringList unfinishedSteps(const LaunchStepFlags& flags, RunPath path);
 
 } // namespace launch

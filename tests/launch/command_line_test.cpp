@@ -189,3 +189,16 @@ TEST(LaunchStepFlags, EachPathClearsAndWaitsForItsOwnFlags) {
         }
     }
 }
+
+TEST(LaunchStepFlags, UnfinishedStepsAreNamedInTheOrderThePathRunsThem) {
+    const LaunchStepFlags none{};
+    EXPECT_EQ(
+        unfinishedSteps(none, RunPath::SinglePlayerWithSettings),
+        QStringList({"writing DUKE3D.CFG", "preparing the CON files", "installing the level maps",
+                     "installing the demos", "applying the add-ons"}));
+    EXPECT_EQ(unfinishedSteps(none, RunPath::DukeMatchWithSettings),
+              QStringList({"writing DUKE3D.CFG", "writing COMMIT.DAT", "applying the add-ons",
+                           "preparing the CON files"}));
+    EXPECT_EQ(unfinishedSteps(none, RunPath::DukeMatchPlain),
+              QStringList({"writing DUKE3D.CFG", "writing COMMIT.DAT"}));
+}

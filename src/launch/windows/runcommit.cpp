@@ -182,15 +182,7 @@ bool runcommit::waitForSteps(bool plain, QString* error) {
     const LaunchStepFlags& f = m_program.state().launch.flags;
     if (stepFlagsReady(f, path))
         return true;
-    QStringList open;
-    const std::pair<bool, const char*> flags[] = {
-        {f.CfgWritten, "writing DUKE3D.CFG"},
-        {f.CommitWritten, "writing COMMIT.DAT"},
-        {plain || f.AddonsApplied, "applying the add-ons"},
-        {plain || f.ConFilesReady, "preparing the CON files"}};
-    for (const auto& [done, what] : flags)
-        if (!done)
-            open << QLatin1String(what);
+    const QStringList open = unfinishedSteps(f, path);
     *error = QStringLiteral("These preparation steps did not finish: %1.")
                  .arg(open.join(QStringLiteral(", ")));
     return false;

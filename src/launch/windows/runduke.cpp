@@ -160,17 +160,7 @@ bool runduke::waitForSteps(bool plain, QString* error) {
     yieldToEventLoop();
     if (stepFlagsReady(m_program.state().launch.flags, path))
         return true;
-    const LaunchStepFlags& f = m_program.state().launch.flags;
-    QStringList open;
-    const std::pair<bool, const char*> flags[] = {
-        {f.CfgWritten, "writing DUKE3D.CFG"},
-        {f.ConFilesReady, "preparing the CON files"},
-        {f.LevelMapsReady, "installing the level maps"},
-        {f.DemosReady, "installing the demos"},
-        {plain || f.AddonsApplied, "applying the add-ons"}};
-    for (const auto& [done, what] : flags)
-        if (!done)
-            open << QLatin1String(what);
+    const QStringList open = unfinishedSteps(m_program.state().launch.flags, path);
     *error = QStringLiteral("The game was not started because these preparation steps did not "
                             "finish: %1.")
                  .arg(open.join(QStringLiteral(", ")));

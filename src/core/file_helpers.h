@@ -14,9 +14,9 @@ bool FolderExists(const QString& path);
 // True when the file exists and can be opened for reading (a folder is not a file).
 bool FileExists(const QString& path);
 // Copies source over destination; any failure shows the "Missing File" box naming source.
-// Returns whether the copy was made (callers of the original design ignore it).
+// Returns whether the copy was made; the box has told the user, so most callers go on.
 bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination);
-// As CopyFileChecked; kept apart for the one caller that ignores every failure.
+// As CopyFileChecked, for a caller that goes on whatever the copy did.
 bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QString& destination);
 // Copies every entry of sourceFolder matching pattern into targetFolder; nothing when either
 // folder is missing; each failed copy (a matching sub folder included) shows "Missing File".

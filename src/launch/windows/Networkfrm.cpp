@@ -25,7 +25,7 @@ const QStringList kComPorts{QStringLiteral("COM1"), QStringLiteral("COM2"), QStr
 const QStringList kIrqs{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
                         QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
-// The third address is written with the letter O, as the original lists have it.
+// The third address has the letter O for a zero; it goes into COMMIT.DAT as listed.
 const QStringList kAddresses{QStringLiteral("~"), QStringLiteral("x02F8"), QStringLiteral("xO2E8"),
                              QStringLiteral("x03F8"), QStringLiteral("x03E8")};
 const QStringList kSpeeds{QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),

@@ -1,7 +1,6 @@
 #include "platform/settings_store.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace platform {
 

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QTimer>
 #include <QVBoxLayout>
 

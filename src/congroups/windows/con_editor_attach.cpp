@@ -11,7 +11,6 @@
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
-#include <QCheckBox>
 #include <QFileInfo>
 
 // The CON group editor's attachments, export and play test.

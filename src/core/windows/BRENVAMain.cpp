@@ -18,13 +18,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>

@@ -7,7 +7,6 @@
 #include "platform/gui/pictures.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>

@@ -8,8 +8,6 @@
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
-#include <QFileInfo>
-
 namespace core {
 
 namespace dosfs = platform::dosfs;

@@ -39,7 +39,6 @@ class loadingfrm : public QWidget {
 
     // Longest wait for one caption, in ms.
     void setWaitLimit(int ms) { m_waitLimit = ms; }
-    int waitLimit() const { return m_waitLimit; }
 
     void Form_Activate();
 

@@ -17,7 +17,6 @@
 #include "setupfile/windows/SetupPage.h"
 
 #include <QButtonGroup>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace core {

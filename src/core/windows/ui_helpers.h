@@ -24,8 +24,9 @@ template <class T> T* named(QWidget* parent, const char* name, const QString& ca
 
 // A check box's value as the settings store and the callers see it: 1 ticked, 0 not.
 inline int checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-inline bool ticked(const QCheckBox* box) { return box->isChecked(); }
-inline void setCheckValue(QCheckBox* box, int value) { box->setChecked(value != 0); }
+inline bool ticked(const QCheckBox* box) {
+    return box->isChecked();
+}
 
 inline void addItems(QComboBox* combo, const QStringList& items) { combo->addItems(items); }
 

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>

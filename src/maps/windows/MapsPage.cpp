@@ -8,9 +8,10 @@
 #include "launch/windows/launch_road.h"
 #include "maps/map_companions.h"
 #include "maps/map_statistics.h"
+#include "maps/windows/BUILDMsg.h"
+#include "maps/windows/MIDI.h"
 #include "maps/windows/extendedmapinfo.h"
 #include "maps/windows/map_commands.h"
-#include "maps/windows/map_media_hooks.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -73,8 +74,11 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m
     popupremoveass = mapMenu.removeMusic;
     ConnectMapMenu(program, mapMenu, MapMenuKind::MapsPage, [this] { return FileListMap; });
 
-    launchMapEditor = [&program](const QString& path) { LaunchMapEditor(program, path); };
-    playMapMusic = [&program](const QString& path) { PlayMapMusic(program, path); };
+    launchMapEditor = [&program](const QString& path) {
+        const QFileInfo map(path);
+        LaunchBuild(program, map.path(), map.fileName());
+    };
+    playMapMusic = [&program](const QString& path) { PlayMidiFile(program, path); };
     openMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
 
     connectControls();

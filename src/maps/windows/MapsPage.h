@@ -75,8 +75,9 @@ class MapsPage : public QWidget {
     QAction* popupremoveass;
     MapMenu mapMenu; // the same items, as the map commands see them
 
-    // How the map editor and the music player are reached, and how a context menu opens at a
-    // screen position; tests replace them.
+    // How the map editor (BUILDMsg, on a map path that may not exist yet) and the music player
+    // (MIDI, on NAME.MID beside the map, any letter case) are reached, and how a context menu
+    // opens at a screen position; tests replace them.
     std::function<void(const QString& mapPath)> launchMapEditor;
     std::function<void(const QString& midiPath)> playMapMusic;
     std::function<void(QMenu&, const QPoint&)> openMenu;

@@ -1,7 +1,6 @@
 #include "platform/gui/event_loop.h"
 
 #include <QApplication>
-#include <QCursor>
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 
 #include "platform/dosfs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -37,7 +37,6 @@ class ControllerSetup : public QDialog {
 
     const QList<ControllerSlot>& slotTable() const { return m_table; }
     QLineEdit* slotEdit(int index) const { return m_edits.at(index); }
-    int activeSlot() const { return m_active; }
 
     static QColor inactiveSlotColour() { return QColor(192, 192, 192); }
 

@@ -6,7 +6,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 setupfile::GamePadSetup& core::Program::gamePadSetup() {

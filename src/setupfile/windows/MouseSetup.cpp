@@ -4,7 +4,6 @@
 #include "core/windows/ui_helpers.h"
 #include "setupfile/windows/binding_dialogs.h"
 
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 

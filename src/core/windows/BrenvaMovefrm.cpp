@@ -1,16 +1,14 @@
 #include "core/windows/BrenvaMovefrm.h"
 
+#include "core/file_move.h"
+
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/new_folder.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/launch_lists.h"
-#include "platform/dosfs.h"
 #include "platform/prompts.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -19,35 +17,6 @@ core::BrenvaMovefrm& core::Program::moveFiles() {
 }
 
 namespace core {
-
-namespace dosfs = platform::dosfs;
-
-namespace {
-
-QString sameFolderKey(const QString& folder) {
-    const QString resolved = dosfs::resolve(folder);
-    const QString c = QFileInfo(resolved).canonicalFilePath();
-    return c.isEmpty() ? QDir::cleanPath(QFileInfo(resolved).absoluteFilePath()) : c;
-}
-
-// Moves a folder with everything in it; a folder of that name at the target takes its entries.
-bool moveFolder(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(to) && QDir().rename(from, to))
-        return true;
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = dosfs::join(to, QDir(from).relativeFilePath(source));
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !dosfs::copyFile(source, target))
-            return false;
-    }
-    return QDir(from).removeRecursively();
-}
-
-} // namespace
 
 BrenvaMovefrm::BrenvaMovefrm(Program& program) : m_program(program) {
     setObjectName(QStringLiteral("BrenvaMovefrm"));
@@ -129,29 +98,7 @@ void BrenvaMovefrm::Command2_Click() {
 }
 
 void BrenvaMovefrm::movefiles() {
-    if (fromfilename.size() < 3 || sameFolderKey(frompath) == sameFolderKey(topath))
-        return;
-    const QString pattern = fromfilename.left(fromfilename.size() - 3) + QLatin1Char('*');
-    QStringList names = dosfs::list(frompath, pattern, dosfs::Entries::FilesAndFolders);
-    names.removeIf([this](const QString& n) {
-        return !alsoMoveFolder.isEmpty() && n.compare(alsoMoveFolder, Qt::CaseInsensitive) == 0;
-    });
-    for (const QString& extra : alsoMove) {
-        const QString actual = QFileInfo(dosfs::resolve(dosfs::join(frompath, extra))).fileName();
-        if (dosfs::isFile(dosfs::join(frompath, extra)) && !names.contains(actual))
-            names << actual;
-    }
-    for (const QString& name : names) {
-        const QString source = dosfs::join(frompath, name);
-        if (!dosfs::isFile(source) || !dosfs::copyFile(source, dosfs::join(topath, name)) ||
-            !dosfs::removeFile(source))
-            return;
-    }
-    const QString folder = dosfs::join(frompath, alsoMoveFolder);
-    if (!alsoMoveFolder.isEmpty() && dosfs::isFolder(folder))
-        moveFolder(
-            dosfs::resolve(folder),
-            dosfs::join(dosfs::resolve(topath), QFileInfo(dosfs::resolve(folder)).fileName()));
+    MoveFileFamily(frompath, topath, fromfilename, alsoMove, alsoMoveFolder);
 }
 
 } // namespace core

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// Moves fileName and every entry of fromFolder sharing its base name (a map with its
+// description, music and tiles; an RTS file) to toFolder, with the further files alsoMove
+// and the folder alsoMoveFolder of fromFolder (a CON group's CON files and attachments).
+// Nothing moves when both folders are the same. The first failure ends the move; what moved
+// stays moved and a file that was not copied stays where it was.
+void MoveFileFamily(const QString& fromFolder, const QString& toFolder, const QString& fileName,
+                    const QStringList& alsoMove, const QString& alsoMoveFolder);
+
+} // namespace core

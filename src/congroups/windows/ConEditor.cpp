@@ -6,6 +6,7 @@
 #include "congroups/windows/Viewpad.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
+#include "core/windows/ui_helpers.h"
 #include "platform/dosfs.h"
 #include "platform/help_viewer.h"
 #include "platform/prompts.h"
@@ -27,24 +28,14 @@ congroups::ConEditor& core::Program::conEditor() {
 namespace congroups {
 
 namespace dosfs = platform::dosfs;
+using core::menuItem;
+using core::separatorItem;
 
 namespace {
 
 constexpr int kVirtualKeyF3 = 0x72;
 
 const char* const kEmptyCaptions[] = {"Game:", "User:", "Defs: ", "Extra:", "Description"};
-
-QAction* menuItem(QMenu* menu, const char* name, const char* caption) {
-    QAction* a = menu->addAction(QLatin1String(caption));
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QAction* separator(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
 
 QMenu* subMenu(QMenu* parent, const char* name, const char* caption) {
     QMenu* m = parent->addMenu(QLatin1String(caption));
@@ -234,7 +225,7 @@ void ConEditor::buildMenus() {
     newgroup = menuItem(mnuFile, "newgroup", "&New Group");
     mnuOpen = menuItem(mnuFile, "mnuOpen", "&Open Group");
     mnuSave = menuItem(mnuFile, "mnuSave", "&Save Group");
-    separator(mnuFile, "ghdg");
+    separatorItem(mnuFile, "ghdg");
     mnuExit = menuItem(mnuFile, "mnuExit", "&Exit CON Editor");
 
     mnuTools = bar->addMenu(QStringLiteral("&Tools"));
@@ -243,7 +234,7 @@ void ConEditor::buildMenus() {
     mnuviewattached = menuItem(mnuTools, "mnuviewattached", "&View Attached Files");
     mnuViewpad = menuItem(mnuTools, "mnuViewpad", "Viewer Pad");
     mnuFonts = menuItem(mnuTools, "mnuFonts", "&Change Font");
-    separator(mnuTools, "ssep");
+    separatorItem(mnuTools, "ssep");
     mnuExport = menuItem(mnuTools, "mnuExport", "&Export CON Group");
 
     mnuedit = bar->addMenu(QStringLiteral("&Edit"));
@@ -251,7 +242,7 @@ void ConEditor::buildMenus() {
     mnucopy = menuItem(mnuedit, "mnucopy", "&Copy");
     mnucut2 = menuItem(mnuedit, "mnucut2", "C&ut");
     mnupaste2 = menuItem(mnuedit, "mnupaste2", "&Paste");
-    separator(mnuedit, "Sepa");
+    separatorItem(mnuedit, "Sepa");
     mnufind2 = menuItem(mnuedit, "mnufind2", "&Find");
 
     // The help menu has no items: choosing it opens the help.
@@ -309,7 +300,7 @@ void ConEditor::buildPopupMenus() {
                 &QAction::triggered, this, [this] { CECut(); });
         connect(menuItem(m, p.items[2], "&Paste"), &QAction::triggered, this,
                 [this] { CEPaste(); });
-        separator(m, p.items[3]);
+        separatorItem(m, p.items[3]);
         connect(menuItem(m, p.items[4], "&Find"), &QAction::triggered, this, [this] { CEFind(); });
         menuItem(m, p.items[5], "&Replace")->setEnabled(false);
         *p.menu = m;
@@ -323,7 +314,7 @@ void ConEditor::buildPopupMenus() {
     auto addJumps = [this](QMenu* menu, ConTextBox* box, const std::vector<SectionJump>& jumps) {
         for (const SectionJump& j : jumps) {
             if (!j.marker) {
-                separator(menu, j.item);
+                separatorItem(menu, j.item);
                 continue;
             }
             const QString marker = QLatin1String(j.marker);
@@ -332,7 +323,7 @@ void ConEditor::buildPopupMenus() {
         }
     };
     addJumps(subMenu(popupgameconmenu, "mnuGoto", "&Goto "), GameConBox, gameJumps());
-    separator(popupuserconmenu, "sep9");
+    separatorItem(popupuserconmenu, "sep9");
     QMenu* userGoto = subMenu(popupuserconmenu, "goto", "Go To");
     addJumps(userGoto, UserConBox, userJumps());
     addJumps(subMenu(userGoto, "sounds", "&Sounds"), UserConBox, userSoundJumps());

@@ -2,6 +2,7 @@
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
+#include "core/windows/ui_helpers.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
@@ -27,6 +28,8 @@ congroups::Viewpad& core::Program::viewpad() {
 namespace congroups {
 
 namespace dosfs = platform::dosfs;
+using core::menuItem;
+using core::separatorItem;
 
 namespace {
 
@@ -34,18 +37,6 @@ const QString kCaption = QStringLiteral("View Pad");
 const QString kGame = QStringLiteral("egame.con");
 const QString kUser = QStringLiteral("euser.con");
 const QString kDefs = QStringLiteral("edefs.con");
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QAction* separatorItem(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
 
 // The CON group editor's pane of its selected tab, when the editor is open with its panes
 // usable: the window "ConEditor", its tab control "SSTab3" and the panes by tab.

@@ -7,6 +7,7 @@
 #include "core/windows/aboutfrm.h"
 #include "core/windows/errors.h"
 #include "core/windows/startup.h"
+#include "core/windows/ui_helpers.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dosfs.h"
@@ -46,18 +47,6 @@ const QString kCaption = QStringLiteral("Brennvale");
 
 QString pageCaption(const char* page) {
     return kCaption + QStringLiteral(" - [") + QLatin1String(page) + QLatin1Char(']');
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QAction* separatorItem(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(QLatin1String(name));
-    return a;
 }
 
 // The toolbar's images by button number, from the program's pictures folder.

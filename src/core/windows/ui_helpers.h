@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +22,19 @@ template <class T> T* named(QWidget* parent, const char* name, const QString& ca
     T* w = new T(caption, parent);
     w->setObjectName(QLatin1String(name));
     return w;
+}
+
+// A menu item or separator with its given name as objectName.
+inline QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+inline QAction* separatorItem(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
 }
 
 // A check box's value as the settings store and the callers see it: 1 ticked, 0 not.

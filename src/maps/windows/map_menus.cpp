@@ -2,6 +2,7 @@
 
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
 #include "launch/windows/launch_lists.h"
 #include "maps/map_companions.h"
 #include "maps/windows/MapsPage.h"
@@ -13,6 +14,8 @@
 #include <QMenu>
 
 namespace maps {
+
+using core::separatorItem;
 
 namespace {
 
@@ -88,12 +91,6 @@ QAction* addItem(QMenu* menu, const Item& item) {
     return a;
 }
 
-QAction* addSeparator(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
 // Runs a command on the list's selected map only.
 template <class F>
 void onSelection(QAction* action, std::function<platform::FileListBox*()> list, F command) {
@@ -115,13 +112,13 @@ MapMenu BuildMapMenu(QMenu* menu, MapMenuKind kind) {
     m.move = addItem(menu, n.move);
     m.remove = addItem(menu, n.remove);
     m.refresh = addItem(menu, n.refresh);
-    m.separator = addSeparator(menu, n.separator);
+    m.separator = separatorItem(menu, n.separator);
     m.associate = addItem(menu, n.associate);
     m.edit = addItem(menu, n.edit);
     m.quickLaunch = addItem(menu, n.quickLaunch);
     m.viewText = addItem(menu, n.viewText);
     m.statistics = addItem(menu, n.statistics);
-    m.musicSeparator = addSeparator(menu, n.musicSeparator);
+    m.musicSeparator = separatorItem(menu, n.musicSeparator);
     m.musicMenu = new QMenu(QLatin1String(n.music.caption), menu);
     m.musicMenu->setObjectName(QLatin1String(n.music.name));
     m.music = menu->addMenu(m.musicMenu);

@@ -152,18 +152,18 @@ void ConEditor::buildPanel() {
 
     auto* g = new QGridLayout(Picture1);
     g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Search:"), Picture1), 0, 0);
+    // Captions right-aligned in one column, their lists and buttons lined up beside them.
+    const Qt::Alignment captionAlign = Qt::AlignRight | Qt::AlignVCenter;
+    g->addWidget(new QLabel(QStringLiteral("Search:"), Picture1), 0, 0, captionAlign);
     g->addWidget(cmbSearch, 0, 1);
     g->addWidget(Command1, 0, 2);
     g->addWidget(Command2, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Macros:"), Picture1), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Macros:"), Picture1), 1, 0, captionAlign);
     g->addWidget(cmbMacro1, 1, 1);
     g->addWidget(Command3, 1, 2);
-    auto* files = new QHBoxLayout;
-    files->addWidget(new QLabel(QStringLiteral("Attached:"), Picture1));
-    files->addWidget(cmbMacro2, 1);
-    files->addWidget(Command4);
-    g->addLayout(files, 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Attached:"), Picture1), 2, 0, captionAlign);
+    g->addWidget(cmbMacro2, 2, 1);
+    g->addWidget(Command4, 2, 2);
 }
 
 void ConEditor::buildToolbar() {

@@ -46,15 +46,18 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
                               QStringLiteral("Demo %1").arg(k + 1));
             Demolist[k] = named<QComboBox>(
                 Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
-            g->addWidget(Label7[li], 0, k);
-            g->addWidget(Demolist[k], 1, k);
+            Demolist[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            Demolist[k]->setMinimumContentsLength(10);
+            g->addWidget(Label7[li], 2 * k, 0);
+            g->addWidget(Demolist[k], 2 * k + 1, 0);
         }
+        g->setRowStretch(6, 1);
     }
     {
-        auto* l = new QVBoxLayout(levelsTab);
-        l->addWidget(Frame2);
+        // The demos stand beside the play list, which needs the page's full height.
+        auto* l = new QHBoxLayout(levelsTab);
+        l->addWidget(Frame2, 1);
         l->addWidget(Frame4);
-        l->addStretch();
     }
     SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
 
@@ -100,6 +103,9 @@ void LaunchPage::buildSinglePlayerPanel() {
     chkBoxWarp = named<QCheckBox>(Frame3, "chkBoxWarp", QStringLiteral("Warp to a level"));
     cmbEpisodesp = named<QComboBox>(Frame3, "cmbEpisodesp");
     cmbLevelsp = named<QComboBox>(Frame3, "cmbLevelsp");
+    // Room for the longer level names whatever episode is shown.
+    cmbLevelsp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbLevelsp->setMinimumContentsLength(13);
     {
         auto* g = new QGridLayout(Frame3);
         g->addWidget(Label3, 0, 0);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 launch::Networkfrm& core::Program::networkfrm() {
@@ -185,6 +186,8 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     });
     connect(Command3, &QPushButton::clicked, this, &QWidget::hide);
 
+    // Wide enough to show all four tabs without scroll arrows.
+    DukeMatchtabs->setMinimumWidth(DukeMatchtabs->tabBar()->sizeHint().width() + 8);
     adjustSize();
     core::CenterForm(*this);
 }

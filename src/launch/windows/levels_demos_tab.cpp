@@ -4,9 +4,9 @@
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/level_install.h"
-#include "maps/map_tiles.h"
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
+#include "maps/map_tiles.h"
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
 
@@ -162,6 +162,8 @@ void LaunchPage::buildLevelPlayList() {
         Image1[l] = core::named<QLabel>(Frame2, "Image1(" + index + ")");
         // The slot shows its map; it changes only by drops, double clicks and Clear All.
         levellisttext[l]->setReadOnly(true);
+        levellisttext[l]->setMinimumWidth(80); // an 8.3 map name in full
+        Label5[l]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         Image1[l]->setFixedSize(20, 20);
         for (QWidget* w :
              {static_cast<QWidget*>(levellisttext[l]), static_cast<QWidget*>(Image1[l])}) {
@@ -174,16 +176,21 @@ void LaunchPage::buildLevelPlayList() {
         grid->addWidget(Image1[l], l, 2);
     }
     Command7 = core::named<QPushButton>(Frame2, "Command7", QStringLiteral("&Clear All"));
-    grid->addWidget(Command7, kLevelsPerEpisode, 1);
+    // Eleven slots fill the page's height; the rows sit close together.
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
 
-    // The slots beside the source list the maps are dragged from.
+    // The slots beside the source list the maps are dragged from, Clear All under the list.
     auto* row = new QHBoxLayout;
     row->addLayout(grid, 1);
+    auto* side = new QVBoxLayout;
     QWidget* source = FileListMAPsp[1] ? FileListMAPsp[1]->parentWidget() : nullptr;
     if (source && source->parentWidget() == Frame2) {
         Frame2->layout()->removeWidget(source);
-        row->addWidget(source, 1);
+        side->addWidget(source, 1);
     }
+    side->addWidget(Command7, 0, Qt::AlignRight);
+    row->addLayout(side);
     if (auto* box = qobject_cast<QVBoxLayout*>(Frame2->layout()))
         box->addLayout(row);
     if (FileListMAPsp[1]) {

@@ -159,7 +159,8 @@ void MapsPage::buildLayout() {
     g->addWidget(Command15, 1, 0, Qt::AlignTop);
     g->addLayout(descriptionButtons, 1, 1);
     g->addLayout(launchButtons, 2, 0, 1, 3);
-    g->setColumnStretch(0, 2);
+    // The folder lists as wide as the description, so nested folders stay readable.
+    g->setColumnStretch(0, 3);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 4);
     g->setRowStretch(0, 1);

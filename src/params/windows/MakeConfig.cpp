@@ -75,6 +75,9 @@ MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(pro
     lists->addWidget(caption(this, "Variable List", List2), 0, 1);
     lists->addWidget(List1, 1, 0);
     lists->addWidget(List2, 1, 1);
+    // Wide enough for the longer titles and variable names without scrolling sideways.
+    List1->setMinimumWidth(270);
+    List2->setMinimumWidth(210);
 
     auto* boxes = new QGridLayout;
     const std::pair<const char*, QLineEdit*> rows[] = {
@@ -98,7 +101,7 @@ MakeConfig::MakeConfig(core::Program& program) : QDialog(nullptr), m_program(pro
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chooser);
     layout->addLayout(lower);
-    resize(760, 420);
+    resize(860, 420);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { categoryChosen(); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] { recordSelected(); });

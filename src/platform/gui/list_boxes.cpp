@@ -2,6 +2,7 @@
 
 #include "platform/dosfs.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -57,6 +58,10 @@ QString volumeOf(const QString& path) {
 // ---------------------------------------------------------------------------------------
 
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+    // A long mount point must not widen every form the box sits on; the open list shows
+    // the names in full.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     fill();
     m_drive = volumeOf(QDir::currentPath());
     setCurrentIndex(indexOfDrive(m_drive));
@@ -83,6 +88,7 @@ void DriveListBox::fill() {
             label.isEmpty() || label == root ? root : QStringLiteral("%1  [%2]").arg(root, label);
         addItem(icon, text, root);
     }
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
 }
 
 int DriveListBox::indexOfDrive(const QString& root) const {

@@ -124,10 +124,14 @@ GameSettingsTab::GameSettingsTab(core::Program& program, QWidget* parent)
     macros->addWidget(Text1);
     macros->addWidget(Command6);
 
+    // Sounds above the macros on the left, the other settings down the right: the page is
+    // too short to stack the settings above the macros without squeezing them.
+    other->setRowStretch(7, 1);
     auto* grid = new QGridLayout(this);
     grid->addWidget(Frame5, 0, 0);
-    grid->addWidget(Frame11, 0, 1);
-    grid->addWidget(Frame15, 1, 0, 1, 2);
+    grid->addWidget(Frame15, 1, 0);
+    grid->addWidget(Frame11, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 

@@ -10,8 +10,8 @@
 #include "platform/prompts.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/MusicSetup.h"
-#include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/SoundSetup.h"
+#include "setupfile/windows/binding_dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,9 +77,11 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
     Command14 = named<QPushButton>(Frame10, "Command14", QStringLiteral("Setup &GamePad"));
     auto* controller = new QGridLayout(Frame10);
     int row = 0;
-    for (QRadioButton* option :
-         {optkbdonly, optkbdmouse, optkbdjoy, optKbdgamepad, optkbdflight, optkbdwing})
+    for (QRadioButton* option : {optkbdonly, optkbdmouse, optkbdjoy, optKbdgamepad})
         controller->addWidget(option, row++, 0);
+    // The two without a setup button may run under the buttons' column.
+    for (QRadioButton* option : {optkbdflight, optkbdwing})
+        controller->addWidget(option, row++, 0, 1, 2);
     row = 0;
     for (QPushButton* b : {Command10, Command12, Command13, Command14})
         controller->addWidget(b, row++, 1);
@@ -100,13 +102,19 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
     files->addWidget(Command8);
 
     auto* page = new QGridLayout(this);
+    // Close margins leave the longest video mode and controller captions their full width.
+    page->setContentsMargins(4, 6, 4, 6);
+    page->setHorizontalSpacing(4);
+    for (QGroupBox* frame : {Frame6, Frame10, Frame9})
+        frame->layout()->setContentsMargins(4, 6, 4, 6);
+    controller->setHorizontalSpacing(4);
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setSizePolicy(QSizePolicy::Minimum, option->sizePolicy().verticalPolicy());
     page->addWidget(Frame6, 0, 0, 2, 1);
     page->addWidget(Frame10, 0, 1);
     page->addWidget(Frame9, 1, 1);
     page->addLayout(files, 2, 0, 1, 2);
     page->setRowStretch(0, 1);
-    page->setColumnStretch(0, 1);
-    page->setColumnStretch(1, 1);
 
     connect(Option14, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

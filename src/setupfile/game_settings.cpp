@@ -172,8 +172,10 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
                                                                     platform::doslaunch::kRtsDrive)));
     advance(10);
 
-    replace(QStringLiteral("PlayerName ="),
-            QStringLiteral("PlayerName = ") + quoted(settings.playerName));
+    // An empty name box (no player names kept yet) leaves the name the game has.
+    if (!settings.playerName.trimmed().isEmpty())
+        replace(QStringLiteral("PlayerName ="),
+                QStringLiteral("PlayerName = ") + quoted(settings.playerName));
     for (int n = 0; n <= 9; ++n) {
         const QString name = QStringLiteral("CommbatMacro#%1").arg(n);
         replace(name + QStringLiteral(" ="),

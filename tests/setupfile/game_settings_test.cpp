@@ -245,6 +245,15 @@ TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
     EXPECT_TRUE(text.contains("[Misc]\nExecutions = 17\nRunMode =  0\nCrossHairs =  0\n"));
 }
 
+TEST(WriteSettingsToCfg, AnEmptyNameBoxKeepsThePlayersName) {
+    GameSettings settings;
+    settings.playerName = QStringLiteral("  ");
+    core::TextBuffer buffer;
+    buffer.setText(testfixture::setupProgramCfg(QStringLiteral("\r\n")));
+    writeSettingsToCfg(settings, true, buffer);
+    EXPECT_EQ(lineStartingWith(buffer.text(), "PlayerName"), "PlayerName = \"DUKE\"");
+}
+
 TEST(RtsPathToWrite, TakesThePanelTheLaunchUses) {
     const struct {
         const char* name;

@@ -17,9 +17,6 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
 launch::runcommit& core::Program::runcommit() {
     return window<launch::runcommit>();
@@ -29,55 +26,18 @@ namespace launch {
 
 using platform::yieldToEventLoop;
 
-runcommit::runcommit(core::Program& program) : m_program(program) {
-    setObjectName(QStringLiteral("runcommit"));
-    setWindowTitle(QStringLiteral("Running Commit"));
-    Label1 = new QLabel(QStringLiteral("Finished Running Duke Nukem 3D"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Label1);
-    l->addWidget(ProgressBar1);
-    l->addWidget(Command1, 0, Qt::AlignCenter);
-    setMinimumWidth(340);
-    adjustSize();
-    core::CenterForm(*this);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-}
+runcommit::runcommit(core::Program& program)
+    : RunWindow(program, QStringLiteral("runcommit"), QStringLiteral("Running Commit"),
+                QStringLiteral("The DukeMatch game was not started.")) {}
 
-void runcommit::showModal() {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-}
-
-void runcommit::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The launch starts once the window is on the screen.
-    if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !m_preparing)
-                Form_Activate();
-        });
+std::function<void()> runcommit::discarder() {
+    return [program = &m_program] { program->discard<runcommit>(); };
 }
 
 void runcommit::Form_Activate() {
     LaunchState& launch = m_program.state().launch;
-    m_preparing = true;
     core::CenterForm(*this);
-    Label1->setText(QStringLiteral("Preparing to Launch DukeMatch"));
-    Command1->hide();
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    yieldToEventLoop();
+    beginPreparing(QStringLiteral("Preparing to Launch DukeMatch"));
 
     const bool plain = launch.DMPlainLaunch;
     QString line;
@@ -85,7 +45,8 @@ void runcommit::Form_Activate() {
     bool ready = plain ? plainPath(line, &error) : settingsPath(line, &error);
     platform::setWaitCursor(false);
     if (ready)
-        ready = waitForSteps(plain, &error);
+        ready = waitForSteps(plain ? RunPath::DukeMatchPlain : RunPath::DukeMatchWithSettings,
+                             &error);
     if (ready) {
         ProgressBar1->setValue(100);
         if (!launch.DMDOSVMode)
@@ -104,11 +65,7 @@ void runcommit::Form_Activate() {
         core::SaveSettings(m_program);
         m_program.endProgram(0);
     }
-    // The program does not wait for COMMIT or the game.
-    ProgressBar1->hide();
-    Label1->setText(QStringLiteral("Finished Running Duke Nukem 3D"));
-    Command1->setEnabled(true);
-    Command1->show();
+    showFinished(); // the program does not wait for COMMIT or the game
 }
 
 void runcommit::installLevelMaps() {
@@ -174,26 +131,6 @@ bool runcommit::settingsPath(QString& line, QString* error) {
     return true;
 }
 
-bool runcommit::waitForSteps(bool plain, QString* error) {
-    // Every step has run to completion by now: one pass of the event loop lets the window
-    // show its state, and a flag still clear means its step did not finish and never will.
-    const RunPath path = plain ? RunPath::DukeMatchPlain : RunPath::DukeMatchWithSettings;
-    yieldToEventLoop();
-    const LaunchStepFlags& f = m_program.state().launch.flags;
-    if (stepFlagsReady(f, path))
-        return true;
-    const QStringList open = unfinishedSteps(f, path);
-    *error = QStringLiteral("These preparation steps did not finish: %1.")
-                 .arg(open.join(QStringLiteral(", ")));
-    return false;
-}
-
-void runcommit::stopLaunch(const QString& reason) {
-    m_program.prompts().warn(QStringLiteral("Launch stopped"),
-                             reason + QStringLiteral("\rThe DukeMatch game was not started."));
-    closeRoad();
-}
-
 void runcommit::Command1_Click() {
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -204,25 +141,6 @@ void runcommit::Command1_Click() {
         RemoveLevelMaps(m_program);
     hide();
     QApplication::restoreOverrideCursor();
-}
-
-void runcommit::closeEvent(QCloseEvent* event) {
-    // The launch runs to its end before the window can go.
-    if (m_preparing) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    closeRoad();
-}
-
-void runcommit::closeRoad() {
-    yieldToEventLoop();
-    core::ReadBuffers(m_program);
-    hide();
-    // Made afresh at the next launch; not from inside its own event handling.
-    core::Program* program = &m_program;
-    QTimer::singleShot(0, program, [program] { program->discard<runcommit>(); });
 }
 
 } // namespace launch

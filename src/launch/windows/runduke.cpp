@@ -3,7 +3,6 @@
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/buffers.h"
-#include "core/windows/center_form.h"
 #include "core/windows/startup_steps.h"
 #include "launch/game_command_line.h"
 #include "launch/pif_launcher.h"
@@ -14,9 +13,6 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
 launch::runduke& core::Program::runduke() {
     return window<launch::runduke>();
@@ -26,43 +22,12 @@ namespace launch {
 
 using platform::yieldToEventLoop;
 
-runduke::runduke(core::Program& program) : m_program(program) {
-    setObjectName(QStringLiteral("runduke"));
-    setWindowTitle(QStringLiteral("Running Duke3D"));
-    Label1 = new QLabel(QStringLiteral("Finished Running Duke Nukem 3D"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Label1);
-    l->addWidget(ProgressBar1);
-    l->addWidget(Command1, 0, Qt::AlignCenter);
-    setMinimumWidth(340);
-    adjustSize();
-    core::CenterForm(*this);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-}
+runduke::runduke(core::Program& program)
+    : RunWindow(program, QStringLiteral("runduke"), QStringLiteral("Running Duke3D"),
+                QStringLiteral("The game was not started.")) {}
 
-void runduke::showModal() {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-}
-
-void runduke::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The launch starts once the window is on the screen.
-    if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !m_preparing)
-                Form_Activate();
-        });
+std::function<void()> runduke::discarder() {
+    return [program = &m_program] { program->discard<runduke>(); };
 }
 
 void runduke::setProgress(int value) {
@@ -71,20 +36,15 @@ void runduke::setProgress(int value) {
 
 void runduke::Form_Activate() {
     LaunchState& launch = m_program.state().launch;
-    m_preparing = true;
-    Label1->setText(QStringLiteral("Preparing to Launch Duke3d"));
-    Command1->hide();
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    yieldToEventLoop();
+    beginPreparing(QStringLiteral("Preparing to Launch Duke3d"));
 
     const bool plain = launch.SPPlainLaunch;
     QString line;
     QString error;
     bool ready = plain ? plainPath(line, &error) : settingsPath(line, &error);
     if (ready)
-        ready = waitForSteps(plain, &error);
+        ready = waitForSteps(
+            plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings, &error);
     platform::setWaitCursor(false);
     if (ready) {
         const LaunchKind kind =
@@ -98,13 +58,8 @@ void runduke::Form_Activate() {
         stopLaunch(error);
         return;
     }
-    if (launch.SPDOSVMode) {
-        // The program does not wait for the game.
-        ProgressBar1->hide();
-        Label1->setText(QStringLiteral("Finished Running Duke Nukem 3D"));
-        Command1->setEnabled(true);
-        Command1->show();
-    }
+    if (launch.SPDOSVMode)
+        showFinished(); // the program does not wait for the game
 }
 
 bool runduke::plainPath(QString& line, QString* error) {
@@ -153,26 +108,6 @@ bool runduke::settingsPath(QString& line, QString* error) {
     return true;
 }
 
-bool runduke::waitForSteps(bool plain, QString* error) {
-    // Every step has run to completion by now: one pass of the event loop lets the window
-    // show its state, and a flag still clear means its step did not finish and never will.
-    const RunPath path = plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings;
-    yieldToEventLoop();
-    if (stepFlagsReady(m_program.state().launch.flags, path))
-        return true;
-    const QStringList open = unfinishedSteps(m_program.state().launch.flags, path);
-    *error = QStringLiteral("The game was not started because these preparation steps did not "
-                            "finish: %1.")
-                 .arg(open.join(QStringLiteral(", ")));
-    return false;
-}
-
-void runduke::stopLaunch(const QString& reason) {
-    m_program.prompts().warn(QStringLiteral("Launch stopped"),
-                             reason + QStringLiteral("\rThe game was not started."));
-    closeRoad();
-}
-
 void runduke::Command1_Click() {
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     if (lp.chkboxR->isChecked())
@@ -189,25 +124,6 @@ void runduke::Command1_Click() {
 
 void runduke::promptfordemo() {
     launch::promptfordemo(m_program);
-}
-
-void runduke::closeEvent(QCloseEvent* event) {
-    // The launch runs to its end before the window can go.
-    if (m_preparing) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    closeRoad();
-}
-
-void runduke::closeRoad() {
-    yieldToEventLoop();
-    core::ReadBuffers(m_program);
-    hide();
-    // Made afresh at the next launch; not from inside its own event handling.
-    core::Program* program = &m_program;
-    QTimer::singleShot(0, program, [program] { program->discard<runduke>(); });
 }
 
 } // namespace launch

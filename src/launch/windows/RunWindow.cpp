@@ -1,0 +1,112 @@
+#include "launch/windows/RunWindow.h"
+
+#include "core/windows/Program.h"
+#include "core/windows/buffers.h"
+#include "core/windows/center_form.h"
+#include "launch/launch_state.h"
+#include "platform/gui/event_loop.h"
+#include "platform/prompts.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace launch {
+
+using platform::yieldToEventLoop;
+
+RunWindow::RunWindow(core::Program& program, const QString& name, const QString& title,
+                     const QString& notStarted)
+    : m_program(program), m_notStarted(notStarted) {
+    setObjectName(name);
+    setWindowTitle(title);
+    Label1 = new QLabel(QStringLiteral("Finished Running Duke Nukem 3D"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(ProgressBar1);
+    l->addWidget(Command1, 0, Qt::AlignCenter);
+    setMinimumWidth(340);
+    adjustSize();
+    core::CenterForm(*this);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void RunWindow::showModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void RunWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The launch starts once the window is on the screen.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !m_preparing)
+                Form_Activate();
+        });
+}
+
+void RunWindow::beginPreparing(const QString& status) {
+    m_preparing = true;
+    Label1->setText(status);
+    Command1->hide();
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    yieldToEventLoop();
+}
+
+void RunWindow::showFinished() {
+    ProgressBar1->hide();
+    Label1->setText(QStringLiteral("Finished Running Duke Nukem 3D"));
+    Command1->setEnabled(true);
+    Command1->show();
+}
+
+bool RunWindow::waitForSteps(RunPath path, QString* error) {
+    // Every step has run to completion by now: one pass of the event loop lets the window
+    // show its state.
+    yieldToEventLoop();
+    const LaunchStepFlags& flags = m_program.state().launch.flags;
+    if (stepFlagsReady(flags, path))
+        return true;
+    *error = QStringLiteral("These preparation steps did not finish: %1.")
+                 .arg(unfinishedSteps(flags, path).join(QStringLiteral(", ")));
+    return false;
+}
+
+void RunWindow::stopLaunch(const QString& reason) {
+    m_program.prompts().warn(QStringLiteral("Launch stopped"),
+                             reason + QLatin1Char('\r') + m_notStarted);
+    closeRoad();
+}
+
+void RunWindow::closeEvent(QCloseEvent* event) {
+    // The launch runs to its end before the window can go.
+    if (m_preparing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    closeRoad();
+}
+
+void RunWindow::closeRoad() {
+    yieldToEventLoop();
+    core::ReadBuffers(m_program);
+    hide();
+    // Made afresh at the next launch; not from inside its own event handling.
+    QTimer::singleShot(0, &m_program, discarder());
+}
+
+} // namespace launch

@@ -96,10 +96,7 @@ void BUILDMsg::Form_Activate() {
     const CopyStep copy = [&prompts](const QString& from, const QString& to) {
         return core::CopyFileChecked(prompts, from, to);
     };
-    PrepareMapForEditor(
-        editorFiles(*this), m_program.core().BackPath, copy, [&prompts](const QString& reason) {
-            prompts.warn(kCaption, QStringLiteral("A map backup was not made: ") + reason);
-        });
+    PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy);
 
     QString error;
     const QString launcher =

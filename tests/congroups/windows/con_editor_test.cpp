@@ -1,3 +1,4 @@
+#include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/FindDialogFrm.h"
 #include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
@@ -235,6 +236,10 @@ TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersG
     ASSERT_TRUE(showActive(e));
     t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP")).expectMessage("CON Editor Load");
     QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(2)), Qt::LeftButton);
+    QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(4)), Qt::LeftButton);
+    EXPECT_EQ(t.f.program().exportConGroup().exportconpath, t.f.root.file("elsewhere"))
+        << "export takes the group's own files";
+    t.f.program().exportConGroup().hide();
     QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     typeKeys("edited ");
 

@@ -21,9 +21,7 @@ struct Folders {
     MapEditorFiles files(const QString& name = "NAME.MAP") const {
         return {t.file("maps"), t.file("game"), name};
     }
-    void prepare(const MapEditorFiles& f) {
-        PrepareMapForEditor(f, t.file("Back"), copy);
-    }
+    void prepare(const MapEditorFiles& f) { PrepareMapForEditor(f, t.file("Back"), copy); }
     QStringList back() const { return platform::dosfs::list(t.file("Back")); }
 
     TempFolder t;

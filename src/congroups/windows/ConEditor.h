@@ -174,7 +174,9 @@ class ConEditor : public QMainWindow {
     QLabel* m_caps = nullptr;
     QLabel* m_num = nullptr;
     QTimer* m_lockTimer = nullptr;
-    QString m_groupFolder; // where the open group was read from or last saved; empty for a new one
+    // Where the open group's files are: the folder it was read from or last saved to, the CON
+    // folder for a new group.
+    QString m_groupFolder;
 };
 
 } // namespace congroups

@@ -75,10 +75,9 @@ void ConEditor::CEexportcongroup() {
         return;
     }
     // The group's files as saved: where it was read from or last saved to.
-    ShowExportConGroup(m_program,
-                       m_groupFolder.isEmpty() ? m_program.core().paths.CONPath : m_groupFolder,
-                       groupFileName(GRPname, DescriptionFile),
-                       QStringLiteral("Export CON Group - ") + GRPname);
+    ShowExportConGroup(
+        m_program, m_groupFolder.isEmpty() ? m_program.core().paths.CONPath : m_groupFolder,
+        groupFileName(GRPname, DescriptionFile), QStringLiteral("Export CON Group - ") + GRPname);
 }
 
 void ConEditor::CEPlaytest() {

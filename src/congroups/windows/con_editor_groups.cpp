@@ -52,12 +52,11 @@ bool ConEditor::replacingIsAgreed(const QString& group, const QString& readFrom,
 bool ConEditor::askToSaveGroup(bool offerCancel) {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
-    const Answer answer =
-        m_program.prompts().message(kNotSavedTitle,
-                                    QStringLiteral("The CON Group ") + GRPname +
-                                        QStringLiteral(" has not been saved, save now?"),
-                                    offerCancel ? Buttons::YesNoCancel : Buttons::YesNo,
-                                    Icon::Question);
+    const Answer answer = m_program.prompts().message(
+        kNotSavedTitle,
+        QStringLiteral("The CON Group ") + GRPname +
+            QStringLiteral(" has not been saved, save now?"),
+        offerCancel ? Buttons::YesNoCancel : Buttons::YesNo, Icon::Question);
     if (answer == Answer::Cancel)
         return false;
     return answer != Answer::Yes || SaveConGroup();

@@ -92,10 +92,10 @@ void BrenvaMovefrm::Command3_Click() {
     launch::RefreshAllLists(m_program);
     hide();
     if (!outcome.notMoved.isEmpty())
-        m_program.prompts().warn(windowTitle(),
-                                 QStringLiteral("Not moved to %1:\r%2\r\r%3.")
-                                     .arg(topath, outcome.notMoved.join(QLatin1Char('\r')),
-                                          outcome.reason));
+        m_program.prompts().warn(
+            windowTitle(),
+            QStringLiteral("Not moved to %1:\r%2\r\r%3.")
+                .arg(topath, outcome.notMoved.join(QLatin1Char('\r')), outcome.reason));
 }
 
 void BrenvaMovefrm::Command2_Click() {

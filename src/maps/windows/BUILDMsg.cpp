@@ -110,8 +110,7 @@ void BUILDMsg::Form_Activate() {
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
-        showMessage(*this,
-                    QStringLiteral("BUILD could not be started; your map was not changed."));
+        showMessage(*this, QStringLiteral("BUILD could not be started; your map was not changed."));
         Command1->hide();
         Command2->show();
         return;

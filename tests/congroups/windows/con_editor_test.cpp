@@ -37,7 +37,8 @@ QStringList entries(const QString& folder) {
 }
 
 void clickTab(ConEditor& e, int tab) {
-    QTest::mouseClick(e.SSTab3->tabBar(), Qt::LeftButton, {}, e.SSTab3->tabBar()->tabRect(tab).center());
+    QTest::mouseClick(e.SSTab3->tabBar(), Qt::LeftButton, {},
+                      e.SSTab3->tabBar()->tabRect(tab).center());
 }
 
 // A click on the toolbar's Save button.
@@ -101,7 +102,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         {std::nullopt, nullptr},
         {QString("../x"), "New CON Group"}, // would write outside the CON folder
         {QString("a b"), "New CON Group"},
-        {QString("%1"), "New CON Group"}, // the batch file would expand it
+        {QString("%1"), "New CON Group"},  // the batch file would expand it
         {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
     };
     for (const auto& c : cases) {
@@ -266,7 +267,8 @@ TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersG
 
     // With no group of that name in the CON folder, nothing is asked.
     t.f.root.write("elsewhere/NEAR.CGP", "near");
-    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/NEAR.CGP")).expectMessage("CON Editor Load");
+    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/NEAR.CGP"))
+        .expectMessage("CON Editor Load");
     e.mnuOpen->trigger();
     clickSave(e);
     EXPECT_TRUE(t.f.prompts.allAnswered());
@@ -279,10 +281,8 @@ TEST(ConEditorGroups, AnUneditedFileSavesByteForByte) {
     Editor t;
     ConEditor& e = t.e();
     const QByteArray files[][2] = {
-        {"MIXGAME.CON", "a\r\r\nb\r\n"},
-        {"MIXUSER.CON", "x\ny\r\nz\rw\n"},
-        {"MIXDEFS.CON", "d\r\ne\n"},
-        {"MIXXTRA.CON", "\r\n\n\r"},
+        {"MIXGAME.CON", "a\r\r\nb\r\n"}, {"MIXUSER.CON", "x\ny\r\nz\rw\n"},
+        {"MIXDEFS.CON", "d\r\ne\n"},     {"MIXXTRA.CON", "\r\n\n\r"},
         {"MIX.CGP", "about\r\n"},
     };
     for (const auto& file : files)

@@ -142,11 +142,11 @@ TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
 TEST(MoveFiles, WhatWasNotMovedIsReported) {
     const struct {
         const char* file;
-        QStringList from;         // besides the file itself
-        const char* inTheWay;     // a folder (ending in /) or a file in the target
+        QStringList from;     // besides the file itself
+        const char* inTheWay; // a folder (ending in /) or a file in the target
         QStringList alsoMove;
         QString alsoMoveFolder;
-        QStringList stayed;       // left in the source folder
+        QStringList stayed; // left in the source folder
     } cases[] = {
         {"ZAP.CGP", {"ZAPgame.con", "ZAP/SOUND.VOC"}, "ZAP", {"ZAPgame.con"}, "ZAP", {"ZAP"}},
         {"MAP1.MAP", {"MAP1.TXT"}, "MAP1.MAP/", {}, "", {"MAP1.MAP", "MAP1.TXT"}},
@@ -163,7 +163,8 @@ TEST(MoveFiles, WhatWasNotMovedIsReported) {
         else
             f.root.write("target/" + inTheWay, "in the way");
         BrenvaMovefrm& move = f.program().moveFiles();
-        move.showFor(f.root.file("from"), f.root.file("target"), file, c.alsoMove, c.alsoMoveFolder);
+        move.showFor(f.root.file("from"), f.root.file("target"), file, c.alsoMove,
+                     c.alsoMoveFolder);
         ASSERT_TRUE(testsupport::showActive(move));
         f.prompts.expectMessage("Move - " + file);
         QTest::mouseClick(move.Command3, Qt::LeftButton);

@@ -34,6 +34,9 @@ QString newGroupName(const QString& answer) {
 
 QString groupNameProblem(const QString& name) {
     for (const QChar c : name) {
+        if (c == QLatin1Char('%'))
+            return QStringLiteral("\"%\" would be read as a variable when the group's exported "
+                                  "batch file runs.");
         const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                              (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||

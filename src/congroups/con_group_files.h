@@ -25,7 +25,8 @@ QStringList scriptFileNames(const QString& group);
 // The name a typed answer gives a new group: its first four characters in upper case.
 QString newGroupName(const QString& answer);
 // Empty when the name can be used for files the game opens; otherwise why not. Only the
-// characters DOS allows in a file name are taken (no blanks, dots or path separators).
+// characters DOS allows in a file name are taken (no blanks, dots or path separators), and no
+// "%", which the exported batch file would expand.
 QString groupNameProblem(const QString& name);
 
 // The group named by a description file ("mygroup.cgp" gives "MYGROUP"): the name without

@@ -9,8 +9,8 @@ enum class ButtonBarForm { Text, IconsTop, IconsBottom, IconsLeft, IconsRight };
 // alignment list index (0 top, 1 bottom, 2 left, 3 right; no selection counts as top).
 ButtonBarForm buttonBarForm(bool buttonsWithText, int alignmentIndex);
 
-// The main window laid out for one button-bar form. Measures are twips, as designed;
-// window sizes are the outer size of a window with a menu bar on the original platform.
+// The main window laid out for one button-bar form. Measures are twips; window sizes are the
+// outer size of the window, its frame, caption and menu bar included.
 struct MainWindowDesign {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -32,7 +32,7 @@ inline constexpr int StripHeight = 105; // Picture2
 inline constexpr int ToolbarThickness = 450;
 inline constexpr int PageWidth = 9375;
 inline constexpr int PageHeight = 5700;
-// What the original window's frame, caption and menu bar took of its outer size.
+// What the window's frame, caption and menu bar take of its outer size.
 inline constexpr int NonClientWidth = 120;
 inline constexpr int NonClientHeight = 660;
 } // namespace design

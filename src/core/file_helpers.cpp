@@ -14,6 +14,18 @@ namespace dosfs = platform::dosfs;
 
 bool FolderExists(const QString& path) { return dosfs::isFolder(path); }
 
+static QString folderKey(const QString& folder)
+{
+    const QFileInfo info(dosfs::resolve(folder));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool SameFolder(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && folderKey(a) == folderKey(b);
+}
+
 bool FileExists(const QString& path)
 {
     const QString p = dosfs::resolve(path);

@@ -11,6 +11,9 @@ namespace core {
 
 // True when the folder exists.
 bool FolderExists(const QString& path);
+// True when both paths lead to the same folder, however their letters are cased or links
+// lead there.
+bool SameFolder(const QString& a, const QString& b);
 // True when the file exists and can be opened for reading (a folder is not a file).
 bool FileExists(const QString& path);
 // Copies source over destination; any failure shows the "Missing File" box naming source.

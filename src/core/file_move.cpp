@@ -1,5 +1,6 @@
 #include "core/file_move.h"
 
+#include "core/file_helpers.h"
 #include "platform/dosfs.h"
 
 #include <QDir>
@@ -12,16 +13,15 @@ namespace dosfs = platform::dosfs;
 
 namespace {
 
-QString sameFolderKey(const QString& folder) {
-    const QString resolved = dosfs::resolve(folder);
-    const QString c = QFileInfo(resolved).canonicalFilePath();
-    return c.isEmpty() ? QDir::cleanPath(QFileInfo(resolved).absoluteFilePath()) : c;
-}
-
 // Moves a folder with everything in it; a folder of that name at the target takes its entries.
-bool moveFolder(const QString& from, const QString& to) {
+bool moveFolder(const QString& from, const QString& to, QString* error) {
     if (!QFileInfo::exists(to) && QDir().rename(from, to))
         return true;
+    if (QFileInfo::exists(to) && !QFileInfo(to).isDir()) {
+        *error = QStringLiteral("%1 is a file, in the way of the folder").arg(to);
+        return false;
+    }
+    *error = QStringLiteral("%1 could not be filled").arg(to);
     if (!QDir().mkpath(to))
         return false;
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -37,10 +37,11 @@ bool moveFolder(const QString& from, const QString& to) {
 
 } // namespace
 
-void MoveFileFamily(const QString& fromFolder, const QString& toFolder, const QString& fileName,
-                    const QStringList& alsoMove, const QString& alsoMoveFolder) {
-    if (fileName.size() < 3 || sameFolderKey(fromFolder) == sameFolderKey(toFolder))
-        return;
+MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
+                           const QString& fileName, const QStringList& alsoMove,
+                           const QString& alsoMoveFolder) {
+    if (fileName.size() < 3 || SameFolder(fromFolder, toFolder))
+        return {};
     const QString pattern = fileName.left(fileName.size() - 3) + QLatin1Char('*');
     QStringList names = dosfs::list(fromFolder, pattern, dosfs::Entries::FilesAndFolders);
     names.removeIf([&alsoMoveFolder](const QString& n) {
@@ -51,17 +52,29 @@ void MoveFileFamily(const QString& fromFolder, const QString& toFolder, const QS
         if (dosfs::isFile(dosfs::join(fromFolder, extra)) && !names.contains(actual))
             names << actual;
     }
-    for (const QString& name : names) {
-        const QString source = dosfs::join(fromFolder, name);
-        if (!dosfs::isFile(source) || !dosfs::copyFile(source, dosfs::join(toFolder, name)) ||
-            !dosfs::removeFile(source))
-            return;
-    }
     const QString folder = dosfs::join(fromFolder, alsoMoveFolder);
-    if (!alsoMoveFolder.isEmpty() && dosfs::isFolder(folder))
-        moveFolder(
-            dosfs::resolve(folder),
-            dosfs::join(dosfs::resolve(toFolder), QFileInfo(dosfs::resolve(folder)).fileName()));
+    const bool withFolder = !alsoMoveFolder.isEmpty() && dosfs::isFolder(folder);
+    const QString folderName = QFileInfo(dosfs::resolve(folder)).fileName();
+    MoveOutcome outcome;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString source = dosfs::join(fromFolder, names[i]);
+        if (!dosfs::isFile(source)) {
+            outcome.reason = QStringLiteral("%1 is not a file").arg(source);
+        } else if (dosfs::copyFile(source, dosfs::join(toFolder, names[i]), &outcome.reason)) {
+            if (dosfs::removeFile(source))
+                continue;
+            outcome.reason = QStringLiteral("%1 was copied but could not be deleted").arg(source);
+        }
+        outcome.notMoved = names.mid(i);
+        if (withFolder)
+            outcome.notMoved << folderName;
+        return outcome;
+    }
+    if (withFolder &&
+        !moveFolder(dosfs::resolve(folder), dosfs::join(dosfs::resolve(toFolder), folderName),
+                    &outcome.reason))
+        outcome.notMoved << folderName;
+    return outcome;
 }
 
 } // namespace core

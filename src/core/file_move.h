@@ -5,12 +5,19 @@
 
 namespace core {
 
+// What a move left behind: nothing when everything moved.
+struct MoveOutcome {
+    QStringList notMoved; // names left in fromFolder, the failed one first
+    QString reason;       // why the failed one did not move
+};
+
 // Moves fileName and every entry of fromFolder sharing its base name (a map with its
 // description, music and tiles; an RTS file) to toFolder, with the further files alsoMove
 // and the folder alsoMoveFolder of fromFolder (a CON group's CON files and attachments).
 // Nothing moves when both folders are the same. The first failure ends the move; what moved
 // stays moved and a file that was not copied stays where it was.
-void MoveFileFamily(const QString& fromFolder, const QString& toFolder, const QString& fileName,
-                    const QStringList& alsoMove, const QString& alsoMoveFolder);
+MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
+                           const QString& fileName, const QStringList& alsoMove,
+                           const QString& alsoMoveFolder);
 
 } // namespace core

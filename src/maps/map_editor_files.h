@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_helpers.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,15 +13,13 @@ namespace maps {
 // Copies source over destination; false when it failed (the copier has told the user).
 using CopyStep = std::function<bool(const QString& source, const QString& destination)>;
 
-// True when both paths lead to the same folder, however their letters are cased or links
-// lead there.
-bool SameFolder(const QString& a, const QString& b);
+using core::SameFolder;
 
-// Copies mapFile into backFolder under its own name. A backup already there with other bytes
-// is never replaced: it is first renamed to the first free "NAME.MAP.1", "NAME.MAP.2", ...
-// False when no backup was made; the reason is given when the copier did not tell it.
-bool KeepMapBackup(const QString& backFolder, const QString& mapFile, const CopyStep& copy,
-                   QString* error);
+// Keeps a copy of mapFile in backFolder under the first free mapName & ".1", ".2", ..., so
+// that it survives the backups of mapName; nothing when one of those holds the same bytes
+// already. False when the copy failed.
+bool KeepExtraMapCopy(const QString& backFolder, const QString& mapName, const QString& mapFile,
+                      const CopyStep& copy);
 
 struct MapEditorFiles {
     QString sourcepath;      // the map's own folder
@@ -32,12 +32,12 @@ struct MapEditorFiles {
     bool inPlace() const { return SameFolder(sourcepath, destinationpath); }
 };
 
-// Before the editor starts: the map (when it exists) is backed up and, unless it lives in
-// the game folder, copied there. A different map of that name already in the game folder is
-// backed up before it is replaced. A failure the copier did not tell goes to report; the steps
-// go on.
+// Before the editor starts: the map (when it exists) is backed up into the Back folder under
+// its own name, replacing the previous backup, and, unless it lives in the game folder, copied
+// there. A different map of that name already in the game folder is kept as an extra copy
+// before it is replaced. A failed copy does not stop the steps after it.
 void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
-                         const CopyStep& copy, const std::function<void(const QString&)>& report);
+                         const CopyStep& copy);
 
 // "Save": the game folder's copy replaces the map in its own folder (a new map is created
 // there) and leaves the game folder. It stays in the game folder when it could not be copied.

@@ -22,7 +22,8 @@ TEST(ConGroupFiles, OnlyNamesTheGameCanOpenAreTaken) {
     for (const char* good : {"ABCD", "MY_G", "A1-2", "$~!{"})
         EXPECT_EQ(groupNameProblem(good), "") << good;
     // A slash or dots would put the group's files outside the CON folder.
-    for (const char* bad : {"../X", "A/B", "A B", "A.B", "A\\B", "A*", "\xC4"})
+    // A percent sign would be expanded when the group's exported batch file runs.
+    for (const char* bad : {"../X", "A/B", "A B", "A.B", "A\\B", "A*", "\xC4", "%1", "A%"})
         EXPECT_NE(groupNameProblem(QString::fromLatin1(bad)), "") << bad;
 }
 

@@ -21,14 +21,11 @@ struct Folders {
     MapEditorFiles files(const QString& name = "NAME.MAP") const {
         return {t.file("maps"), t.file("game"), name};
     }
-    void prepare(const MapEditorFiles& f) {
-        PrepareMapForEditor(f, t.file("Back"), copy, [this](const QString& r) { reports << r; });
-    }
+    void prepare(const MapEditorFiles& f) { PrepareMapForEditor(f, t.file("Back"), copy); }
     QStringList back() const { return platform::dosfs::list(t.file("Back")); }
 
     TempFolder t;
     QStringList copies;
-    QStringList reports;
     CopyStep copy = [this](const QString& from, const QString& to) {
         const auto folder = [](const QString& path) {
             return QFileInfo(platform::dosfs::resolve(path)).dir().dirName();
@@ -56,7 +53,6 @@ TEST(MapEditorFiles, SaveBringsTheEditedMapHomeAndDiscardLeavesItUntouched) {
         EXPECT_EQ(f.t.read("maps/NAME.MAP"), save ? "v2" : "v1") << save;
         EXPECT_FALSE(f.t.has("game/NAME.MAP")) << save;
         EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v1") << "the backup stays";
-        EXPECT_TRUE(f.reports.isEmpty());
     }
 }
 
@@ -73,20 +69,19 @@ TEST(MapEditorFiles, ANewMapIsCreatedInItsFolderOnlyWhenTheEditorSavedIt) {
     EXPECT_FALSE(f.t.has("game/new.map"));
 }
 
-// Every backup made for the editor survives later ones of the same name.
-TEST(MapEditorFiles, EarlierBackupsAreKeptUnderNumberedNames) {
+// One backup per map name: the next round replaces it. Other files of the Back folder stay.
+TEST(MapEditorFiles, TheBackupReplacesAnEarlierOneOfTheSameName) {
     Folders f;
     f.t.write("Back/NAME.MAP", "old");
-    f.t.write("Back/NAME.MAP.1", "older still");
+    f.t.write("Back/NAME.MAP.1", "the user's own");
     f.t.write("maps/NAME.MAP", "v1");
     f.prepare(f.files());
-    EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1", "NAME.MAP.2"}));
-    EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v1");
-    EXPECT_EQ(f.t.read("Back/NAME.MAP.1"), "older still");
-    EXPECT_EQ(f.t.read("Back/NAME.MAP.2"), "old");
-
-    f.prepare(f.files()); // unchanged map: no second copy of the same bytes
-    EXPECT_EQ(f.back().size(), 3);
+    f.t.write("game/NAME.MAP", "v2"); // the editor's work, saved
+    ASSERT_TRUE(SaveEditedMap(f.files(), f.copy));
+    f.prepare(f.files());
+    EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1"}));
+    EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v2");
+    EXPECT_EQ(f.t.read("Back/NAME.MAP.1"), "the user's own");
 }
 
 TEST(MapEditorFiles, AnotherMapOfThatNameInTheGameFolderIsBackedUpBeforeItIsReplaced) {
@@ -96,6 +91,13 @@ TEST(MapEditorFiles, AnotherMapOfThatNameInTheGameFolderIsBackedUpBeforeItIsRepl
     f.prepare(f.files());
     EXPECT_EQ(f.t.read("game/name.map"), "mine");
     EXPECT_EQ(f.t.read("Back/NAME.MAP"), "mine");
+    EXPECT_EQ(f.t.read("Back/NAME.MAP.1"), "left in the game folder");
+
+    // That extra copy stays through the next rounds, and the same work is not kept twice.
+    f.t.write("game/name.map", "left in the game folder");
+    f.prepare(f.files());
+    f.prepare(f.files());
+    EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1"}));
     EXPECT_EQ(f.t.read("Back/NAME.MAP.1"), "left in the game folder");
 }
 

@@ -46,8 +46,8 @@ AddonView::AddonView(core::Program& program) : QDialog(nullptr), m_program(progr
     Label2->setObjectName(QStringLiteral("Label2"));
     Varlist = new QListWidget(this);
     Varlist->setObjectName(QStringLiteral("Varlist"));
-    // Titles keep their blank padding; it is no reason to scroll sideways.
-    Varlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long title scrolls rather than losing its end to an ellipsis.
+    Varlist->setTextElideMode(Qt::ElideNone);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     vartext = new QLineEdit(this);
@@ -90,7 +90,8 @@ AddonView::AddonView(core::Program& program) : QDialog(nullptr), m_program(progr
 
     beep = [] { QApplication::beep(); };
 
-    connect(Varlist, &QListWidget::currentRowChanged, this, [this] { Varlist_Click(); });
+    // A key move selects as it makes the row current; a click selects only after that.
+    connect(Varlist, &QListWidget::itemSelectionChanged, this, [this] { Varlist_Click(); });
     connect(Varscroll, &QScrollBar::valueChanged, this, [this] { Varscroll_Change(); });
     connect(vartext, &QLineEdit::textChanged, this, [this] { vartext_Change(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -137,7 +138,7 @@ void AddonView::Form_Activate() {
     m_count = count;
     auto& row = state.AddonVariables[AddonViewNum];
     for (int i = 0; i < m_count; ++i) {
-        Varlist->addItem(head->variables.at(i).title);
+        Varlist->addItem(trimBlanks(head->variables.at(i).title));
         m_backup.append(row[i].value);
     }
     if (Varlist->count() > 0)

@@ -90,9 +90,19 @@ ConEditor::ConEditor(core::Program& program) : QMainWindow(nullptr), m_program(p
     stbarDialog = new QStatusBar(this);
     stbarDialog->setObjectName(QStringLiteral("stbarDialog"));
     m_message = new QLabel(stbarDialog);
+    m_caps = new QLabel(QStringLiteral("CAPS"), stbarDialog);
+    m_caps->setObjectName(QStringLiteral("CapsPanel"));
+    m_num = new QLabel(QStringLiteral("NUM"), stbarDialog);
+    m_num->setObjectName(QStringLiteral("NumPanel"));
     m_insert = new QLabel(QStringLiteral("INS"), stbarDialog);
     stbarDialog->addWidget(m_message, 1);
+    stbarDialog->addPermanentWidget(m_caps);
+    stbarDialog->addPermanentWidget(m_num);
     stbarDialog->addPermanentWidget(m_insert);
+    // The lock keys may change in any window; while shown the panels look again now and then.
+    m_lockTimer = new QTimer(this);
+    m_lockTimer->setInterval(300);
+    connect(m_lockTimer, &QTimer::timeout, this, [this] { showLockKeys(); });
     setStatusBar(stbarDialog);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -107,6 +117,8 @@ ConEditor::ConEditor(core::Program& program) : QMainWindow(nullptr), m_program(p
 
     openMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     beep = [] { QApplication::beep(); };
+    keyLocks = [] { return platform::currentKeyLocks(); };
+    showLockKeys();
 
     DisableControls();
     resize(940, 600);
@@ -355,7 +367,37 @@ void ConEditor::connectControls() {
     connect(f3, &QShortcut::activated, this, [this] { Form_KeyDown(kVirtualKeyF3); });
 }
 
+void ConEditor::showLockKeys() {
+    const std::optional<platform::KeyLocks> locks = keyLocks();
+    // Where the platform does not tell, no panel claims a state.
+    m_caps->setVisible(locks.has_value());
+    m_num->setVisible(locks.has_value());
+    if (locks) {
+        m_caps->setEnabled(locks->caps);
+        m_num->setEnabled(locks->num);
+    }
+}
+
+void ConEditor::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    showLockKeys();
+    m_lockTimer->start();
+}
+
+void ConEditor::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    m_lockTimer->stop();
+}
+
+void ConEditor::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showLockKeys();
+}
+
 bool ConEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease)
+        showLockKeys();
     // The Insert key switches the panes between inserting and overwriting.
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert &&

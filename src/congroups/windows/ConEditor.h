@@ -1,6 +1,7 @@
 #pragma once
 
 #include "congroups/windows/ConTextBox.h"
+#include "platform/gui/keyboard_locks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,7 +90,8 @@ class ConEditor : public QMainWindow {
     void NewConGroup();
     void LoadConGroup();
     // Writes the five panes to the group's files in the CON folder. False, with the edits
-    // kept and the group still unsaved, when a file could not be written.
+    // kept and the group still unsaved, when a file could not be written or the user would
+    // not have another group of that name in the CON folder replaced.
     bool SaveConGroup();
 
     void CECopy();
@@ -127,16 +129,21 @@ class ConEditor : public QMainWindow {
     void Form_KeyDown(int keyCode);
 
     // The unsaved-changes question. False when the user's edits must stay where they are:
-    // the user wanted them saved and saving failed.
-    bool askToSaveGroup();
+    // the user wanted them saved and saving failed, or (offered) chose Cancel.
+    bool askToSaveGroup(bool offerCancel = false);
 
     // Opens a pane's popup menu; tests replace it.
     std::function<void(QMenu&, const QPoint&)> openMenu;
+    // Where the CAPS and NUM panels learn the lock states; tests replace it.
+    std::function<std::optional<platform::KeyLocks>()> keyLocks;
     // Sounds the system beep; tests replace it.
     std::function<void()> beep;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -151,12 +158,25 @@ class ConEditor : public QMainWindow {
     // leaves the focus as it was.
     void jump(ConTextBox* box, const QString& marker);
     void setEditingEnabled(bool enabled);
+    // The CAPS and NUM panels: lit while the lock is on, hidden where the state is unknown.
+    void showLockKeys();
+    // True when saving group (read from readFrom; empty for a new one) may write the CON
+    // folder: it was read from there, the folder holds no group of that name, or the user
+    // agreed to replace it.
+    bool replacingIsAgreed(const QString& group, const QString& readFrom, const QString& title,
+                           const QString& which);
 
     core::Program& m_program;
     std::array<ConTextBox*, 5> m_panes{};
     std::array<QAction*, 14> m_buttons{};
     QLabel* m_message = nullptr;
     QLabel* m_insert = nullptr;
+    QLabel* m_caps = nullptr;
+    QLabel* m_num = nullptr;
+    QTimer* m_lockTimer = nullptr;
+    // Where the open group's files are: the folder it was read from or last saved to, the CON
+    // folder for a new group.
+    QString m_groupFolder;
 };
 
 } // namespace congroups

@@ -30,7 +30,8 @@ QString ConTextBox::documentText() const {
 }
 
 QString ConTextBox::Text() const {
-    return withLineBreaks(documentText(), m_lineBreak);
+    const QString text = documentText();
+    return text == m_givenDocument ? m_given : withLineBreaks(text, m_lineBreak);
 }
 
 void ConTextBox::setText(const QString& text) {
@@ -39,6 +40,8 @@ void ConTextBox::setText(const QString& text) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(lines);
+    m_given = text;
+    m_givenDocument = documentText();
 }
 
 int ConTextBox::SelStart() const {

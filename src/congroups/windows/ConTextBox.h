@@ -6,14 +6,16 @@
 namespace congroups {
 
 // A text pane holding a whole script file. Positions count characters from 0, a line break
-// counting one; the text comes back with the line breaks of the file it was given, so a file
-// read and saved again keeps its bytes.
+// counting one. Until it is edited the text comes back exactly as given, mixed line breaks
+// included, so a file read and saved again keeps its bytes; edited, it takes the first line
+// break kind of the text given throughout.
 class ConTextBox : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit ConTextBox(QWidget* parent = nullptr);
 
-    // The whole text, Latin-1, with the file's own line breaks (CR LF for a text without any).
+    // The whole text, Latin-1: as given while unedited (an edit undone included), else with the
+    // file's first kind of line break (CR LF for a text without any).
     QString Text() const;
     void setText(const QString& text);
 
@@ -35,6 +37,8 @@ class ConTextBox : public QPlainTextEdit {
 
   private:
     QString m_lineBreak = QStringLiteral("\r\n");
+    QString m_given;         // the text as setText got it
+    QString m_givenDocument; // ... and as the document holds it
 };
 
 } // namespace congroups

@@ -74,9 +74,10 @@ void ConEditor::CEexportcongroup() {
                                     QStringLiteral("Please Save the group first!"));
         return;
     }
-    ShowExportConGroup(m_program, m_program.core().paths.CONPath,
-                       groupFileName(GRPname, DescriptionFile),
-                       QStringLiteral("Export CON Group - ") + GRPname);
+    // The group's files as saved: where it was read from or last saved to.
+    ShowExportConGroup(
+        m_program, m_groupFolder.isEmpty() ? m_program.core().paths.CONPath : m_groupFolder,
+        groupFileName(GRPname, DescriptionFile), QStringLiteral("Export CON Group - ") + GRPname);
 }
 
 void ConEditor::CEPlaytest() {

@@ -1,5 +1,6 @@
 #include "congroups/con_group_files.h"
 #include "congroups/windows/ConEditor.h"
+#include "core/file_helpers.h"
 #include "core/windows/Program.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
@@ -19,21 +20,45 @@ namespace {
 const QString kNewTitle = QStringLiteral("New CON Group");
 const QString kLoadTitle = QStringLiteral("CON Editor Load");
 const QString kNotSavedTitle = QStringLiteral("Group not saved!");
+const QString kSaveTitle = QStringLiteral("CON Editor Save");
 
 QString listed(const QStringList& lines) {
     return lines.join(QLatin1Char('\r'));
 }
 
+// True when the folder holds any file of the group.
+bool holdsGroup(const QString& folder, const QString& group) {
+    for (int file = 0; file < kGroupFileCount; ++file)
+        if (dosfs::isFile(dosfs::join(folder, groupFileName(group, GroupFile(file)))))
+            return true;
+    return false;
+}
+
 } // namespace
 
-bool ConEditor::askToSaveGroup() {
+bool ConEditor::replacingIsAgreed(const QString& group, const QString& readFrom,
+                                  const QString& title, const QString& which) {
+    const QString conPath = m_program.core().paths.CONPath;
+    if (core::SameFolder(readFrom, conPath) || !holdsGroup(conPath, group))
+        return true;
+    return m_program.prompts().message(
+               title,
+               QStringLiteral("A CON Group named %1 is already in the CON folder.\r"
+                              "Saving %2 will replace its files. Go on?")
+                   .arg(group, which),
+               Buttons::YesNo, Icon::Warning) == Answer::Yes;
+}
+
+bool ConEditor::askToSaveGroup(bool offerCancel) {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
-    const Answer answer =
-        m_program.prompts().message(kNotSavedTitle,
-                                    QStringLiteral("The CON Group ") + GRPname +
-                                        QStringLiteral(" has not been saved, save now?"),
-                                    Buttons::YesNo, Icon::Question);
+    const Answer answer = m_program.prompts().message(
+        kNotSavedTitle,
+        QStringLiteral("The CON Group ") + GRPname +
+            QStringLiteral(" has not been saved, save now?"),
+        offerCancel ? Buttons::YesNoCancel : Buttons::YesNo, Icon::Question);
+    if (answer == Answer::Cancel)
+        return false;
     return answer != Answer::Yes || SaveConGroup();
 }
 
@@ -53,14 +78,8 @@ void ConEditor::NewConGroup() {
         return;
     }
 
-    // Saving never asks, so an existing group of the same name would be replaced unseen.
-    const QString conPath = m_program.core().paths.CONPath;
-    if (dosfs::isFile(dosfs::join(conPath, groupFileName(name, DescriptionFile))) &&
-        prompts.message(kNewTitle,
-                        QStringLiteral("A CON Group named %1 is already in the CON folder.\r"
-                                       "Saving the new group will replace its files. Go on?")
-                            .arg(name),
-                        Buttons::YesNo, Icon::Warning) != Answer::Yes)
+    // Asked now rather than at the first save, before the open group goes.
+    if (!replacingIsAgreed(name, QString(), kNewTitle, QStringLiteral("the new group")))
         return;
 
     QString texts[3];
@@ -78,6 +97,7 @@ void ConEditor::NewConGroup() {
     }
 
     GRPname = name;
+    m_groupFolder = m_program.core().paths.CONPath;
     setCaptions();
     GameConBox->setText(groupGameText(texts[0], name));
     UserConBox->setText(texts[1]);
@@ -106,6 +126,7 @@ void ConEditor::LoadConGroup() {
     setCaptions();
     // The group's scripts lie beside the description file chosen.
     const QString folder = description.absolutePath();
+    m_groupFolder = folder;
     QStringList files = scriptFileNames(GRPname);
     files << description.fileName();
     QStringList unread;
@@ -142,6 +163,8 @@ bool ConEditor::SaveConGroup() {
     // Without its folder a relative name would put the group wherever the program stands.
     if (!dosfs::isFolder(conPath))
         failures << QStringLiteral("The CON folder \"%1\" does not exist.").arg(conPath);
+    else if (!replacingIsAgreed(GRPname, m_groupFolder, kSaveTitle, QStringLiteral("this group")))
+        return false;
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
@@ -158,6 +181,7 @@ bool ConEditor::SaveConGroup() {
                                "Preferences and save again."));
         return false;
     }
+    m_groupFolder = conPath;
     showmessage(GRPname + QStringLiteral(" has been saved!"));
     beep();
     GroupSaved = true;

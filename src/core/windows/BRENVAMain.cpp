@@ -1,6 +1,7 @@
 #include "core/windows/BRENVAMain.h"
 
 #include "addons/windows/AddonsPage.h"
+#include "congroups/windows/ConEditor.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/TitlePage.h"
@@ -508,8 +509,14 @@ void BRENVAMain::layoutClient() {
 }
 
 void BRENVAMain::closeEvent(QCloseEvent* event) {
-    // Closing cannot be cancelled; the shutdown road runs once.
+    // The shutdown road runs once.
     if (!m_closing) {
+        // An unsaved CON group is asked about first; Cancel keeps the program running.
+        auto* editor = m_program.existing<congroups::ConEditor>();
+        if (editor && !editor->askToSaveGroup(true)) {
+            event->ignore();
+            return;
+        }
         m_closing = true;
         MainWindowUnload(m_program);
     }

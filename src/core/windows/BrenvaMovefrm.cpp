@@ -88,17 +88,22 @@ void BrenvaMovefrm::Command1_Click() {
 
 void BrenvaMovefrm::Command3_Click() {
     topath = Dir1->Path();
-    movefiles();
+    const MoveOutcome outcome = movefiles();
     launch::RefreshAllLists(m_program);
     hide();
+    if (!outcome.notMoved.isEmpty())
+        m_program.prompts().warn(
+            windowTitle(),
+            QStringLiteral("Not moved to %1:\r%2\r\r%3.")
+                .arg(topath, outcome.notMoved.join(QLatin1Char('\r')), outcome.reason));
 }
 
 void BrenvaMovefrm::Command2_Click() {
     hide();
 }
 
-void BrenvaMovefrm::movefiles() {
-    MoveFileFamily(frompath, topath, fromfilename, alsoMove, alsoMoveFolder);
+MoveOutcome BrenvaMovefrm::movefiles() {
+    return MoveFileFamily(frompath, topath, fromfilename, alsoMove, alsoMoveFolder);
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/file_move.h"
 #include "platform/gui/list_boxes.h"
 
 #include <QDialog>
@@ -49,7 +50,8 @@ class BrenvaMovefrm : public QDialog {
     void Command2_Click();
     // Moves the file, its namesakes and the extras from frompath to topath. The first
     // failure ends the move; what moved stays moved and a file that was not copied stays.
-    void movefiles();
+    // Ok tells the user what was not moved.
+    MoveOutcome movefiles();
 
   private:
     Program& m_program;

@@ -35,6 +35,12 @@ const QString kFinished = QStringLiteral(
     "BUILD has finished execution, Brennvale can now make sure your changes, if any, are "
     "properly recorded into your map directory.  See help for more information! ");
 
+// A longer message than the window was sized for makes the window grow to show it whole.
+void showMessage(BUILDMsg& w, const QString& text) {
+    w.Label1->setText(text);
+    w.adjustSize();
+}
+
 MapEditorFiles editorFiles(const BUILDMsg& w) {
     return {w.sourcepath, w.destinationpath, w.filename};
 }
@@ -96,10 +102,7 @@ void BUILDMsg::Form_Activate() {
     const CopyStep copy = [&prompts](const QString& from, const QString& to) {
         return core::CopyFileChecked(prompts, from, to);
     };
-    PrepareMapForEditor(
-        editorFiles(*this), m_program.core().BackPath, copy, [&prompts](const QString& reason) {
-            prompts.warn(kCaption, QStringLiteral("A map backup was not made: ") + reason);
-        });
+    PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy);
 
     QString error;
     const QString launcher =
@@ -107,7 +110,7 @@ void BUILDMsg::Form_Activate() {
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
-        Label1->setText(QStringLiteral("BUILD could not be started; your map was not changed."));
+        showMessage(*this, QStringLiteral("BUILD could not be started; your map was not changed."));
         Command1->hide();
         Command2->show();
         return;
@@ -115,7 +118,7 @@ void BUILDMsg::Form_Activate() {
     Command1->show();
     Command2->show();
     Command1->setEnabled(true);
-    Label1->setText(kFinished);
+    showMessage(*this, kFinished);
 }
 
 void BUILDMsg::Command1_Click() {

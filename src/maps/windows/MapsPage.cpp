@@ -16,6 +16,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,6 +106,10 @@ void MapsPage::buildStatisticsPanel() {
     Text5 = text(Frame14, "Text5");
     Text6 = text(Frame14, "Text6");
     Text7 = text(Frame14, "Text7");
+    // Room for a whole date and time in the locale's short form (two-digit day and hour).
+    const QString longestDate = QLocale::system().toString(
+        QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), QLocale::ShortFormat);
+    Text6->setMinimumWidth(Text6->fontMetrics().horizontalAdvance(longestDate) + 16);
     Text2 = text(Frame12, "Text2");
     Text3 = text(Frame12, "Text3");
     Text4 = text(Frame12, "Text4");

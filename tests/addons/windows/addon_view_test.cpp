@@ -1,13 +1,16 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/AddonView.h"
+#include "support/gui/person.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace addons;
 using testsupport::AddonBuilder;
+using namespace testsupport;
 
 namespace {
 
@@ -44,7 +47,7 @@ TEST(AddonViewWindow, ActivationListsTheVariablesAndSelectsTheFirst) {
     EXPECT_EQ(v.AddonViewName, "TUNE");
     EXPECT_EQ(v.Description->toPlainText(), "First line\nSecond line");
     ASSERT_EQ(v.Varlist->count(), 3);
-    EXPECT_EQ(v.Varlist->item(1)->text().trimmed(), "Clip size");
+    EXPECT_EQ(v.Varlist->item(1)->text(), "Clip size") << "listed without the padding blanks";
     EXPECT_EQ(v.Varlist->currentRow(), 0);
     EXPECT_EQ(v.Label3->text(), "Power of the pistol");
     EXPECT_EQ(v.vartext->text(), "50");
@@ -58,6 +61,34 @@ TEST(AddonViewWindow, ActivationListsTheVariablesAndSelectsTheFirst) {
     EXPECT_EQ(v.Varscroll->pageStep(), 2);
     EXPECT_EQ(v.vartext->text(), "5");
     EXPECT_EQ(a.value(1), 5) << "selecting stores nothing";
+}
+
+// A click and a key move both bring the chosen variable's title, value and bounds, and what
+// is typed next is checked against that variable's bounds.
+TEST(AddonViewWindow, ClickOrKeySelectsTheVariableThatIsTyped) {
+    ViewFixture a;
+    AddonView& v = a.open(0);
+    ASSERT_TRUE(showActive(v));
+    clickRow(v.Varlist, 1);
+    EXPECT_EQ(v.Label3->text(), "Clip size");
+    EXPECT_EQ(v.vartext->text(), "5");
+    EXPECT_EQ(v.Varscroll->maximum(), 99);
+    QTest::mouseClick(v.vartext, Qt::LeftButton);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeKeys("200");
+    EXPECT_EQ(a.value(1), 2) << "200 is above the clip's maximum of 99: its default";
+    EXPECT_EQ(a.value(0), 50);
+    EXPECT_EQ(a.beeps, 1);
+
+    clickRow(v.Varlist, 1);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(v.Label3->text(), "Tilt");
+    EXPECT_EQ(v.Varscroll->minimum(), -10);
+    EXPECT_EQ(v.vartext->text(), "0");
+    clickRow(v.Varlist, 0);
+    EXPECT_EQ(v.Varscroll->maximum(), 250);
+    EXPECT_EQ(v.vartext->text(), "50");
+    v.Command2_Click();
 }
 
 TEST(AddonViewWindow, TypedValuesAreCheckedAgainstTheBounds) {

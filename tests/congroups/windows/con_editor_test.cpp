@@ -1,19 +1,27 @@
+#include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/FindDialogFrm.h"
 #include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/BRENVAMain.h"
+#include "platform/gui/keyboard_locks.h"
+#include "support/gui/person.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 using congroups::ConEditor;
 using congroups::FindDialogFrm;
 using congroups_test::Editor;
 using platform::Answer;
+using namespace testsupport;
 
 namespace {
 
@@ -26,6 +34,16 @@ QStringList captions(const ConEditor& e) {
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void clickTab(ConEditor& e, int tab) {
+    QTest::mouseClick(e.SSTab3->tabBar(), Qt::LeftButton, {},
+                      e.SSTab3->tabBar()->tabRect(tab).center());
+}
+
+// A click on the toolbar's Save button.
+void clickSave(ConEditor& e) {
+    QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(3)), Qt::LeftButton);
 }
 
 } // namespace
@@ -84,6 +102,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         {std::nullopt, nullptr},
         {QString("../x"), "New CON Group"}, // would write outside the CON folder
         {QString("a b"), "New CON Group"},
+        {QString("%1"), "New CON Group"},  // the batch file would expand it
         {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
     };
     for (const auto& c : cases) {
@@ -206,11 +225,95 @@ TEST(ConEditorGroups, OpenReadsTheGroupBesideItsDescription) {
     EXPECT_EQ(e.cmbMacro2->count(), 0) << "FAR has no attachments";
 }
 
+// A group opened from another folder is saved into the CON folder; a group of that name
+// already there is replaced only when the user says so.
+TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.f.root.write("con/FAR.CGP", "the CON folder's far");
+    t.f.root.write("con/FARUSER.CON", "the CON folder's user");
+    t.f.root.write("elsewhere/FAR.CGP", "far");
+    t.f.root.write("elsewhere/FARGAME.CON", "far game\r\n");
+    ASSERT_TRUE(showActive(e));
+    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP")).expectMessage("CON Editor Load");
+    QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(2)), Qt::LeftButton);
+    QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(4)), Qt::LeftButton);
+    EXPECT_EQ(t.f.program().exportConGroup().exportconpath, t.f.root.file("elsewhere"))
+        << "export takes the group's own files";
+    t.f.program().exportConGroup().hide();
+    QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    typeKeys("edited ");
+
+    t.f.prompts.expectMessage("CON Editor Save", Answer::No);
+    clickSave(e);
+    EXPECT_TRUE(t.f.prompts.allAnswered());
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("FAR"));
+    EXPECT_EQ(t.read(t.con("FARUSER.CON")), "the CON folder's user");
+    EXPECT_EQ(t.read(t.con("FAR.CGP")), "the CON folder's far");
+    EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
+    EXPECT_FALSE(e.GroupSaved);
+    EXPECT_TRUE(e.GameConBox->Text().startsWith("edited far game"));
+
+    t.f.prompts.expectMessage("CON Editor Save", Answer::Yes);
+    clickSave(e);
+    EXPECT_EQ(t.read(t.con("FARGAME.CON")), "edited far game\r\n");
+    EXPECT_EQ(t.read(t.con("FAR.CGP")), "far\r\n");
+    EXPECT_TRUE(e.GroupSaved);
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "far game\r\n");
+    typeKeys("x");
+    clickSave(e); // now the CON folder's own group: no question
+    EXPECT_TRUE(t.f.prompts.allAnswered());
+    EXPECT_TRUE(t.read(t.con("FARGAME.CON")).startsWith("edited x"));
+
+    // With no group of that name in the CON folder, nothing is asked.
+    t.f.root.write("elsewhere/NEAR.CGP", "near");
+    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/NEAR.CGP"))
+        .expectMessage("CON Editor Load");
+    e.mnuOpen->trigger();
+    clickSave(e);
+    EXPECT_TRUE(t.f.prompts.allAnswered());
+    EXPECT_EQ(t.read(t.con("NEAR.CGP")), "near\r\n");
+    e.hide();
+}
+
+// Each pane gives back the line breaks of its file, however mixed, until it is edited.
+TEST(ConEditorGroups, AnUneditedFileSavesByteForByte) {
+    Editor t;
+    ConEditor& e = t.e();
+    const QByteArray files[][2] = {
+        {"MIXGAME.CON", "a\r\r\nb\r\n"}, {"MIXUSER.CON", "x\ny\r\nz\rw\n"},
+        {"MIXDEFS.CON", "d\r\ne\n"},     {"MIXXTRA.CON", "\r\n\n\r"},
+        {"MIX.CGP", "about\r\n"},
+    };
+    for (const auto& file : files)
+        t.f.root.write("con/" + QString::fromLatin1(file[0]), file[1]);
+    ASSERT_TRUE(showActive(e));
+    t.f.prompts.expectOpenFile(t.con("MIX.CGP"));
+    e.mnuOpen->trigger();
+    clickTab(e, ConEditor::DefsTab);
+    QTest::mouseClick(e.DefsConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    typeKeys("new ");
+    pressKey(Qt::Key_Backspace); // edited and edited back: still its own bytes
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    clickTab(e, ConEditor::XtraTab);
+    QTest::mouseClick(e.XtraConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    typeKeys("q");
+    clickSave(e);
+    EXPECT_TRUE(e.GroupSaved);
+    for (const auto& file : files) {
+        const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\r\n\r\n" : file[1];
+        EXPECT_EQ(t.read(t.con(QString::fromLatin1(file[0]))), expected) << file[0].constData();
+    }
+    e.hide();
+}
+
 TEST(ConEditorSearch, FindFromCurrentGoesOnFromTheEndOfTheMatch) {
     Editor t;
     ConEditor& e = t.e();
     t.newGroup("s");
-    e.SSTab3->setCurrentIndex(ConEditor::XtraTab);
+    clickTab(e, ConEditor::XtraTab);
     e.XtraConBox->setText("abab\r\nAB ab");
     e.cmbSearch->setEditText("ab");
     e.Command1->click();
@@ -239,7 +342,7 @@ TEST(ConEditorSearch, TheFindDialogAndF3) {
     Editor t;
     ConEditor& e = t.e();
     t.newGroup("f");
-    e.SSTab3->setCurrentIndex(ConEditor::DefsTab);
+    clickTab(e, ConEditor::DefsTab);
     e.DefsConBox->setText("one two one two");
     e.CEFind();
     FindDialogFrm& d = t.f.program().findDialog();
@@ -321,7 +424,7 @@ TEST(ConEditorEditing, ClipboardMacrosAndAttachedNames) {
     ASSERT_EQ(e.cmbMacro2->count(), 2);
     EXPECT_EQ(e.cmbMacro2->itemText(0), "art.ART");
 
-    e.SSTab3->setCurrentIndex(ConEditor::DefsTab);
+    clickTab(e, ConEditor::DefsTab);
     congroups::ConTextBox* defs = e.DefsConBox;
     defs->setText("alpha beta");
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -409,11 +512,85 @@ TEST(ConEditorWindow, TheMainWindowShowsTheEditor) {
     EXPECT_EQ(e->windowTitle(), "CON Group Editor");
 }
 
+// Closing the program with an unsaved group asks as the editor's Exit does; Cancel keeps the
+// program running with the group.
+TEST(ConEditorWindow, ClosingTheProgramAsksAboutAnUnsavedGroup) {
+    testsupport::ProgramFixture f;
+    f.startUp();
+    f.program().core().paths.CONPath = f.root.makeFolder("con");
+    core::BRENVAMain& main = f.program().mainWindow();
+    ASSERT_TRUE(showActive(main));
+    QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(6).center());
+    ConEditor& e = f.program().conEditor();
+    e.beep = [] {};
+    ASSERT_TRUE(showActive(e));
+    f.prompts.expectInput(QString("shut"));
+    QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(1)), Qt::LeftButton);
+    QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    typeKeys("unsaved ");
+    f.prompts.expectMessage("Group not saved!", Answer::No);
+    e.mnuExit->trigger();
+    ASSERT_FALSE(e.isVisible());
+
+    f.prompts.expectMessage("Group not saved!", Answer::Cancel);
+    main.close();
+    EXPECT_TRUE(f.prompts.allAnswered());
+    EXPECT_EQ(f.prompts.shown().last().buttons, platform::Buttons::YesNoCancel);
+    EXPECT_TRUE(f.prompts.shown().last().text.contains("SHUT"));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(f.program().quitRequested());
+    EXPECT_FALSE(e.GroupSaved);
+
+    f.prompts.expectMessage("Group not saved!", Answer::Yes);
+    main.close();
+    EXPECT_TRUE(f.prompts.allAnswered());
+    EXPECT_TRUE(f.program().quitRequested());
+    QFile saved(f.root.file("con/SHUTGAME.CON"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("unsaved "));
+}
+
+// CAPS and NUM show the lock states while the platform tells them, and are hidden otherwise.
+TEST(ConEditorWindow, TheStatusBarShowsTheLockKeys) {
+    Editor t;
+    ConEditor& e = t.e();
+    auto* caps = e.stbarDialog->findChild<QLabel*>("CapsPanel");
+    auto* num = e.stbarDialog->findChild<QLabel*>("NumPanel");
+    ASSERT_TRUE(caps && num);
+    ASSERT_TRUE(showActive(e));
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(caps->isHidden() && num->isHidden()) << "offscreen tells no lock states";
+    }
+
+    std::optional<platform::KeyLocks> locks = platform::KeyLocks{true, false};
+    e.keyLocks = [&locks] { return locks; };
+    t.newGroup("caps");
+    QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(caps->text(), "CAPS");
+    EXPECT_EQ(num->text(), "NUM");
+    EXPECT_TRUE(caps->isVisible() && num->isVisible());
+    EXPECT_TRUE(caps->isEnabled());
+    EXPECT_FALSE(num->isEnabled());
+
+    locks = platform::KeyLocks{false, true};
+    pressKey(Qt::Key_NumLock);
+    EXPECT_FALSE(caps->isEnabled());
+    EXPECT_TRUE(num->isEnabled());
+
+    // Locks changed in another window show once the editor is active again.
+    locks = platform::KeyLocks{true, true};
+    e.hide();
+    ASSERT_TRUE(showActive(e));
+    EXPECT_TRUE(caps->isEnabled() && num->isEnabled());
+    e.hide();
+}
+
 TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
     Editor t;
     ConEditor& e = t.e();
     t.newGroup("v");
-    e.SSTab3->setCurrentIndex(ConEditor::XtraTab);
+    clickTab(e, ConEditor::XtraTab);
     e.XtraConBox->setText("one two");
     e.XtraConBox->setSelection(4, 3);
     ASSERT_TRUE(e.SaveConGroup());

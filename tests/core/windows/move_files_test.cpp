@@ -2,11 +2,13 @@
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
+#include "support/gui/person.h"
 #include "support/gui/program_fixture.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::BrenvaMovefrm;
@@ -134,4 +136,45 @@ TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
     EXPECT_EQ(move.topath, f.program().core().paths.RTSPath);
     EXPECT_TRUE(move.alsoMove.isEmpty() && move.alsoMoveFolder.isEmpty());
     move.Command2_Click();
+}
+
+// Something of the same name in the way stops the move: the dialog says what stayed behind.
+TEST(MoveFiles, WhatWasNotMovedIsReported) {
+    const struct {
+        const char* file;
+        QStringList from;     // besides the file itself
+        const char* inTheWay; // a folder (ending in /) or a file in the target
+        QStringList alsoMove;
+        QString alsoMoveFolder;
+        QStringList stayed; // left in the source folder
+    } cases[] = {
+        {"ZAP.CGP", {"ZAPgame.con", "ZAP/SOUND.VOC"}, "ZAP", {"ZAPgame.con"}, "ZAP", {"ZAP"}},
+        {"MAP1.MAP", {"MAP1.TXT"}, "MAP1.MAP/", {}, "", {"MAP1.MAP", "MAP1.TXT"}},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture f;
+        const QString file = QString::fromLatin1(c.file);
+        f.root.write("from/" + file, "x");
+        for (const QString& name : c.from)
+            f.root.write("from/" + name, "x");
+        const QString inTheWay = QString::fromLatin1(c.inTheWay);
+        if (inTheWay.endsWith('/'))
+            f.root.makeFolder("target/" + inTheWay);
+        else
+            f.root.write("target/" + inTheWay, "in the way");
+        BrenvaMovefrm& move = f.program().moveFiles();
+        move.showFor(f.root.file("from"), f.root.file("target"), file, c.alsoMove,
+                     c.alsoMoveFolder);
+        ASSERT_TRUE(testsupport::showActive(move));
+        f.prompts.expectMessage("Move - " + file);
+        QTest::mouseClick(move.Command3, Qt::LeftButton);
+        EXPECT_TRUE(f.prompts.allAnswered()) << c.file;
+        const QString said = f.prompts.shown().value(0).text;
+        for (const QString& name : c.stayed) {
+            EXPECT_TRUE(said.contains(name)) << said.toStdString();
+            EXPECT_TRUE(f.root.has("from/" + name)) << name.toStdString();
+        }
+        EXPECT_EQ(entries(f.root.file("from")).size(), c.stayed.size()) << c.file;
+        EXPECT_FALSE(move.isVisible());
+    }
 }

@@ -59,6 +59,8 @@ TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
         EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v1");
         EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
         EXPECT_EQ(w.Label1->text(), kFinished);
+        EXPECT_LE(w.Label1->heightForWidth(w.Label1->width()), w.Label1->height())
+            << "the message shows whole";
         EXPECT_FALSE(w.Command1->isHidden() || w.Command2->isHidden());
         EXPECT_EQ(w.CurrentMapListIndex, 0);
 

@@ -7,12 +7,14 @@
 #include "maps/windows/extendedmapinfo.h"
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
+#include "support/gui/person.h"
 #include "support/gui/program_fixture.h"
 #include "support/map_builder.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -175,6 +177,26 @@ TEST(MapsPage, StatisticsFillThePanel) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Label1->text(), "DOCKS.MAP");
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+// The file date and time show whole in the shown page, read by a person's clicks.
+TEST(MapsPage, TheFileDateShowsWhole) {
+    MapsStarted s;
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    ASSERT_TRUE(testsupport::showActive(main));
+    QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(3).center());
+    MapsPage& p = s.page();
+    ASSERT_TRUE(p.isVisible());
+    for (int i = 0; i < p.FileListMap->count(); ++i)
+        if (p.FileListMap->item(i)->text() == "CITY.MAP")
+            testsupport::clickRow(p.FileListMap, i);
+    QTest::mouseClick(p.Command22, Qt::LeftButton);
+    ASSERT_EQ(p.Text5->text(), "CITY.MAP");
+    const QString date = p.Text6->text();
+    EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year() % 100)));
+    const int needed = p.Text6->fontMetrics().horizontalAdvance(date);
+    EXPECT_LE(needed, p.Text6->width() - 8) << date.toStdString();
+    main.hide();
 }
 
 TEST(MapsPage, ADamagedMapIsReportedAndChangesNothing) {

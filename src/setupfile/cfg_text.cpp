@@ -171,6 +171,10 @@ std::optional<QString> cfgTextValue(const QString& text, QStringView key) {
     return t;
 }
 
+bool cfgValueNotSet(const QString& text, QStringView key) {
+    return cfgTextValue(text, key) == QStringLiteral("~");
+}
+
 QString signedNumberText(qint64 x) {
     return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
 }

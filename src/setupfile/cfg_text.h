@@ -51,6 +51,9 @@ QString Getstrnoqfromline(const core::TextBuffer& buffer, QStringView key);
 // double quotes removed. nullopt when the key or the "=" is absent.
 std::optional<QString> cfgTextValue(const QString& text, QStringView key);
 
+// Whether the setting's value is "~", the file's mark for a value that is not set.
+bool cfgValueNotSet(const QString& text, QStringView key);
+
 // x in decimal with a sign position in front: a blank for zero and positive numbers.
 QString signedNumberText(qint64 x);
 

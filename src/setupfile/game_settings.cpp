@@ -51,7 +51,7 @@ class Reader {
     // The value of a setting; nothing when the file says "~" (not set): the control stays
     // as it was and the line as the file has it.
     std::optional<qint64> settingValue(const char* key, CfgSetting setting) {
-        if (cfgTextValue(m_text, QString::fromLatin1(key)) == QStringLiteral("~")) {
+        if (cfgValueNotSet(m_text, QString::fromLatin1(key))) {
             keep(setting);
             return std::nullopt;
         }

@@ -66,18 +66,28 @@ TEST(SetupPage, StartUpShowsTheValuesOfTheGamesSetupFile) {
     EXPECT_TRUE(s.setup().Command10->isEnabled());
 }
 
-TEST(SetupPage, ReadFailuresAreReportedAndWhatFollowsIsSkipped) {
+TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges) {
     {
         Started s(withLine("ScreenGamma =", "ScreenGamma = 60"));
         s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
         s.startUp();
         ASSERT_EQ(s.f.prompts.shown().size(), 1);
         EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 \r"));
-        EXPECT_EQ(s.game().Slider1->value(), 4) << "read before the failure";
-        EXPECT_EQ(s.game().Slider2->value(), 0);
-        EXPECT_TRUE(s.game().Check1->isChecked()) << "Detail is after the failure";
-        EXPECT_FALSE(s.setup().Option14->isChecked());
-        EXPECT_EQ(s.game().Text8->text(), "Text8");
+        EXPECT_EQ(s.game().Slider1->value(), 4);
+        EXPECT_EQ(s.game().Slider2->value(), 0) << "as it was";
+        EXPECT_FALSE(s.game().Check1->isChecked()) << "Detail = 0 is read all the same";
+        EXPECT_TRUE(s.setup().Option14->isChecked());
+        EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+        EXPECT_EQ(s.game().Text8->text(), "17");
+
+        ControlsToCfg(s.program(), true);
+        EXPECT_EQ(lineStartingWith(s.cfgText(), "ScreenGamma"), "ScreenGamma = 60");
+
+        // The user moves the slider: now it is the user's value.
+        s.game().Slider2->setFocus();
+        QTest::keyClick(s.game().Slider2, Qt::Key_Right);
+        ControlsToCfg(s.program(), true);
+        EXPECT_EQ(lineStartingWith(s.cfgText(), "ScreenGamma"), "ScreenGamma =  4");
     }
     {
         // An unreadable number arrives as 0 and the transfer goes on.
@@ -172,7 +182,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_NE(readText(s.f.gameFile("DUKE3D.CFG")), readText(saved))
         << "the game's file is not touched";
 
-    // Change everything, keep a sound box and a macro of this session, then load.
+    // Change everything, keep a macro of this session, then load.
     s.setup().Option13->click();
     s.setup().optkbdonly->click();
     s.game().Slider1->setValue(9);
@@ -188,7 +198,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_TRUE(s.setup().optKbdgamepad->isChecked());
     EXPECT_EQ(s.game().Slider1->value(), 2);
     EXPECT_FALSE(s.game().TiltingMode->isChecked());
-    EXPECT_FALSE(s.game().chkboxDukeTalk->isChecked());
+    EXPECT_TRUE(s.game().chkboxDukeTalk->isChecked()) << "the sound boxes are in the file";
     EXPECT_EQ(s.game().List1->item(0)->text(), "Session macro");
 }
 

@@ -276,7 +276,7 @@ TEST(WriteSettingsToCfg, VideoModeLines) {
         EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), c.width) << c.name;
         EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenHeight"), c.height) << c.name;
         // The comment lines that name the keys stay as they were.
-        EXPECT_TRUE(buffer.text().contains(";ScreenWidth passed to engine\r\n")) << c.name;
+        EXPECT_TRUE(buffer.text().contains(";ScreenWidth of a VESA mode\r\n")) << c.name;
     }
 }
 

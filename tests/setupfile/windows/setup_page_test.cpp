@@ -258,3 +258,23 @@ TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameSettingsTab, MacrosTheSettingsLackComeFromTheSetupFileAtTheFirstRead) {
+    Started s;
+    s.f.settings.set("CommbatMacros", "Macro 3", "Kept in the settings");
+    s.startUp();
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+    EXPECT_EQ(s.game().List1->item(3)->text(), "Kept in the settings");
+    EXPECT_EQ(s.game().List1->item(9)->text(), "Later.");
+
+    // A later read (another configuration loaded) leaves this session's macros.
+    QString other = testfixture::setupProgramCfg();
+    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"From the other file\"");
+    s.f.prompts.expectOpenFile(s.f.root.write("other.cfg", bytes(other)));
+    s.setup().Command9->click();
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+}
+
+} // namespace

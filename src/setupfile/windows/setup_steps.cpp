@@ -3,6 +3,8 @@
 #include "core/windows/errors.h"
 #include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
+#include "platform/dos_launch.h"
+#include "platform/dosfs.h"
 #include "platform/settings_store.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/game_settings.h"
@@ -11,6 +13,7 @@
 #include "setupfile/windows/cfg_reports.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QListWidget>
 
 namespace setupfile {
@@ -140,8 +143,14 @@ void ControlsToCfg(core::Program& program, bool singleplayer) {
     const GameSettings settings = settingsFromControls(program);
     writeSettingsToCfg(settings, singleplayer, program.core().buffers.DukeCFGBuffer, progress);
     // The launch mounts the folder of an RTS file that DUKE3D.CFG names on its own drive.
-    if (const auto rts = rtsPathToWrite(settings, singleplayer))
-        program.state().launch.rtsFile = *rts;
+    if (const auto rts = rtsPathToWrite(settings, singleplayer)) {
+        launch::LaunchState& launch = program.state().launch;
+        launch.rtsFile = *rts;
+        namespace doslaunch = platform::doslaunch;
+        if (doslaunch::dosFileName(*rts, settings.gameFolder, doslaunch::kRtsDrive)
+                .startsWith(QChar(doslaunch::kRtsDrive)))
+            launch.rtsDriveFolder = QFileInfo(platform::dosfs::resolve(*rts)).path();
+    }
 }
 
 } // namespace setupfile

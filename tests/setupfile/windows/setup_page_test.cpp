@@ -278,3 +278,29 @@ TEST(GameSettingsTab, MacrosTheSettingsLackComeFromTheSetupFileAtTheFirstRead) {
 }
 
 } // namespace
+
+namespace {
+
+// A source port's file: LF line ends and a gamma the slider cannot show.
+TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {
+    QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
+    replaceCfgLine(cfg, u"ScreenGamma =", u"ScreenGamma = 63");
+    replaceCfgLine(cfg, u"Crosshairs =", u"Crosshairs = 1");
+    Started s(cfg);
+    s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+    s.startUp();
+    EXPECT_TRUE(s.setup().Option14->isChecked());
+    EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+    s.program().mainWindow().close();
+
+    const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
+    EXPECT_FALSE(written.contains(u'\r'));
+    EXPECT_EQ(written.count(u'\n'), cfg.count(u'\n'));
+    EXPECT_EQ(lineStartingWith(written, "ScreenGamma"), "ScreenGamma = 63");
+    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode =  1");
+    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "CrossHairs =  1");
+    EXPECT_EQ(lineStartingWith(written, "ScreenWidth"), "ScreenWidth = 640");
+    EXPECT_EQ(lineStartingWith(written, "ControllerType"), "ControllerType = 1");
+}
+
+} // namespace

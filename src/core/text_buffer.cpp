@@ -18,8 +18,12 @@ QByteArray TextBuffer::fileBytes() const
     QByteArray bytes = toBytes(m_text);
     // The text as read already ends with its line end; adding one at every write would
     // grow the file by an empty line each time.
-    if (!bytes.endsWith("\r\n"))
-        bytes += "\r\n";
+    if (bytes.endsWith('\r') || bytes.endsWith('\n'))
+        return bytes;
+    // A last line without its end gets the text's own kind: a file with LF alone stays so.
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    const bool lfAlone = firstEnd == 0 || (firstEnd > 0 && bytes.at(firstEnd - 1) != '\r');
+    bytes += lfAlone ? "\n" : "\r\n";
     return bytes;
 }
 

@@ -13,7 +13,8 @@ public:
 
     // Replaces the text with the file's bytes; false (text unchanged) when it cannot be read.
     bool readFile(const QString& path, QString* error = nullptr);
-    // Writes the text and one CR LF after it unless it already ends with CR LF; atomic.
+    // Writes the text, ending its last line when it does not end with CR or LF (with LF
+    // when the text's lines end with LF alone, else CR LF); atomic.
     bool writeFile(const QString& path, QString* error = nullptr) const;
 
     static QString fromBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }

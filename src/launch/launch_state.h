@@ -28,6 +28,9 @@ struct LaunchState {
     LevelList levelList;
     // The RTS file DUKE3D.CFG names as last written (host path; empty: the line was kept).
     QString rtsFile;
+    // The host folder that an RTS name on drive R: in DUKE3D.CFG stands for; kept in the
+    // settings, since the line outlives the launch that wrote it.
+    QString rtsDriveFolder;
     // Strings of the modems offered by the connection window, by list position.
     QStringList ModemInitStrings;
     QStringList ModemHangupStrings;

@@ -23,7 +23,7 @@ QList<ModemEntry> ParseModemList(const QByteArray& bytes) {
     QList<ModemEntry> modems;
     QStringList record;
     auto finishRecord = [&] {
-        if (!record.isEmpty() && modems.size() < kMaxModems)
+        if (!record.isEmpty())
             modems.append({record.value(0), record.value(1), record.value(2)});
         record.clear();
     };

@@ -7,8 +7,6 @@
 namespace launch {
 
 inline const QString kModemListName = QStringLiteral("modem.pck");
-// The connection window keeps the strings of this many modems.
-inline constexpr int kMaxModems = 39;
 
 struct ModemEntry {
     QString name;

@@ -116,11 +116,26 @@ void writeLine(QString& text, const char* name, const QString& value) {
 int readSoundSettings(const QString& text, SoundSettings& settings) {
     int unreadable = 0;
     Reader read(text, unreadable);
+    settings.kept.clear();
+    // A value that is not set, or that no choice shows, keeps its line.
+    auto shown = [&](bool selected, SoundLine line) {
+        if (!selected)
+            settings.kept.insert(line);
+    };
+    auto isSet = [&](const char* key, SoundLine line) {
+        const bool set = !cfgValueNotSet(text, QString::fromLatin1(key));
+        shown(set, line);
+        return set;
+    };
 
-    const int fxDevice = read.value("FXDevice =");
-    const int blasterType = read.value("BlasterType =");
-    if (const int card = soundCardIndex(fxDevice, blasterType); card >= 0)
-        settings.card = card;
+    if (isSet("FXDevice =", SoundLine::Card) && isSet("BlasterType =", SoundLine::Card)) {
+        const int fxDevice = read.value("FXDevice =");
+        const int blasterType = read.value("BlasterType =");
+        const int card = soundCardIndex(fxDevice, blasterType);
+        if (card >= 0)
+            settings.card = card;
+        shown(card >= 0, SoundLine::Card);
+    }
 
     selectEqual(blasterAddresses(), read.upperText("BlasterAddress ="), settings.address);
 
@@ -132,32 +147,56 @@ int readSoundSettings(const QString& text, SoundSettings& settings) {
     selectEqual(blasterDma16Channels(), QString::number(read.value("BlasterDma16 =")),
                 settings.dma16);
 
-    if (const int rate = read.value("MixRate ="); kMixRates.contains(rate))
-        settings.mixRate = rate;
-    if (const int channels = read.value("NumChannels ="); channels == 1 || channels == 2)
-        settings.channels = channels;
-    if (const int bits = read.value("NumBits ="); bits == 8 || bits == 16)
-        settings.bits = bits;
+    if (isSet("MixRate =", SoundLine::MixRate)) {
+        const int rate = read.value("MixRate =");
+        if (kMixRates.contains(rate))
+            settings.mixRate = rate;
+        shown(kMixRates.contains(rate), SoundLine::MixRate);
+    }
+    if (isSet("NumChannels =", SoundLine::Channels)) {
+        const int channels = read.value("NumChannels =");
+        if (channels == 1 || channels == 2)
+            settings.channels = channels;
+        shown(channels == 1 || channels == 2, SoundLine::Channels);
+    }
+    if (isSet("NumBits =", SoundLine::Bits)) {
+        const int bits = read.value("NumBits =");
+        if (bits == 8 || bits == 16)
+            settings.bits = bits;
+        shown(bits == 8 || bits == 16, SoundLine::Bits);
+    }
 
     // Values the slider or the check box cannot show leave them as they were.
-    if (const int voices = read.value("NumVoices ="); voices >= 1 && voices <= 8)
-        settings.voices = voices;
-    if (const int reverse = read.value("ReverseStereo ="); reverse >= 0 && reverse <= 2)
-        settings.reverseStereo = reverse;
+    if (isSet("NumVoices =", SoundLine::Voices)) {
+        const int voices = read.value("NumVoices =");
+        if (voices >= 1 && voices <= 8)
+            settings.voices = voices;
+        shown(voices >= 1 && voices <= 8, SoundLine::Voices);
+    }
+    if (isSet("ReverseStereo =", SoundLine::ReverseStereo)) {
+        const int reverse = read.value("ReverseStereo =");
+        if (reverse >= 0 && reverse <= 2)
+            settings.reverseStereo = reverse;
+        shown(reverse >= 0 && reverse <= 2, SoundLine::ReverseStereo);
+    }
     return unreadable;
 }
 
 void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
+    auto write = [&](SoundLine line, const char* name, int value) {
+        if (!settings.kept.count(line))
+            writeLine(text, name, QString::number(value));
+    };
     const auto& cards = soundCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
-    writeLine(text, "FXDevice", QString::number(chosen ? cards[settings.card].fxDevice : 0));
-    writeLine(text, "BlasterType", QString::number(chosen ? cards[settings.card].blasterType : 0));
-    writeLine(text, "NumVoices", QString::number(settings.voices));
-    writeLine(text, "ReverseStereo", QString::number(settings.reverseStereo));
-    writeLine(text, "NumBits", QString::number(settings.bits));
-    writeLine(text, "MixRate", QString::number(settings.mixRate));
-    writeLine(text, "NumChannels", QString::number(settings.channels));
+    write(SoundLine::Card, "FXDevice", chosen ? cards[settings.card].fxDevice : 0);
+    write(SoundLine::Card, "BlasterType", chosen ? cards[settings.card].blasterType : 0);
+    write(SoundLine::Voices, "NumVoices", settings.voices);
+    write(SoundLine::ReverseStereo, "ReverseStereo", settings.reverseStereo);
+    write(SoundLine::Bits, "NumBits", settings.bits);
+    write(SoundLine::MixRate, "MixRate", settings.mixRate);
+    write(SoundLine::Channels, "NumChannels", settings.channels);
     cfg.setText(text);
 }
 

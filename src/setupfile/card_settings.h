@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <set>
 
 // The sound-effects and music card choices of DUKE3D.CFG as plain data, read from and
 // written into the setup file's text.
@@ -25,6 +26,9 @@ QStringList blasterDma16Channels();
 // The sound card list's entry for the setup file's codes; -1 for a combination it lacks.
 int soundCardIndex(int fxDevice, int blasterType);
 
+// The settings of the sound card dialog that Set writes, by their lines.
+enum class SoundLine { Card, MixRate, Bits, Channels, Voices, ReverseStereo };
+
 // List selections are indexes, -1 for none.
 struct SoundSettings {
     int card = -1;
@@ -37,13 +41,17 @@ struct SoundSettings {
     int channels = 2;      // 1 mono, 2 stereo
     int voices = 8;        // 1..8
     int reverseStereo = 0; // check state: 0 clear, 1 ticked, 2 greyed
+    // Lines whose value the dialog could not show ("~" included): Set leaves them as they
+    // are until the user chooses a value for them.
+    std::set<SoundLine> kept;
 };
 inline const QList<int> kMixRates = {8000, 11000, 16000, 22000};
 
 // Selects what the text's values name; a value with no matching choice leaves that
-// choice as it was. Returns how many numbers could not be read (they count as 0).
+// choice as it was and its line in settings.kept (filled afresh). Returns how many numbers
+// could not be read (they count as 0).
 int readSoundSettings(const QString& text, SoundSettings& settings);
-// Writes the card, voices, reverse, bits, rate and channels lines. The address,
+// Writes the card, voices, reverse, bits, rate and channels lines, but for the kept. The address,
 // interrupt and DMA lists only show the file's values: a choice there that the read did
 // not confirm could otherwise overwrite a setting the lists cannot show.
 void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg);

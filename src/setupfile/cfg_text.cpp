@@ -161,6 +161,20 @@ QString Getstrnoqfromline(const core::TextBuffer& buffer, QStringView key) {
     return Getstrnoqfromline(buffer.text(), key);
 }
 
+std::optional<QString> cfgTextValue(const QString& text, QStringView key) {
+    const auto value = valueText(text, key);
+    if (!value)
+        return std::nullopt;
+    QString t = core::trimBlanks(value->toString());
+    if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
+        t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+bool cfgValueNotSet(const QString& text, QStringView key) {
+    return cfgTextValue(text, key) == QStringLiteral("~");
+}
+
 QString signedNumberText(qint64 x) {
     return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
 }

@@ -47,6 +47,13 @@ std::optional<qint32> numericPrefixValue(QStringView text);
 QString Getstrnoqfromline(const QString& text, QStringView key);
 QString Getstrnoqfromline(const core::TextBuffer& buffer, QStringView key);
 
+// A text setting's value: the text after the "=", blanks trimmed and one pair of enclosing
+// double quotes removed. nullopt when the key or the "=" is absent.
+std::optional<QString> cfgTextValue(const QString& text, QStringView key);
+
+// Whether the setting's value is "~", the file's mark for a value that is not set.
+bool cfgValueNotSet(const QString& text, QStringView key);
+
 // x in decimal with a sign position in front: a blank for zero and positive numbers.
 QString signedNumberText(qint64 x);
 

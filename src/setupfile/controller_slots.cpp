@@ -88,6 +88,15 @@ QString mouseAimingLine(bool momentary) {
     return momentary ? QStringLiteral("MouseAiming = 1") : QStringLiteral("MouseAiming = 0");
 }
 
+std::optional<bool> mouseAimingMomentary(const QString& cfgText) {
+    const auto value = cfgTextValue(cfgText, u"MouseAiming =");
+    if (value == QStringLiteral("1"))
+        return true;
+    if (value == QStringLiteral("0"))
+        return false;
+    return std::nullopt;
+}
+
 void setMouseAiming(QString& cfgText, bool momentary) {
     replaceCfgLine(cfgText, QStringLiteral("MouseAiming ="), mouseAimingLine(momentary));
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 // Mouse, joystick and game-pad buttons bound to game functions: one DUKE3D.CFG line per
@@ -33,6 +34,9 @@ void setSlots(QString& cfgText, const QList<ControllerSlot>& table, const QStrin
 
 // "MouseAiming = 1" for momentary aiming, "MouseAiming = 0" for toggled.
 QString mouseAimingLine(bool momentary);
+// The file's aiming mode: true for momentary (1), false for toggled (0); nothing for a
+// value the two options cannot show.
+std::optional<bool> mouseAimingMomentary(const QString& cfgText);
 void setMouseAiming(QString& cfgText, bool momentary);
 
 } // namespace setupfile

@@ -37,7 +37,8 @@ namespace {
 
 class Reader {
   public:
-    Reader(const QString& text, CfgReadOutcome& outcome) : m_text(text), m_outcome(outcome) {}
+    Reader(const QString& text, CfgReadOutcome& outcome, KeptCfgSettings& kept)
+        : m_text(text), m_outcome(outcome), m_kept(kept) {}
 
     // An unreadable number goes on as 0, as the user will have been told.
     qint64 value(const char* key) {
@@ -47,76 +48,137 @@ class Reader {
         return number.value;
     }
 
-    bool position(qint64 position, int last, int& target) {
-        if (position < 0 || position > last)
-            return reject();
-        target = int(position);
-        return true;
+    // The value of a setting; nothing when the file says "~" (not set): the control stays
+    // as it was and the line as the file has it.
+    std::optional<qint64> settingValue(const char* key, CfgSetting setting) {
+        if (cfgValueNotSet(m_text, QString::fromLatin1(key))) {
+            keep(setting);
+            return std::nullopt;
+        }
+        return value(key);
     }
 
-    bool checkState(const char* key, int& target) {
-        const qint64 v = value(key);
-        if (v < 0 || v > 2)
-            return reject();
-        target = int(v);
-        return true;
+    // A slider position computed from the setting's value.
+    void position(const char* key, qint64 (*toPosition)(qint64), int last, int& target,
+                  CfgSetting setting) {
+        const auto v = settingValue(key, setting);
+        if (!v)
+            return;
+        const qint64 position = toPosition(*v);
+        if (position < 0 || position > last)
+            return reject(setting);
+        target = int(position);
     }
+
+    void checkState(const char* key, int& target, CfgSetting setting) {
+        const auto v = settingValue(key, setting);
+        if (!v)
+            return;
+        if (*v < 0 || *v > 2)
+            return reject(setting);
+        target = int(*v);
+    }
+
+    // The sound boxes have no greyed state.
+    void toggle(const char* key, bool& target, CfgSetting setting) {
+        const auto v = settingValue(key, setting);
+        if (!v)
+            return;
+        if (*v != 0 && *v != 1)
+            return reject(setting);
+        target = *v == 1;
+    }
+
+    void keep(CfgSetting setting) { m_kept.insert(setting); }
 
   private:
-    bool reject() {
+    // A value the control cannot take is reported, and its line kept.
+    void reject(CfgSetting setting) {
         m_outcome.rejected = true;
-        return false;
+        keep(setting);
     }
 
     const QString& m_text;
     CfgReadOutcome& m_outcome;
+    KeptCfgSettings& m_kept;
 };
+
+// Integer division truncating toward zero, as the sliders were always read.
+qint64 screenSizePosition(qint64 size) {
+    return (64 - size) / 4;
+}
+
+qint64 gammaPosition(qint64 gamma) {
+    return gamma / 4;
+}
 
 } // namespace
 
 CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings) {
     CfgReadOutcome outcome;
-    Reader read(text, outcome);
+    settings.kept.clear();
+    Reader read(text, outcome, settings.kept);
 
-    // Integer division truncating toward zero, as the sliders were always read.
-    if (!read.position((64 - read.value("ScreenSize =")) / 4, kScreenSizePositions,
-                       settings.screenSizePosition))
-        return outcome;
-    if (!read.position(read.value("ScreenGamma =") / 4, kGammaPositions, settings.gammaPosition))
-        return outcome;
+    read.position("ScreenSize =", screenSizePosition, kScreenSizePositions,
+                  settings.screenSizePosition, CfgSetting::ScreenSize);
+    read.position("ScreenGamma =", gammaPosition, kGammaPositions, settings.gammaPosition,
+                  CfgSetting::ScreenGamma);
 
-    if (!read.checkState("Shadows =", settings.shadows) ||
-        !read.checkState("Tilt =", settings.tilt) ||
-        !read.checkState("RunMode =", settings.runMode) ||
-        !read.checkState("CrossHairs =", settings.crossHairs) ||
-        !read.checkState("Detail =", settings.detail) ||
-        !read.checkState("Messages =", settings.messages))
-        return outcome;
+    read.checkState("Shadows =", settings.shadows, CfgSetting::Shadows);
+    read.checkState("Tilt =", settings.tilt, CfgSetting::Tilt);
+    read.checkState("RunMode =", settings.runMode, CfgSetting::RunMode);
+    read.checkState("CrossHairs =", settings.crossHairs, CfgSetting::CrossHairs);
+    read.checkState("Detail =", settings.detail, CfgSetting::Detail);
+    read.checkState("Messages =", settings.messages, CfgSetting::Messages);
+    read.toggle("SoundToggle =", settings.sounds, CfgSetting::Sounds);
+    read.toggle("MusicToggle =", settings.music, CfgSetting::Music);
+    read.toggle("VoiceToggle =", settings.dukeTalk, CfgSetting::DukeTalk);
+    read.toggle("AmbienceToggle =", settings.ambientSounds, CfgSetting::AmbientSounds);
 
     settings.executions = QString::number(read.value("Executions ="));
 
-    const int screenMode = int(read.value("ScreenMode ="));
-    if (isVideoModeCode(screenMode)) {
-        settings.screenMode = screenMode;
-        settings.vesaListEnabled = screenMode == kVesaScreenMode;
+    // A mode or a controller without an option (Crystal Eyes, an external controller)
+    // selects none and keeps its line.
+    if (const auto screenMode = read.settingValue("ScreenMode =", CfgSetting::VideoMode)) {
+        if (isVideoModeCode(int(*screenMode))) {
+            settings.screenMode = int(*screenMode);
+            settings.vesaListEnabled = *screenMode == kVesaScreenMode;
+        } else {
+            read.keep(CfgSetting::VideoMode);
+        }
     }
 
-    // Chosen by text whatever the screen mode; the last entry found in it wins.
-    const QString resolution =
-        (signedNumberText(read.value("ScreenWidth =")) + QStringLiteral(" X") +
-         signedNumberText(read.value("ScreenHeight =")))
-            .toUpper();
-    const auto& modes = vesaResolutions();
-    for (int i = 0; i < modes.size(); ++i) {
-        if (resolution.contains(modes[i].text.toUpper()))
-            settings.vesaIndex = i;
+    // Chosen by text whatever the screen mode; the last entry found in it wins. A size the
+    // list does not hold keeps its lines.
+    const auto width = read.settingValue("ScreenWidth =", CfgSetting::Resolution);
+    const auto height = read.settingValue("ScreenHeight =", CfgSetting::Resolution);
+    if (width && height) {
+        const QString resolution =
+            (signedNumberText(*width) + QStringLiteral(" X") + signedNumberText(*height)).toUpper();
+        const auto& modes = vesaResolutions();
+        bool listed = false;
+        for (int i = 0; i < modes.size(); ++i) {
+            if (resolution.contains(modes[i].text.toUpper())) {
+                settings.vesaIndex = i;
+                listed = true;
+            }
+        }
+        if (!listed)
+            read.keep(CfgSetting::Resolution);
     }
 
-    const int controller = int(read.value("ControllerType ="));
-    if (isControllerCode(controller))
-        settings.controllerType = controller;
+    if (const auto controller = read.settingValue("ControllerType =", CfgSetting::Controller)) {
+        if (isControllerCode(int(*controller)))
+            settings.controllerType = int(*controller);
+        else
+            read.keep(CfgSetting::Controller);
+    }
 
     return outcome;
+}
+
+QString macroKey(int n) {
+    return QStringLiteral("CommbatMacro#%1 =").arg(n);
 }
 
 std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer) {
@@ -159,7 +221,12 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
         if (progress)
             progress(value);
     };
-    auto toggle = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    auto kept = [&settings](CfgSetting setting) { return settings.kept.count(setting) > 0; };
+    auto toggle = [&](const char* name, bool on, CfgSetting setting) {
+        if (!kept(setting))
+            replace(QLatin1String(name) + QStringLiteral(" ="),
+                    QLatin1String(name) + (on ? QStringLiteral(" = 1") : QStringLiteral(" = 0")));
+    };
 
     // The game reads the name inside DOS: the file by its name in the game folder, or on
     // the drive the launch mounts for the RTS file's own folder.
@@ -177,58 +244,60 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
         replace(QStringLiteral("PlayerName ="),
                 QStringLiteral("PlayerName = ") + quoted(settings.playerName));
     for (int n = 0; n <= 9; ++n) {
-        const QString name = QStringLiteral("CommbatMacro#%1").arg(n);
-        replace(name + QStringLiteral(" ="),
-                name + QStringLiteral(" = ") + quoted(settings.macros.value(n)));
+        const QString key = macroKey(n);
+        replace(key, key + QLatin1Char(' ') + quoted(settings.macros.value(n)));
     }
 
     advance(15);
-    replace(QStringLiteral("SoundToggle ="),
-            QStringLiteral("SoundToggle = ") + toggle(settings.sounds));
+    toggle("SoundToggle", settings.sounds, CfgSetting::Sounds);
     advance(20);
-    replace(QStringLiteral("MusicToggle ="),
-            QStringLiteral("MusicToggle = ") + toggle(settings.music));
-    replace(QStringLiteral("VoiceToggle ="),
-            QStringLiteral("VoiceToggle = ") + toggle(settings.dukeTalk));
+    toggle("MusicToggle", settings.music, CfgSetting::Music);
+    toggle("VoiceToggle", settings.dukeTalk, CfgSetting::DukeTalk);
     advance(25);
-    replace(QStringLiteral("AmbienceToggle ="),
-            QStringLiteral("AmbienceToggle = ") + toggle(settings.ambientSounds));
+    toggle("AmbienceToggle", settings.ambientSounds, CfgSetting::AmbientSounds);
 
     const QString widthKey = QStringLiteral("ScreenWidth = ");
     const QString heightKey = QStringLiteral("ScreenHeight = ");
-    if (settings.screenMode == kVesaScreenMode) {
+    const bool writeMode = !kept(CfgSetting::VideoMode);
+    const bool writeResolution = writeMode && !kept(CfgSetting::Resolution);
+    if (writeMode && settings.screenMode == kVesaScreenMode) {
         replace(QStringLiteral("ScreenMode ="), QStringLiteral("ScreenMode = 1"));
         const auto& modes = vesaResolutions();
-        if (settings.vesaIndex >= 0 && settings.vesaIndex < modes.size()) {
+        if (writeResolution && settings.vesaIndex >= 0 && settings.vesaIndex < modes.size()) {
             const auto& mode = modes[settings.vesaIndex];
             replace(widthKey, widthKey + QString::number(mode.width));
             replace(heightKey, heightKey + QString::number(mode.height));
         }
     }
     advance(35);
-    if (settings.screenMode && *settings.screenMode != kVesaScreenMode &&
+    if (writeMode && settings.screenMode && *settings.screenMode != kVesaScreenMode &&
         isVideoModeCode(*settings.screenMode)) {
         replace(QStringLiteral("ScreenMode ="),
                 QStringLiteral("ScreenMode = ") + QString::number(*settings.screenMode));
-        replace(widthKey, widthKey + QStringLiteral("320"));
-        replace(heightKey, heightKey + QStringLiteral("200"));
+        if (writeResolution) {
+            replace(widthKey, widthKey + QStringLiteral("320"));
+            replace(heightKey, heightKey + QStringLiteral("200"));
+        }
     }
     advance(40);
 
-    auto numberLine = [&](const char* name, qint64 value) {
+    auto numberLine = [&](const char* name, qint64 value, CfgSetting setting) {
+        if (kept(setting))
+            return;
         const QString key = QLatin1String(name) + QStringLiteral(" =");
         replace(key, key + QLatin1Char(' ') + signedNumberText(value));
     };
-    numberLine("ScreenSize", 64 - 4 * qint64(settings.screenSizePosition));
-    numberLine("ScreenGamma", 4 * qint64(settings.gammaPosition));
-    numberLine("Shadows", settings.shadows);
-    numberLine("Tilt", settings.tilt);
-    numberLine("RunMode", settings.runMode);
-    numberLine("CrossHairs", settings.crossHairs);
-    numberLine("Detail", settings.detail);
-    numberLine("Messages", settings.messages);
+    numberLine("ScreenSize", 64 - 4 * qint64(settings.screenSizePosition), CfgSetting::ScreenSize);
+    numberLine("ScreenGamma", 4 * qint64(settings.gammaPosition), CfgSetting::ScreenGamma);
+    numberLine("Shadows", settings.shadows, CfgSetting::Shadows);
+    numberLine("Tilt", settings.tilt, CfgSetting::Tilt);
+    numberLine("RunMode", settings.runMode, CfgSetting::RunMode);
+    numberLine("CrossHairs", settings.crossHairs, CfgSetting::CrossHairs);
+    numberLine("Detail", settings.detail, CfgSetting::Detail);
+    numberLine("Messages", settings.messages, CfgSetting::Messages);
 
-    if (settings.controllerType && isControllerCode(*settings.controllerType))
+    if (!kept(CfgSetting::Controller) && settings.controllerType &&
+        isControllerCode(*settings.controllerType))
         replace(QStringLiteral("ControllerType ="),
                 QStringLiteral("ControllerType = ") + QString::number(*settings.controllerType));
     advance(45);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <set>
 
 // The values of the Setup page and the "General Game Settings" tab as plain data, and
 // the rules that move them between those controls and the DUKE3D.CFG text.
@@ -36,6 +37,29 @@ struct RtsChoice {
     QString selectedFile; // the list's selected entry; empty when none is selected
 };
 
+// The settings of the two surfaces by the DUKE3D.CFG lines they write. VideoMode stands
+// for ScreenMode with ScreenWidth and ScreenHeight, Resolution for the last two.
+enum class CfgSetting {
+    ScreenSize,
+    ScreenGamma,
+    Shadows,
+    Tilt,
+    RunMode,
+    CrossHairs,
+    Detail,
+    Messages,
+    Sounds,
+    Music,
+    DukeTalk,
+    AmbientSounds,
+    VideoMode,
+    Resolution,
+    Controller,
+};
+// Settings whose lines the write leaves as the file has them: their control could not
+// show the file's value, and the user has not changed the control since.
+using KeptCfgSettings = std::set<CfgSetting>;
+
 // Check-box states: 0 clear, 1 ticked, 2 greyed.
 struct GameSettings {
     // Setup page
@@ -59,6 +83,7 @@ struct GameSettings {
     int gammaPosition = 0;
     QString executions = QStringLiteral("Text8");
     QStringList macros; // List1, ten entries
+    KeptCfgSettings kept;
 
     // Controls of the launch page that the write takes
     QString playerName;
@@ -71,18 +96,22 @@ struct GameSettings {
 // What a read of the text left behind for the caller to report.
 struct CfgReadOutcome {
     int unreadableValues = 0; // numbers that could not be read and arrived as 0
-    bool rejected = false;    // a value its control cannot take; the later ones were skipped
+    bool rejected = false;    // a value a slider or a check box cannot take
 };
 
-// Sets settings from the text in the fixed order of the Setup page; stops at the first
-// value a control cannot take, keeping what was set before it.
+// Sets settings from the text in the fixed order of the Setup page. A value that its
+// control cannot show leaves the control as it was and puts the setting in settings.kept
+// (which the read fills afresh), so that the file's line is not written over.
 CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings);
+
+// The key of the n-th player macro's line, "CommbatMacro#3 =".
+QString macroKey(int n);
 
 // The RTS file (host path) the write names, or nothing when the line stays as it is.
 std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer);
 
-// Writes every setting into its key line of the text (keys absent from the text are
-// skipped); progress receives the shared progress display's values as the write goes on.
+// Writes every setting into its key line of the text (keys absent from the text and the
+// kept settings are skipped); progress receives the shared progress display's values as the write goes on.
 void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::TextBuffer& cfg,
                         const std::function<void(int)>& progress = {});
 

@@ -152,11 +152,11 @@ QStringList clearDuplicateKeys(QStringList& chosen, QStringList& other, int row,
 const QStringList& specialKeyNames() {
     static const QStringList names = {
         QStringLiteral("RShift"), QStringLiteral("LShift"),  QStringLiteral("RAlt"),
-        QStringLiteral("LAlt"),   QStringLiteral("RCntl"),   QStringLiteral("LCntl"),
+        QStringLiteral("LAlt"),   QStringLiteral("RCtrl"),   QStringLiteral("LCtrl"),
         QStringLiteral("Kpad0"),  QStringLiteral("Kpad1"),   QStringLiteral("Kpad2"),
         QStringLiteral("Kpad3"),  QStringLiteral("Kpad4"),   QStringLiteral("Kpad5"),
         QStringLiteral("Kpad6"),  QStringLiteral("Kpad7"),   QStringLiteral("Kpad8"),
-        QStringLiteral("Kpad9"),  QStringLiteral("KpadEnt"), QStringLiteral("Kpad+"),
+        QStringLiteral("Kpad9"),  QStringLiteral("KpdEnt"),  QStringLiteral("Kpad+"),
         QStringLiteral("Kpad-"),  QStringLiteral("Kpad*"),   QStringLiteral("Kpad/"),
     };
     return names;
@@ -167,9 +167,18 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
         {8, QStringLiteral("BakSpc")},
         {9, QStringLiteral("Tab")},
         {13, QStringLiteral("Enter")},
+        // A Shift, Ctrl or Alt press that does not say which side it is gives the right one.
         {16, QStringLiteral("RShift")},
-        {17, QStringLiteral("RCntrl")},
+        {17, QStringLiteral("RCtrl")},
+        {18, QStringLiteral("RAlt")},
+        {0xA0, QStringLiteral("LShift")},
+        {0xA1, QStringLiteral("RShift")},
+        {0xA2, QStringLiteral("LCtrl")},
+        {0xA3, QStringLiteral("RCtrl")},
+        {0xA4, QStringLiteral("LAlt")},
+        {0xA5, QStringLiteral("RAlt")},
         {20, QStringLiteral("CapLck")},
+        {32, QStringLiteral("Space")},
         {33, QStringLiteral("PgUp")},
         {34, QStringLiteral("PgDn")},
         {35, QStringLiteral("End")},
@@ -181,6 +190,7 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
         {45, QStringLiteral("Insert")},
         {46, QStringLiteral("Delete")},
         {144, QStringLiteral("NumLck")},
+        {145, QStringLiteral("ScrLck")},
         {106, QStringLiteral("Kpad*")},
         {107, QStringLiteral("Kpad+")},
         {108, QStringLiteral("KpdEnt")},
@@ -205,11 +215,11 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
         return *it;
     if (virtualKey >= 96 && virtualKey <= 105)
         return QStringLiteral("Kpad") + QString::number(virtualKey - 96);
-    const bool character = virtualKey == 32 || (virtualKey >= '0' && virtualKey <= '9') ||
+    const bool character = (virtualKey >= '0' && virtualKey <= '9') ||
                            (virtualKey >= 'A' && virtualKey <= 'Z');
     if (character)
         return QString(QChar(virtualKey));
-    // Esc, F1..F12 and keys without a name (Alt, Pause, the Windows keys...) leave the key.
+    // Esc, F1..F12 and keys the game has no name for (Pause, the Windows keys...) leave the key.
     return std::nullopt;
 }
 

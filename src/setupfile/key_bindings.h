@@ -21,7 +21,7 @@ const QStringList& keyboardFunctionNames();
 QString get1key(const QString& cfgText, const QString& searchstr);
 QString get2key(const QString& cfgText, const QString& searchstr);
 
-// name, " = ", then both keys in double quotes: `Fire  = "LCntl" ""`.
+// name, " = ", then both keys in double quotes: `Fire  = "LCtrl" ""`.
 QString keyBindingLine(const QString& functionName, const QString& key1, const QString& key2);
 
 // The two key columns of the keyboard dialog; row i belongs to function i.

@@ -100,7 +100,7 @@ TEST(FileHelpers, CentringMayGoNegative)
     EXPECT_EQ(centeredPosition(800, 600, 1001, 700).y, -50);
 }
 
-TEST(TextBuffer, WriteOutDoesNotGrowTheFile)
+TEST(TextBuffer, WriteOutKeepsTheTextAndItsLineEnds)
 {
     TempFolder t;
     const QString path = t.write("DUKE3D.CFG", "[Setup]\r\nA = 1\r\n");
@@ -112,9 +112,24 @@ TEST(TextBuffer, WriteOutDoesNotGrowTheFile)
     }
     EXPECT_EQ(t.read("DUKE3D.CFG"), QByteArray("[Setup]\r\nA = 1\r\n"));
 
-    b.setText(QStringLiteral("no line end"));
-    ASSERT_TRUE(b.writeFile(path));
-    EXPECT_EQ(t.read("DUKE3D.CFG"), QByteArray("no line end\r\n"));
+    // A port's LF file keeps its line ends; only a last line without one is ended.
+    const struct {
+        const char* text;
+        QByteArray written;
+    } cases[] = {
+        {"no line end", "no line end\r\n"},
+        {"", "\r\n"},
+        {"[Setup]\nA = 1\n", "[Setup]\nA = 1\n"},
+        {"[Setup]\nA = 1", "[Setup]\nA = 1\n"},
+        {"[Setup]\r\nA = 1", "[Setup]\r\nA = 1\r\n"},
+        {"[Setup]\rA = 1\r", "[Setup]\rA = 1\r"},
+        {"\nA = 1", "\nA = 1\n"},
+    };
+    for (const auto& c : cases) {
+        b.setText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(b.writeFile(path));
+        EXPECT_EQ(t.read("DUKE3D.CFG"), c.written) << c.text;
+    }
 
     // Every byte survives the round trip.
     QByteArray all;

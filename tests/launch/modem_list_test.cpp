@@ -37,7 +37,7 @@ QByteArray fixedHeaderLayout(int records) {
 
 } // namespace
 
-TEST(ModemList, ReadsRecordsOfEitherLayoutUpToThirtyNine) {
+TEST(ModemList, ReadsEveryRecordOfEitherLayout) {
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -45,9 +45,9 @@ TEST(ModemList, ReadsRecordsOfEitherLayoutUpToThirtyNine) {
     };
     const Case cases[] = {
         {"game layout, 10", gameLayout(10), 10},
-        {"game layout, 50", gameLayout(50), 39},
+        {"game layout, 43 as the game ships", gameLayout(43), 43},
         {"fixed header, 10", fixedHeaderLayout(10), 10},
-        {"fixed header, 50", fixedHeaderLayout(50), 39},
+        {"fixed header, 60", fixedHeaderLayout(60), 60},
         {"game layout, LF alone", gameLayout(10).replace("\r\n", "\n"), 10},
         {"no trailing blank line", gameLayout(3).chopped(2), 3},
     };

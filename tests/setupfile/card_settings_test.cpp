@@ -107,6 +107,48 @@ TEST(SoundSettings, ValuesWithoutAChoiceLeaveThePreviousOne) {
     }
 }
 
+TEST(SoundSettings, SetKeepsTheLinesOfValuesTheDialogCouldNotShow) {
+    const struct {
+        const char* name;
+        QList<std::pair<QString, QString>> values;
+        std::set<SoundLine> kept;
+    } cases[] = {
+        {"a card the list lacks", {{"FXDevice", "0"}, {"BlasterType", "6"}}, {SoundLine::Card}},
+        {"FXDevice 2", {{"FXDevice", "2"}}, {SoundLine::Card}},
+        {"a type not set", {{"BlasterType", "~"}}, {SoundLine::Card}},
+        {"44.1 kHz", {{"MixRate", "44100"}}, {SoundLine::MixRate}},
+        {"22050 of a port", {{"MixRate", "22050"}}, {SoundLine::MixRate}},
+        {"bits, channels", {{"NumBits", "24"}, {"NumChannels", "4"}},
+         {SoundLine::Bits, SoundLine::Channels}},
+        {"32 voices", {{"NumVoices", "32"}}, {SoundLine::Voices}},
+        {"reverse 5", {{"ReverseStereo", "5"}}, {SoundLine::ReverseStereo}},
+        {"everything shown", {}, {}},
+    };
+    for (const auto& c : cases) {
+        // The dialog still shows another card and other values from an earlier opening.
+        SoundSettings settings;
+        settings.card = 7;
+        settings.mixRate = 8000;
+        settings.bits = 16;
+        settings.channels = 2;
+        settings.voices = 2;
+        const QString text = cfgWith(c.values);
+        readSoundSettings(text, settings);
+        EXPECT_EQ(settings.kept, c.kept) << c.name;
+
+        core::TextBuffer buffer;
+        buffer.setText(text);
+        writeSoundSettings(settings, buffer);
+        EXPECT_EQ(buffer.text(), text) << c.name << ": Set without a change changes nothing";
+
+        settings.kept.clear(); // the user chose every value
+        writeSoundSettings(settings, buffer);
+        EXPECT_EQ(lineStartingWith(buffer.text(), "FXDevice"),
+                  c.kept.count(SoundLine::Card) ? "FXDevice = 8" : "FXDevice = 0")
+            << c.name;
+    }
+}
+
 TEST(SoundSettings, UnreadableValuesArriveAsZero) {
     QString text = testfixture::setupProgramCfg();
     text.replace(QStringLiteral("FXDevice = 0\r\n"), QString());

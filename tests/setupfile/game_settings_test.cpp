@@ -53,35 +53,92 @@ TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram) {
     }
 }
 
-TEST(ReadSettingsFromCfg, StopsAtAValueItsControlCannotTake) {
-    // The fresh settings hold the start-up state: slider positions 0, Detail ticked.
+TEST(ReadSettingsFromCfg, AValueItsControlCannotShowKeepsItsLineAndTheReadGoesOn) {
     const struct {
         const char* name;
         QString key;
         QString line;
-        int sizePosition;
-        int gammaPosition;
-        int detail;
+        CfgSetting kept;
+        bool reported; // a value the control cannot take, as against "not set" or no option
+        QStringList keptLines;
     } cases[] = {
-        {"ScreenSize 68 is position -1", "ScreenSize =", "ScreenSize = 68", 0, 0, 1},
-        {"ScreenSize 65535 of a port", "ScreenSize =", "ScreenSize = 65535", 0, 0, 1},
-        {"ScreenGamma 60 is position 15", "ScreenGamma =", "ScreenGamma = 60", 4, 0, 1},
-        {"a check box cannot take 3", "Tilt =", "Tilt = 3", 4, 3, 1},
-        {"nor -1", "Messages =", "Messages = -1", 4, 3, 0},
+        {"ScreenSize 68 is position -1", "ScreenSize =", "ScreenSize = 68", CfgSetting::ScreenSize,
+         true, {"ScreenSize = 68"}},
+        {"ScreenSize 65535 of a port", "ScreenSize =", "ScreenSize = 65535",
+         CfgSetting::ScreenSize, true, {"ScreenSize = 65535"}},
+        {"ScreenGamma 63 of a port", "ScreenGamma =", "ScreenGamma = 63", CfgSetting::ScreenGamma,
+         true, {"ScreenGamma = 63"}},
+        {"a check box cannot take 3", "Tilt =", "Tilt = 3", CfgSetting::Tilt, true, {"Tilt = 3"}},
+        {"nor -1", "Messages =", "Messages = -1", CfgSetting::Messages, true, {"Messages = -1"}},
+        {"a sound box has no greyed state", "MusicToggle =", "MusicToggle = 2", CfgSetting::Music,
+         true, {"MusicToggle = 2"}},
+        {"~ is not set", "ScreenGamma =", "ScreenGamma = ~", CfgSetting::ScreenGamma, false,
+         {"ScreenGamma = ~"}},
+        {"~ check box", "Shadows =", "Shadows = ~", CfgSetting::Shadows, false, {"Shadows = ~"}},
+        {"Crystal Eyes has no option", "ScreenMode =", "ScreenMode = 6", CfgSetting::VideoMode,
+         false, {"ScreenMode = 6", "ScreenWidth = 640", "ScreenHeight = 480"}},
+        {"~ screen mode", "ScreenMode =", "ScreenMode = ~", CfgSetting::VideoMode, false,
+         {"ScreenMode = ~", "ScreenWidth = 640"}},
+        {"a size the list lacks", "ScreenWidth =", "ScreenWidth = 1920", CfgSetting::Resolution,
+         false, {"ScreenMode = 1", "ScreenWidth = 1920", "ScreenHeight = 480"}},
+        {"an external controller", "ControllerType =", "ControllerType = 3",
+         CfgSetting::Controller, false, {"ControllerType = 3"}},
     };
     for (const auto& c : cases) {
+        const QString text = withLine(c.key, c.line);
+        // The controls still show other choices, from an earlier file.
         GameSettings settings;
-        const CfgReadOutcome outcome = readSettingsFromCfg(withLine(c.key, c.line), settings);
-        EXPECT_TRUE(outcome.rejected) << c.name;
-        EXPECT_EQ(settings.screenSizePosition, c.sizePosition) << c.name;
-        EXPECT_EQ(settings.gammaPosition, c.gammaPosition) << c.name;
-        EXPECT_EQ(settings.detail, c.detail) << c.name;
-        // Everything after the check boxes is skipped.
-        EXPECT_EQ(settings.executions, "Text8") << c.name;
-        EXPECT_FALSE(settings.screenMode.has_value()) << c.name;
-        EXPECT_EQ(settings.vesaIndex, -1) << c.name;
-        EXPECT_FALSE(settings.controllerType.has_value()) << c.name;
+        settings.screenMode = 3;
+        settings.vesaIndex = 0;
+        settings.controllerType = 2;
+        settings.screenSizePosition = 9;
+        settings.gammaPosition = 5;
+        settings.shadows = 0;
+        settings.tilt = 0;
+        settings.messages = 0;
+        settings.music = true;
+        const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
+        EXPECT_EQ(outcome.rejected, c.reported) << c.name;
+        EXPECT_EQ(settings.kept, KeptCfgSettings{c.kept}) << c.name;
+        // The values after it are read all the same.
+        EXPECT_EQ(settings.executions, "17") << c.name;
+        EXPECT_EQ(settings.runMode, 1) << c.name;
+        EXPECT_EQ(settings.detail, 0) << c.name;
+
+        core::TextBuffer buffer;
+        buffer.setText(text);
+        writeSettingsToCfg(settings, true, buffer);
+        const QString& written = buffer.text();
+        for (const QString& line : c.keptLines)
+            EXPECT_EQ(lineStartingWith(written, line.section(' ', 0, 0) + ' '), line) << c.name;
     }
+}
+
+// A source port's file: LF line ends, a gamma beyond the slider, the sound boxes as the
+// player left them.
+TEST(SettingsRoundTrip, APortsLfFileKeepsThePlayersValues) {
+    QString text = testfixture::setupProgramCfg(QStringLiteral("\n"));
+    for (const auto& [key, line] :
+         {std::pair{"ScreenGamma =", "ScreenGamma = 63"}, {"Crosshairs =", "Crosshairs = 1"},
+          {"MusicToggle =", "MusicToggle = 0"}, {"VoiceToggle =", "VoiceToggle = 0"}})
+        ASSERT_TRUE(replaceCfgLine(text, QString::fromLatin1(key), QString::fromLatin1(line)));
+    GameSettings read;
+    const QString written = roundTrip(text, &read);
+
+    EXPECT_FALSE(read.music);
+    EXPECT_FALSE(read.dukeTalk);
+    EXPECT_TRUE(read.sounds);
+    EXPECT_FALSE(written.contains(u'\r'));
+    EXPECT_EQ(written.count(u'\n'), text.count(u'\n'));
+    EXPECT_EQ(lineStartingWith(written, "ScreenGamma"), "ScreenGamma = 63");
+    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode =  1");
+    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "CrossHairs =  1");
+    EXPECT_EQ(lineStartingWith(written, "MusicToggle"), "MusicToggle = 0");
+    EXPECT_EQ(lineStartingWith(written, "VoiceToggle"), "VoiceToggle = 0");
+    EXPECT_EQ(lineStartingWith(written, "SoundToggle"), "SoundToggle = 1");
+    EXPECT_EQ(lineStartingWith(written, "ScreenMode"), "ScreenMode = 1");
+    EXPECT_EQ(lineStartingWith(written, "ScreenWidth"), "ScreenWidth = 640");
+    EXPECT_EQ(lineStartingWith(written, "ControllerType"), "ControllerType = 1");
 }
 
 TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero) {
@@ -168,7 +225,7 @@ TEST(SettingsRoundTrip, WritesBackWhatItRead) {
     EXPECT_EQ(second.detail, first.detail);
 }
 
-TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected) {
+TEST(SettingsRoundTrip, UnknownCodesKeepTheirLinesUntilTheUserChooses) {
     GameSettings settings;
     settings.screenMode = 3;
     settings.controllerType = 2;
@@ -180,7 +237,12 @@ TEST(SettingsRoundTrip, UnknownCodesWriteTheControlsAlreadySelected) {
     core::TextBuffer buffer;
     buffer.setText(text);
     writeSettingsToCfg(settings, true, buffer);
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenMode"), "ScreenMode = 6");
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), "ScreenWidth = 640");
+    EXPECT_EQ(lineStartingWith(buffer.text(), "ControllerType"), "ControllerType = 3");
 
+    settings.kept.clear(); // the user chose an option of each
+    writeSettingsToCfg(settings, true, buffer);
     EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenMode"), "ScreenMode = 3");
     EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), "ScreenWidth = 320");
     EXPECT_EQ(lineStartingWith(buffer.text(), "ControllerType"), "ControllerType = 2");
@@ -214,7 +276,7 @@ TEST(WriteSettingsToCfg, VideoModeLines) {
         EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenWidth"), c.width) << c.name;
         EXPECT_EQ(lineStartingWith(buffer.text(), "ScreenHeight"), c.height) << c.name;
         // The comment lines that name the keys stay as they were.
-        EXPECT_TRUE(buffer.text().contains(";ScreenWidth passed to engine\r\n")) << c.name;
+        EXPECT_TRUE(buffer.text().contains(";ScreenWidth of a VESA mode\r\n")) << c.name;
     }
 }
 

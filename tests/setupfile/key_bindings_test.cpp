@@ -263,17 +263,29 @@ TEST(KeyPressNames, ByVirtualKeyCode) {
     };
     const Case cases[] = {
         {8, "BakSpc"},      {9, "Tab"},         {13, "Enter"},       {16, "RShift"},
-        {17, "RCntrl"},     {20, "CapLck"},     {33, "PgUp"},        {34, "PgDn"},
+        {17, "RCtrl"},      {18, "RAlt"},       {0xA0, "LShift"},    {0xA1, "RShift"},
+        {0xA2, "LCtrl"},    {0xA3, "RCtrl"},    {0xA4, "LAlt"},      {0xA5, "RAlt"},
+        {20, "CapLck"},     {33, "PgUp"},       {34, "PgDn"},        {145, "ScrLck"},
         {35, "End"},        {36, "Home"},       {37, "Left"},        {38, "Up"},
         {39, "Right"},      {40, "Down"},       {45, "Insert"},      {46, "Delete"},
         {144, "NumLck"},    {96, "Kpad0"},      {101, "Kpad5"},      {105, "Kpad9"},
         {106, "Kpad*"},     {107, "Kpad+"},     {108, "KpdEnt"},     {109, "Kpad-"},
-        {110, "Kpad."},     {111, "Kpad/"},     {32, " "},           {48, "0"},
+        {110, "Kpad."},     {111, "Kpad/"},     {32, "Space"},       {48, "0"},
         {57, "9"},          {65, "A"},          {90, "Z"},           {188, ","},
         {186, ";"},         {192, "`"},         {222, "'"},          {219, "["},
         {220, "\\"},        {27, std::nullopt}, {112, std::nullopt}, {123, std::nullopt},
-        {18, std::nullopt}, {91, std::nullopt}, {0, std::nullopt},
+        {19, std::nullopt}, {91, std::nullopt}, {0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyNameForVirtualKey(c.code), c.name) << "code " << c.code;
+}
+
+TEST(KeyPressNames, TheSpecialListNamesKeysAsAKeyPressDoes) {
+    QStringList pressNames;
+    for (int code = 0; code < 256; ++code) {
+        if (const auto name = keyNameForVirtualKey(code))
+            pressNames << *name;
+    }
+    for (const QString& special : specialKeyNames())
+        EXPECT_TRUE(pressNames.contains(special)) << special.toStdString();
 }

@@ -29,7 +29,7 @@ TEST(VirtualKeys, QtKeysToWindowsCodes) {
         {Qt::Key_Minus, {}, 189},
         {Qt::Key_Period, keypad, 110},
         {Qt::Key_Slash, keypad, 111},
-        {Qt::Key_Enter, keypad, 13},
+        {Qt::Key_Enter, keypad, 108},
         {Qt::Key_Return, {}, 13},
         {Qt::Key_Home, keypad, 36}, // keypad 7 with Num Lock off
         {Qt::Key_Comma, {}, 188},

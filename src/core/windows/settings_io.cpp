@@ -137,6 +137,7 @@ void LoadSettings(Program& program)
         core.paths.CONPath = r.text("Paths", QStringLiteral("CONPath"));
         core.paths.SessionPath = r.text("Paths", QStringLiteral("SessionPath"));
         core.paths.AddonPath = r.text("Paths", QStringLiteral("AddonPath"));
+        ls.rtsDriveFolder = r.text("Paths", QStringLiteral("RTSDrive"));
 
         // 2. Preferences
         optionPair(r, pref.Option1, pref.Option2, "Preferences", "SPVirtual");
@@ -269,6 +270,7 @@ void SaveSettings(Program& program)
     put("Paths", QStringLiteral("CONPath"), core.paths.CONPath);
     put("Paths", QStringLiteral("SessionPath"), core.paths.SessionPath);
     put("Paths", QStringLiteral("BRENVAAppPath"), program.programFolder());
+    put("Paths", QStringLiteral("RTSDrive"), ls.rtsDriveFolder);
 
     for (int e = 0; e < launch::kEpisodes; ++e)
         for (int l = 0; l < launch::kLevelsPerEpisode; ++l)

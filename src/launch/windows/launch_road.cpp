@@ -5,6 +5,7 @@
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "launch/game_command_line.h"
+#include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
@@ -12,7 +13,9 @@
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
+#include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
+#include "setupfile/cfg_text.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QDir>
@@ -124,26 +127,58 @@ void InstallConGroupDM(core::Program& program, QString& line) {
                     program.state().launch.flags, missingFileCopy(program));
 }
 
+namespace {
+
+// The drive R: for an RTS name on it in DUKE3D.CFG: the folder it stands for, or a box
+// saying why the game will not find the file.
+void mountRtsDrive(core::Program& program, platform::LaunchRequest& request) {
+    namespace doslaunch = platform::doslaunch;
+    const auto name = setupfile::cfgTextValue(program.core().buffers.DukeCFGBuffer.text(),
+                                              u"RTSName =");
+    const QString drive = QChar(doslaunch::kRtsDrive) + QStringLiteral(":\\");
+    if (!name || !name->startsWith(drive, Qt::CaseInsensitive))
+        return;
+    const QString folder = program.state().launch.rtsDriveFolder;
+    const QString file = name->mid(drive.size());
+    if (!folder.isEmpty() && dosfs::exists(dosfs::join(folder, file))) {
+        request.fixedDrives.append({QChar(doslaunch::kRtsDrive), dosfs::resolve(folder)});
+        return;
+    }
+    program.prompts().warn(
+        QStringLiteral("RTS File Not Found"),
+        QStringLiteral("DUKE3D.CFG names the RTS file %1, but %2\rThe game starts without it. "
+                       "Tick \"Load RTS\" and choose the RTS file to use it again.")
+            .arg(*name,
+                 folder.isEmpty()
+                     ? QStringLiteral("the folder that drive %1: stands for is not known.")
+                           .arg(QChar(doslaunch::kRtsDrive))
+                     : QStringLiteral("%1 is not in %2.").arg(file, folder)));
+}
+
+} // namespace
+
 bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
                    QString* error) {
     const core::CoreState& c = program.core();
     platform::LaunchRequest request{dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
-    // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own.
+    // The map editor reads no RTS file.
+    const bool game =
+        launcher.compare(PifLauncher(LaunchKind::Build, true), Qt::CaseInsensitive) != 0 &&
+        launcher.compare(PifLauncher(LaunchKind::Build, false), Qt::CaseInsensitive) != 0;
+    // An RTS file chosen now must have a name DOS can open.
     const QString rts = program.state().launch.rtsFile;
-    if (!rts.isEmpty()) {
-        namespace doslaunch = platform::doslaunch;
-        const QString dosName = doslaunch::dosFileName(rts, c.paths.Duke3DPath, doslaunch::kRtsDrive);
-        if (!doslaunch::isDosName(QFileInfo(rts).fileName())) {
-            if (error)
-                *error = QStringLiteral("The RTS file %1 cannot be opened by the game: its name is "
-                                        "longer than DOS allows (8 characters and a 3-character "
-                                        "extension). Rename the file and choose it again.")
-                             .arg(rts);
-            return false;
-        }
-        if (dosName.startsWith(QChar(doslaunch::kRtsDrive)))
-            request.fixedDrives.append({QChar(doslaunch::kRtsDrive), QFileInfo(dosfs::resolve(rts)).path()});
+    if (game && !rts.isEmpty() && !platform::doslaunch::isDosName(QFileInfo(rts).fileName())) {
+        if (error)
+            *error = QStringLiteral("The RTS file %1 cannot be opened by the game: its name is "
+                                    "longer than DOS allows (8 characters and a 3-character "
+                                    "extension). Rename the file and choose it again.")
+                         .arg(rts);
+        return false;
     }
+    // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own,
+    // whichever launch wrote the name.
+    if (game)
+        mountRtsDrive(program, request);
     QDir::setCurrent(dosfs::resolve(c.paths.Duke3DPath));
     return program.starter().start(request, error);
 }

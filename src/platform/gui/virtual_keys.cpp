@@ -22,6 +22,8 @@ int keypadVirtualKey(int qtKey) {
         return 0x6E;
     case Qt::Key_Slash:
         return 0x6F;
+    case Qt::Key_Enter:
+        return 0x6C; // the keypad's Enter, which the game names apart from the main one
     default:
         return 0; // keypad keys that are navigation keys with Num Lock off
     }
@@ -117,6 +119,27 @@ int toVirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 int toVirtualKey(const QKeyEvent& event) {
+    // The X key symbol tells the left and right Shift, Ctrl and Alt keys apart.
+    switch (event.nativeVirtualKey()) {
+    case 0xFFE1: // Shift_L
+        return 0xA0;
+    case 0xFFE2: // Shift_R
+        return 0xA1;
+    case 0xFFE3: // Control_L
+        return 0xA2;
+    case 0xFFE4: // Control_R
+        return 0xA3;
+    case 0xFFE9: // Alt_L
+    case 0xFFE7: // Meta_L, the left Alt key of some layouts
+        return 0xA4;
+    case 0xFFEA: // Alt_R
+    case 0xFE03: // ISO_Level3_Shift: the right Alt key of layouts with AltGr
+        return 0xA5;
+    default:
+        break;
+    }
+    if (event.key() == Qt::Key_AltGr)
+        return 0xA5;
     return toVirtualKey(event.key(), event.modifiers());
 }
 

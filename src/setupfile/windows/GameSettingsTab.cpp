@@ -2,6 +2,7 @@
 
 #include "core/windows/ui_helpers.h"
 #include "setupfile/game_settings.h"
+#include "setupfile/windows/cfg_reports.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -135,6 +136,21 @@ GameSettingsTab::GameSettingsTab(core::Program& program, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
+    // A change of the user's replaces a line that the file's value was kept in.
+    const std::pair<QCheckBox*, CfgSetting> boxes[] = {
+        {chkBoxMusic, CfgSetting::Music},      {chkBoxSounds, CfgSetting::Sounds},
+        {chkboxDukeTalk, CfgSetting::DukeTalk}, {chkboxAmbientSounds, CfgSetting::AmbientSounds},
+        {chkCross, CfgSetting::CrossHairs},    {RunMode, CfgSetting::RunMode},
+        {TiltingMode, CfgSetting::Tilt},       {Check1, CfgSetting::Detail},
+        {Check2, CfgSetting::Messages},        {Check3, CfgSetting::Shadows},
+    };
+    for (const auto& [box, setting] : boxes)
+        connect(box, &QCheckBox::clicked, this,
+                [this, setting] { userChangedSetting(m_program, setting); });
+    connect(Slider1, &QSlider::actionTriggered, this,
+            [this] { userChangedSetting(m_program, CfgSetting::ScreenSize); });
+    connect(Slider2, &QSlider::actionTriggered, this,
+            [this] { userChangedSetting(m_program, CfgSetting::ScreenGamma); });
     connect(Command6, &QPushButton::clicked, this, &GameSettingsTab::Command6_Click);
     Text1->installEventFilter(this);
 }

@@ -5,6 +5,7 @@
 #include "setupfile/windows/binding_dialogs.h"
 
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 setupfile::MouseSetup& core::Program::mouseSetup() {
@@ -31,12 +32,28 @@ MouseSetup::MouseSetup(core::Program& program)
     body->addWidget(Option2);
     body->addWidget(Option1);
     finishLayout(body);
+    for (QRadioButton* option : {Option2, Option1})
+        connect(option, &QRadioButton::clicked, this, [this] { m_aimingKept = false; });
     Form_Activate();
+    showAiming();
+}
+
+void MouseSetup::showAiming() {
+    const auto momentary = mouseAimingMomentary(m_program.core().buffers.DukeCFGBuffer.text());
+    m_aimingKept = !momentary;
+    if (momentary)
+        (*momentary ? Option2 : Option1)->setChecked(true);
+}
+
+void MouseSetup::showEvent(QShowEvent* event) {
+    ControllerSetup::showEvent(event);
+    if (!event->spontaneous())
+        showAiming();
 }
 
 void MouseSetup::setExtraLines(QString& cfgText) {
-    // The dialog's own last choice; the file's value is never read back.
-    setMouseAiming(cfgText, Option2->isChecked());
+    if (!m_aimingKept)
+        setMouseAiming(cfgText, Option2->isChecked());
 }
 
 void MouseSetup::discardSelf() {

@@ -23,9 +23,14 @@ class MouseSetup : public ControllerSetup {
 
   protected:
     void setExtraLines(QString& cfgText) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void discardSelf() override;
+    // Shows the file's aiming mode; a value the options cannot show keeps its line until
+    // the user picks an option.
+    void showAiming();
+    bool m_aimingKept = false;
 };
 
 } // namespace setupfile

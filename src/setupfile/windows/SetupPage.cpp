@@ -12,6 +12,7 @@
 #include "setupfile/windows/MusicSetup.h"
 #include "setupfile/windows/SoundSetup.h"
 #include "setupfile/windows/binding_dialogs.h"
+#include "setupfile/windows/cfg_reports.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,6 +121,18 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
         if (on)
             Option14_Click();
     });
+    // A choice of the user's replaces a line that the file's value was kept in.
+    for (QRadioButton* option : {Option13, Option14, Option4, Option1, Option2, Option3, Option15})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            userChangedSetting(m_program, CfgSetting::VideoMode);
+            userChangedSetting(m_program, CfgSetting::Resolution);
+        });
+    connect(cmbBoxSetupVesa, &QComboBox::activated, this,
+            [this] { userChangedSetting(m_program, CfgSetting::Resolution); });
+    for (QRadioButton* option :
+         {optkbdonly, optkbdmouse, optkbdjoy, optKbdgamepad, optkbdflight, optkbdwing})
+        connect(option, &QRadioButton::clicked, this,
+                [this] { userChangedSetting(m_program, CfgSetting::Controller); });
     connect(Command9, &QPushButton::clicked, this, &SetupPage::Command9_Click);
     connect(Command8, &QPushButton::clicked, this, &SetupPage::Command8_Click);
     connect(Command4, &QPushButton::clicked, this, &SetupPage::Command4_Click);

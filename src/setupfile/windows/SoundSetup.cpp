@@ -98,6 +98,18 @@ SoundSetup::SoundSetup(core::Program& program) : QDialog(nullptr), m_program(pro
     connect(Slider1, &QSlider::valueChanged, this,
             [this](int value) { Text1->setText(QString::number(value)); });
 
+    // A choice of the user's replaces a line whose value the dialog could not show.
+    auto chosen = [this](SoundLine line) { return [this, line] { m_kept.erase(line); }; };
+    connect(Combo1, &QComboBox::activated, this, chosen(SoundLine::Card));
+    for (QRadioButton* rate : {Option3, Option4, Option5, Option6})
+        connect(rate, &QRadioButton::clicked, this, chosen(SoundLine::MixRate));
+    for (QRadioButton* bits : {Option1, Option2})
+        connect(bits, &QRadioButton::clicked, this, chosen(SoundLine::Bits));
+    for (QRadioButton* channels : {Option8, Option7})
+        connect(channels, &QRadioButton::clicked, this, chosen(SoundLine::Channels));
+    connect(Check1, &QCheckBox::clicked, this, chosen(SoundLine::ReverseStereo));
+    connect(Slider1, &QSlider::actionTriggered, this, chosen(SoundLine::Voices));
+
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
     connect(Command2, &QPushButton::clicked, this, &SoundSetup::Command2_Click);
@@ -143,6 +155,7 @@ SoundSettings SoundSetup::settings() const {
     s.reverseStereo = Check1->checkState() == Qt::Checked            ? 1
                       : Check1->checkState() == Qt::PartiallyChecked ? 2
                                                                      : 0;
+    s.kept = m_kept;
     return s;
 }
 
@@ -173,6 +186,7 @@ void SoundSetup::getsoundsettings() {
     SoundSettings s = settings();
     const int unreadable = readSoundSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
     showSettings(s);
+    m_kept = s.kept;
     reportUnreadableValues(m_program, unreadable);
 }
 

@@ -3,18 +3,28 @@
 #include "core/windows/errors.h"
 #include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
+#include "platform/dos_launch.h"
+#include "platform/dosfs.h"
+#include "platform/settings_store.h"
+#include "setupfile/cfg_text.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/cfg_reports.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QListWidget>
 
 namespace setupfile {
 
 void reportUnreadableValues(core::Program& program, int count) {
     for (int i = 0; i < count; ++i)
         core::ReportNonFatalError(program, QStringLiteral("Update Error: GNFL1"), QString());
+}
+
+void userChangedSetting(core::Program& program, CfgSetting setting) {
+    program.state().setup.keptCfgSettings.erase(setting);
 }
 
 namespace {
@@ -59,6 +69,7 @@ GameSettings settingsFromControls(core::Program& program) {
     s.executions = gs.Text8->text();
     for (int i = 0; i < gs.List1->count(); ++i)
         s.macros << gs.List1->item(i)->text();
+    s.kept = program.state().setup.keptCfgSettings;
 
     s.playerName = lp.Combo2->currentText();
     s.gameFolder = program.core().paths.Duke3DPath;
@@ -81,6 +92,10 @@ void showReadSettings(core::Program& program, const GameSettings& s) {
     setCheckState(gs.chkCross, s.crossHairs);
     setCheckState(gs.Check1, s.detail);
     setCheckState(gs.Check2, s.messages);
+    gs.chkBoxSounds->setChecked(s.sounds);
+    gs.chkBoxMusic->setChecked(s.music);
+    gs.chkboxDukeTalk->setChecked(s.dukeTalk);
+    gs.chkboxAmbientSounds->setChecked(s.ambientSounds);
     gs.Text8->setText(s.executions);
     if (s.screenMode)
         sp.videoOption(*s.screenMode)->setChecked(true);
@@ -88,6 +103,18 @@ void showReadSettings(core::Program& program, const GameSettings& s) {
     sp.cmbBoxSetupVesa->setCurrentIndex(s.vesaIndex);
     if (s.controllerType)
         sp.controllerOption(*s.controllerType)->setChecked(true);
+}
+
+// At the first start the player's own macros come from DUKE3D.CFG, not from our list.
+void showPlayersMacros(core::Program& program, const QString& text) {
+    QListWidget* list = program.mainWindow().gameSettings().List1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (program.settings().contains(QStringLiteral("CommbatMacros"),
+                                        QStringLiteral("Macro %1").arg(i)))
+            continue;
+        if (const auto macro = cfgTextValue(text, macroKey(i)))
+            list->item(i)->setText(*macro);
+    }
 }
 
 } // namespace
@@ -100,6 +127,12 @@ void CfgToControls(core::Program& program) {
     GameSettings settings = settingsFromControls(program);
     const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
     showReadSettings(program, settings);
+    SetupState& setup = program.state().setup;
+    setup.keptCfgSettings = settings.kept;
+    if (!setup.cfgShown) {
+        setup.cfgShown = true;
+        showPlayersMacros(program, text);
+    }
     reportUnreadableValues(program, outcome.unreadableValues);
     if (outcome.rejected)
         core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "), QString());
@@ -110,8 +143,14 @@ void ControlsToCfg(core::Program& program, bool singleplayer) {
     const GameSettings settings = settingsFromControls(program);
     writeSettingsToCfg(settings, singleplayer, program.core().buffers.DukeCFGBuffer, progress);
     // The launch mounts the folder of an RTS file that DUKE3D.CFG names on its own drive.
-    if (const auto rts = rtsPathToWrite(settings, singleplayer))
-        program.state().launch.rtsFile = *rts;
+    if (const auto rts = rtsPathToWrite(settings, singleplayer)) {
+        launch::LaunchState& launch = program.state().launch;
+        launch.rtsFile = *rts;
+        namespace doslaunch = platform::doslaunch;
+        if (doslaunch::dosFileName(*rts, settings.gameFolder, doslaunch::kRtsDrive)
+                .startsWith(QChar(doslaunch::kRtsDrive)))
+            launch.rtsDriveFolder = QFileInfo(platform::dosfs::resolve(*rts)).path();
+    }
 }
 
 } // namespace setupfile

@@ -1,4 +1,5 @@
 #include "core/windows/BRENVAMain.h"
+#include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
 #include "launch/windows/runduke.h"
@@ -119,6 +120,45 @@ TEST(Runduke, AnRtsFileOutsideTheGameFolderIsNamedOnItsOwnDrive) {
     EXPECT_FALSE(StartLauncher(s.f.program(), "spvdos.PIF", "", &error));
     EXPECT_TRUE(error.contains("longrtsname.rts"));
     EXPECT_TRUE(s.f.starter.requests.isEmpty());
+}
+
+// DUKE3D.CFG keeps naming R:\DEMO.RTS after the launch that chose it: every later
+// launch, also after a restart, mounts R: again, or says why it cannot.
+TEST(Runduke, TheRtsDriveOutlivesTheLaunchThatChoseIt) {
+    Started s;
+    s.pickFirst(s.lp().filelistRTSsp);
+    s.state().SPPlainLaunch = true;
+    s.run->Form_Activate();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    const QString rtsFolder = s.f.starter.requests[0].fixedDrives.value(0).folder;
+    s.f.program().mainWindow().close();
+
+    s.f.restart();
+    s.f.startUp();
+    ASSERT_FALSE(s.lp().chkboxLoadRTSsp->isChecked());
+    s.state().SPPlainLaunch = true;
+    s.f.program().runduke().Form_Activate();
+    ASSERT_EQ(s.f.starter.requests.size(), 2);
+    EXPECT_TRUE(s.read(s.gameFile("DUKE3D.CFG")).contains("RTSName = \"R:\\DEMO.RTS\""));
+    const platform::LaunchRequest& again = s.f.starter.requests[1];
+    ASSERT_EQ(again.fixedDrives.size(), 1);
+    EXPECT_EQ(again.fixedDrives[0].letter, 'R');
+    EXPECT_EQ(QDir(again.fixedDrives[0].folder).canonicalPath(), QDir(rtsFolder).canonicalPath());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+
+    // The folder is gone, or was never known: a box says so and the game starts without it.
+    for (const QString& folder : {s.f.root.file("gone"), QString()}) {
+        s.state().rtsDriveFolder = folder;
+        s.f.prompts.expectMessage("RTS File Not Found");
+        EXPECT_TRUE(StartLauncher(s.f.program(), "spvdos.PIF", "", nullptr));
+        ASSERT_TRUE(s.f.prompts.allAnswered());
+        EXPECT_TRUE(s.f.prompts.shown().last().text.contains("R:\\DEMO.RTS"));
+        EXPECT_TRUE(s.f.starter.requests.last().fixedDrives.isEmpty());
+    }
+    // The map editor reads no RTS file: no box.
+    const int shown = int(s.f.prompts.shown().size());
+    EXPECT_TRUE(StartLauncher(s.f.program(), PifLauncher(LaunchKind::Build, true), "", nullptr));
+    EXPECT_EQ(s.f.prompts.shown().size(), shown);
 }
 
 TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {

@@ -1,4 +1,5 @@
 #include "core/windows/BRENVAMain.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/GamePadSetup.h"
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/KbdSetup.h"
@@ -7,6 +8,8 @@
 #include "support/gui/program_fixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
@@ -26,8 +29,9 @@ void clearQuitRequest() {
 }
 
 // Clicks a Setup page button and, once its dialog runs modally, acts in it and then
-// presses its "&Cancel". Returns the modal dialog's name.
-QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& act = {}) {
+// presses its "&Cancel" (or the button named closeWith). Returns the modal dialog's name.
+QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& act = {},
+                      const char* closeWith = "Command1") {
     QString shown;
     bool insideModalLoop = false;
     QTimer::singleShot(0, [&] {
@@ -38,8 +42,8 @@ QString openAndCancel(QPushButton* button, const std::function<void(QWidget&)>& 
         shown = modal->objectName();
         if (act)
             act(*modal);
-        if (auto* cancel = modal->findChild<QPushButton*>("Command1"))
-            cancel->click();
+        if (auto* close = modal->findChild<QPushButton*>(QLatin1String(closeWith)))
+            close->click();
     });
     button->click();
     EXPECT_TRUE(insideModalLoop) << "the dialog was not run modally";
@@ -76,4 +80,65 @@ TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally) {
             ticked = box->isChecked();
     });
     EXPECT_TRUE(ticked);
+}
+
+namespace {
+
+// Two setting lines are the same setting with the same value when only the spacing and
+// the letter case differ ("Crosshairs = 0" and "CrossHairs =  0").
+bool sameSetting(const QByteArray& a, const QByteArray& b) {
+    const qsizetype ea = a.indexOf('=');
+    const qsizetype eb = b.indexOf('=');
+    if (ea < 0 || eb < 0)
+        return false;
+    return a.left(ea).trimmed().toLower() == b.left(eb).trimmed().toLower() &&
+           a.mid(ea + 1).simplified().toLower() == b.mid(eb + 1).simplified().toLower();
+}
+
+} // namespace
+
+// The demo game's DUKE3D.CFG with the player's own macros and sound boxes, through start,
+// every dialog's Set without a change, and exit.
+TEST(ControllerButtons, StartEverySetAndExitLeaveThePlayersSetupFileAsItWas) {
+    clearQuitRequest();
+    ProgramFixture f;
+    QFile file(f.gameFile("DUKE3D.CFG"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray original = file.readAll();
+    file.close();
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray line = "CommbatMacro#" + QByteArray::number(i) + " = ";
+        const qsizetype at = original.indexOf(line);
+        ASSERT_GE(at, 0);
+        original.replace(at, original.indexOf('\r', at) - at,
+                         line + "\"Player's own " + QByteArray::number(i) + "\"");
+    }
+    original.replace("MusicToggle = 1", "MusicToggle = 0");
+    original.replace("AmbienceToggle = 1", "AmbienceToggle = 0");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(original);
+    file.close();
+
+    f.startUp();
+    const GameSettingsTab& game = f.program().mainWindow().gameSettings();
+    EXPECT_EQ(game.List1->item(3)->text(), "Player's own 3");
+    EXPECT_FALSE(game.chkBoxMusic->isChecked());
+    EXPECT_TRUE(game.chkBoxSounds->isChecked());
+    SetupPage& page = f.program().mainWindow().setupPage();
+    for (QPushButton* button : {page.Command10, page.Command12, page.Command13, page.Command14,
+                                page.Command4, page.Command5})
+        EXPECT_FALSE(openAndCancel(button, {}, "Command2").isEmpty());
+    f.program().mainWindow().close();
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+    const QList<QByteArray> lines = original.split('\n');
+    ASSERT_EQ(written.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (written[i] != lines[i])
+            EXPECT_TRUE(sameSetting(written[i], lines[i]))
+                << "line " << i + 1 << ": " << lines[i].toStdString() << " became "
+                << written[i].toStdString();
+    }
 }

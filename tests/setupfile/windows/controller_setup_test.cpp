@@ -2,6 +2,7 @@
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/MouseSetup.h"
 
+#include "setupfile/cfg_text.h"
 #include "setupfile/qstring_printer.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "support/gui/program_fixture.h"
@@ -84,7 +85,7 @@ TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive) {
     EXPECT_TRUE(d.button0->isReadOnly());
     EXPECT_EQ(d.cmbFunction->count(), 52);
     EXPECT_EQ(d.cmbFunction->currentIndex(), 0);
-    EXPECT_TRUE(d.Option2->isChecked());
+    EXPECT_TRUE(d.Option1->isChecked()) << "the file's MouseAiming = 0: toggled";
     EXPECT_EQ(activeSlots(d), QStringList{"button0"});
 }
 
@@ -103,19 +104,26 @@ TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed) {
     EXPECT_EQ(line(file, "MouseButton0"), "MouseButton0 = \"Jump\"");
     EXPECT_EQ(line(file, "MouseButtonClicked2"), "MouseButtonClicked2 = \"Map\"");
     EXPECT_EQ(line(file, "MouseButton1"), "MouseButton1 = \"Strafe\"");
-    EXPECT_EQ(line(file, "MouseAiming"), "MouseAiming = 1");
+    EXPECT_EQ(line(file, "MouseAiming"), "MouseAiming = 0") << "the player's mode";
     EXPECT_EQ(f.buffer().text().toLatin1(), file);
     EXPECT_EQ(file.count("\r\n"), f.cfgFile.count("\r\n"));
     EXPECT_FALSE(d.isVisible());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.program().existing<MouseSetup>(), &d); // stays loaded
 
-    // Toggled aiming is written as 0, and the choice is the dialog's own, not the file's.
-    d.Option1->setChecked(true);
-    d.Form_Activate();
-    EXPECT_TRUE(d.Option1->isChecked());
-    d.Command2_Click();
-    EXPECT_EQ(line(f.file(), "MouseAiming"), "MouseAiming = 0");
+    // Momentary aiming chosen by the user is written as 1.
+    d.show();
+    d.Option2->click();
+    d.Command2->click();
+    EXPECT_EQ(line(f.file(), "MouseAiming"), "MouseAiming = 1");
+
+    // A mode neither option shows keeps its line until the user picks one.
+    QString text = f.buffer().text();
+    replaceCfgLine(text, u"MouseAiming =", u"MouseAiming = ~");
+    f.buffer().setText(text);
+    d.show();
+    d.Command2->click();
+    EXPECT_EQ(line(f.file(), "MouseAiming"), "MouseAiming = ~");
 }
 
 TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots) {
@@ -138,13 +146,13 @@ TEST(MouseSetup, ClosingThroughTheTitleBarUnloadsIt) {
     SlotFixture f;
     MouseSetup* d = &f.program().mouseSetup();
     focus(d->button1);
-    d->Option1->setChecked(true);
+    d->Option2->setChecked(true);
     d->close();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.program().existing<MouseSetup>(), nullptr);
     MouseSetup& fresh = f.program().mouseSetup();
     EXPECT_EQ(activeSlots(fresh), QStringList{"button0"});
-    EXPECT_TRUE(fresh.Option2->isChecked());
+    EXPECT_TRUE(fresh.Option1->isChecked()) << "the file's mode again";
 }
 
 TEST(ControllerSetup, KeysMissingOrWrittenWithoutABlankAreShownButNotWritten) {

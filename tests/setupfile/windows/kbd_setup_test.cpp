@@ -52,6 +52,17 @@ std::function<void(choosekey&)> pressKeyAndOk(Qt::Key key, Qt::KeyboardModifiers
     };
 }
 
+// The same with a press that carries the X key symbol a real keyboard reports.
+std::function<void(choosekey&)> pressNativeKeyAndOk(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                                    quint32 keysym) {
+    return [=](choosekey& c) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, keysym, 0);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &c,
+                                &press);
+        c.Command1->click();
+    };
+}
+
 } // namespace
 
 TEST(KbdSetup, OpensWithTheTwoKeysOfEveryFunction) {
@@ -146,27 +157,38 @@ TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        quint32 keysym; // the X key symbol a real keyboard reports; 0: none
         QString expected; // empty: the key stays "old"
     };
     const Case cases[] = {
-        {Qt::Key_Q, {}, "Q"},
-        {Qt::Key_Exclam, Qt::ShiftModifier, "1"},
-        {Qt::Key_Space, {}, " "},
-        {Qt::Key_Return, {}, "Enter"},
-        {Qt::Key_Tab, {}, "Tab"},
-        {Qt::Key_Shift, Qt::ShiftModifier, "RShift"},
-        {Qt::Key_Control, Qt::ControlModifier, "RCntrl"},
-        {Qt::Key_5, Qt::KeypadModifier, "Kpad5"},
-        {Qt::Key_Comma, {}, ","},
-        {Qt::Key_PageDown, {}, "PgDn"},
-        {Qt::Key_Escape, {}, ""},
-        {Qt::Key_F1, {}, ""},
-        {Qt::Key_F12, {}, ""},
+        {Qt::Key_Q, {}, 0, "Q"},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 0, "1"},
+        {Qt::Key_Space, {}, 0x20, "Space"},
+        {Qt::Key_Return, {}, 0, "Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, 0, "KpdEnt"},
+        {Qt::Key_Tab, {}, 0, "Tab"},
+        {Qt::Key_Shift, Qt::ShiftModifier, 0, "RShift"},
+        {Qt::Key_Shift, Qt::ShiftModifier, 0xFFE1, "LShift"},
+        {Qt::Key_Control, Qt::ControlModifier, 0, "RCtrl"},
+        {Qt::Key_Control, Qt::ControlModifier, 0xFFE3, "LCtrl"},
+        {Qt::Key_Control, Qt::ControlModifier, 0xFFE4, "RCtrl"},
+        {Qt::Key_Alt, Qt::AltModifier, 0xFFE9, "LAlt"},
+        {Qt::Key_Alt, Qt::AltModifier, 0xFFEA, "RAlt"},
+        {Qt::Key_AltGr, {}, 0xFE03, "RAlt"},
+        {Qt::Key_5, Qt::KeypadModifier, 0, "Kpad5"},
+        {Qt::Key_Comma, {}, 0, ","},
+        {Qt::Key_PageDown, {}, 0, "PgDn"},
+        {Qt::Key_ScrollLock, {}, 0, "ScrLck"},
+        {Qt::Key_Escape, {}, 0, ""},
+        {Qt::Key_F1, {}, 0, ""},
+        {Qt::Key_F12, {}, 0, ""},
+        {Qt::Key_Pause, {}, 0, ""},
     };
     for (QWidget* target : std::initializer_list<QWidget*>{c.Combo1, c.txtKey, c.Command1, &c}) {
         for (const Case& k : cases) {
             c.txtKey->setText("old");
-            QTest::keyClick(target, k.key, k.modifiers);
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, 0, k.keysym, 0);
+            QApplication::sendEvent(target, &press);
             EXPECT_EQ(c.txtKey->text(), k.expected.isEmpty() ? QString("old") : k.expected)
                 << target->objectName().toStdString() << " key 0x" << std::hex << k.key;
         }
@@ -186,14 +208,14 @@ TEST(KbdSetup, SpecialListAndOkKeepTheChooserWithItsChoice) {
     const int row = rowOf("Inventory ");
     d.key2->setCurrentRow(row);
     d.key2_DblClick();
-    EXPECT_EQ(d.key2->item(row)->text(), "KpadEnt");
+    EXPECT_EQ(d.key2->item(row)->text(), "KpdEnt");
 
     choosekey* chooser = f.program().existing<choosekey>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_FALSE(chooser->isVisible());
     f.unloadPending();
     EXPECT_EQ(f.program().existing<choosekey>(), chooser);
-    EXPECT_EQ(chooser->Combo1->currentText(), "KpadEnt");
+    EXPECT_EQ(chooser->Combo1->currentText(), "KpdEnt");
     EXPECT_EQ(chooser->Combo1->count(), 21);
 
     // Esc and F-keys leave the row's own key: Ok keeps it.
@@ -312,4 +334,32 @@ TEST(KbdSetup, EnterInAListDoesNotSetAndClose) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(readAll(f.gameFile("DUKE3D.CFG")), f.cfgFile);
     d.hide();
+}
+
+// The file names the space bar and the Ctrl keys as the game does; a pressed key must
+// give the same names, or it is neither found taken nor understood by the game.
+TEST(KbdSetup, PressedSpaceAndCtrlAreWrittenAsTheGameNamesThem) {
+    KbdFixture f;
+    KbdSetup& d = f.dialog();
+    f.prompts.expectMessage(kKeyTakenTitle, Answer::Ok);
+    f.prompts.expectMessage(kKeyTakenTitle, Answer::Ok);
+
+    d.showChooser = pressNativeKeyAndOk(Qt::Key_Space, {}, 0x20);
+    d.key2->setCurrentRow(rowOf("Jump "));
+    d.key2_DblClick();
+    d.showChooser = pressNativeKeyAndOk(Qt::Key_Control, Qt::ControlModifier, 0xFFE3);
+    d.key2->setCurrentRow(rowOf("Crouch "));
+    d.key2_DblClick();
+
+    ASSERT_EQ(f.prompts.shown().size(), 2);
+    EXPECT_TRUE(f.prompts.shown()[0].text.startsWith("The Space key is already used for Open "));
+    EXPECT_TRUE(f.prompts.shown()[1].text.startsWith("The LCtrl key is already used for Fire "));
+    d.Command2->click();
+
+    QByteArray expected = f.cfgFile;
+    expected.replace("Jump  = \"A\" \"/\"", "Jump  = \"A\" \"Space\"");
+    expected.replace("Open  = \"Space\" \"\"", "Open  = \"\" \"\"");
+    expected.replace("Crouch  = \"Z\" \"\"", "Crouch  = \"Z\" \"LCtrl\"");
+    expected.replace("Fire  = \"LCtrl\" \"RCtrl\"", "Fire  = \"\" \"RCtrl\"");
+    EXPECT_EQ(readAll(f.gameFile("DUKE3D.CFG")), expected);
 }

@@ -66,18 +66,28 @@ TEST(SetupPage, StartUpShowsTheValuesOfTheGamesSetupFile) {
     EXPECT_TRUE(s.setup().Command10->isEnabled());
 }
 
-TEST(SetupPage, ReadFailuresAreReportedAndWhatFollowsIsSkipped) {
+TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges) {
     {
         Started s(withLine("ScreenGamma =", "ScreenGamma = 60"));
         s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
         s.startUp();
         ASSERT_EQ(s.f.prompts.shown().size(), 1);
         EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 \r"));
-        EXPECT_EQ(s.game().Slider1->value(), 4) << "read before the failure";
-        EXPECT_EQ(s.game().Slider2->value(), 0);
-        EXPECT_TRUE(s.game().Check1->isChecked()) << "Detail is after the failure";
-        EXPECT_FALSE(s.setup().Option14->isChecked());
-        EXPECT_EQ(s.game().Text8->text(), "Text8");
+        EXPECT_EQ(s.game().Slider1->value(), 4);
+        EXPECT_EQ(s.game().Slider2->value(), 0) << "as it was";
+        EXPECT_FALSE(s.game().Check1->isChecked()) << "Detail = 0 is read all the same";
+        EXPECT_TRUE(s.setup().Option14->isChecked());
+        EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+        EXPECT_EQ(s.game().Text8->text(), "17");
+
+        ControlsToCfg(s.program(), true);
+        EXPECT_EQ(lineStartingWith(s.cfgText(), "ScreenGamma"), "ScreenGamma = 60");
+
+        // The user moves the slider: now it is the user's value.
+        s.game().Slider2->setFocus();
+        QTest::keyClick(s.game().Slider2, Qt::Key_Right);
+        ControlsToCfg(s.program(), true);
+        EXPECT_EQ(lineStartingWith(s.cfgText(), "ScreenGamma"), "ScreenGamma =  4");
     }
     {
         // An unreadable number arrives as 0 and the transfer goes on.
@@ -172,7 +182,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_NE(readText(s.f.gameFile("DUKE3D.CFG")), readText(saved))
         << "the game's file is not touched";
 
-    // Change everything, keep a sound box and a macro of this session, then load.
+    // Change everything, keep a macro of this session, then load.
     s.setup().Option13->click();
     s.setup().optkbdonly->click();
     s.game().Slider1->setValue(9);
@@ -188,7 +198,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_TRUE(s.setup().optKbdgamepad->isChecked());
     EXPECT_EQ(s.game().Slider1->value(), 2);
     EXPECT_FALSE(s.game().TiltingMode->isChecked());
-    EXPECT_FALSE(s.game().chkboxDukeTalk->isChecked());
+    EXPECT_TRUE(s.game().chkboxDukeTalk->isChecked()) << "the sound boxes are in the file";
     EXPECT_EQ(s.game().List1->item(0)->text(), "Session macro");
 }
 
@@ -245,6 +255,52 @@ TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
     EXPECT_EQ(tab.List1->item(2)->text(), "by enter");
     QTest::keyClicks(tab.Text1, "x");
     EXPECT_EQ(tab.List1->item(2)->text(), "by enter");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameSettingsTab, MacrosTheSettingsLackComeFromTheSetupFileAtTheFirstRead) {
+    Started s;
+    s.f.settings.set("CommbatMacros", "Macro 3", "Kept in the settings");
+    s.startUp();
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+    EXPECT_EQ(s.game().List1->item(3)->text(), "Kept in the settings");
+    EXPECT_EQ(s.game().List1->item(9)->text(), "Later.");
+
+    // A later read (another configuration loaded) leaves this session's macros.
+    QString other = testfixture::setupProgramCfg();
+    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"From the other file\"");
+    s.f.prompts.expectOpenFile(s.f.root.write("other.cfg", bytes(other)));
+    s.setup().Command9->click();
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+}
+
+} // namespace
+
+namespace {
+
+// A source port's file: LF line ends and a gamma the slider cannot show.
+TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {
+    QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
+    replaceCfgLine(cfg, u"ScreenGamma =", u"ScreenGamma = 63");
+    replaceCfgLine(cfg, u"Crosshairs =", u"Crosshairs = 1");
+    Started s(cfg);
+    s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+    s.startUp();
+    EXPECT_TRUE(s.setup().Option14->isChecked());
+    EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
+    s.program().mainWindow().close();
+
+    const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
+    EXPECT_FALSE(written.contains(u'\r'));
+    EXPECT_EQ(written.count(u'\n'), cfg.count(u'\n'));
+    EXPECT_EQ(lineStartingWith(written, "ScreenGamma"), "ScreenGamma = 63");
+    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode =  1");
+    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "CrossHairs =  1");
+    EXPECT_EQ(lineStartingWith(written, "ScreenWidth"), "ScreenWidth = 640");
+    EXPECT_EQ(lineStartingWith(written, "ControllerType"), "ControllerType = 1");
 }
 
 } // namespace

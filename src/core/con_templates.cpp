@@ -4,6 +4,8 @@
 #include "platform/dosfs.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <array>
 #include <QFile>
 #include <QHash>
 

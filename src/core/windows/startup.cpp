@@ -82,6 +82,7 @@ void ChangeGameFolder(Program& program, const QString& folder)
     KeepGameOriginals(program);
     InstallConTemplates(program);
     ReadBuffers(program);
+    launch::LoadModemList(program); // the networking window offers the folder's modems
 }
 
 namespace {

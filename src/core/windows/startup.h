@@ -19,7 +19,7 @@ void KeepGameOriginals(Program& program);
 // ours to replace; says in a box when they cannot be written.
 void InstallConTemplates(Program& program);
 // Every road that changes the game folder comes here: the new folder's originals are kept
-// and its texts read and shown before anything is written there.
+// and its texts (and modem list) read and shown before anything is written there.
 void ChangeGameFolder(Program& program, const QString& folder);
 // Every activation of the main window.
 void MainWindowActivated(Program& program);

@@ -8,6 +8,7 @@
 #include "core/windows/startup.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/Networkfrm.h"
 #include "launch/windows/runduke.h"
 #include "params/dat_preset.h"
 #include "platform/dosfs.h"
@@ -210,9 +211,12 @@ struct TwoFolders {
 TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
     TwoFolders t;
     const QByteArray gameA = readBytes(t.f.gameFile("GAME.CON"));
+    ASSERT_GT(t.p().networkfrm().modemlist->count(), 0);
+    QFile::remove(t.b + "/modem.pck");
     t.chooseGameFolder(t.b);
     EXPECT_EQ(t.p().core().paths.Duke3DPath, t.b);
     EXPECT_TRUE(t.p().mainWindow().setupPage().Option15->isChecked()) << "B's screen mode shown";
+    EXPECT_EQ(t.p().networkfrm().modemlist->count(), 0) << "B has no modem list";
 
     // The program changes B's files; restore, clean-up and "None" give B back its own.
     writeBytes(t.b + "/GAME.CON", "changed by a group install");

@@ -68,8 +68,9 @@ void ReplaceUserLine(QString& text, const QString& key, const QString& line)
         const qsizetype end = core::lineEnd(text, start);
         const qsizetype at = definedKeyAt(text, start, end, key);
         if (at >= 0) {
+            const QStringView comment = openBlockComment(QStringView(text).mid(at, end - at));
             const QString replacement =
-                line + openBlockComment(QStringView(text).mid(at, end - at)).toString();
+                comment.isEmpty() ? line : line + QLatin1Char(' ') + comment.toString();
             text.replace(at, end - at, replacement);
             start = at + replacement.size();
             continue; // start is this line's end now

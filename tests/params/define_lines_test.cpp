@@ -50,7 +50,7 @@ TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
         {"every define line of the key", "define ABC 1\r\ndefine ABC 2\r\n",
          "define ABC   150\r\ndefine ABC   150\r\n"},
         {"a block comment left open stays open",
-         "define ABC 100 /* the\r\n rest */\r\n", "define ABC   150/* the\r\n rest */\r\n"},
+         "define ABC 100 /* the\r\n rest */\r\n", "define ABC   150 /* the\r\n rest */\r\n"},
         {"bytes above 127 elsewhere kept", "// \xfe\r\ndefine ABC 1\r\n",
          "// \xfe\r\ndefine ABC   150\r\n"},
         {"no define line", "define DEF 1\r\n", "define DEF 1\r\n"},

@@ -25,6 +25,7 @@ struct CoreState {
     QString BackPath; // programFolder/Back
     QString CrLf = QStringLiteral("\r\n");
     QString ErrorStepCode; // code of the step under way, shown in error boxes
+    QStringList originalsNotKeptReported; // folders of copies already said to be unwritable
     QStringList stepTrace; // every step code stored, in order: what ran before a failure
     QString helpFile;      // the help file the help commands open
     TextBuffers buffers;

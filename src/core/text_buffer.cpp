@@ -10,6 +10,7 @@ bool TextBuffer::readFile(const QString& path, QString* error)
     if (!bytes)
         return false;
     m_text = fromBytes(*bytes);
+    m_read = true;
     return true;
 }
 

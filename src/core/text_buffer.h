@@ -9,7 +9,15 @@ class TextBuffer {
 public:
     const QString& text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }
-    void clear() { m_text.clear(); }
+    // Empties the text; it no longer stands for a file that was read.
+    void clear()
+    {
+        m_text.clear();
+        m_read = false;
+    }
+    // Whether the text came from a file (edits since included). A text that was not read
+    // must never be written over the file it stands for.
+    bool isRead() const { return m_read; }
 
     // Replaces the text with the file's bytes; false (text unchanged) when it cannot be read.
     bool readFile(const QString& path, QString* error = nullptr);
@@ -24,6 +32,7 @@ public:
 
 private:
     QString m_text;
+    bool m_read = false;
 };
 
 // The six buffers of the program.

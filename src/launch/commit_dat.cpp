@@ -72,15 +72,19 @@ void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
     }
 }
 
+QString noCommitDatMessage(const QString& gameFolder) {
+    return QStringLiteral("COMMIT.DAT is missing from the game folder %1, or was missing "
+                          "when the program read it. COMMIT takes its settings from "
+                          "that file: copy it from the game's installation and start "
+                          "the program again.")
+        .arg(QDir::toNativeSeparators(gameFolder));
+}
+
 bool WriteCommitDat(const core::TextBuffer& buffer, const QString& gameFolder, QString* error) {
     const QString path = platform::dosfs::join(gameFolder, kCommitDatName);
-    if (!platform::dosfs::exists(path) || buffer.text().isEmpty()) {
+    if (!platform::dosfs::exists(path) || !buffer.isRead()) {
         if (error)
-            *error = QStringLiteral("COMMIT.DAT is missing from the game folder %1, or was missing "
-                                    "when the program read it. COMMIT takes its settings from "
-                                    "that file: copy it from the game's installation and start "
-                                    "the program again.")
-                         .arg(QDir::toNativeSeparators(gameFolder));
+            *error = noCommitDatMessage(gameFolder);
         return false;
     }
     if (buffer.writeFile(path, error))

@@ -44,6 +44,9 @@ void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QStri
 // Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes nothing.
 void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
 
+// Says that the game folder had no COMMIT.DAT to read, so none is written there.
+QString noCommitDatMessage(const QString& gameFolder);
+
 // Writes the COMMIT.DAT text over the game folder's COMMIT.DAT (found ignoring case). Refuses,
 // with the reason, when the folder has no COMMIT.DAT or its text was never read: a file made
 // from nothing would hold none of the settings COMMIT needs besides the connection.

@@ -10,10 +10,12 @@ namespace params {
 // The define line of a parameter: its trimmed name, three blanks, the value in decimal.
 QString defineLine(const DatPresetRecord& record);
 
-// Replaces, in text, everything from the first occurrence of key (any letter case, also
-// inside a longer word or a comment) up to the end of that line by line. The line ends at
-// the first CR or LF after the occurrence, which is kept. A key that does not occur, or an
-// empty key, leaves the text as it is.
+// Rewrites the define lines of key: a line whose first word is "define" and whose second
+// word is key, whole and in any letter case (blanks or tabs around the words). From the key
+// to the line end the line becomes `line`; what stood before the key and the line end stay.
+// A block comment opened after the old value and not closed on that line is kept, so the
+// script's comments stay balanced. Any other line, and a longer name that merely contains
+// the key, is left alone; so is the text for a key that has no define line or is empty.
 void ReplaceUserLine(QString& text, const QString& key, const QString& line);
 
 // Writes the define line of every counted record of the files from plyr1.dat to misc4.dat

@@ -207,6 +207,7 @@ TEST(WriteCommitDat, ReplacesTheFileOfAnyLetterCaseWithTheTextAndOneLineEnd) {
     TempFolder t;
     t.write("Game/COMMIT.DAT", "old\r\n");
     core::TextBuffer b;
+    ASSERT_TRUE(b.readFile(t.file("Game/COMMIT.DAT")));
     b.setText("[Commit]\r\nCOMMTYPE = 3");
 
     QString error;
@@ -219,13 +220,15 @@ TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable)
     struct Case {
         const char* what;
         const char* commitDat; // written as a file, or made a folder when "/"
+        bool read;             // the text was read from a file, then edited
         QString text;
         const char* says;
     };
     const Case cases[] = {
-        {"no COMMIT.DAT", nullptr, "COMMTYPE = 3\r\n", "missing"},
-        {"never read", "COMMTYPE = 1\r\n", "", "missing"},
-        {"not writable", "/", "COMMTYPE = 3\r\n", "could not be written"},
+        {"no COMMIT.DAT", nullptr, true, "COMMTYPE = 3\r\n", "missing"},
+        {"never read", "COMMTYPE = 1\r\n", false, "", "missing"},
+        {"never read, edited", "COMMTYPE = 1\r\n", false, "COMMTYPE = 3\r\n", "missing"},
+        {"not writable", "/", true, "COMMTYPE = 3\r\n", "could not be written"},
     };
     for (const Case& c : cases) {
         TempFolder t;
@@ -235,6 +238,8 @@ TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable)
         else if (c.commitDat)
             t.write("Game/COMMIT.DAT", c.commitDat);
         core::TextBuffer b;
+        if (c.read)
+            ASSERT_TRUE(b.readFile(t.write("read.dat", "COMMTYPE = 1\r\n"))) << c.what;
         b.setText(c.text);
         QString error;
         EXPECT_FALSE(launch::WriteCommitDat(b, t.file("Game"), &error)) << c.what;

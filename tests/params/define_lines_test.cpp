@@ -24,36 +24,45 @@ void put(DatCounts& counts, DatPresetTables& tables, int position, int k, const 
 
 } // namespace
 
-TEST(ReplaceUserLine, RewritesFromTheFirstOccurrenceToTheLineEnd)
+TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
 {
     struct Case {
         const char* what;
         const char* text;
-        const char* key;
         const char* expected;
     };
+    // Every case rewrites the key ABC to 150.
     const Case cases[] = {
-        {"prefix and CR LF kept, comment dropped", "a\r\n  define ABC 100 // note\r\nb\r\n", "ABC",
+        {"prefix and CR LF kept, comment dropped", "a\r\n  define ABC 100 // note\r\nb\r\n",
          "a\r\n  define ABC   150\r\nb\r\n"},
-        {"an earlier comment is hit instead of the define",
-         "// ABC is the health\r\ndefine ABC 100\r\n", "ABC", "// ABC   150\r\ndefine ABC 100\r\n"},
-        {"inside a longer name, in another case", "define xabcd 1\r\ndefine ABC 100\r\n", "ABC",
-         "define xABC   150\r\ndefine ABC 100\r\n"},
-        {"LF-only text ends the line at LF", "define ABC 100\ndefine DEF 2\n", "ABC",
-         "define ABC   150\ndefine DEF 2\n"},
-        {"CR-only text", "define ABC 100\rdefine DEF 2\r", "ABC",
-         "define ABC   150\rdefine DEF 2\r"},
-        {"last line without a line end", "x\r\ndefine ABC 100", "ABC", "x\r\ndefine ABC   150"},
-        {"no occurrence leaves the text", "define DEF 1\r\n", "ABC", "define DEF 1\r\n"},
-        {"an empty key leaves the text", "define DEF 1\r\n", "", "define DEF 1\r\n"},
+        {"a comment naming the key stays", "// ABC is the health, the weaker.\r\ndefine ABC 100\r\n",
+         "// ABC is the health, the weaker.\r\ndefine ABC   150\r\n"},
+        {"a longer name holding the key stays, also before the key's line",
+         "define XABC 75\r\ndefine ABCD 50\r\ndefine ABC 100\r\n",
+         "define XABC 75\r\ndefine ABCD 50\r\ndefine ABC   150\r\n"},
+        {"tabs and other letter case", "\tDEFINE\tabc\t100\r\n", "\tDEFINE\tABC   150\r\n"},
+        {"define not first on the line", "x define ABC 100\r\n", "x define ABC 100\r\n"},
+        {"other keywords with the key", "definesound ABC X.VOC\r\nABC 1\r\n",
+         "definesound ABC X.VOC\r\nABC 1\r\n"},
+        {"LF-only text", "define ABC 100\ndefine DEF 2\n", "define ABC   150\ndefine DEF 2\n"},
+        {"CR-only text", "define ABC 100\rdefine DEF 2\r", "define ABC   150\rdefine DEF 2\r"},
+        {"last line without a line end", "x\r\ndefine ABC 100", "x\r\ndefine ABC   150"},
+        {"every define line of the key", "define ABC 1\r\ndefine ABC 2\r\n",
+         "define ABC   150\r\ndefine ABC   150\r\n"},
+        {"a block comment left open stays open",
+         "define ABC 100 /* the\r\n rest */\r\n", "define ABC   150 /* the\r\n rest */\r\n"},
+        {"bytes above 127 elsewhere kept", "// \xfe\r\ndefine ABC 1\r\n",
+         "// \xfe\r\ndefine ABC   150\r\n"},
+        {"no define line", "define DEF 1\r\n", "define DEF 1\r\n"},
     };
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.text);
-        const QString key = QString::fromLatin1(c.key);
-        ReplaceUserLine(text, key,
-                        key.isEmpty() ? QStringLiteral("   150") : QStringLiteral("ABC   150"));
+        ReplaceUserLine(text, QStringLiteral("ABC"), QStringLiteral("ABC   150"));
         EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.what;
     }
+    QString text = QStringLiteral("define DEF 1\r\n");
+    ReplaceUserLine(text, QString(), QStringLiteral("   150"));
+    EXPECT_EQ(text, QStringLiteral("define DEF 1\r\n")) << "an empty key";
 }
 
 TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder)

@@ -175,12 +175,29 @@ TEST(WriteDukeCfg, ReplacesTheFileOfAnyLetterCase) {
     testsupport::TempFolder game;
     game.write(QStringLiteral("duke3d.cfg"), "old\r\n");
     core::TextBuffer buffer;
+    ASSERT_TRUE(buffer.readFile(game.file(QStringLiteral("DUKE3D.CFG"))));
     buffer.setText(testfixture::setupProgramCfg());
 
     ASSERT_TRUE(WriteDukeCfg(buffer, game.path()));
 
     EXPECT_EQ(QDir(game.path()).entryList(QDir::Files), QStringList{"duke3d.cfg"});
     EXPECT_EQ(game.read(QStringLiteral("duke3d.cfg")), core::TextBuffer::toBytes(buffer.text()));
+}
+
+TEST(WriteDukeCfg, ATextNeverReadIsNotWritten) {
+    testsupport::TempFolder game;
+    core::TextBuffer buffer;
+    buffer.setText(QStringLiteral("[Setup]\r\n")); // edits made to a text that was never read
+    QString error;
+    EXPECT_FALSE(WriteDukeCfg(buffer, game.path(), &error));
+    EXPECT_FALSE(game.has(QStringLiteral("DUKE3D.CFG")));
+    EXPECT_EQ(error, noDukeCfgMessage(game.path()));
+
+    game.write(QStringLiteral("DUKE3D.CFG"), "[Setup]\r\n");
+    ASSERT_TRUE(buffer.readFile(game.file(QStringLiteral("DUKE3D.CFG"))));
+    buffer.clear(); // what a start-up without the file leaves
+    EXPECT_FALSE(WriteDukeCfg(buffer, game.path()));
+    EXPECT_EQ(game.read(QStringLiteral("DUKE3D.CFG")), "[Setup]\r\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/settings_io.h"
+#include "core/windows/startup.h"
 #include "core/windows/ui_helpers.h"
 #include "platform/prompts.h"
 
@@ -217,11 +218,11 @@ void Preferform::Command2_Click() {
     ls.BDDOSVMode = Option7->isChecked();
     // Taken as typed: a folder that does not exist yet is the user's to make.
     PathSettings& p = m_program.core().paths;
-    p.Duke3DPath = Text6->text();
     p.MapPath = Text5->text();
     p.CONPath = Text4->text();
     p.RTSPath = Text3->text();
     p.SessionPath = Text2->text();
+    ChangeGameFolder(m_program, Text6->text());
     SaveSettings(m_program);
     hide();
     m_program.mainWindow().ArrangeMainWindow();

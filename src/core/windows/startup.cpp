@@ -1,5 +1,6 @@
 #include "core/windows/startup.h"
 
+#include "core/con_templates.h"
 #include "core/messages.h"
 #include "core/step_error.h"
 #include "core/windows/BRENVAMain.h"
@@ -12,6 +13,7 @@
 #include "core/windows/settings_io.h"
 #include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/originals.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -42,18 +44,45 @@ void TrimPathSettings(Program& program)
 
 void KeepGameOriginals(Program& program)
 {
-    // The game's own files that clean-up and restore put back. The first start keeps the
-    // user's originals; a copy already kept is never overwritten.
-    const CoreState& c = program.core();
-    if (!dosfs::isFolder(c.paths.Duke3DPath))
+    CoreState& c = program.core();
+    const launch::KeptOriginals kept = launch::keepOriginals(c.BackPath, c.paths.Duke3DPath);
+    if (kept.notKept.isEmpty() || c.originalsNotKeptReported.contains(kept.folder))
         return;
-    dosfs::makeFolder(c.BackPath);
-    for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"}) {
-        const QString source = dosfs::join(c.paths.Duke3DPath, QLatin1String(name));
-        const QString kept = dosfs::join(c.BackPath, QLatin1String(name));
-        if (dosfs::isFile(source) && !dosfs::exists(kept))
-            dosfs::copyFile(source, kept);
-    }
+    c.originalsNotKeptReported << kept.folder;
+    program.prompts().warn(
+        QStringLiteral("Original game files not kept"),
+        QStringLiteral("The game's own %1 in %2 could not be copied to %3, so \"Restore Original "
+                       "Configuration\", the clean-up and \"None\" in a demo list cannot give "
+                       "them back. Check that the program's Back folder can be written.")
+            .arg(kept.notKept.join(QStringLiteral(", ")),
+                 QDir::toNativeSeparators(c.paths.Duke3DPath),
+                 QDir::toNativeSeparators(kept.folder)));
+}
+
+void InstallConTemplates(Program& program)
+{
+    const TemplatesInstalled done = installConTemplates(
+        program.programFolder(), program.core().paths.Duke3DPath, bundledTemplates());
+    if (done.failures.isEmpty())
+        return;
+    program.prompts().warn(
+        QStringLiteral("CON templates not made"),
+        QStringLiteral("The working CON scripts could not be made from the game's own scripts "
+                       "in %1:")
+                .arg(QDir::toNativeSeparators(program.programFolder())) +
+            QLatin1Char('\r') + done.failures.join(QLatin1Char('\r')));
+}
+
+void ChangeGameFolder(Program& program, const QString& folder)
+{
+    QString& current = program.core().paths.Duke3DPath;
+    if (folder == current)
+        return;
+    current = folder;
+    KeepGameOriginals(program);
+    InstallConTemplates(program);
+    ReadBuffers(program);
+    launch::LoadModemList(program); // the networking window offers the folder's modems
 }
 
 namespace {
@@ -100,8 +129,9 @@ void InitializeProgram(Program& program)
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Reading Buffers"), 23);
         step("B1", [&] {
-            ReadBuffers(program);
             KeepGameOriginals(program);
+            InstallConTemplates(program);
+            ReadBuffers(program);
         }, false);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Addons"), 23);
@@ -174,9 +204,8 @@ void MainWindowUnload(Program& program)
     setupfile::ControlsToCfg(program, true);
     QString error;
     const CoreState& c = program.core();
-    // An empty buffer means the game folder had no DUKE3D.CFG: writing it would leave the
-    // game a file without settings.
-    if (!c.buffers.DukeCFGBuffer.text().isEmpty()
+    // A game folder without DUKE3D.CFG gets none: it would hold no settings.
+    if (c.buffers.DukeCFGBuffer.isRead()
         && !setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, &error))
         program.prompts().warn(
             QStringLiteral("DUKE3D.CFG not written"),

@@ -12,8 +12,15 @@ void MainWindowLoad(Program& program);
 void InitializeProgram(Program& program);
 void EmptyLoadStep(Program& program);
 void TrimPathSettings(Program& program);
-// Keeps the game's own copies of the files clean-up and restore put back.
+// Keeps the game folder's own copies of the files clean-up, restore and demos put back;
+// says once in a box when they cannot be kept, and where they were to go.
 void KeepGameOriginals(Program& program);
+// Makes the program folder's CON templates from the game folder's own scripts when they are
+// ours to replace; says in a box when they cannot be written.
+void InstallConTemplates(Program& program);
+// Every road that changes the game folder comes here: the new folder's originals are kept
+// and its texts (and modem list) read and shown before anything is written there.
+void ChangeGameFolder(Program& program, const QString& folder);
 // Every activation of the main window.
 void MainWindowActivated(Program& program);
 // Shutdown when the main window closes.

@@ -4,6 +4,7 @@
 #include "core/file_helpers.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
+#include "launch/commit_dat.h"
 #include "launch/game_command_line.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
@@ -76,6 +77,20 @@ void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
     line = dukeMatchCommandLine(c);
     if (usesUserMap(c))
         copyUserMapFiles(program, c.mapFolder, c.mapFile);
+}
+
+bool GameTextsRead(core::Program& program, bool commitDat, QString* error) {
+    const core::CoreState& c = program.core();
+    QString reason;
+    if (!c.buffers.DukeCFGBuffer.isRead())
+        reason = setupfile::noDukeCfgMessage(c.paths.Duke3DPath);
+    else if (commitDat && !c.buffers.commitdatbuffer.isRead())
+        reason = noCommitDatMessage(c.paths.Duke3DPath);
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 bool WriteDukeCfgStep(core::Program& program, QString* error) {

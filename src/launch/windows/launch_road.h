@@ -23,6 +23,10 @@ void BuildDukeMatchCommandLine(core::Program& program, QString& line);
 // into the game folder, as every launch on a user map does.
 void CopyUserMapFiles(core::Program& program, const QString& folder, const QString& file);
 
+// Whether the game folder's DUKE3D.CFG (and, with commitDat, COMMIT.DAT) were read, so a launch
+// may write them; false, with the reason, before the launch changes anything.
+bool GameTextsRead(core::Program& program, bool commitDat, QString* error);
+
 // Writes the DUKE3D.CFG buffer to the game folder and sets CfgWritten; false, with the reason,
 // when the file cannot be written.
 bool WriteDukeCfgStep(core::Program& program, QString* error);

@@ -12,6 +12,7 @@
 #include "launch/demos.h"
 #include "launch/level_install.h"
 #include "launch/level_tables.h"
+#include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
@@ -113,7 +114,8 @@ void InstallDemos(core::Program& program) {
     std::array<DemoChoice, kDemoSlots> choices;
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
-    const QString back = program.core().BackPath;
+    const QString back =
+        originalsFolder(program.core().BackPath, gameFolder(program), true).path;
     const auto done = installDemos(gameFolder(program), back, choices, missingFileBox(program));
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
@@ -185,7 +187,9 @@ void CleanGameFolder(core::Program& program) {
     choices.rts = core::ticked(pref.Check4);
     choices.music = core::ticked(pref.Check7);
     choices.sounds = core::ticked(pref.Check8);
-    cleanGameFolder(gameFolder(program), program.core().BackPath, choices, missingFileBox(program));
+    cleanGameFolder(gameFolder(program),
+                    originalsFolder(program.core().BackPath, gameFolder(program), false).path,
+                    choices, missingFileBox(program));
 }
 
 void mnuCleanUpGameDirectory_Click(core::Program& program) {
@@ -206,8 +210,8 @@ void mnuRestoreCONs_Click(core::Program& program) {
                                                  "files, do you wish to proceed?"),
                                   Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
         return;
-    restoreFromBack(program.core().BackPath, gameFolder(program), originalConfigurationNames(),
-                    missingFileBox(program));
+    restoreFromBack(originalsFolder(program.core().BackPath, gameFolder(program), false).path,
+                    gameFolder(program), originalConfigurationNames(), missingFileBox(program));
     program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
     core::ReadBuffers(program);
 }

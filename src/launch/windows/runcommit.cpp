@@ -42,7 +42,8 @@ void runcommit::Form_Activate() {
     const bool plain = launch.DMPlainLaunch;
     QString line;
     QString error;
-    bool ready = plain ? plainPath(line, &error) : settingsPath(line, &error);
+    bool ready = GameTextsRead(m_program, true, &error) &&
+                 (plain ? plainPath(line, &error) : settingsPath(line, &error));
     platform::setWaitCursor(false);
     if (ready)
         ready = waitForSteps(plain ? RunPath::DukeMatchPlain : RunPath::DukeMatchWithSettings,

@@ -41,7 +41,8 @@ void runduke::Form_Activate() {
     const bool plain = launch.SPPlainLaunch;
     QString line;
     QString error;
-    bool ready = plain ? plainPath(line, &error) : settingsPath(line, &error);
+    bool ready = GameTextsRead(m_program, false, &error) &&
+                 (plain ? plainPath(line, &error) : settingsPath(line, &error));
     if (ready)
         ready = waitForSteps(
             plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings, &error);

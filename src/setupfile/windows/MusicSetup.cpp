@@ -1,4 +1,5 @@
 #include "setupfile/windows/MusicSetup.h"
+#include "setupfile/windows/binding_dialogs.h"
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
@@ -90,6 +91,10 @@ QString MusicSetup::Getstrnoqfromline(const core::TextBuffer& buff, const QStrin
 }
 
 void MusicSetup::Command2_Click() {
+    if (!DukeCfgWasRead(m_program)) {
+        reject();
+        return;
+    }
     writeMusicSettings(settings(), m_program.core().buffers.DukeCFGBuffer);
     accept();
 }

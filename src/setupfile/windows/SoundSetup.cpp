@@ -1,4 +1,5 @@
 #include "setupfile/windows/SoundSetup.h"
+#include "setupfile/windows/binding_dialogs.h"
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
@@ -195,6 +196,10 @@ QString SoundSetup::Getstrnoqfromline(const core::TextBuffer& buff, const QStrin
 }
 
 void SoundSetup::Command2_Click() {
+    if (!DukeCfgWasRead(m_program)) {
+        reject();
+        return;
+    }
     writeSoundSettings(settings(), m_program.core().buffers.DukeCFGBuffer);
     accept();
 }

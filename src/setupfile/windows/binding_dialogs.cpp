@@ -12,7 +12,17 @@
 
 namespace setupfile {
 
+bool DukeCfgWasRead(core::Program& program) {
+    const core::CoreState& c = program.core();
+    if (c.buffers.DukeCFGBuffer.isRead())
+        return true;
+    program.prompts().warn(kCfgNotWrittenTitle, noDukeCfgMessage(c.paths.Duke3DPath));
+    return false;
+}
+
 bool WriteBindingsCfg(core::Program& program) {
+    if (!DukeCfgWasRead(program))
+        return false;
     QString error;
     if (WriteDukeCfg(program.core().buffers.DukeCFGBuffer, program.core().paths.Duke3DPath, &error))
         return true;

@@ -12,6 +12,8 @@ namespace setupfile {
 // launch flag that says the file was written for a game run is left alone. A failure gets
 // a box naming the file and the reason; the buffer keeps the new lines for the next write.
 bool WriteBindingsCfg(core::Program& program);
+// True when the game folder's DUKE3D.CFG was read; otherwise one box says the folder has none.
+bool DukeCfgWasRead(core::Program& program);
 
 inline const QString kCfgNotWrittenTitle = QStringLiteral("DUKE3D.CFG not written");
 

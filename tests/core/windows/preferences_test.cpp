@@ -1,3 +1,4 @@
+#include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "support/gui/program_fixture.h"
@@ -44,6 +45,9 @@ TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
     s.pref.Text6->setText("/no/such/game folder ");
     s.pref.Text2->setText("/sessions/elsewhere");
     s.pref.Option9->setChecked(true);
+    // The new game folder is read at once: it has neither file.
+    s.f.prompts.expectMessage(core::messages::kTitleMissingGameFile)
+        .expectMessage(core::messages::kTitleMissingGameFile);
     s.pref.Command2->click();
 
     EXPECT_FALSE(launch.SPDOSVMode);

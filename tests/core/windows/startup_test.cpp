@@ -4,6 +4,7 @@
 #include "core/windows/errors.h"
 #include "core/windows/startup.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/originals.h"
 #include "support/gui/program_fixture.h"
 
 #include <QFile>
@@ -132,19 +133,32 @@ TEST(StartUp, AMissingTemplateIsFatal)
     EXPECT_FALSE(f.program().core().buffers.DefsBuffer.text().isEmpty());
 }
 
-TEST(StartUp, KeepsTheGamesOwnFilesInBackWithoutOverwriting)
+TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
 {
     ProgramFixture f;
-    QFile kept(f.programFolder() + "/Back/user.con");
     QDir().mkpath(f.programFolder() + "/Back");
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("the first original");
-    kept.close();
+    QFile unknown(f.programFolder() + "/Back/user.con"); // a copy that names no game folder
+    ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
+    unknown.write("of unknown origin");
+    unknown.close();
+    const QByteArray user = readFile(f.gameFile("USER.CON"));
     f.startUp();
-    EXPECT_EQ(readFile(f.programFolder() + "/Back/user.con"), QByteArray("the first original"));
-    EXPECT_EQ(readFile(f.programFolder() + "/Back/game.con"), readFile(f.gameFile("GAME.CON")));
-    EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke3d.cfg"), readFile(f.gameFile("DUKE3D.CFG")));
-    EXPECT_EQ(readFile(f.programFolder() + "/Back/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
+    const QString kept =
+        launch::originalsFolder(f.programFolder() + "/Back", f.gameFolder(), false).path;
+    ASSERT_TRUE(QFileInfo(kept).isDir());
+    EXPECT_EQ(readFile(kept + "/user.con"), user);
+    EXPECT_EQ(readFile(kept + "/game.con"), readFile(f.gameFile("GAME.CON")));
+    EXPECT_EQ(readFile(kept + "/Duke3d.cfg"), readFile(f.gameFile("DUKE3D.CFG")));
+    EXPECT_EQ(readFile(kept + "/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
+
+    QFile changed(f.gameFile("USER.CON"));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write("changed after the first start");
+    changed.close();
+    f.restart();
+    f.startUp();
+    EXPECT_EQ(readFile(kept + "/user.con"), user) << "a kept copy is never replaced";
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
 TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)

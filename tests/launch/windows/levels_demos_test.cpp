@@ -12,6 +12,7 @@
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
 #include "setupfile/windows/GameSettingsTab.h"
+#include "launch/originals.h"
 #include "support/gui/program_fixture.h"
 
 #include <QApplication>
@@ -535,7 +536,8 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    QFile::remove(p.core().BackPath + "/Duke3d.cfg");
+    const QString kept = launch::originalsFolder(p.core().BackPath, f.gameFolder(), false).path;
+    ASSERT_TRUE(QFile::remove(kept + "/Duke3d.cfg"));
     const QByteArray current = fileBytes(f.gameFile("DUKE3D.CFG"));
 
     f.prompts.expectMessage("Retore Configuration", Answer::Yes)
@@ -544,7 +546,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
     p.mainWindow().mnuRestoreCONs->trigger();
 
     EXPECT_EQ(f.prompts.shown()[1].text,
-              core::messages::missingFile(p.core().BackPath + "/Duke3d.cfg"));
+              core::messages::missingFile(kept + "/Duke3d.cfg"));
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), current);
     EXPECT_TRUE(f.prompts.allAnswered());
 }

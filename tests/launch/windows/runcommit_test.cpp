@@ -212,11 +212,13 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
         const char* commitDat; // "gone", "folder" or nullptr
         bool starterFails;
         QStringList says;
+        bool unread = false; // the start found no COMMIT.DAT: its text was never read
     };
     const Case cases[] = {
         {"COMMIT.DAT missing", true, true, "gone", false, {"COMMIT.DAT", "missing"}},
         {"COMMIT.DAT not writable", false, true, "folder", false, {"COMMIT.DAT", "could not"}},
         {"launcher cannot start", true, false, nullptr, true, {"could not be started"}},
+        {"COMMIT.DAT never read", false, true, nullptr, false, {"COMMIT.DAT", "missing"}, true},
     };
     for (const Case& c : cases) {
         DukeMatch d;
@@ -225,6 +227,9 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
             if (QByteArray(c.commitDat) == "folder")
                 d.f.root.makeFolder("game/COMMIT.DAT/inside");
         }
+        if (c.unread)
+            d.f.program().core().buffers.commitdatbuffer.clear();
+        const QByteArray cfg = d.read(d.f.gameFile("DUKE3D.CFG"));
         d.f.starter.succeed = !c.starterFails;
         d.state().DMPlainLaunch = c.plain;
         d.state().DMDOSVMode = c.dosBox;
@@ -243,6 +248,9 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
         if (c.commitDat && QByteArray(c.commitDat) == "gone") {
             EXPECT_FALSE(platform::dosfs::exists(d.f.gameFile("COMMIT.DAT")))
                 << c.what << ": no COMMIT.DAT made from nothing";
+        }
+        if (c.unread) {
+            EXPECT_EQ(d.read(d.f.gameFile("DUKE3D.CFG")), cfg) << c.what << ": stopped first";
         }
         EXPECT_FALSE(d.run->isVisible()) << c.what;
         QCoreApplication::processEvents();

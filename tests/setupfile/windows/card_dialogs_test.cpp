@@ -23,6 +23,7 @@ void setCfg(ProgramFixture& f, const QList<std::pair<QString, QString>>& values)
     QString text = testfixture::setupProgramCfg();
     for (const auto& [name, value] : values)
         replaceCfgLine(text, name + " =", name + " = " + value);
+    cfgBuffer(f).readFile(f.gameFile("DUKE3D.CFG"));
     cfgBuffer(f).setText(text);
 }
 

@@ -32,7 +32,7 @@ struct SlotFixture : ProgramFixture {
     SlotFixture() {
         program().core().paths.Duke3DPath = gameFolder();
         cfgFile = readAll(gameFile("DUKE3D.CFG"));
-        buffer().setText(QString::fromLatin1(cfgFile));
+        buffer().readFile(gameFile("DUKE3D.CFG"));
     }
     core::TextBuffer& buffer() { return program().core().buffers.DukeCFGBuffer; }
     QByteArray file() const { return readAll(gameFile("DUKE3D.CFG")); }

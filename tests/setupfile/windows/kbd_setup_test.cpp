@@ -36,7 +36,7 @@ struct KbdFixture : ProgramFixture {
     KbdFixture() {
         program().core().paths.Duke3DPath = gameFolder();
         cfgFile = readAll(gameFile("DUKE3D.CFG"));
-        buffer().setText(QString::fromLatin1(cfgFile));
+        buffer().readFile(gameFile("DUKE3D.CFG"));
     }
     core::TextBuffer& buffer() { return program().core().buffers.DukeCFGBuffer; }
     KbdSetup& dialog() { return program().kbdSetup(); }

@@ -1,0 +1,75 @@
+#include "launch/originals.h"
+
+#include "launch/cleanup.h"
+#include "platform/dosfs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace launch {
+
+namespace dosfs = platform::dosfs;
+
+namespace {
+
+const QString kNoteName = QStringLiteral("GameFolder.txt");
+
+QString originalsRoot(const QString& backFolder) {
+    return dosfs::join(backFolder, QStringLiteral("Originals"));
+}
+
+// One spelling per folder on disk: the names as stored, links followed.
+QString folderIdentity(const QString& folder) {
+    const QFileInfo info(dosfs::resolve(folder));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString namedFolder(const QString& copies) {
+    const auto note = dosfs::readFile(dosfs::join(copies, kNoteName));
+    if (!note)
+        return {};
+    return QString::fromUtf8(*note).trimmed();
+}
+
+} // namespace
+
+OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder,
+                                bool create) {
+    const QString root = originalsRoot(backFolder);
+    const QString identity = folderIdentity(gameFolder);
+    const QStringList existing = dosfs::list(root, QStringLiteral("*"), dosfs::Entries::Folders);
+    for (const QString& name : existing) {
+        const QString copies = dosfs::join(root, name);
+        if (namedFolder(copies) == identity)
+            return {copies, true};
+    }
+    int number = 1;
+    while (dosfs::exists(dosfs::join(root, QString::number(number))))
+        ++number;
+    const QString copies = dosfs::join(root, QString::number(number));
+    if (!create)
+        return {copies, false};
+    const bool ready = dosfs::makeFolder(copies) &&
+                       dosfs::writeFile(dosfs::join(copies, kNoteName),
+                                        identity.toUtf8() + QByteArray("\r\n"));
+    return {copies, ready};
+}
+
+KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder) {
+    if (!dosfs::isFolder(gameFolder))
+        return {};
+    const OriginalsFolder copies = originalsFolder(backFolder, gameFolder, true);
+    KeptOriginals kept{copies.path, {}};
+    for (const QString& name : originalConfigurationNames()) {
+        const QString source = dosfs::join(gameFolder, name);
+        const QString copy = dosfs::join(copies.path, name);
+        if (!dosfs::isFile(source) || (copies.ready && dosfs::exists(copy)))
+            continue;
+        if (!copies.ready || !dosfs::copyFile(source, copy))
+            kept.notKept << name;
+    }
+    return kept;
+}
+
+} // namespace launch

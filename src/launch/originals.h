@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The game's own files as they were before the program first changed them, kept for each
+// game folder apart: one folder inside Back per game folder, with a note naming the game
+// folder it belongs to. Copies in Back itself are of unknown origin and are never used.
+namespace launch {
+
+// Where a game folder's copies live.
+struct OriginalsFolder {
+    QString path;       // the game folder's own folder inside Back (a new one when none is yet)
+    bool ready = false; // it exists and names the game folder
+};
+
+// The game folder's own folder of copies; with create, one is made (and named) when the
+// game folder has none yet. Without create, a game folder that has none gets the path a
+// new one would take, which does not exist.
+OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder,
+                                bool create);
+
+// What keepOriginals did.
+struct KeptOriginals {
+    QString folder;      // where the copies are (or were to go)
+    QStringList notKept; // names present in the game folder that could not be copied
+};
+
+// Keeps a copy of each of originalConfigurationNames() that the game folder holds and its folder of
+// copies lacks yet; a copy already kept is never replaced. Nothing for a missing game folder.
+KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder);
+
+} // namespace launch

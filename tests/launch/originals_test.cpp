@@ -1,0 +1,76 @@
+#include "launch/cleanup.h"
+#include "launch/originals.h"
+#include "support/temp_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::TempFolder;
+
+namespace {
+
+struct TwoGames {
+    TempFolder t;
+    QString back = t.file("Back");
+    TwoGames() {
+        for (const char* game : {"GameA", "GameB"})
+            for (const char* name : {"GAME.CON", "USER.CON", "DEFS.CON", "DUKE.RTS", "DUKE3D.CFG"})
+                t.write(QStringLiteral("%1/%2").arg(game, name), QByteArray(game) + " " + name);
+    }
+};
+
+} // namespace
+
+TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
+    TwoGames f;
+    const KeptOriginals a = keepOriginals(f.back, f.t.file("GameA"));
+    const KeptOriginals b = keepOriginals(f.back, f.t.file("GameB"));
+    ASSERT_TRUE(a.notKept.isEmpty());
+    ASSERT_TRUE(b.notKept.isEmpty());
+    EXPECT_NE(a.folder, b.folder);
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/Duke3d.cfg"),
+              "GameB DUKE3D.CFG");
+
+    // The same folder spelt in another letter case is the same game folder.
+    f.t.write("GameA/GAME.CON", "changed by a launch");
+    EXPECT_EQ(keepOriginals(f.back, f.t.file("gamea")).folder, a.folder);
+    EXPECT_EQ(originalsFolder(f.back, f.t.file("GAMEA"), false).path, a.folder);
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON")
+        << "a kept copy is never replaced";
+
+    // Restore puts each folder's own copies back.
+    QStringList missing;
+    restoreFromBack(originalsFolder(f.back, f.t.file("GameB"), false).path, f.t.file("GameB"),
+                    originalConfigurationNames(), [&](const QString& s) { missing << s; });
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_EQ(f.t.read("GameB/GAME.CON"), "GameB GAME.CON");
+    EXPECT_EQ(f.t.read("GameA/GAME.CON"), "changed by a launch");
+}
+
+TEST(Originals, CopiesOfUnknownOriginAreNeverUsed) {
+    TwoGames f;
+    f.t.write("Back/game.con", "whose?");
+    const OriginalsFolder none = originalsFolder(f.back, f.t.file("GameA"), false);
+    EXPECT_FALSE(none.ready);
+    EXPECT_FALSE(QFileInfo::exists(none.path));
+
+    QStringList missing;
+    cleanGameFolder(f.t.file("GameA"), none.path, {.cons = true},
+                    [&](const QString& s) { missing << s; });
+    EXPECT_EQ(f.t.read("GameA/GAME.CON"), "GameA GAME.CON") << "neither deleted nor replaced";
+    EXPECT_EQ(missing.size(), 4);
+}
+
+TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
+    TwoGames f;
+    f.t.write("Back", "a file where the folder should be");
+    f.t.write("GameA/DUKE.RTS", "x");
+    QFile::remove(f.t.file("GameA/DEFS.CON"));
+    const KeptOriginals kept = keepOriginals(f.back, f.t.file("GameA"));
+    EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts"}));
+    EXPECT_TRUE(kept.folder.startsWith(f.back));
+    EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
+}

@@ -127,8 +127,6 @@ TEST(RealGame, ALaunchWithParametersAndBothAddonsChangesOnlyTheirLines) {
         QByteArray expected = testsupport::gameScript(e);
         expected.replace("include\tdefs.con", "include DN3DDEFS.CON");
         expected.replace("INCLUDE USER.CON", "include DN3DUSER.CON");
-        if (e == LineEnds::Lf)
-            expected += "\r\n"; // the one line end every write-out adds
         EXPECT_EQ(game.left(added) + game.mid(added + addedScript.size()), expected)
             << "everything else is the game's own, byte for byte";
 

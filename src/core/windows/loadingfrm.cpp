@@ -28,8 +28,8 @@ const QRect kCaptionBand(20, 146, 460, 46);
 constexpr int kPlaySpeed = 3;
 // Every caption holds start-up while it plays, so its effect is fitted into a short time: a
 // phase of start-up in a few frames, an add-on's name, one of possibly dozens, in about one.
-constexpr int kPhaseCaptionMs = 90;
-constexpr int kAddonCaptionMs = 20;
+constexpr int kPhaseCaptionMs = 80;
+constexpr int kAddonCaptionMs = 15;
 // What a caption may take beyond its own animation before start-up goes on without it.
 constexpr int kWaitMargin = 1500;
 } // namespace

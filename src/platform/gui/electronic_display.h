@@ -55,7 +55,6 @@ class ElectronicDisplay : public QWidget {
     int letterSpacing() const { return m_letterSpacing; }
     bool shadow() const { return m_shadow; }
     int holdTime() const { return m_holdMs; }
-    int playTime() const { return m_playMs; }
     bool isPlaying() const { return m_playing; }
     // Length of the animation for the current effect and the given speed (the play time when
     // one is set), before scaling.

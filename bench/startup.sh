@@ -19,16 +19,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-7}"
 
-"$root/scripts/install-deps.sh"
-if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libbenchmark-dev
-fi
-
+"$root/scripts/install-deps.sh" libbenchmark-dev
 "$root/scripts/build.sh"
-cmake -S "$root" -B "$root/build" >/dev/null # finds the benchmark library if it just arrived
 cmake --build "$root/build" --target bare_window startup_bench settings_bench
 
 work="$(mktemp -d)"
@@ -44,6 +36,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
     status=$?
 
 echo
-echo "Settings round trip on a 6 KB DUKE3D.CFG:"
+echo "Settings round trip on a 6 KB DUKE3D.CFG (target: well under 1 ms):"
 "$root/build/bench/settings_bench" --benchmark_min_time=0.2
 exit "${status:-0}"

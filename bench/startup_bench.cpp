@@ -168,7 +168,10 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "\n");
 
-    std::printf("Start-up until the main window shows, median of %d paired runs\n", runs);
+    std::printf("Start-up until the main window shows, median of %d paired runs\n"
+                "(splash on: splash and animated messages on, a new user's settings; "
+                "splash off: both off)\n",
+                runs);
     std::printf("%-38s %10s %10s %7s  %s\n", "case", "program", "bare", "ratio", "target");
     bool allMet = true;
     for (const Case& c : cases) {

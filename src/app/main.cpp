@@ -4,6 +4,7 @@
 #include "platform/dosfs.h"
 #include "platform/gui/fluid_sequencer.h"
 #include "platform/gui/qt_prompts.h"
+#include "platform/gui/startup_probe.h"
 #include "platform/gui/text_help_viewer.h"
 #include "platform/help_viewer.h"
 #include "platform/settings_store.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<platform::MidiSequencer> sequencer = platform::makeSystemSequencer();
     core::Program program(QApplication::applicationDirPath(),
                           {settings, prompts, starter, help, *sequencer});
+    if (qEnvironmentVariableIsSet(platform::kExitWhenShownVariable))
+        platform::exitWhenFirstShown(program.mainWindow());
     program.mainWindow().Form_Load();
     return app.exec();
 }

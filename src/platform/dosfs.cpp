@@ -68,10 +68,14 @@ bool exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(r
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(resolve(path)).isFile(); }
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(resolve(path)).isDir(); }
 
-bool matches(const QString& name, const QString& pattern)
+namespace {
+
+// The pattern as an expression, built once for a whole folder listing; none for a pattern
+// that takes every name.
+std::optional<QRegularExpression> patternExpression(const QString& pattern)
 {
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
-        return true;
+        return std::nullopt;
     QString rx;
     for (const QChar c : pattern) {
         if (c == QLatin1Char('*'))
@@ -87,9 +91,20 @@ bool matches(const QString& name, const QString& pattern)
         stem.chop(4); // "\\..*"
         rx = QStringLiteral("(?:%1)|(?:%2)").arg(rx, stem);
     }
-    const QRegularExpression re(QRegularExpression::anchoredPattern(rx),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
+    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+bool matchesExpression(const std::optional<QRegularExpression>& expression, const QString& name)
+{
+    return !expression || expression->match(name).hasMatch();
+}
+
+} // namespace
+
+bool matches(const QString& name, const QString& pattern)
+{
+    return matchesExpression(patternExpression(pattern), name);
 }
 
 QStringList list(const QString& folder, const QString& pattern, Entries entries)
@@ -104,9 +119,10 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
         f |= QDir::Dirs;
     else
         f |= QDir::Files | QDir::Dirs;
+    const auto expression = patternExpression(pattern);
     QStringList out;
     for (const QString& e : dir.entryList(f, QDir::NoSort))
-        if (matches(e, pattern))
+        if (matchesExpression(expression, e))
             out << e;
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);

@@ -106,6 +106,15 @@ inline QString setupProgramCfg(const QString& lineEnd = QStringLiteral("\r\n")) 
     return dukeCfgLines(setupProgramCfgLines(), lineEnd);
 }
 
+// The setup program's file grown to at least `bytes` characters with extra joystick lines
+// "JoystickButton<n> = "Fire"" (n counting from 0), the size of a well-used file.
+inline QString paddedSetupProgramCfg(int bytes) {
+    QString text = setupProgramCfg();
+    for (int n = 0; text.size() < bytes; ++n)
+        text += QStringLiteral("JoystickButton%1 = \"Fire\"\r\n").arg(n);
+    return text;
+}
+
 // The whole line of the text that starts with prefix (ignoring case); empty when none.
 inline QString lineStartingWith(const QString& text, const QString& prefix) {
     const QStringList lines =

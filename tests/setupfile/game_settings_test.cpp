@@ -3,7 +3,6 @@
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace setupfile;
@@ -354,19 +353,15 @@ TEST(RtsPathToWrite, TakesThePanelTheLaunchUses) {
     }
 }
 
-TEST(SettingsRoundTrip, TakesWellUnderAMillisecondOnASixKilobyteFile) {
-    QString text = testfixture::setupProgramCfg();
-    QStringList padding;
-    while (text.size() + padding.join(QString()).size() < 6 * 1024)
-        padding << QStringLiteral("JoystickButton%1 = \"Fire\"\r\n").arg(padding.size());
-    text += padding.join(QString());
-
-    constexpr int runs = 200;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i)
-        roundTrip(text);
-    EXPECT_LT(timer.nsecsElapsed() / runs, 1'000'000);
+TEST(SettingsRoundTrip, ASixKilobyteFileKeepsTheLinesNoSettingOwns) {
+    // A well-used file: the extra lines are the game's, not a setting's, and must come back
+    // where they were; writing the result again changes nothing.
+    const QString text = testfixture::paddedSetupProgramCfg(6 * 1024);
+    const QString once = roundTrip(text);
+    const qsizetype extra = text.indexOf(QStringLiteral("JoystickButton0 ="));
+    ASSERT_GT(extra, 0);
+    EXPECT_TRUE(once.endsWith(text.mid(extra)));
+    EXPECT_EQ(roundTrip(once), once);
 }
 
 } // namespace

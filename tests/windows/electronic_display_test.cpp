@@ -153,3 +153,31 @@ TEST(ElectronicDisplay, FillsTheContainerItIsAttachedTo) {
     box.resize(50, 50);
     EXPECT_EQ(d->geometry(), QRect(0, 0, 100, 20));
 }
+
+TEST(ElectronicDisplay, APlayTimeFitsAnyEffectIntoIt) {
+    ElectronicDisplay d, own;
+    d.setTimeScale(1);
+    d.setPlayTime(90);
+    for (int effect : {0, 16, 23, 25}) {
+        d.setEffect(effect);
+        own.setEffect(effect);
+        for (int speed : {1, 3}) {
+            EXPECT_EQ(d.animationLength(speed), 90) << "effect " << effect << " speed " << speed;
+            ASSERT_GT(own.animationLength(speed), 90) << "effect " << effect;
+        }
+    }
+
+    // Effect 25 takes 1.5 s of its own at speed 1; fitted, it reports after the play time.
+    QSignalSpy finished(&d, &ElectronicDisplay::finished);
+    QElapsedTimer clock;
+    play(d, QStringLiteral("Loading...Addons"), 25, 1);
+    EXPECT_EQ(d.playLength(), 90);
+    clock.start();
+    ASSERT_TRUE(finished.wait(own.animationLength(1) / 2));
+    EXPECT_GE(clock.elapsed(), 88);
+
+    // Without a play time the effect has its own length again.
+    d.setPlayTime(0);
+    EXPECT_EQ(d.animationLength(1), own.animationLength(1));
+}
+

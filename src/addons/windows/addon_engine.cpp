@@ -90,7 +90,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
         p.setTag(slot, addname);
         p.AddonCommand[slot]->setText(load.caption);
         if (core::ticked(program.preferform().showEMmess))
-            core::loadingdisplay(program, load.caption, 23);
+            core::loadingdisplay(program, load.caption, 23, core::CaptionPace::Addon);
         p.AddonCommand[slot]->setEnabled(true);
         p.AddonEnabled[slot]->setEnabled(true);
     } catch (const std::exception&) {

@@ -26,6 +26,10 @@ namespace {
 // The caption band of the splash picture.
 const QRect kCaptionBand(20, 146, 460, 46);
 constexpr int kPlaySpeed = 3;
+// Every caption holds start-up while it plays, so its effect is fitted into a short time: a
+// phase of start-up in a few frames, an add-on's name, one of possibly dozens, in about one.
+constexpr int kPhaseCaptionMs = 80;
+constexpr int kAddonCaptionMs = 15;
 // What a caption may take beyond its own animation before start-up goes on without it.
 constexpr int kWaitMargin = 1500;
 } // namespace
@@ -80,7 +84,7 @@ platform::ElectronicDisplay& loadingfrm::display() {
     return *m_display;
 }
 
-void loadingfrm::loadingdisplay(const QString& LDCaption, int LDEffect) {
+void loadingfrm::loadingdisplay(const QString& LDCaption, int LDEffect, CaptionPace pace) {
     if (!ticked(m_program.preferform().showEMmess)) {
         Label1->show();
         picDisplay->hide();
@@ -100,6 +104,7 @@ void loadingfrm::loadingdisplay(const QString& LDCaption, int LDEffect) {
     d.setCaption(LDCaption);
     d.setShadow(true);
     d.setHoldTime(0);
+    d.setPlayTime(pace == CaptionPace::Addon ? kAddonCaptionMs : kPhaseCaptionMs);
     d.start(kPlaySpeed);
     picDisplay->show();
     emit captionShown(LDCaption);
@@ -144,8 +149,8 @@ void hideSplash(Program& program) {
         splash->hide();
 }
 
-void loadingdisplay(Program& program, const QString& caption, int effect) {
-    program.splash().loadingdisplay(caption, effect);
+void loadingdisplay(Program& program, const QString& caption, int effect, CaptionPace pace) {
+    program.splash().loadingdisplay(caption, effect, pace);
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/windows/startup_steps.h"
+
 #include <QWidget>
 
 class QEventLoop;
@@ -32,7 +34,8 @@ class loadingfrm : public QWidget {
 
     // Shows the caption; an animated caption is waited for until it has played, or until the
     // wait limit has passed (a display that never reports must not hold start-up).
-    void loadingdisplay(const QString& LDCaption, int LDEffect);
+    void loadingdisplay(const QString& LDCaption, int LDEffect,
+                        CaptionPace pace = CaptionPace::Phase);
     // The display's report that the caption has finished playing.
     void VBMaxElectronicDisplay_Finished(platform::ElectronicDisplay* roEDisp);
     bool displayFinished() const { return m_displayFinished; }

@@ -145,7 +145,13 @@ void ElectronicDisplay::setHoldTime(int ms) {
     m_holdMs = std::max(0, ms);
 }
 
+void ElectronicDisplay::setPlayTime(int ms) {
+    m_playMs = std::max(0, ms);
+}
+
 int ElectronicDisplay::animationLength(int speed) const {
+    if (m_playMs > 0)
+        return m_playMs;
     static const int base[EffectCount] = {1300, 1200, 1100, 1100, 1500, 1000, 1000, 1000, 1400,
                                           1400, 1100, 1100, 1100, 1100, 1100, 1300, 1500, 1500,
                                           1300, 1300, 1200, 1400, 1400, 1200, 1200, 1500};
@@ -161,8 +167,8 @@ void ElectronicDisplay::start(int speed) {
     m_progress = m_lengthMs > 0 ? 0 : 1;
     m_clock.start();
     // A zero-length caption completes on the next pass of the event loop, never inside start().
-    const bool instant = m_lengthMs == 0 && std::lround(m_holdMs * m_timeScale) == 0;
-    m_timer.start(instant ? 0 : TickMs);
+    const qint64 end = m_lengthMs + std::lround(m_holdMs * m_timeScale);
+    m_timer.start(int(std::clamp<qint64>(end, 0, TickMs)));
     update();
 }
 
@@ -183,9 +189,14 @@ void ElectronicDisplay::tick() {
     const qint64 elapsed = m_clock.elapsed();
     m_progress = m_lengthMs > 0 ? clamp01(double(elapsed) / m_lengthMs) : 1;
     update();
-    const qint64 hold = std::lround(m_holdMs * m_timeScale);
-    if (elapsed >= m_lengthMs + hold)
+    const qint64 end = m_lengthMs + std::lround(m_holdMs * m_timeScale);
+    if (elapsed >= end) {
         endCaption();
+        return;
+    }
+    // The last frame comes when the caption is due, not at the next whole frame: a short
+    // caption must not last a frame longer than asked.
+    m_timer.setInterval(int(std::clamp<qint64>(end - elapsed, 1, TickMs)));
 }
 
 void ElectronicDisplay::endCaption() {

@@ -41,6 +41,9 @@ class ElectronicDisplay : public QWidget {
     void setShadow(bool on);
     // How long the completed caption stays before `finished` is emitted, in ms.
     void setHoldTime(int ms);
+    // Fits every effect into `ms`, its frames spread over that time, in place of the effect's
+    // own length at the chosen speed; 0 gives each effect its own length again.
+    void setPlayTime(int ms);
     // Plays the caption. Speed 1 is the slowest; higher numbers play faster.
     void start(int speed = 1);
     // Ends the caption at once, without reporting, and blanks the panel.
@@ -53,8 +56,11 @@ class ElectronicDisplay : public QWidget {
     bool shadow() const { return m_shadow; }
     int holdTime() const { return m_holdMs; }
     bool isPlaying() const { return m_playing; }
-    // Length of the animation for the current effect and the given speed, before scaling.
+    // Length of the animation for the current effect and the given speed (the play time when
+    // one is set), before scaling.
     int animationLength(int speed) const;
+    // How long the caption last started plays, in ms, after scaling.
+    int playLength() const { return m_lengthMs; }
 
     // Scales every animation: 1 normal, 0 zero-length (the caption completes on the next
     // pass of the event loop). New displays take the default; tests set it to 0.
@@ -101,6 +107,7 @@ class ElectronicDisplay : public QWidget {
     int m_letterSpacing = 0;
     bool m_shadow = false;
     int m_holdMs = 0;
+    int m_playMs = 0;
     int m_lengthMs = 0;
     bool m_playing = false;
     bool m_shown = false; // a caption is on the panel (playing or completed)

@@ -3,10 +3,12 @@
 #include "core/windows/loadingfrm.h"
 #include "core/windows/startup.h"
 #include "platform/gui/electronic_display.h"
+#include "support/addon_builder.h"
 #include "support/gui/program_fixture.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -117,3 +119,57 @@ TEST(Splash, ACaptionThatNeverFinishesDoesNotHoldStartUp) {
     EXPECT_TRUE(splash.displayFinished());
     EXPECT_EQ(reports, 1);
 }
+
+TEST(Splash, CaptionsArePacedForAQuickStartEvenWithThirtyAddons) {
+    ProgramFixture f;
+    const QString addons = f.root.makeFolder("many addons");
+    for (int i = 1; i <= 30; ++i)
+        testsupport::AddonBuilder(QStringLiteral("Add-on %1").arg(i))
+            .writeTo(addons, QStringLiteral("ADD%1").arg(i, 2, 10, QLatin1Char('0')));
+    f.settings.set("Paths", "AddonPath", addons);
+    f.settings.set("Preferences", "ShowSplash", "1");
+    f.settings.set("Preferences", "showEMMess", "1");
+    loadingfrm& splash = f.program().splash();
+    platform::ElectronicDisplay& display = splash.display();
+    display.setTimeScale(1); // real pacing
+
+    struct Played {
+        QString caption;
+        int length = 0;
+        int framesWhilePlaying = 0;
+    };
+    QList<Played> played;
+    QObject::connect(&splash, &loadingfrm::captionShown,
+                     [&](const QString& c) { played.append({c, display.playLength(), 0}); });
+    // Each caption is drawn while it plays, not only skipped to its end.
+    struct FrameCounter : QObject {
+        QList<Played>* played;
+        platform::ElectronicDisplay* display;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && display->isPlaying() && !played->isEmpty())
+                ++played->last().framesWhilePlaying;
+            return false;
+        }
+    } frames;
+    frames.played = &played;
+    frames.display = &display;
+    display.installEventFilter(&frames);
+
+    f.startUp();
+
+    ASSERT_EQ(played.size(), 34);
+    int total = 0;
+    for (const Played& p : played) {
+        total += p.length;
+        EXPECT_GT(p.framesWhilePlaying, 0) << qPrintable(p.caption);
+    }
+    EXPECT_LT(total, 1000) << "the captions alone would hold start-up this long";
+    for (int i : {0, 1, 2, 33})
+        EXPECT_EQ(played[i].caption, kCaptions[i == 33 ? 3 : i]);
+    // The add-on names pass faster than the start-up phases, and still play.
+    for (int i = 3; i < 33; ++i) {
+        EXPECT_GT(played[i].length, 0) << qPrintable(played[i].caption);
+        EXPECT_LT(played[i].length, played[0].length) << qPrintable(played[i].caption);
+    }
+}
+

@@ -56,6 +56,26 @@ ScriptedPrompts& ScriptedPrompts::expectColour(std::optional<unsigned> a)
     return *this;
 }
 
+ScriptedPrompts::~ScriptedPrompts()
+{
+    failUnasked();
+}
+
+void ScriptedPrompts::clear()
+{
+    failUnasked();
+    m_shown.clear();
+}
+
+void ScriptedPrompts::failUnasked()
+{
+    for (const Expected& e : m_script)
+        ADD_FAILURE() << "Scripted " << kindName(e.kind)
+                      << (e.title.isEmpty() ? std::string() : " \"" + e.title.toStdString() + "\"")
+                      << " was never asked for";
+    m_script.clear();
+}
+
 QStringList ScriptedPrompts::shownTitles() const
 {
     QStringList t;

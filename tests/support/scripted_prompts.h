@@ -8,9 +8,16 @@
 namespace testsupport {
 
 // Prompts that answer from a script. A prompt that the script did not expect fails
-// the running test and gets the cancelling answer, so a test never blocks.
+// the running test and gets the cancelling answer, so a test never blocks. A scripted
+// answer that was never asked for fails the test too, when the script is cleared or
+// dropped at the end of the test.
 class ScriptedPrompts : public platform::Prompts {
 public:
+    ScriptedPrompts() = default;
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+    ~ScriptedPrompts() override;
+
     enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Font, Colour };
 
     struct Shown {
@@ -34,7 +41,8 @@ public:
     const QList<Shown>& shown() const { return m_shown; }
     QStringList shownTitles() const;
     bool allAnswered() const { return m_script.empty(); }
-    void clear() { m_script.clear(); m_shown.clear(); }
+    // Starts a new script; answers still waiting fail the test.
+    void clear();
 
     platform::Answer message(const QString& title, const QString& text, platform::Buttons buttons,
                              platform::Icon icon) override;
@@ -58,6 +66,7 @@ private:
         std::optional<unsigned> colour;
     };
     const Expected* next(Kind kind, const QString& title, const QString& text);
+    void failUnasked();
 
     std::deque<Expected> m_script;
     Expected m_current;

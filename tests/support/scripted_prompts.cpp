@@ -87,6 +87,8 @@ QStringList ScriptedPrompts::shownTitles() const
 const ScriptedPrompts::Expected* ScriptedPrompts::next(Kind kind, const QString& title,
                                                        const QString& text)
 {
+    if (whileShown)
+        whileShown();
     if (m_script.empty() || m_script.front().kind != kind
         || (!m_script.front().title.isEmpty() && m_script.front().title != title)) {
         ADD_FAILURE() << "Unexpected " << kindName(kind) << " \"" << title.toStdString()

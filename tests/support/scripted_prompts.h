@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 namespace testsupport {
 
@@ -36,6 +37,9 @@ public:
     ScriptedPrompts& expectFolder(std::optional<QString> answer);
     ScriptedPrompts& expectFont(std::optional<platform::FontChoice> answer);
     ScriptedPrompts& expectColour(std::optional<unsigned> answer);
+
+    // Run as each prompt is shown, e.g. to put a real dialog over the asking window.
+    std::function<void()> whileShown;
 
     // Every prompt shown so far, in order.
     const QList<Shown>& shown() const { return m_shown; }

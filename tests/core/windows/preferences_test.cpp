@@ -1,11 +1,16 @@
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "support/gui/covering_dialog.h"
 #include "support/gui/program_fixture.h"
+#include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::Preferform;
@@ -17,23 +22,38 @@ namespace {
 struct Shown {
     ProgramFixture f;
     Preferform& pref;
-    Shown() : pref((f.startUp(), f.program().preferform())) {
+    Shown() : pref((f.startUp(), f.program().preferform())) { showAgain(); }
+    void showAgain() {
         pref.show();
-        pref.Form_Activate();
+        pref.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&pref));
+    }
+    // A click, then whatever dialog it showed has closed and the window is active again.
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        if (pref.isVisible())
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &pref; }));
+    }
+    void openTab(int i) {
+        QTabBar* bar = pref.SSTab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        ASSERT_EQ(pref.SSTab1->currentIndex(), i);
     }
 };
 
 } // namespace
 
-TEST(Preferences, ActivationRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
+TEST(Preferences, ShowingRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
     Shown s;
     s.pref.Text6->setText("/typed/but/not/confirmed");
-    s.pref.Option2->setChecked(true);
-    s.pref.Form_Activate(); // back from the main window
+    s.pref.close();
+    s.f.program().core().paths.MapPath = "/changed/elsewhere";
+    s.f.program().state().launch.SPDOSVMode = false;
+    s.showAgain();
     EXPECT_EQ(s.pref.Text6->text(), s.f.gameFolder());
-    EXPECT_EQ(s.pref.Text5->text(), s.f.mapFolder());
-    EXPECT_TRUE(s.pref.Option1->isChecked());
-    EXPECT_FALSE(s.pref.Option2->isChecked());
+    EXPECT_EQ(s.pref.Text5->text(), "/changed/elsewhere");
+    EXPECT_FALSE(s.pref.Option1->isChecked());
+    EXPECT_TRUE(s.pref.Option2->isChecked());
 }
 
 TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
@@ -62,7 +82,8 @@ TEST(Preferences, CancelRestoresLaunchModesAndPlayTestMapOnly) {
     Shown s;
     s.pref.Text1->setText("/maps/SHOWN.MAP");
     s.pref.Check4->setChecked(true);
-    s.pref.Form_Activate(); // the map shown when last activated
+    s.pref.hide();
+    s.showAgain(); // the map shown when last shown
     s.pref.Text1->setText("/maps/PICKED.MAP");
     s.pref.Option4->setChecked(true);
     s.pref.Check4->setChecked(false); // "Remove all *.RTS files " unticked
@@ -141,4 +162,42 @@ TEST(Preferences, SelectMapAndFolderPickers) {
     EXPECT_EQ(s.f.program().core().paths.Duke3DPath, s.f.gameFolder())
         << "folders are stored only by OK";
     EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+// The pickers' own dialogs close over the window; that must not undo what they chose.
+TEST(Preferences, AFolderPickedThroughItsDialogIsKeptAndStoredByOk) {
+    Shown s;
+    testsupport::coverPromptsWithDialogs(s.f.prompts);
+    s.click(s.pref.Option2); // single player: DOS Real, not yet confirmed
+    s.openTab(2);
+    s.f.prompts.expectFolder(QString("/picked/game")).expectFolder(QString("/picked/maps"));
+    s.click(s.pref.Command7);
+    s.click(s.pref.Command4);
+    EXPECT_EQ(s.pref.Text6->text(), "/picked/game");
+    EXPECT_EQ(s.pref.Text5->text(), "/picked/maps");
+    EXPECT_TRUE(s.pref.Option2->isChecked());
+
+    s.click(s.pref.Command2);
+    EXPECT_EQ(s.f.program().core().paths.Duke3DPath, "/picked/game");
+    EXPECT_EQ(s.f.program().core().paths.MapPath, "/picked/maps");
+    EXPECT_FALSE(s.f.program().state().launch.SPDOSVMode);
+}
+
+TEST(Preferences, CancelAfterSelectMapRestoresTheMapAndShowingAgainRefillsTheFolders) {
+    Shown s;
+    testsupport::coverPromptsWithDialogs(s.f.prompts);
+    s.openTab(2);
+    s.f.prompts.expectFolder(QString("/picked/rts"));
+    s.click(s.pref.Command5);
+    s.openTab(1);
+    s.f.prompts.expectOpenFile(QString("/maps/ARENA.MAP"));
+    s.click(s.pref.Command1);
+    EXPECT_EQ(s.pref.Text1->text(), "/maps/ARENA.MAP");
+
+    s.click(s.pref.Cancel);
+    EXPECT_EQ(s.pref.Text1->text(), "");
+    s.showAgain();
+    EXPECT_EQ(s.pref.Text3->text(), s.f.program().core().paths.RTSPath)
+        << "an unconfirmed folder is gone when the window is shown again";
+    EXPECT_NE(s.pref.Text3->text(), "/picked/rts");
 }

@@ -4,6 +4,7 @@
 #include "launch/windows/runcommit.h"
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace launch;
@@ -247,6 +250,58 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
         EXPECT_FALSE(d.run->isVisible()) << c.what;
         QCoreApplication::processEvents();
         EXPECT_EQ(d.f.program().existing<runcommit>(), nullptr) << c.what;
+    }
+}
+
+// Level maps and their music go into the game folder during preparation; a launch that
+// stops after that takes them out again, as Ok does after a game.
+TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
+    struct Case {
+        const char* what;
+        bool dukeMatch;
+        bool starterFails;
+    };
+    const Case cases[] = {
+        {"single player, launcher starts", false, false},
+        {"single player, launcher cannot start", false, true},
+        {"DukeMatch, launcher starts", true, false},
+        {"DukeMatch, launcher cannot start", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DukeMatch d;
+        d.f.root.write("maps/DM1.MID", "its music");
+        d.state().levelList.at(0, 0) = {"DM1.MAP", d.f.mapFolder() + "/DM1.MAP"};
+        d.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        d.state().SPDOSVMode = d.state().DMDOSVMode = true;
+        d.f.starter.succeed = !c.starterFails;
+        LaunchPage& lp = d.lp();
+        (c.dukeMatch ? lp.plylistdm : lp.plylistsp)->setChecked(true);
+        if (c.starterFails)
+            d.f.prompts.expectMessage("Launch stopped");
+
+        core::BRENVAMain& main = d.f.program().mainWindow();
+        main.show();
+        main.showPage(core::BRENVAMain::LaunchPageIndex);
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTabBar* tabs = lp.SSTab2->tabBar();
+        QWidget* panel = c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(lp.SSTab2->indexOf(panel)).center());
+        QTest::mouseClick(c.dukeMatch ? lp.Command3 : lp.cmdButtonSPDefault, Qt::LeftButton);
+        RunWindow* run = c.dukeMatch ? static_cast<RunWindow*>(d.f.program().existing<runcommit>())
+                                     : d.f.program().existing<runduke>();
+        ASSERT_NE(run, nullptr);
+        // The launch runs once the window is on the screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.f.starter.requests.isEmpty(); }));
+        EXPECT_EQ(run->isVisible(), !c.starterFails);
+
+        const QStringList music =
+            platform::dosfs::list(d.f.gameFolder(), "*.mid", platform::dosfs::Entries::Files);
+        EXPECT_EQ(QFile::exists(d.f.gameFile("E1L1.MAP")), !c.starterFails);
+        EXPECT_EQ(music.isEmpty(), c.starterFails) << music.join(", ").toStdString();
+        if (!c.starterFails)
+            run->Command1_Click();
     }
 }
 

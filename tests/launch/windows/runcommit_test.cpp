@@ -80,6 +80,9 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     d.lp().Check5->setChecked(true);
     d.pick(d.lp().FileListMAPdm, 0);
     ASSERT_EQ(d.lp().FileListMAPdm->FileName(), "DM1.MAP");
+    d.pick(d.lp().FilelistCONcgpdm, d.lp().FilelistCONcgpdm->ListCount() - 1);
+    ASSERT_EQ(d.lp().FilelistCONcgpdm->FileName(), "DEMO.CGP");
+    ASSERT_TRUE(d.lp().chkboxloadconcgpdm->isChecked());
     d.lp().Command3->click();
     EXPECT_TRUE(d.state().DMPlainLaunch);
     EXPECT_TRUE(d.run->isVisible());
@@ -93,8 +96,11 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     ASSERT_EQ(d.f.starter.requests.size(), 1);
     const platform::LaunchRequest& r = d.f.starter.requests[0];
     EXPECT_EQ(r.launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
-    EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP ");
+    EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP  /XDEMOgame.con");
     EXPECT_EQ(QDir::currentPath(), d.f.gameFolder());
+    EXPECT_EQ(d.read(d.f.gameFile("DEMOgame.con")),
+              d.read(d.f.programFolder() + "/demo/con/DEMOGAME.CON"))
+        << "the chosen CON group is installed";
 
     EXPECT_EQ(
         d.read(d.f.gameFile("COMMIT.DAT")),

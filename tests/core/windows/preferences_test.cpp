@@ -2,6 +2,7 @@
 #include "core/windows/Preferform.h"
 #include "support/gui/covering_dialog.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,11 +23,7 @@ struct Shown {
     ProgramFixture f;
     Preferform& pref;
     Shown() : pref((f.startUp(), f.program().preferform())) { showAgain(); }
-    void showAgain() {
-        pref.show();
-        pref.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&pref));
-    }
+    void showAgain() { EXPECT_TRUE(testsupport::showActivated(pref)); }
     // A click, then whatever dialog it showed has closed and the window is active again.
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);
@@ -35,8 +31,7 @@ struct Shown {
             EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &pref; }));
     }
     void openTab(int i) {
-        QTabBar* bar = pref.SSTab1->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        testsupport::clickTab(*pref.SSTab1, pref.SSTab1->widget(i));
         ASSERT_EQ(pref.SSTab1->currentIndex(), i);
     }
 };

@@ -7,13 +7,13 @@
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -262,13 +262,10 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
 TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     Started s;
     core::BRENVAMain& main = s.f.program().mainWindow();
-    main.show();
     main.showPage(core::BRENVAMain::LaunchPageIndex);
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(testsupport::showActivated(main));
     LaunchPage& lp = s.lp();
-    QTabBar* tabs = lp.SSTab2->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(lp.SSTab2->indexOf(lp.dukeMatchTab)).center());
+    testsupport::clickTab(*lp.SSTab2, lp.dukeMatchTab);
     QComboBox* names = lp.Combo2;
     ASSERT_TRUE(names->isVisible());
     const int before = names->count();

@@ -13,6 +13,7 @@
 #include "platform/gui/list_boxes.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -344,12 +344,10 @@ TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
     ProgramFixture f;
     f.startUp();
     core::BRENVAMain& main = f.program().mainWindow();
-    main.show();
     main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActivated(main));
     LaunchPage& lp = main.launchPage();
-    QTabBar* tabs = lp.SSTab2->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(lp.SSTab2->indexOf(lp.levelsTab)).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
     const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);

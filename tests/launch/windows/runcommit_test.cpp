@@ -6,13 +6,13 @@
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -287,13 +287,9 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
             d.f.prompts.expectMessage("Launch stopped");
 
         core::BRENVAMain& main = d.f.program().mainWindow();
-        main.show();
         main.showPage(core::BRENVAMain::LaunchPageIndex);
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        QTabBar* tabs = lp.SSTab2->tabBar();
-        QWidget* panel = c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab;
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(lp.SSTab2->indexOf(panel)).center());
+        ASSERT_TRUE(testsupport::showActivated(main));
+        testsupport::clickTab(*lp.SSTab2, c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab);
         QTest::mouseClick(c.dukeMatch ? lp.Command3 : lp.cmdButtonSPDefault, Qt::LeftButton);
         RunWindow* run = c.dukeMatch ? static_cast<RunWindow*>(d.f.program().existing<runcommit>())
                                      : d.f.program().existing<runduke>();

@@ -57,6 +57,8 @@ BUILDMsg::BUILDMsg(core::Program& program) : m_program(program) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label1);
     v->addLayout(buttons);
+    // The window takes the height of its message, whichever message it shows.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     core::CenterForm(*this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -71,9 +73,9 @@ void BUILDMsg::showModal() {
 }
 
 void BUILDMsg::Form_Activate() {
-    Label1->setText(kPreparing);
     Command1->hide();
     Command2->hide();
+    showMessage(kPreparing);
     platform::yieldToEventLoop();
 
     CurrentMapListIndex = m_program.mainWindow().mapsPage().FileListMap->ListIndex();
@@ -107,15 +109,21 @@ void BUILDMsg::Form_Activate() {
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
-        Label1->setText(QStringLiteral("BUILD could not be started; your map was not changed."));
         Command1->hide();
         Command2->show();
+        showMessage(QStringLiteral("BUILD could not be started; your map was not changed."));
         return;
     }
     Command1->show();
     Command2->show();
     Command1->setEnabled(true);
-    Label1->setText(kFinished);
+    showMessage(kFinished);
+}
+
+void BUILDMsg::showMessage(const QString& text) {
+    Label1->setText(text);
+    layout()->activate();
+    core::CenterForm(*this);
 }
 
 void BUILDMsg::Command1_Click() {

@@ -1,4 +1,5 @@
 #include "core/windows/BRENVAMain.h"
+#include "setupfile/windows/ControllerSetup.h"
 #include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/choosekey.h"
@@ -6,11 +7,13 @@
 #include "support/gui/window_driving.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,19 @@ void expectCentred(const QWidget& w) {
     EXPECT_TRUE(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4)
         << w.objectName().toStdString() << " is off by " << off.x() << ", " << off.y();
     EXPECT_TRUE(area.contains(w.frameGeometry())) << w.objectName().toStdString();
+}
+
+// The contrast of two colours as screen-reading guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct SetupShown {
@@ -97,4 +113,25 @@ TEST(BindingDialogsOnScreen, KeyboardDialogAndKeyChooser) {
     });
     QTest::mouseClick(s.page().Command10, Qt::LeftButton);
     EXPECT_TRUE(chooserSeen);
+}
+
+// Every slot's value can be read, the game pad's disabled hat slots too.
+TEST(BindingDialogsOnScreen, EverySlotOfTheGamePadDialogIsReadable) {
+    SetupShown s;
+    int disabled = 0;
+    onNextDialog(nullptr, [&disabled](QDialog& d) {
+        auto& pad = static_cast<setupfile::ControllerSetup&>(d);
+        for (int i = 0; i < pad.slotTable().size(); ++i) {
+            const QLineEdit* slot = pad.slotEdit(i);
+            SCOPED_TRACE(slot->objectName().toStdString());
+            disabled += !slot->isEnabled();
+            const QPalette::ColorGroup group =
+                slot->isEnabled() ? QPalette::Inactive : QPalette::Disabled;
+            const QPalette& p = slot->palette();
+            EXPECT_GE(contrast(p.color(group, QPalette::Text), p.color(group, QPalette::Base)), 4.5);
+        }
+        d.reject();
+    });
+    QTest::mouseClick(s.page().Command14, Qt::LeftButton);
+    EXPECT_GT(disabled, 0) << "the game pad has disabled hat slots";
 }

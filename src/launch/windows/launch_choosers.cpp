@@ -357,6 +357,13 @@ void LaunchPage::TextUserMap_DblClick() {
         maps::ShowMidiPlayer(m_program, music);
 }
 
+// The focus moving on within the window; its own drop-down list opening, or another window
+// coming to the front, does not leave the box.
+static bool leavesTheBox(QEvent* focusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(focusOut)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TextUserMap && event->type() == QEvent::MouseButtonDblClick)
         TextUserMap_DblClick();
@@ -367,8 +374,7 @@ bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
                 Combo2->addItem(Combo2->currentText());
                 FileListRTSdm->setFocus();
             }
-        } else if (event->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        } else if (event->type() == QEvent::FocusOut && leavesTheBox(event)) {
             const QString name = Combo2->currentText();
             if (!name.isEmpty() &&
                 Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)

@@ -293,6 +293,12 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     QTest::mouseClick(lp.dmMapText, Qt::LeftButton);
     ASSERT_EQ(names->count(), before + 3);
     EXPECT_EQ(names->itemText(before + 2), "duke");
+    // Another window coming to the front does not leave the box.
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "Nuk");
+    ASSERT_TRUE(testsupport::showActivated(s.f.program().preferform()));
+    s.f.program().preferform().hide();
+    EXPECT_EQ(names->count(), before + 3);
 
     main.mnuExit->trigger();
     EXPECT_EQ(s.f.settings.get("DMPlayerNames", "NumNames"), QString::number(before + 3));

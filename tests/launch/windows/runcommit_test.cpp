@@ -302,8 +302,10 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
             platform::dosfs::list(d.f.gameFolder(), "*.mid", platform::dosfs::Entries::Files);
         EXPECT_EQ(QFile::exists(d.f.gameFile("E1L1.MAP")), !c.starterFails);
         EXPECT_EQ(music.isEmpty(), c.starterFails) << music.join(", ").toStdString();
-        if (!c.starterFails)
-            run->Command1_Click();
+        if (!c.starterFails) {
+            QTest::mouseClick(run->Command1, Qt::LeftButton);
+            EXPECT_FALSE(QFile::exists(d.f.gameFile("E1L1.MAP"))) << "Ok takes them out";
+        }
     }
 }
 

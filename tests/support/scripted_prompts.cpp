@@ -56,6 +56,26 @@ ScriptedPrompts& ScriptedPrompts::expectColour(std::optional<unsigned> a)
     return *this;
 }
 
+ScriptedPrompts::~ScriptedPrompts()
+{
+    failUnasked();
+}
+
+void ScriptedPrompts::clear()
+{
+    failUnasked();
+    m_shown.clear();
+}
+
+void ScriptedPrompts::failUnasked()
+{
+    for (const Expected& e : m_script)
+        ADD_FAILURE() << "Scripted " << kindName(e.kind)
+                      << (e.title.isEmpty() ? std::string() : " \"" + e.title.toStdString() + "\"")
+                      << " was never asked for";
+    m_script.clear();
+}
+
 QStringList ScriptedPrompts::shownTitles() const
 {
     QStringList t;
@@ -67,6 +87,8 @@ QStringList ScriptedPrompts::shownTitles() const
 const ScriptedPrompts::Expected* ScriptedPrompts::next(Kind kind, const QString& title,
                                                        const QString& text)
 {
+    if (whileShown)
+        whileShown();
     if (m_script.empty() || m_script.front().kind != kind
         || (!m_script.front().title.isEmpty() && m_script.front().title != title)) {
         ADD_FAILURE() << "Unexpected " << kindName(kind) << " \"" << title.toStdString()

@@ -4,13 +4,21 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 namespace testsupport {
 
 // Prompts that answer from a script. A prompt that the script did not expect fails
-// the running test and gets the cancelling answer, so a test never blocks.
+// the running test and gets the cancelling answer, so a test never blocks. A scripted
+// answer that was never asked for fails the test too, when the script is cleared or
+// dropped at the end of the test.
 class ScriptedPrompts : public platform::Prompts {
 public:
+    ScriptedPrompts() = default;
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+    ~ScriptedPrompts() override;
+
     enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Font, Colour };
 
     struct Shown {
@@ -30,11 +38,15 @@ public:
     ScriptedPrompts& expectFont(std::optional<platform::FontChoice> answer);
     ScriptedPrompts& expectColour(std::optional<unsigned> answer);
 
+    // Run as each prompt is shown, e.g. to put a real dialog over the asking window.
+    std::function<void()> whileShown;
+
     // Every prompt shown so far, in order.
     const QList<Shown>& shown() const { return m_shown; }
     QStringList shownTitles() const;
     bool allAnswered() const { return m_script.empty(); }
-    void clear() { m_script.clear(); m_shown.clear(); }
+    // Starts a new script; answers still waiting fail the test.
+    void clear();
 
     platform::Answer message(const QString& title, const QString& text, platform::Buttons buttons,
                              platform::Icon icon) override;
@@ -58,6 +70,7 @@ private:
         std::optional<unsigned> colour;
     };
     const Expected* next(Kind kind, const QString& title, const QString& text);
+    void failUnasked();
 
     std::deque<Expected> m_script;
     Expected m_current;

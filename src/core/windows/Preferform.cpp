@@ -9,7 +9,7 @@
 #include "platform/prompts.h"
 
 #include <QCheckBox>
-#include <QEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -255,9 +255,10 @@ void Preferform::pickFolder(QLineEdit* box) {
         box->setText(*folder);
 }
 
-void Preferform::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+void Preferform::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only when shown: its own pickers closing over it must not undo what they chose.
+    if (!event->spontaneous())
         Form_Activate();
 }
 

@@ -73,10 +73,10 @@ class Preferform : public QDialog {
     QPushButton* Command2; // OK
     QPushButton* Cancel;
 
-    // The play-test map path when the window was created or last activated.
+    // The play-test map path when the window was created or last shown.
     QString oldtext;
 
-    // Each time the window becomes active: launch modes and folders from the shared values.
+    // Each time the window is shown: launch modes and folders from the shared values.
     void Form_Activate();
     void Command2_Click(); // OK
     void Cancel_Click();
@@ -88,7 +88,7 @@ class Preferform : public QDialog {
     void reject() override;
 
   protected:
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void selectLaunchModes();

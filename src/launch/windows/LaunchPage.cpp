@@ -47,17 +47,18 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
             Demolist[k] = named<QComboBox>(
                 Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
             Demolist[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            Demolist[k]->setMinimumContentsLength(10);
-            g->addWidget(Label7[li], 2 * k, 0);
-            g->addWidget(Demolist[k], 2 * k + 1, 0);
+            Demolist[k]->setMinimumContentsLength(8);
+            g->addWidget(Label7[li], 0, k);
+            g->addWidget(Demolist[k], 1, k);
         }
-        g->setRowStretch(6, 1);
     }
     {
-        // The demos stand beside the play list, which needs the page's full height.
-        auto* l = new QHBoxLayout(levelsTab);
-        l->addWidget(Frame2, 1);
-        l->addWidget(Frame4);
+        // The play list takes the page's full height; the demos and the play list's source
+        // of maps share the other side.
+        auto* l = new QGridLayout(levelsTab);
+        l->addWidget(Frame2, 0, 0, 2, 1);
+        l->addWidget(Frame4, 0, 1);
+        l->setRowStretch(1, 1);
     }
     SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
 

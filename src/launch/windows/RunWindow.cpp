@@ -58,6 +58,7 @@ void RunWindow::showEvent(QShowEvent* event) {
 
 void RunWindow::beginPreparing(const QString& status) {
     m_preparing = true;
+    m_copiesBegan = false;
     Label1->setText(status);
     Command1->hide();
     ProgressBar1->setRange(0, 100);
@@ -88,6 +89,8 @@ bool RunWindow::waitForSteps(RunPath path, QString* error) {
 void RunWindow::stopLaunch(const QString& reason) {
     m_program.prompts().warn(QStringLiteral("Launch stopped"),
                              reason + QLatin1Char('\r') + m_notStarted);
+    if (m_copiesBegan)
+        removeInstalledFiles();
     closeRoad();
 }
 

@@ -45,8 +45,13 @@ class RunWindow : public QDialog {
     // Whether every step of the path set its flag; a flag still clear means its step did
     // not finish and never will.
     bool waitForSteps(RunPath path, QString* error);
-    // A preparation step failed: say which and why, and leave as the close command does.
+    // From here on the launch puts files into the game folder.
+    void beginCopies() { m_copiesBegan = true; }
+    // A preparation step failed: say which and why, take out what the launch put into the
+    // game folder, and leave as the close command does.
     void stopLaunch(const QString& reason);
+    // What Ok takes out of the game folder after a game: the level maps and music.
+    virtual void removeInstalledFiles() = 0;
     // The system's close command: buffers re-read, hidden, made afresh at the next launch.
     void closeRoad();
     // What unloads the window (run later, when it may already be gone); the next launch
@@ -58,6 +63,7 @@ class RunWindow : public QDialog {
 
   private:
     QString m_notStarted;
+    bool m_copiesBegan = false;
 };
 
 } // namespace launch

@@ -341,7 +341,9 @@ void LaunchPage::connectCheckBoxes() {
 }
 
 void LaunchPage::connectPlayerNames() {
-    Combo2->lineEdit()->installEventFilter(this);
+    // The combo box takes the keys and focus of its line edit and hands them on directly,
+    // so only the combo box itself sees them pass.
+    Combo2->installEventFilter(this);
     TextUserMap->installEventFilter(this);
 }
 
@@ -355,17 +357,24 @@ void LaunchPage::TextUserMap_DblClick() {
         maps::ShowMidiPlayer(m_program, music);
 }
 
+// The focus moving on within the window; its own drop-down list opening, or another window
+// coming to the front, does not leave the box.
+static bool leavesTheBox(QEvent* focusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(focusOut)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 bool LaunchPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TextUserMap && event->type() == QEvent::MouseButtonDblClick)
         TextUserMap_DblClick();
-    if (watched == Combo2->lineEdit()) {
+    if (watched == Combo2) {
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 Combo2->addItem(Combo2->currentText());
                 FileListRTSdm->setFocus();
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && leavesTheBox(event)) {
             const QString name = Combo2->currentText();
             if (!name.isEmpty() &&
                 Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)

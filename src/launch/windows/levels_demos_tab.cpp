@@ -180,19 +180,19 @@ void LaunchPage::buildLevelPlayList() {
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
 
-    // The slots beside the source list the maps are dragged from, Clear All under the list.
-    auto* row = new QHBoxLayout;
-    row->addLayout(grid, 1);
-    auto* side = new QVBoxLayout;
-    QWidget* source = FileListMAPsp[1] ? FileListMAPsp[1]->parentWidget() : nullptr;
-    if (source && source->parentWidget() == Frame2) {
-        Frame2->layout()->removeWidget(source);
-        side->addWidget(source, 1);
+    // Clear All under the slots; the source list the maps are dragged from stands beside
+    // the play list, under the demos.
+    if (auto* box = qobject_cast<QVBoxLayout*>(Frame2->layout())) {
+        box->addLayout(grid, 1);
+        box->addWidget(Command7, 0, Qt::AlignRight);
     }
-    side->addWidget(Command7, 0, Qt::AlignRight);
-    row->addLayout(side);
-    if (auto* box = qobject_cast<QVBoxLayout*>(Frame2->layout()))
-        box->addLayout(row);
+    QWidget* source = FileListMAPsp[1] ? FileListMAPsp[1]->parentWidget() : nullptr;
+    auto* page = qobject_cast<QGridLayout*>(levelsTab->layout());
+    if (source && page && source->parentWidget() == Frame2) {
+        Frame2->layout()->removeWidget(source);
+        source->setParent(levelsTab);
+        page->addWidget(source, 1, 1);
+    }
     if (FileListMAPsp[1]) {
         platform::FileListBox* list = FileListMAPsp[1];
         new MapDragSource(

@@ -88,6 +88,7 @@ bool runcommit::plainPath(QString& line, QString* error) {
     if (!WriteDukeCfgStep(m_program, error))
         return false;
     ProgressBar1->setValue(65);
+    beginCopies();
     if (lp.plylistdm->isChecked())
         installLevelMaps();
     else
@@ -119,6 +120,7 @@ bool runcommit::settingsPath(QString& line, QString* error) {
     ProgressBar1->setValue(45);
     if (!WriteCommitDat(m_program, error))
         return false;
+    beginCopies();
     if (lp.plylistdm->isChecked())
         installLevelMaps();
     else
@@ -133,15 +135,18 @@ bool runcommit::settingsPath(QString& line, QString* error) {
 }
 
 void runcommit::Command1_Click() {
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     yieldToEventLoop();
     core::ReadBuffers(m_program);
-    DeleteGameFiles(m_program, QStringLiteral("*.MID"));
-    if (lp.plylistdm->isChecked())
-        RemoveLevelMaps(m_program);
+    removeInstalledFiles();
     hide();
     QApplication::restoreOverrideCursor();
+}
+
+void runcommit::removeInstalledFiles() {
+    DeleteGameFiles(m_program, QStringLiteral("*.MID"));
+    if (m_program.mainWindow().launchPage().plylistdm->isChecked())
+        RemoveLevelMaps(m_program);
 }
 
 } // namespace launch

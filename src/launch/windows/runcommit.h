@@ -18,6 +18,7 @@ class runcommit : public RunWindow {
 
   protected:
     std::function<void()> discarder() override;
+    void removeInstalledFiles() override;
 
   private:
     bool plainPath(QString& line, QString* error);

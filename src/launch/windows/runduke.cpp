@@ -70,6 +70,7 @@ bool runduke::plainPath(QString& line, QString* error) {
     setupfile::ControlsToCfg(m_program, true);
     if (!WriteDukeCfgStep(m_program, error))
         return false;
+    beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
     setProgress(55);
     if (lp.plylistsp->isChecked())
@@ -96,6 +97,7 @@ bool runduke::settingsPath(QString& line, QString* error) {
         yieldToEventLoop();
     clearStepFlags(launch.flags, RunPath::SinglePlayerWithSettings);
     setupfile::ControlsToCfg(m_program, true);
+    beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
     line += kWorkingConSwitch;
     if (!WriteDukeCfgStep(m_program, error) || !WriteModifiedConFiles(m_program, error))
@@ -117,10 +119,14 @@ void runduke::Command1_Click() {
     yieldToEventLoop();
     core::ReadBuffers(m_program);
     hide();
-    if (lp.plylistsp->isChecked())
+    removeInstalledFiles();
+    QApplication::restoreOverrideCursor();
+}
+
+void runduke::removeInstalledFiles() {
+    if (m_program.mainWindow().launchPage().plylistsp->isChecked())
         RemoveLevelMaps(m_program);
     DeleteGameFiles(m_program, QStringLiteral("*.MID"));
-    QApplication::restoreOverrideCursor();
 }
 
 void runduke::promptfordemo() {

@@ -23,6 +23,7 @@ class runduke : public RunWindow {
 
   protected:
     std::function<void()> discarder() override;
+    void removeInstalledFiles() override;
 
   private:
     bool plainPath(QString& line, QString* error);

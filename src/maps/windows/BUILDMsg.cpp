@@ -35,12 +35,6 @@ const QString kFinished = QStringLiteral(
     "BUILD has finished execution, Brennvale can now make sure your changes, if any, are "
     "properly recorded into your map directory.  See help for more information! ");
 
-// A longer message than the window was sized for makes the window grow to show it whole.
-void showMessage(BUILDMsg& w, const QString& text) {
-    w.Label1->setText(text);
-    w.adjustSize();
-}
-
 MapEditorFiles editorFiles(const BUILDMsg& w) {
     return {w.sourcepath, w.destinationpath, w.filename};
 }
@@ -63,6 +57,8 @@ BUILDMsg::BUILDMsg(core::Program& program) : m_program(program) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label1);
     v->addLayout(buttons);
+    // The window takes the height of its message, whichever message it shows.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     core::CenterForm(*this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -77,9 +73,9 @@ void BUILDMsg::showModal() {
 }
 
 void BUILDMsg::Form_Activate() {
-    Label1->setText(kPreparing);
     Command1->hide();
     Command2->hide();
+    showMessage(kPreparing);
     platform::yieldToEventLoop();
 
     CurrentMapListIndex = m_program.mainWindow().mapsPage().FileListMap->ListIndex();
@@ -110,15 +106,21 @@ void BUILDMsg::Form_Activate() {
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
-        showMessage(*this, QStringLiteral("BUILD could not be started; your map was not changed."));
         Command1->hide();
         Command2->show();
+        showMessage(QStringLiteral("BUILD could not be started; your map was not changed."));
         return;
     }
     Command1->show();
     Command2->show();
     Command1->setEnabled(true);
-    showMessage(*this, kFinished);
+    showMessage(kFinished);
+}
+
+void BUILDMsg::showMessage(const QString& text) {
+    Label1->setText(text);
+    layout()->activate();
+    core::CenterForm(*this);
 }
 
 void BUILDMsg::Command1_Click() {

@@ -45,6 +45,8 @@ class BUILDMsg : public QDialog {
 
   private:
     void finish();
+    // The message, with the window sized to it and centred again.
+    void showMessage(const QString& text);
 
     core::Program& m_program;
 };

@@ -109,8 +109,10 @@ void ControllerSetup::setActiveSlot(int index) {
     const QColor active = palette().color(QPalette::Window);
     for (int i = 0; i < m_edits.size(); ++i) {
         QPalette p = m_edits[i]->palette();
-        // Every colour group: a disabled hat slot is grey like any other inactive slot.
+        // Every colour group: a disabled hat slot is grey like any other inactive slot, and
+        // its value stays as readable as theirs.
         p.setColor(QPalette::Base, i == index ? active : inactiveSlotColour());
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
         m_edits[i]->setPalette(p);
     }
 }

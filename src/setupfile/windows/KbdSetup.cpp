@@ -94,8 +94,12 @@ KbdSetup::KbdSetup(core::Program& program) : QDialog(nullptr), m_program(program
     connect(Command2, &QPushButton::clicked, this, &KbdSetup::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &KbdSetup::Command1_Click);
 
-    core::CenterForm(*this);
     getkeysfromgrpbuffer();
+    // No row is chosen until the user picks one; a list taking the focus would otherwise
+    // make its first row current.
+    for (QListWidget* list : {ListFunction, key1, key2})
+        list->setCurrentIndex(QModelIndex());
+    core::CenterForm(*this);
 }
 
 QString KbdSetup::get1key(QString& searchstr) const {

@@ -1,12 +1,18 @@
 #include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "support/gui/covering_dialog.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
+#include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::Preferform;
@@ -18,23 +24,33 @@ namespace {
 struct Shown {
     ProgramFixture f;
     Preferform& pref;
-    Shown() : pref((f.startUp(), f.program().preferform())) {
-        pref.show();
-        pref.Form_Activate();
+    Shown() : pref((f.startUp(), f.program().preferform())) { showAgain(); }
+    void showAgain() { EXPECT_TRUE(testsupport::showActivated(pref)); }
+    // A click, then whatever dialog it showed has closed and the window is active again.
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        if (pref.isVisible())
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &pref; }));
+    }
+    void openTab(int i) {
+        testsupport::clickTab(*pref.SSTab1, pref.SSTab1->widget(i));
+        ASSERT_EQ(pref.SSTab1->currentIndex(), i);
     }
 };
 
 } // namespace
 
-TEST(Preferences, ActivationRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
+TEST(Preferences, ShowingRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
     Shown s;
     s.pref.Text6->setText("/typed/but/not/confirmed");
-    s.pref.Option2->setChecked(true);
-    s.pref.Form_Activate(); // back from the main window
+    s.pref.close();
+    s.f.program().core().paths.MapPath = "/changed/elsewhere";
+    s.f.program().state().launch.SPDOSVMode = false;
+    s.showAgain();
     EXPECT_EQ(s.pref.Text6->text(), s.f.gameFolder());
-    EXPECT_EQ(s.pref.Text5->text(), s.f.mapFolder());
-    EXPECT_TRUE(s.pref.Option1->isChecked());
-    EXPECT_FALSE(s.pref.Option2->isChecked());
+    EXPECT_EQ(s.pref.Text5->text(), "/changed/elsewhere");
+    EXPECT_FALSE(s.pref.Option1->isChecked());
+    EXPECT_TRUE(s.pref.Option2->isChecked());
 }
 
 TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
@@ -66,7 +82,8 @@ TEST(Preferences, CancelRestoresLaunchModesAndPlayTestMapOnly) {
     Shown s;
     s.pref.Text1->setText("/maps/SHOWN.MAP");
     s.pref.Check4->setChecked(true);
-    s.pref.Form_Activate(); // the map shown when last activated
+    s.pref.hide();
+    s.showAgain(); // the map shown when last shown
     s.pref.Text1->setText("/maps/PICKED.MAP");
     s.pref.Option4->setChecked(true);
     s.pref.Check4->setChecked(false); // "Remove all *.RTS files " unticked
@@ -145,4 +162,46 @@ TEST(Preferences, SelectMapAndFolderPickers) {
     EXPECT_EQ(s.f.program().core().paths.Duke3DPath, s.f.gameFolder())
         << "folders are stored only by OK";
     EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+// The pickers' own dialogs close over the window; that must not undo what they chose.
+TEST(Preferences, AFolderPickedThroughItsDialogIsKeptAndStoredByOk) {
+    Shown s;
+    testsupport::coverPromptsWithDialogs(s.f.prompts);
+    s.click(s.pref.Option2); // single player: DOS Real, not yet confirmed
+    s.openTab(2);
+    // Another installation: OK reads its setup files at once.
+    const QString game = s.f.root.makeFolder("picked/game");
+    for (const char* name : {"DUKE3D.CFG", "COMMIT.DAT"})
+        ASSERT_TRUE(QFile::copy(s.f.gameFile(name), game + "/" + name));
+    s.f.prompts.expectFolder(game).expectFolder(QString("/picked/maps"));
+    s.click(s.pref.Command7);
+    s.click(s.pref.Command4);
+    EXPECT_EQ(s.pref.Text6->text(), game);
+    EXPECT_EQ(s.pref.Text5->text(), "/picked/maps");
+    EXPECT_TRUE(s.pref.Option2->isChecked());
+
+    s.click(s.pref.Command2);
+    EXPECT_EQ(s.f.program().core().paths.Duke3DPath, game);
+    EXPECT_EQ(s.f.program().core().paths.MapPath, "/picked/maps");
+    EXPECT_FALSE(s.f.program().state().launch.SPDOSVMode);
+}
+
+TEST(Preferences, CancelAfterSelectMapRestoresTheMapAndShowingAgainRefillsTheFolders) {
+    Shown s;
+    testsupport::coverPromptsWithDialogs(s.f.prompts);
+    s.openTab(2);
+    s.f.prompts.expectFolder(QString("/picked/rts"));
+    s.click(s.pref.Command5);
+    s.openTab(1);
+    s.f.prompts.expectOpenFile(QString("/maps/ARENA.MAP"));
+    s.click(s.pref.Command1);
+    EXPECT_EQ(s.pref.Text1->text(), "/maps/ARENA.MAP");
+
+    s.click(s.pref.Cancel);
+    EXPECT_EQ(s.pref.Text1->text(), "");
+    s.showAgain();
+    EXPECT_EQ(s.pref.Text3->text(), s.f.program().core().paths.RTSPath)
+        << "an unconfirmed folder is gone when the window is shown again";
+    EXPECT_NE(s.pref.Text3->text(), "/picked/rts");
 }

@@ -7,13 +7,14 @@
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace launch;
@@ -258,28 +259,53 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
-TEST(LaunchChoosers, PlayerNames) {
+TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     Started s;
-    QComboBox* names = s.lp().Combo2;
-    names->clear();
-    auto release = [names](int key) {
-        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(names->lineEdit(), &e);
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActivated(main));
+    LaunchPage& lp = s.lp();
+    testsupport::clickTab(*lp.SSTab2, lp.dukeMatchTab);
+    QComboBox* names = lp.Combo2;
+    ASSERT_TRUE(names->isVisible());
+    const int before = names->count();
+    auto type = [](const QString& text, Qt::Key end) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), end);
     };
-    auto leave = [names] {
-        QFocusEvent e(QEvent::FocusOut);
-        QCoreApplication::sendEvent(names->lineEdit(), &e);
-    };
-    names->setEditText("Duke");
-    release(Qt::Key_Return);
-    release(Qt::Key_Return);
-    EXPECT_EQ(names->count(), 2) << "Enter lists the text as it stands, twice too";
-    leave();
-    EXPECT_EQ(names->count(), 2);
-    names->setEditText("duke");
-    leave();
-    names->setEditText("");
-    leave();
-    ASSERT_EQ(names->count(), 3);
-    EXPECT_EQ(names->itemText(2), "duke");
+
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    type("Duke", Qt::Key_Return);
+    EXPECT_EQ(names->count(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), lp.FileListRTSdm);
+
+    // Enter lists the text as it stands, twice too; leaving lists only a new name.
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    names->lineEdit()->selectAll();
+    type("Duke", Qt::Key_Enter);
+    EXPECT_EQ(names->count(), before + 2);
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(lp.dmMapText, Qt::LeftButton);
+    EXPECT_EQ(names->count(), before + 2) << "Duke is listed already";
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    names->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "duke");
+    QTest::mouseClick(lp.dmMapText, Qt::LeftButton);
+    ASSERT_EQ(names->count(), before + 3);
+    EXPECT_EQ(names->itemText(before + 2), "duke");
+    // Another window coming to the front does not leave the box.
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "Nuk");
+    ASSERT_TRUE(testsupport::showActivated(s.f.program().preferform()));
+    s.f.program().preferform().hide();
+    EXPECT_EQ(names->count(), before + 3);
+
+    main.mnuExit->trigger();
+    EXPECT_EQ(s.f.settings.get("DMPlayerNames", "NumNames"), QString::number(before + 3));
+    s.f.restart();
+    s.f.startUp();
+    QComboBox* kept = s.lp().Combo2;
+    ASSERT_EQ(kept->count(), before + 3);
+    EXPECT_EQ(kept->itemText(before), "Duke");
+    EXPECT_EQ(kept->itemText(before + 2), "duke");
 }

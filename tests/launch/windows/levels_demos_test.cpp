@@ -14,6 +14,7 @@
 #include "setupfile/windows/GameSettingsTab.h"
 #include "launch/originals.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -337,6 +338,32 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
             EXPECT_EQ(lp.Demolist[k]->currentIndex(), c.selected[k]) << k;
         }
         EXPECT_TRUE(f.prompts.shown().isEmpty());
+    }
+}
+
+TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActivated(main));
+    LaunchPage& lp = main.launchPage();
+    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
+    const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const QRect list = lp.Demolist[k]->geometry();
+        const QRect label = labels[k]->geometry();
+        EXPECT_EQ(labels[k]->text(), QStringLiteral("Demo %1").arg(k + 1));
+        EXPECT_TRUE(lp.Demolist[k]->isVisible());
+        EXPECT_LT(label.bottom(), list.top()) << "the label stands over its list";
+        EXPECT_LT(qAbs(label.left() - list.left()), list.width() / 2);
+        if (k > 0) {
+            EXPECT_EQ(list.top(), lp.Demolist[k - 1]->geometry().top());
+            EXPECT_GT(list.left(), lp.Demolist[k - 1]->geometry().right());
+        }
+        EXPECT_TRUE(lp.levelsTab->rect().contains(lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
+            << "on the page, not cut off";
     }
 }
 

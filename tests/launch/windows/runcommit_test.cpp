@@ -4,13 +4,16 @@
 #include "launch/windows/runcommit.h"
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace launch;
@@ -77,6 +80,9 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     d.lp().Check5->setChecked(true);
     d.pick(d.lp().FileListMAPdm, 0);
     ASSERT_EQ(d.lp().FileListMAPdm->FileName(), "DM1.MAP");
+    d.pick(d.lp().FilelistCONcgpdm, d.lp().FilelistCONcgpdm->ListCount() - 1);
+    ASSERT_EQ(d.lp().FilelistCONcgpdm->FileName(), "DEMO.CGP");
+    ASSERT_TRUE(d.lp().chkboxloadconcgpdm->isChecked());
     d.lp().Command3->click();
     EXPECT_TRUE(d.state().DMPlainLaunch);
     EXPECT_TRUE(d.run->isVisible());
@@ -90,8 +96,11 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     ASSERT_EQ(d.f.starter.requests.size(), 1);
     const platform::LaunchRequest& r = d.f.starter.requests[0];
     EXPECT_EQ(r.launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
-    EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP ");
+    EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP  /XDEMOgame.con");
     EXPECT_EQ(QDir::currentPath(), d.f.gameFolder());
+    EXPECT_EQ(d.read(d.f.gameFile("DEMOgame.con")),
+              d.read(d.f.programFolder() + "/demo/con/DEMOGAME.CON"))
+        << "the chosen CON group is installed";
 
     EXPECT_EQ(
         d.read(d.f.gameFile("COMMIT.DAT")),
@@ -255,6 +264,56 @@ TEST(Runcommit, AFailedStepStopsTheLaunch) {
         EXPECT_FALSE(d.run->isVisible()) << c.what;
         QCoreApplication::processEvents();
         EXPECT_EQ(d.f.program().existing<runcommit>(), nullptr) << c.what;
+    }
+}
+
+// Level maps and their music go into the game folder during preparation; a launch that
+// stops after that takes them out again, as Ok does after a game.
+TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
+    struct Case {
+        const char* what;
+        bool dukeMatch;
+        bool starterFails;
+    };
+    const Case cases[] = {
+        {"single player, launcher starts", false, false},
+        {"single player, launcher cannot start", false, true},
+        {"DukeMatch, launcher starts", true, false},
+        {"DukeMatch, launcher cannot start", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DukeMatch d;
+        d.f.root.write("maps/DM1.MID", "its music");
+        d.state().levelList.at(0, 0) = {"DM1.MAP", d.f.mapFolder() + "/DM1.MAP"};
+        d.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        d.state().SPDOSVMode = d.state().DMDOSVMode = true;
+        d.f.starter.succeed = !c.starterFails;
+        LaunchPage& lp = d.lp();
+        (c.dukeMatch ? lp.plylistdm : lp.plylistsp)->setChecked(true);
+        if (c.starterFails)
+            d.f.prompts.expectMessage("Launch stopped");
+
+        core::BRENVAMain& main = d.f.program().mainWindow();
+        main.showPage(core::BRENVAMain::LaunchPageIndex);
+        ASSERT_TRUE(testsupport::showActivated(main));
+        testsupport::clickTab(*lp.SSTab2, c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab);
+        QTest::mouseClick(c.dukeMatch ? lp.Command3 : lp.cmdButtonSPDefault, Qt::LeftButton);
+        RunWindow* run = c.dukeMatch ? static_cast<RunWindow*>(d.f.program().existing<runcommit>())
+                                     : d.f.program().existing<runduke>();
+        ASSERT_NE(run, nullptr);
+        // The launch runs once the window is on the screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.f.starter.requests.isEmpty(); }));
+        EXPECT_EQ(run->isVisible(), !c.starterFails);
+
+        const QStringList music =
+            platform::dosfs::list(d.f.gameFolder(), "*.mid", platform::dosfs::Entries::Files);
+        EXPECT_EQ(QFile::exists(d.f.gameFile("E1L1.MAP")), !c.starterFails);
+        EXPECT_EQ(music.isEmpty(), c.starterFails) << music.join(", ").toStdString();
+        if (!c.starterFails) {
+            QTest::mouseClick(run->Command1, Qt::LeftButton);
+            EXPECT_FALSE(QFile::exists(d.f.gameFile("E1L1.MAP"))) << "Ok takes them out";
+        }
     }
 }
 

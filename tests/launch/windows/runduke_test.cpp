@@ -247,6 +247,7 @@ TEST(Runduke, AFailedStepStopsTheLaunch) {
             QFile::remove(s.gameFile(c.folderInTheWay));
             s.f.root.makeFolder(QStringLiteral("game/") + c.folderInTheWay);
         }
+        s.f.root.write("game/SONG.MID", "music in the game folder");
         s.f.starter.succeed = !c.starterFails;
         s.state().SPPlainLaunch = c.plain;
         s.f.program().core().buffers.UserBuffer.setText("edited");
@@ -264,6 +265,8 @@ TEST(Runduke, AFailedStepStopsTheLaunch) {
         const bool cfgBlocked =
             c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
         EXPECT_EQ(s.state().flags.CfgWritten, !cfgBlocked) << c.what;
+        EXPECT_EQ(QFile::exists(s.gameFile("SONG.MID")), cfgBlocked)
+            << c.what << ": music goes as after a game once the launch began copying";
         EXPECT_EQ(s.state().flags.DemosReady, c.starterFails) << c.what;
         EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited")
             << c.what << ": buffers read again";

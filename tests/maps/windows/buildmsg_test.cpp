@@ -4,10 +4,13 @@
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using maps::BUILDMsg;
@@ -76,6 +79,29 @@ TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
         EXPECT_EQ(s.mapList()->ListIndex(), 0) << "the Maps page keeps its own selection";
         EXPECT_TRUE(s.f.prompts.shown().isEmpty());
     }
+}
+
+// Opened from the Maps page's map menu, the message shows its whole text, centred.
+TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
+    Started s;
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    main.showPage(core::BRENVAMain::MapsPageIndex);
+    ASSERT_TRUE(testsupport::showActivated(main));
+    platform::FileListBox* maps = s.mapList();
+    QTest::mouseClick(maps->viewport(), Qt::LeftButton, {},
+                      maps->visualItemRect(maps->item(1)).center());
+    ASSERT_EQ(maps->FileName(), "NAME.MAP");
+    main.mapsPage().popupEditMap->trigger();
+
+    BUILDMsg& w = s.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Label1->text(), kFinished);
+    EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(w.Label1->width()))
+        << "the message is not cut";
+    const QRect area = w.screen()->availableGeometry();
+    const QPoint off = w.frameGeometry().center() - area.center();
+    EXPECT_TRUE(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4) << off.x() << ", " << off.y();
+    w.Command2->click();
 }
 
 TEST(BUILDMsg, ANewMapSavedByTheEditorJoinsTheListSelected) {

@@ -7,6 +7,10 @@ namespace setupfile {
 inline const QString kDukeCfgName = QStringLiteral("DUKE3D.CFG");
 
 // Writes the DUKE3D.CFG buffer to the game folder (replacing duke3d.cfg of any letter case).
-bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error = nullptr);
+// A text whose settings share lines is never written back (a rewrite would only cut it): the
+// file is left as it is, true, and leftAsIs gets the notice that says so.
+bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error = nullptr,
+                  QString* leftAsIs = nullptr);
+QString joinedCfgNotice(const QString& gameFolder);
 
 } // namespace setupfile

@@ -15,7 +15,7 @@
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
-#include "setupfile/cfg_file.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/SetupPage.h"
 
 #include <QDir>
@@ -177,7 +177,7 @@ void MainWindowUnload(Program& program)
     // An empty buffer means the game folder had no DUKE3D.CFG: writing it would leave the
     // game a file without settings.
     if (!c.buffers.DukeCFGBuffer.text().isEmpty()
-        && !setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, &error))
+        && !setupfile::WriteGameCfg(program, &error))
         program.prompts().warn(
             QStringLiteral("DUKE3D.CFG not written"),
             error + QStringLiteral(

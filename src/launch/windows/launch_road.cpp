@@ -12,7 +12,7 @@
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "platform/program_starter.h"
-#include "setupfile/cfg_file.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QDir>
@@ -76,8 +76,7 @@ void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
 }
 
 bool WriteDukeCfgStep(core::Program& program, QString* error) {
-    const core::CoreState& c = program.core();
-    if (!setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error))
+    if (!setupfile::WriteGameCfg(program, error))
         return false;
     program.state().launch.flags.CfgWritten = true;
     return true;

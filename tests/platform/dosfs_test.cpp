@@ -1,17 +1,17 @@
 #include "platform/dosfs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace platform;
+using testsupport::FileSizeLimit;
 using testsupport::TempFolder;
 
 TEST(Dosfs, WildcardsIgnoreCase)
@@ -52,24 +52,6 @@ TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
 }
 
 namespace {
-
-// Lets this process write at most `bytes` into any file, as a nearly full disk would:
-// the kernel refuses the rest (EFBIG) until the limit is lifted again.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 QByteArray bytesOf(int size, char fill) { return QByteArray(size, fill); }
 

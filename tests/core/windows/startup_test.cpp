@@ -90,6 +90,8 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         {"Settings", "cmbSkill", "7"},  // beyond the skill list
         {"Settings", "levellist", "3"}, // beyond the episode list
         {"DMPlayerNames", "NumNames", "two"},
+        {"DMPlayerNames", "NumNames", "2147483647"}, // far more than a list holds
+        {"ModemPhoneList", "NumberList", "32768"},
     };
     for (const Case& c : cases) {
         ProgramFixture f;

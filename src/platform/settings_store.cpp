@@ -41,9 +41,9 @@ void appendName(QByteArray& out, const QString& name)
 // announce a typed value and is doubled.
 void appendValue(QByteArray& out, const QString& value)
 {
-    out += '"';
+    QString text = QStringLiteral("\"");
     if (value.startsWith(QLatin1Char('@')))
-        out += '@';
+        text += QLatin1Char('@');
     bool afterHexEscape = false;
     for (const QChar ch : value) {
         const char16_t c = ch.unicode();
@@ -51,22 +51,23 @@ void appendValue(QByteArray& out, const QString& value)
         const bool escape = c < 0x20 || c == 0x7F || (afterHexEscape && isHexDigit(c));
         afterHexEscape = false;
         if (c == u'"' || c == u'\\') {
-            out += '\\';
-            out += char(c);
+            text += QLatin1Char('\\');
+            text += ch;
         } else if (c == u'\n') {
-            out += "\\n";
+            text += QLatin1String("\\n");
         } else if (c == u'\r') {
-            out += "\\r";
+            text += QLatin1String("\\r");
         } else if (c == u'\t') {
-            out += "\\t";
+            text += QLatin1String("\\t");
         } else if (escape) {
-            out += "\\x" + QByteArray::number(c, 16);
+            text += QLatin1String("\\x") + QString::number(c, 16);
             afterHexEscape = true;
         } else {
-            out += QString(ch).toUtf8();
+            text += ch; // as UTF-8 below, surrogate pairs together
         }
     }
-    out += '"';
+    text += QLatin1Char('"');
+    out += text.toUtf8();
 }
 
 QString lower(const QString& s) { return s.toLower(); }

@@ -15,7 +15,7 @@ TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged)
     const QStringList values = {
         "", " leading", "trailing ", "a, b", "x;y", "k=v", "\"quoted\"", "back\\slash",
         "@at", "@@", "tab\there", "two\r\nlines", QString("\x01" "abc"), "#hash", "[x]",
-        QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5"), "C:\\GAMES\\DUKE3D\\",
+        QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5 \xF0\x9F\x98\x80"), "C:\\GAMES\\DUKE3D\\",
     };
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");

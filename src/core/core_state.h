@@ -29,6 +29,7 @@ struct CoreState {
     QStringList stepTrace; // every step code stored, in order: what ran before a failure
     QString helpFile;      // the help file the help commands open
     TextBuffers buffers;
+    bool JoinedCfgReported = false; // DUKE3D.CFG left as it is has been reported this run
 };
 
 } // namespace core

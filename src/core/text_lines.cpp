@@ -10,13 +10,33 @@ qsizetype lineEnd(QStringView text, qsizetype from) {
     return text.size();
 }
 
+bool holdsJoinedSettings(QStringView text) {
+    int settings = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n') {
+            settings = 0;
+            quoted = false;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u'=' && !quoted && ++settings > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool replaceKeyLine(QString& text, QStringView key, QStringView line) {
     if (key.isEmpty())
         return false;
     const qsizetype start = QStringView(text).indexOf(key, 0, Qt::CaseInsensitive);
     if (start < 0)
         return false;
-    text.replace(start, lineEnd(text, start) - start, line.toString());
+    const qsizetype end = lineEnd(text, start);
+    // Where the line ends were lost, the "line" runs on over the settings after it.
+    if (holdsJoinedSettings(QStringView(text).mid(start, end - start)))
+        return false;
+    text.replace(start, end - start, line.toString());
     return true;
 }
 

@@ -11,9 +11,14 @@ namespace core {
 // Position of the first CR or LF at or after from; the text's length when none follows.
 qsizetype lineEnd(QStringView text, qsizetype from);
 
+// Whether a line of text holds more than one "name = value" setting (a second "=" outside
+// double quotes): the text's line ends were lost.
+bool holdsJoinedSettings(QStringView text);
+
 // Replaces the text from key's first occurrence (any letter case, even inside another word)
-// up to its line end with line. False, leaving the text alone, when the key does not occur
-// or is empty (an empty key would overwrite the first line). A missing key is never added.
+// up to its line end with line. False, leaving the text alone, when the key does not occur,
+// is empty (an empty key would overwrite the first line) or its line runs on over further
+// settings (see holdsJoinedSettings). A missing key is never added.
 bool replaceKeyLine(QString& text, QStringView key, QStringView line);
 
 // The lines of text; CR LF counts as one line end and a last line end adds no empty line.

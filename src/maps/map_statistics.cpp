@@ -2,7 +2,11 @@
 
 #include "platform/dosfs.h"
 
+#include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace maps {
 
@@ -15,32 +19,12 @@ constexpr int kWallSize = 32;
 constexpr int kSpriteSize = 44;
 constexpr int kSpritePicture = 14;
 
-// Reads little-endian values front to back and notices when the bytes run out.
-class MapCursor {
-  public:
-    explicit MapCursor(const QByteArray& bytes) : m_bytes(bytes) {}
+// Hands out the map's bytes front to back; fewer than asked when the file ends first.
+using TakeBytes = std::function<QByteArray(qint64 size)>;
 
-    bool has(qint64 size) const { return m_pos + size <= m_bytes.size(); }
-    std::int16_t int16At(qint64 offset) const {
-        return qFromLittleEndian<std::int16_t>(m_bytes.constData() + m_pos + offset);
-    }
-    std::int32_t int32At(qint64 offset) const {
-        return qFromLittleEndian<std::int32_t>(m_bytes.constData() + m_pos + offset);
-    }
-    void skip(qint64 size) { m_pos += size; }
-    // A count field, moved past.
-    bool readCount(std::int16_t& count) {
-        if (!has(2))
-            return false;
-        count = int16At(0);
-        skip(2);
-        return true;
-    }
-
-  private:
-    const QByteArray& m_bytes;
-    qint64 m_pos = 0;
-};
+std::int16_t int16At(const QByteArray& bytes, qint64 offset) {
+    return qFromLittleEndian<std::int16_t>(bytes.constData() + offset);
+}
 
 QString damaged(const char* what) {
     return QStringLiteral("The file ends before its %1; the map is damaged.")
@@ -110,63 +94,93 @@ int spritePicCounter(int picture) {
     return -1;
 }
 
-bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error) {
+namespace {
+
+// Takes only the header and the records the counts announce: nothing after the last sprite
+// record is asked for, however large the file.
+bool countRecords(const TakeBytes& take, MapStatistics& stats, QString* error) {
     auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return false;
+    };
+    // The records of a count (none for a count of 0 or below), or nothing when the file ends first.
+    auto records = [&take](std::int16_t count, int size) -> std::optional<QByteArray> {
+        const qint64 wanted = qint64(size) * std::max<std::int16_t>(count, 0);
+        QByteArray bytes = wanted > 0 ? take(wanted) : QByteArray();
+        if (bytes.size() < wanted)
+            return std::nullopt;
+        return bytes;
+    };
+    auto readCount = [&take](std::int16_t& count) {
+        const QByteArray bytes = take(2);
+        if (bytes.size() < 2)
+            return false;
+        count = int16At(bytes, 0);
+        return true;
     };
 
     MapStatistics s = stats;
     s.SectorTagCounts.fill(0);
     s.SpritePicCounts.fill(0);
 
-    MapCursor in(bytes);
-    if (!in.has(kHeaderSize + 2))
+    const QByteArray header = take(kHeaderSize + 2);
+    if (header.size() < kHeaderSize + 2)
         return fail(damaged("header"));
-    s.MapVersion = in.int32At(0);
-    in.skip(kHeaderSize);
-    in.readCount(s.SectorCount);
+    s.MapVersion = qFromLittleEndian<std::int32_t>(header.constData());
+    s.SectorCount = int16At(header, kHeaderSize);
 
-    // A count of 0 or below announces no records.
-    for (int i = 0; i < s.SectorCount; ++i) {
-        if (!in.has(kSectorSize))
-            return fail(damaged("sector records"));
-        const int counter = sectorTagCounter(in.int16At(kSectorLowTag));
+    const auto sectors = records(s.SectorCount, kSectorSize);
+    if (!sectors)
+        return fail(damaged("sector records"));
+    for (qint64 at = 0; at < sectors->size(); at += kSectorSize) {
+        const int counter = sectorTagCounter(int16At(*sectors, at + kSectorLowTag));
         if (counter >= 0)
             ++s.SectorTagCounts[counter];
-        in.skip(kSectorSize);
     }
 
-    if (!in.readCount(s.WallCount))
+    if (!readCount(s.WallCount))
         return fail(damaged("wall count"));
-    if (s.WallCount > 0) {
-        if (!in.has(qint64(kWallSize) * s.WallCount))
-            return fail(damaged("wall records"));
-        in.skip(qint64(kWallSize) * s.WallCount);
-    }
+    if (!records(s.WallCount, kWallSize))
+        return fail(damaged("wall records"));
 
-    if (!in.readCount(s.SpriteCount))
+    if (!readCount(s.SpriteCount))
         return fail(damaged("sprite count"));
-    for (int i = 0; i < s.SpriteCount; ++i) {
-        if (!in.has(kSpriteSize))
-            return fail(damaged("sprite records"));
-        const int counter = spritePicCounter(in.int16At(kSpritePicture));
+    const auto sprites = records(s.SpriteCount, kSpriteSize);
+    if (!sprites)
+        return fail(damaged("sprite records"));
+    for (qint64 at = 0; at < sprites->size(); at += kSpriteSize) {
+        const int counter = spritePicCounter(int16At(*sprites, at + kSpritePicture));
         if (counter >= 0)
             ++s.SpritePicCounts[counter];
-        in.skip(kSpriteSize);
     }
 
     stats = s;
     return true;
 }
 
+} // namespace
+
+bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error) {
+    qint64 pos = 0;
+    const TakeBytes take = [&](qint64 size) {
+        const QByteArray part = bytes.mid(pos, size);
+        pos += part.size();
+        return part;
+    };
+    return countRecords(take, stats, error);
+}
+
 bool ReadMapStatistics(MapStatistics& stats, QString* error) {
-    const std::optional<QByteArray> bytes =
-        platform::dosfs::readFile(platform::dosfs::join(stats.MapFolder, stats.MapName), error);
-    if (!bytes)
+    const QString path = platform::dosfs::join(stats.MapFolder, stats.MapName);
+    QFile file(platform::dosfs::resolve(path));
+    if (!platform::dosfs::isFile(path) || !file.open(QIODevice::ReadOnly)) {
+        // The same reason as for any file that cannot be read.
+        platform::dosfs::readFile(path, error);
         return false;
-    return countMap(*bytes, stats, error);
+    }
+    const TakeBytes take = [&file](qint64 size) { return file.read(size); };
+    return countRecords(take, stats, error);
 }
 
 QString signedNumberText(qint64 n) {

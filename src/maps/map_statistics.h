@@ -31,8 +31,9 @@ int spritePicCounter(int picture);
 // keeps what it held. Bytes after the last sprite record are ignored.
 bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error = nullptr);
 
-// Reads MapFolder/MapName (name found ignoring case) and counts it; false with the reason when
-// the file cannot be read or is damaged, stats then unchanged.
+// Reads MapFolder/MapName (name found ignoring case) and counts it, reading no further than
+// the last sprite record; false with the reason when the file cannot be read or is damaged,
+// stats then unchanged.
 bool ReadMapStatistics(MapStatistics& stats, QString* error = nullptr);
 
 // A number as the statistics panel shows it: a blank where a minus sign would stand (" 57").

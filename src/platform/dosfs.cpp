@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace platform::dosfs {
 
@@ -147,10 +150,19 @@ std::optional<QByteArray> readFile(const QString& path, QString* error)
 bool writeFile(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile f(resolve(path));
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString());
-        return false;
+    // Unbuffered, so a refused write fails here and not in the flush inside commit(), which
+    // would rename the cut file over the old one. The data must be on disk before the rename.
+    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                         && f.write(data) == data.size() && ::fsync(f.handle()) == 0;
+    const int systemError = errno;
+    if (!written || !f.commit()) {
+        if (error) {
+            QString reason = f.errorString();
+            if (f.error() == QFileDevice::NoError || reason.isEmpty())
+                reason = QString::fromLocal8Bit(std::strerror(systemError));
+            *error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+        }
+        return false; // an uncommitted QSaveFile leaves the old file as it was
     }
     return true;
 }

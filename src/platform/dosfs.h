@@ -33,7 +33,8 @@ QStringList list(const QString& folder, const QString& pattern = QStringLiteral(
                  Entries entries = Entries::Files);
 
 std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr);
-// Atomic write (QSaveFile) to the existing name when one matches ignoring case.
+// Atomic write (QSaveFile) to the existing name when one matches ignoring case. Every byte is
+// checked on its way to disk: a full or refusing disk fails the write and keeps the old file.
 bool writeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Copies source over destination (an existing destination of any letter case is replaced).
 bool copyFile(const QString& source, const QString& destination, QString* error = nullptr);

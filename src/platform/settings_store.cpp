@@ -1,73 +1,180 @@
 #include "platform/settings_store.h"
 
+#include "platform/dosfs.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace platform {
 
-IniSettingsStore::IniSettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Brennvale"),
-                                             QStringLiteral("BRENVAV1")))
+namespace {
+
+// Top-level keys of a file; QSettings writes them under this head.
+const QString kGeneral = QStringLiteral("General");
+
+bool keptInName(char16_t c)
 {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+           || c == u'_' || c == u'-' || c == u'.';
+}
+
+bool isHexDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A section or value name: "%XX" or "%UXXXX" for every character beyond letters, digits, _ - .
+void appendName(QByteArray& out, const QString& name)
+{
+    for (const QChar ch : name) {
+        const char16_t c = ch.unicode();
+        if (keptInName(c))
+            out += char(c);
+        else if (c <= 0xFF)
+            out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        else
+            out += "%U" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0');
+    }
+}
+
+// A value in double quotes, so blanks, commas and semicolons stay text; a leading "@" would
+// announce a typed value and is doubled.
+void appendValue(QByteArray& out, const QString& value)
+{
+    QString text = QStringLiteral("\"");
+    if (value.startsWith(QLatin1Char('@')))
+        text += QLatin1Char('@');
+    bool afterHexEscape = false;
+    for (const QChar ch : value) {
+        const char16_t c = ch.unicode();
+        // A hex escape takes every hex digit after it, so those are escaped too.
+        const bool escape = c < 0x20 || c == 0x7F || (afterHexEscape && isHexDigit(c));
+        afterHexEscape = false;
+        if (c == u'"' || c == u'\\') {
+            text += QLatin1Char('\\');
+            text += ch;
+        } else if (c == u'\n') {
+            text += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            text += QLatin1String("\\r");
+        } else if (c == u'\t') {
+            text += QLatin1String("\\t");
+        } else if (escape) {
+            text += QLatin1String("\\x") + QString::number(c, 16);
+            afterHexEscape = true;
+        } else {
+            text += ch; // as UTF-8 below, surrogate pairs together
+        }
+    }
+    text += QLatin1Char('"');
+    out += text.toUtf8();
+}
+
+QString lower(const QString& s) { return s.toLower(); }
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore()
+    : m_file(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennvale"),
+                       QStringLiteral("BRENVAV1"))
+                 .fileName())
+{
+    read();
 }
 
 IniSettingsStore::IniSettingsStore(const QString& iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_file(iniFile)
 {
+    read();
 }
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-QString IniSettingsStore::fileName() const { return m_settings->fileName(); }
-
-QString IniSettingsStore::actualSection(const QString& section) const
+void IniSettingsStore::read()
 {
-    const QStringList groups = m_settings->childGroups();
-    for (const QString& g : groups)
-        if (g.compare(section, Qt::CaseInsensitive) == 0)
-            return g;
-    return section;
+    // QSettings only reads here: nothing is set on it, so it never writes.
+    const QSettings file(m_file, QSettings::IniFormat);
+    for (const QString& key : file.allKeys()) {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        const QString section = slash < 0 ? kGeneral : key.left(slash);
+        const QString name = slash < 0 ? key : key.mid(slash + 1);
+        set(section, name, file.value(key).toString());
+    }
+    m_changed = false;
 }
 
-QString IniSettingsStore::actualName(const QString& section, const QString& name) const
+const QPair<QString, QString>* IniSettingsStore::find(const QString& section,
+                                                       const QString& name) const
 {
-    m_settings->beginGroup(section);
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
-    for (const QString& k : keys)
-        if (k.compare(name, Qt::CaseInsensitive) == 0)
-            return k;
-    return name;
+    const auto s = m_sectionIndex.constFind(lower(section));
+    if (s == m_sectionIndex.constEnd())
+        return nullptr;
+    const Section& sec = m_sections.at(*s);
+    const auto v = sec.index.constFind(lower(name));
+    return v == sec.index.constEnd() ? nullptr : &sec.values.at(*v);
 }
 
 QString IniSettingsStore::get(const QString& section, const QString& name) const
 {
-    const QString s = actualSection(section);
-    const QString n = actualName(s, name);
-    return m_settings->value(s + QLatin1Char('/') + n).toString();
+    const auto* v = find(section, name);
+    return v ? v->second : QString();
 }
 
 void IniSettingsStore::set(const QString& section, const QString& name, const QString& value)
 {
-    const QString s = actualSection(section);
-    const QString n = actualName(s, name);
-    m_settings->setValue(s + QLatin1Char('/') + n, value);
+    m_changed = true;
+    const QString sectionKey = lower(section);
+    auto s = m_sectionIndex.constFind(sectionKey);
+    if (s == m_sectionIndex.constEnd()) {
+        m_sections.append(Section{section, {}, {}});
+        s = m_sectionIndex.insert(sectionKey, m_sections.size() - 1);
+    }
+    Section& sec = m_sections[*s];
+    const QString nameKey = lower(name);
+    const auto v = sec.index.constFind(nameKey);
+    if (v != sec.index.constEnd()) {
+        sec.values[*v].second = value; // the spelling first met stays
+        return;
+    }
+    sec.values.append({name, value});
+    sec.index.insert(nameKey, sec.values.size() - 1);
 }
 
 bool IniSettingsStore::contains(const QString& section, const QString& name) const
 {
-    const QString s = actualSection(section);
-    return m_settings->contains(s + QLatin1Char('/') + actualName(s, name));
+    return find(section, name) != nullptr;
+}
+
+QByteArray IniSettingsStore::iniText() const
+{
+    QByteArray out;
+    for (const Section& sec : m_sections) {
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[';
+        appendName(out, sec.name);
+        out += "]\n";
+        for (const auto& [name, value] : sec.values) {
+            appendName(out, name);
+            out += '=';
+            appendValue(out, value);
+            out += '\n';
+        }
+    }
+    return out;
 }
 
 bool IniSettingsStore::flush(QString* error)
 {
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) {
+    if (!m_changed)
+        return true;
+    const QString folder = QFileInfo(m_file).absolutePath();
+    if (!dosfs::makeFolder(folder) || !dosfs::writeFile(m_file, iniText())) {
         if (error)
-            *error = QStringLiteral("The settings file %1 could not be written.").arg(fileName());
+            *error = QStringLiteral("The settings file %1 could not be written.").arg(m_file);
         return false;
     }
+    m_changed = false;
     return true;
 }
 

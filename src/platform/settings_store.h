@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
-#include <memory>
-
-class QSettings;
 
 namespace platform {
 
@@ -21,7 +21,9 @@ public:
     virtual bool flush(QString* error = nullptr) { return true; }
 };
 
-// QSettings INI file; by default the user's config folder, application "BRENVAV1".
+// An INI file that QSettings reads (by default the user's config folder, application
+// "BRENVAV1"). The values are kept in memory, found through an index, and written back whole
+// with a checked write: a full disk fails the flush and keeps the old file.
 class IniSettingsStore : public SettingsStore {
 public:
     IniSettingsStore(); // user's config folder
@@ -31,13 +33,26 @@ public:
     QString get(const QString& section, const QString& name) const override;
     void set(const QString& section, const QString& name, const QString& value) override;
     bool contains(const QString& section, const QString& name) const override;
+    // Writes the file when a value was set since the last write; a damaged file that was read
+    // is no failure of the write.
     bool flush(QString* error = nullptr) override;
-    QString fileName() const;
+    QString fileName() const { return m_file; }
 
 private:
-    QString actualSection(const QString& section) const;
-    QString actualName(const QString& section, const QString& name) const;
-    std::unique_ptr<QSettings> m_settings;
+    struct Section {
+        QString name;
+        QList<QPair<QString, QString>> values; // actual name, value; in the order first set
+        QHash<QString, qsizetype> index;       // lower-case name -> position in values
+    };
+    void read();
+    // The file's text, in a form QSettings reads back as the same texts.
+    QByteArray iniText() const;
+    const QPair<QString, QString>* find(const QString& section, const QString& name) const;
+
+    QString m_file;
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex; // lower-case name -> position in m_sections
+    bool m_changed = false;
 };
 
 // In-memory store for tests and for a run that must not touch the user's settings.

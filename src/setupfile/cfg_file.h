@@ -11,7 +11,11 @@ QString noDukeCfgMessage(const QString& gameFolder);
 
 // Writes the DUKE3D.CFG buffer to the game folder (replacing duke3d.cfg of any letter case).
 // A buffer that was not read from a file is refused with noDukeCfgMessage: written out, it
-// would leave the game a setup file without settings.
-bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error = nullptr);
+// would leave the game a setup file without settings. A text whose settings share lines is
+// never written back (a rewrite would only cut it): the file is left as it is, true, and
+// leftAsIs gets the notice that says so.
+bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error = nullptr,
+                  QString* leftAsIs = nullptr);
+QString joinedCfgNotice(const QString& gameFolder);
 
 } // namespace setupfile

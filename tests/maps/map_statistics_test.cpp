@@ -2,7 +2,10 @@
 #include "support/map_builder.h"
 #include "support/temp_folders.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 using maps::MapStatistics;
 using testsupport::mapBytes;
@@ -187,4 +190,40 @@ TEST(MapStatistics, TheDemoMapsAreWholeMaps) {
         EXPECT_GT(s.SectorCount, 0) << name;
         EXPECT_GT(s.WallCount, 0) << name;
     }
+}
+
+namespace {
+
+qint64 peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// A huge file (sparse, so cheap to make) is read only as far as its counts announce; one that
+// ends before them is reported as damaged, as from memory.
+TEST(MapStatistics, AFileIsReadOnlyUpToItsLastRecord) {
+    testsupport::TempFolder t;
+    MapFields f;
+    f.sectorLowTags = {1};
+    f.spritePictures = {21};
+    const QString path = t.write("HUGE.MAP", mapBytes(f));
+    QFile huge(path);
+    ASSERT_TRUE(huge.resize(qint64(400) << 20));
+    MapStatistics s;
+    s.MapFolder = t.path();
+    s.MapName = "HUGE.MAP";
+    const qint64 before = peakMemoryKb();
+    ASSERT_TRUE(maps::ReadMapStatistics(s));
+    EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(s.SectorTagCounts[0], 1);
+    EXPECT_EQ(s.SpritePicCounts[8], 1);
+
+    ASSERT_TRUE(huge.resize(mapBytes(f).size() - 1));
+    QString error;
+    EXPECT_FALSE(maps::ReadMapStatistics(s, &error));
+    EXPECT_TRUE(error.contains("sprite records") && error.contains("damaged"))
+        << error.toStdString();
 }

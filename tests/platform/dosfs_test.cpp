@@ -1,9 +1,17 @@
 #include "platform/dosfs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
 using namespace platform;
+using testsupport::FileSizeLimit;
 using testsupport::TempFolder;
 
 TEST(Dosfs, WildcardsIgnoreCase)
@@ -41,4 +49,69 @@ TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
     EXPECT_TRUE(dosfs::removeFile(game + "/e1l1.mid"));
     EXPECT_FALSE(t.has("Game/E1L1.MID"));
     EXPECT_FALSE(dosfs::readFile(game + "/missing.cfg").has_value());
+}
+
+namespace {
+
+QByteArray bytesOf(int size, char fill) { return QByteArray(size, fill); }
+
+} // namespace
+
+// Small writes sit in a buffer until the file is committed; large ones go out at once.
+// Both must fail whole, leave the old file as it was and leave no stray file.
+TEST(Dosfs, RefusedWritesLeaveTheOldFileAndReportTheFailure)
+{
+    for (const int size : {10'000, 40'000}) {
+        TempFolder t;
+        const QByteArray old = bytesOf(600, 'o');
+        const QString target = t.write("DUKE3D.CFG", old);
+        const QString source = t.write("SOURCE.CFG", bytesOf(size, 's'));
+        QString writeError;
+        QString copyError;
+        bool written = true;
+        bool copied = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = dosfs::writeFile(target, bytesOf(size, 'n'), &writeError);
+            copied = dosfs::copyFile(source, target, &copyError);
+        }
+        EXPECT_FALSE(written) << size;
+        EXPECT_FALSE(copied) << size;
+        EXPECT_TRUE(writeError.contains("DUKE3D.CFG")) << qPrintable(writeError);
+        EXPECT_TRUE(copyError.contains("DUKE3D.CFG")) << qPrintable(copyError);
+        EXPECT_EQ(t.read("DUKE3D.CFG"), old) << size;
+        EXPECT_EQ(dosfs::list(t.path()), QStringList({"DUKE3D.CFG", "SOURCE.CFG"})) << size;
+    }
+}
+
+// A real full file system: needs the right to mount one, so it runs as root (CI) only.
+TEST(Dosfs, WritesOntoAFullFileSystemFailWithoutCuttingTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    TempFolder t;
+    const QString mountPoint = t.makeFolder("small");
+    const QByteArray point = QFile::encodeName(mountPoint);
+    if (mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << strerror(errno);
+    struct Unmount {
+        QByteArray point;
+        ~Unmount() { umount(point.constData()); }
+    } unmount{point};
+
+    const QByteArray old = bytesOf(3000, 'o');
+    ASSERT_TRUE(dosfs::writeFile(mountPoint + "/DUKE3D.CFG", old));
+    // Fill what is left with a file that grows until the disk refuses it.
+    {
+        QFile filler(mountPoint + "/FILLER");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    QString error;
+    EXPECT_FALSE(dosfs::writeFile(mountPoint + "/duke3d.cfg", bytesOf(2000, 'n'), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(*dosfs::readFile(mountPoint + "/DUKE3D.CFG"), old);
+    EXPECT_EQ(dosfs::list(mountPoint), QStringList({"DUKE3D.CFG", "FILLER"}));
 }

@@ -365,3 +365,28 @@ TEST(SettingsRoundTrip, ASixKilobyteFileKeepsTheLinesNoSettingOwns) {
 }
 
 } // namespace
+
+// A key's line is replaced only up to its own line end; where the line ends were lost the
+// text is left alone rather than cut after the key.
+TEST(ReplaceCfgLine, NeverSwallowsTheSettingsAfterTheKey) {
+    const struct {
+        const char* name;
+        QString text;
+        bool replaced;
+        QString after;
+    } cases[] = {
+        {"last line without a line end", "Detail = 1\r\nScreenSize = 3", true,
+         "Detail = 1\r\nScreenSize = 8"},
+        {"text value holding =", "PlayerName = \"A=B\"\nScreenSize = 3", true,
+         "PlayerName = \"A=B\"\nScreenSize = 8"},
+        {"settings joined after it", "[Screen Setup]ScreenSize = 3Detail = 1", false,
+         "[Screen Setup]ScreenSize = 3Detail = 1"},
+        {"the whole file joined", testfixture::setupProgramCfg(""), false,
+         testfixture::setupProgramCfg("")},
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        EXPECT_EQ(replaceCfgLine(text, u"ScreenSize =", u"ScreenSize = 8"), c.replaced) << c.name;
+        EXPECT_EQ(text, c.after) << c.name;
+    }
+}

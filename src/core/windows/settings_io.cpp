@@ -25,6 +25,9 @@ namespace {
 
 struct LoadFailure {};
 
+// The most entries a list of the program is given from the settings file.
+constexpr int kMaxListEntries = 32767;
+
 // Sets an option button from code; clearing it leaves its group with no selection,
 // as the settings store may ask for.
 void setOption(QRadioButton* button, bool on)
@@ -74,6 +77,14 @@ public:
         if (!v)
             throw LoadFailure{};
         return *v;
+    }
+    // How many entries a list gets: a count beyond what a list holds cannot be converted.
+    int count(const char* section, const char* name) const
+    {
+        const int v = integer(section, QLatin1String(name));
+        if (v > kMaxListEntries)
+            throw LoadFailure{};
+        return v;
     }
     void check(QCheckBox* box, const char* section, const char* name) const
     {
@@ -204,7 +215,7 @@ void LoadSettings(Program& program)
         }
 
         // 8. Player names
-        const int names = r.integer("DMPlayerNames", QStringLiteral("NumNames"));
+        const int names = r.count("DMPlayerNames", "NumNames");
         lp.Combo2->clear();
         for (int i = 0; i < names; ++i)
             lp.Combo2->addItem(r.text("DMPlayerNames", QStringLiteral("Name %1").arg(i)));
@@ -231,7 +242,7 @@ void LoadSettings(Program& program)
         net.ModemInit->setText(r.text("ModemSettings", QStringLiteral("InitStr")));
         net.ModemHangup->setText(r.text("ModemSettings", QStringLiteral("HangupStr")));
         r.option(net.ModemConnect, "ModemSettings", "ConnectEnabled");
-        const int numbers = r.integer("ModemPhoneList", QStringLiteral("NumberList"));
+        const int numbers = r.count("ModemPhoneList", "NumberList");
         for (int i = 0; i < numbers; ++i)
             net.PhoneList->addItem(r.text("ModemPhoneList", QStringLiteral("Number %1").arg(i)));
     } catch (const LoadFailure&) {

@@ -17,7 +17,7 @@
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
-#include "setupfile/cfg_file.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/SetupPage.h"
 
 #include <QDir>
@@ -79,6 +79,7 @@ void ChangeGameFolder(Program& program, const QString& folder)
     if (folder == current)
         return;
     current = folder;
+    program.core().JoinedCfgReported = false; // another file, worth its own notice
     KeepGameOriginals(program);
     InstallConTemplates(program);
     ReadBuffers(program);
@@ -205,8 +206,7 @@ void MainWindowUnload(Program& program)
     QString error;
     const CoreState& c = program.core();
     // A game folder without DUKE3D.CFG gets none: it would hold no settings.
-    if (c.buffers.DukeCFGBuffer.isRead()
-        && !setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, &error))
+    if (c.buffers.DukeCFGBuffer.isRead() && !setupfile::WriteGameCfg(program, &error))
         program.prompts().warn(
             QStringLiteral("DUKE3D.CFG not written"),
             error + QStringLiteral(

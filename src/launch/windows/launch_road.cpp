@@ -17,6 +17,7 @@
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
 #include "setupfile/cfg_text.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QDir>
@@ -94,8 +95,7 @@ bool GameTextsRead(core::Program& program, bool commitDat, QString* error) {
 }
 
 bool WriteDukeCfgStep(core::Program& program, QString* error) {
-    const core::CoreState& c = program.core();
-    if (!setupfile::WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error))
+    if (!setupfile::WriteGameCfg(program, error))
         return false;
     program.state().launch.flags.CfgWritten = true;
     return true;

@@ -2,7 +2,7 @@
 
 #include "core/windows/Program.h"
 #include "platform/prompts.h"
-#include "setupfile/cfg_file.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GamePadSetup.h"
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/KbdSetup.h"
@@ -24,7 +24,7 @@ bool WriteBindingsCfg(core::Program& program) {
     if (!DukeCfgWasRead(program))
         return false;
     QString error;
-    if (WriteDukeCfg(program.core().buffers.DukeCFGBuffer, program.core().paths.Duke3DPath, &error))
+    if (WriteGameCfg(program, &error))
         return true;
     program.prompts().warn(
         kCfgNotWrittenTitle,

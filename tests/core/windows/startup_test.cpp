@@ -5,6 +5,8 @@
 #include "core/windows/startup.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/originals.h"
+#include "maps/windows/MapsPage.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "support/gui/program_fixture.h"
 
 #include <QFile>
@@ -89,6 +91,8 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         {"Settings", "cmbSkill", "7"},  // beyond the skill list
         {"Settings", "levellist", "3"}, // beyond the episode list
         {"DMPlayerNames", "NumNames", "two"},
+        {"DMPlayerNames", "NumNames", "2147483647"}, // far more than a list holds
+        {"ModemPhoneList", "NumberList", "32768"},
     };
     for (const Case& c : cases) {
         ProgramFixture f;
@@ -173,6 +177,31 @@ TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)
     EXPECT_TRUE(written.contains("\r\nScreenSize =  8\r\n")) << "the settings' own form of the line";
     EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
     EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
+    EXPECT_TRUE(f.program().quitRequested());
+}
+
+// With its line ends lost, the first rewritten key would swallow every setting after it.
+TEST(Shutdown, ASetupFileWithoutLineEndsKeepsItsBytesAndIsReportedOnce)
+{
+    ProgramFixture f;
+    QByteArray joined = readFile(f.gameFile("DUKE3D.CFG"));
+    joined.replace("\r", "").replace("\n", "");
+    QFile cfg(f.gameFile("DUKE3D.CFG"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cfg.write(joined);
+    cfg.close();
+    f.startUp();
+    f.prompts.clear();
+    f.prompts.expectMessage(setupfile::kCfgLeftAsIsTitle);
+
+    maps::MapsPage& maps = f.program().mainWindow().mapsPage();
+    maps.Command11->click(); // "Quick Launch" writes the setup file first
+    maps.Command11->click();
+    f.program().mainWindow().close();
+
+    EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), joined);
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    EXPECT_TRUE(f.prompts.shown()[0].text.contains("DUKE3D.CFG"));
     EXPECT_TRUE(f.program().quitRequested());
 }
 

@@ -7,6 +7,7 @@
 #include "maps/windows/extendedmapinfo.h"
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
+#include "support/file_size_limit.h"
 #include "support/gui/person.h"
 #include "support/gui/program_fixture.h"
 #include "support/map_builder.h"
@@ -355,6 +356,25 @@ TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
     s.f.prompts.expectMessage("Quick Launch");
     p.mnuquicklaunch->trigger();
     EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+// A disk that takes less than the whole setup file: it stays as it was and the game waits.
+TEST(MapsPage, QuickLaunchOnAFullDiskKeepsTheSetupFileAndStartsNothing) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    s.pick("CITY.MAP");
+    const QByteArray cfg = s.read(s.f.gameFile("DUKE3D.CFG"));
+    ASSERT_GT(cfg.size(), 4096);
+    s.f.prompts.expectMessage("Quick Launch");
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        p.Command11->click();
+    }
+    EXPECT_EQ(s.read(s.f.gameFile("DUKE3D.CFG")), cfg);
+    ASSERT_EQ(s.f.prompts.shown().size(), 1);
+    EXPECT_TRUE(s.f.prompts.shown()[0].text.contains("DUKE3D.CFG"));
+    EXPECT_TRUE(s.f.starter.requests.isEmpty());
+    EXPECT_FALSE(s.f.program().state().launch.flags.CfgWritten);
 }
 
 TEST(MapsPage, DoubleClickStartsTheMapWithoutWritingTheSetupFile) {

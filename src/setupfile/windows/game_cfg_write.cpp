@@ -1,0 +1,19 @@
+#include "setupfile/windows/game_cfg_write.h"
+
+#include "platform/prompts.h"
+#include "setupfile/cfg_file.h"
+
+namespace setupfile {
+
+bool WriteGameCfg(core::Program& program, QString* error) {
+    core::CoreState& c = program.core();
+    QString leftAsIs;
+    const bool ok = WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error, &leftAsIs);
+    if (!leftAsIs.isEmpty() && !c.JoinedCfgReported) {
+        c.JoinedCfgReported = true;
+        program.prompts().warn(kCfgLeftAsIsTitle, leftAsIs);
+    }
+    return ok;
+}
+
+} // namespace setupfile

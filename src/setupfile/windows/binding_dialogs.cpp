@@ -2,6 +2,7 @@
 
 #include "core/windows/Program.h"
 #include "platform/prompts.h"
+#include "setupfile/cfg_file.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GamePadSetup.h"
 #include "setupfile/windows/JoySetup.h"

@@ -63,7 +63,7 @@ struct SetupShown {
     SetupShown() {
         f.startUp();
         main().showPage(core::BRENVAMain::SetupPageIndex);
-        EXPECT_TRUE(testsupport::showActivated(main()));
+        EXPECT_TRUE(testsupport::showActive(main()));
     }
     core::BRENVAMain& main() { return f.program().mainWindow(); }
     setupfile::SetupPage& page() { return main().setupPage(); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
+class QComboBox;
+class QDialog;
 class QListWidget;
 class QString;
 class QTabWidget;
@@ -19,6 +22,13 @@ void clickTab(QTabWidget& tabs, QWidget* page);
 
 // A left click on the row's centre in the list's viewport, as the mouse makes it.
 void clickRow(QListWidget* list, int row);
+
+// Opens the closed list with a click and clicks its entry `text` in the drop-down.
+void chooseEntry(QComboBox& list, const QString& text);
+
+// Runs `act` on the next modal dialog that opens over `below` (nullptr: over a window that
+// is no dialog) once it is active; `act` closes it.
+void onNextDialog(QWidget* below, std::function<void(QDialog&)> act);
 
 // Key presses to whatever widget has the focus.
 void typeKeys(const QString& text);

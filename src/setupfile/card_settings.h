@@ -26,10 +26,18 @@ QStringList blasterDma16Channels();
 // The sound card list's entry for the setup file's codes; -1 for a combination it lacks.
 int soundCardIndex(int fxDevice, int blasterType);
 
-// The settings of the card dialogs that Set writes, by their lines.
+// The settings of the card dialogs that Set writes, by their lines: the sound card
+// dialog's, then the music card dialog's.
 enum class CardLine {
-    SoundCard, MixRate, Bits, Channels, Voices, ReverseStereo, // the sound card dialog's
-    MusicCard, MidiPort, AweEmu                                 // the music card dialog's
+    SoundCard,
+    MixRate,
+    Bits,
+    Channels,
+    Voices,
+    ReverseStereo,
+    MusicCard,
+    MidiPort,
+    AweEmu
 };
 // Lines whose value a card dialog could not show ("~" included): Set leaves them as they
 // are until the user chooses a value for them.

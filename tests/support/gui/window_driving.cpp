@@ -12,28 +12,24 @@
 
 namespace testsupport {
 
-bool showActive(QWidget& window)
-{
+bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
 }
 
-void clickTab(QTabWidget& tabs, QWidget* page)
-{
+void clickTab(QTabWidget& tabs, QWidget* page) {
     QTabBar* bar = tabs.tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs.indexOf(page)).center());
 }
 
-void clickRow(QListWidget* list, int row)
-{
+void clickRow(QListWidget* list, int row) {
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-void chooseEntry(QComboBox& list, const QString& text)
-{
+void chooseEntry(QComboBox& list, const QString& text) {
     QTest::mouseClick(&list, Qt::LeftButton);
     QAbstractItemView* view = list.view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }))
@@ -44,8 +40,7 @@ void chooseEntry(QComboBox& list, const QString& text)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
 }
 
-void onNextDialog(QWidget* below, std::function<void(QDialog&)> act)
-{
+void onNextDialog(QWidget* below, std::function<void(QDialog&)> act) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, below, act] {
@@ -59,19 +54,16 @@ void onNextDialog(QWidget* below, std::function<void(QDialog&)> act)
     poll->start();
 }
 
-static QWidget* focused()
-{
+static QWidget* focused() {
     QWidget* w = QApplication::focusWidget();
     return w ? w : QApplication::activeWindow();
 }
 
-void typeKeys(const QString& text)
-{
+void typeKeys(const QString& text) {
     QTest::keyClicks(focused(), text);
 }
 
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focused(), key, modifiers);
 }
 

@@ -2,6 +2,8 @@
 
 #include "setupfile/cfg_text.h"
 
+#include <algorithm>
+
 namespace setupfile {
 
 // The dialogs read with the "Name =" keys and write with the same keys: the game's setup
@@ -80,7 +82,11 @@ namespace {
 
 class Reader {
   public:
-    Reader(const QString& text, int& unreadable) : m_text(text), m_unreadable(unreadable) {}
+    // Lines whose value no choice shows go to `kept`, emptied first.
+    Reader(const QString& text, int& unreadable, KeptCardLines& kept)
+        : m_text(text), m_unreadable(unreadable), m_kept(kept) {
+        m_kept.clear();
+    }
 
     int value(const char* key) {
         const CfgNumber number = GetCfgValue(m_text, QString::fromLatin1(key));
@@ -94,9 +100,39 @@ class Reader {
         return Getstrnoqfromline(m_text, QString::fromLatin1(key)).trimmed().toUpper();
     }
 
+    // A value that is not set, or that no choice shows, keeps its line.
+    void shown(bool selected, CardLine line) {
+        if (!selected)
+            m_kept.insert(line);
+    }
+    bool isSet(const char* key, CardLine line) {
+        const bool set = !cfgValueNotSet(m_text, QString::fromLatin1(key));
+        shown(set, line);
+        return set;
+    }
+
+    // A number shown when `fits`: it becomes `setting`, or else keeps its line.
+    template <class Fits> void number(const char* key, CardLine line, int& setting, Fits fits) {
+        if (!isSet(key, line))
+            return;
+        const int v = value(key);
+        if (fits(v))
+            setting = v;
+        shown(fits(v), line);
+    }
+
+    // Selects the entry equal to the key's text; none equal keeps the line.
+    void entry(const QStringList& entries, const char* key, CardLine line, int& selection) {
+        const int index = entries.indexOf(upperText(key));
+        if (index >= 0)
+            selection = index;
+        shown(index >= 0, line);
+    }
+
   private:
     const QString& m_text;
     int& m_unreadable;
+    KeptCardLines& m_kept;
 };
 
 void selectEqual(const QStringList& entries, const QString& text, int& selection) {
@@ -111,30 +147,27 @@ void writeLine(QString& text, const char* name, const QString& value) {
     replaceCfgLine(text, key, key + QLatin1Char(' ') + value);
 }
 
+// The same, unless the line is kept.
+void writeUnlessKept(QString& text, const KeptCardLines& kept, CardLine line, const char* name,
+                     const QString& value) {
+    if (!kept.count(line))
+        writeLine(text, name, value);
+}
+
 } // namespace
 
 int readSoundSettings(const QString& text, SoundSettings& settings) {
     int unreadable = 0;
-    Reader read(text, unreadable);
-    settings.kept.clear();
-    // A value that is not set, or that no choice shows, keeps its line.
-    auto shown = [&](bool selected, SoundLine line) {
-        if (!selected)
-            settings.kept.insert(line);
-    };
-    auto isSet = [&](const char* key, SoundLine line) {
-        const bool set = !cfgValueNotSet(text, QString::fromLatin1(key));
-        shown(set, line);
-        return set;
-    };
+    Reader read(text, unreadable, settings.kept);
 
-    if (isSet("FXDevice =", SoundLine::Card) && isSet("BlasterType =", SoundLine::Card)) {
+    if (read.isSet("FXDevice =", CardLine::SoundCard) &&
+        read.isSet("BlasterType =", CardLine::SoundCard)) {
         const int fxDevice = read.value("FXDevice =");
         const int blasterType = read.value("BlasterType =");
         const int card = soundCardIndex(fxDevice, blasterType);
         if (card >= 0)
             settings.card = card;
-        shown(card >= 0, SoundLine::Card);
+        read.shown(card >= 0, CardLine::SoundCard);
     }
 
     selectEqual(blasterAddresses(), read.upperText("BlasterAddress ="), settings.address);
@@ -147,56 +180,34 @@ int readSoundSettings(const QString& text, SoundSettings& settings) {
     selectEqual(blasterDma16Channels(), QString::number(read.value("BlasterDma16 =")),
                 settings.dma16);
 
-    if (isSet("MixRate =", SoundLine::MixRate)) {
-        const int rate = read.value("MixRate =");
-        if (kMixRates.contains(rate))
-            settings.mixRate = rate;
-        shown(kMixRates.contains(rate), SoundLine::MixRate);
-    }
-    if (isSet("NumChannels =", SoundLine::Channels)) {
-        const int channels = read.value("NumChannels =");
-        if (channels == 1 || channels == 2)
-            settings.channels = channels;
-        shown(channels == 1 || channels == 2, SoundLine::Channels);
-    }
-    if (isSet("NumBits =", SoundLine::Bits)) {
-        const int bits = read.value("NumBits =");
-        if (bits == 8 || bits == 16)
-            settings.bits = bits;
-        shown(bits == 8 || bits == 16, SoundLine::Bits);
-    }
-
+    read.number("MixRate =", CardLine::MixRate, settings.mixRate,
+                [](int rate) { return kMixRates.contains(rate); });
+    read.number("NumChannels =", CardLine::Channels, settings.channels,
+                [](int channels) { return channels == 1 || channels == 2; });
+    read.number("NumBits =", CardLine::Bits, settings.bits,
+                [](int bits) { return bits == 8 || bits == 16; });
     // Values the slider or the check box cannot show leave them as they were.
-    if (isSet("NumVoices =", SoundLine::Voices)) {
-        const int voices = read.value("NumVoices =");
-        if (voices >= 1 && voices <= 8)
-            settings.voices = voices;
-        shown(voices >= 1 && voices <= 8, SoundLine::Voices);
-    }
-    if (isSet("ReverseStereo =", SoundLine::ReverseStereo)) {
-        const int reverse = read.value("ReverseStereo =");
-        if (reverse >= 0 && reverse <= 2)
-            settings.reverseStereo = reverse;
-        shown(reverse >= 0 && reverse <= 2, SoundLine::ReverseStereo);
-    }
+    read.number("NumVoices =", CardLine::Voices, settings.voices,
+                [](int voices) { return voices >= 1 && voices <= 8; });
+    read.number("ReverseStereo =", CardLine::ReverseStereo, settings.reverseStereo,
+                [](int reverse) { return reverse >= 0 && reverse <= 2; });
     return unreadable;
 }
 
 void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
-    auto write = [&](SoundLine line, const char* name, int value) {
-        if (!settings.kept.count(line))
-            writeLine(text, name, QString::number(value));
+    auto write = [&](CardLine line, const char* name, int value) {
+        writeUnlessKept(text, settings.kept, line, name, QString::number(value));
     };
     const auto& cards = soundCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
-    write(SoundLine::Card, "FXDevice", chosen ? cards[settings.card].fxDevice : 0);
-    write(SoundLine::Card, "BlasterType", chosen ? cards[settings.card].blasterType : 0);
-    write(SoundLine::Voices, "NumVoices", settings.voices);
-    write(SoundLine::ReverseStereo, "ReverseStereo", settings.reverseStereo);
-    write(SoundLine::Bits, "NumBits", settings.bits);
-    write(SoundLine::MixRate, "MixRate", settings.mixRate);
-    write(SoundLine::Channels, "NumChannels", settings.channels);
+    write(CardLine::SoundCard, "FXDevice", chosen ? cards[settings.card].fxDevice : 0);
+    write(CardLine::SoundCard, "BlasterType", chosen ? cards[settings.card].blasterType : 0);
+    write(CardLine::Voices, "NumVoices", settings.voices);
+    write(CardLine::ReverseStereo, "ReverseStereo", settings.reverseStereo);
+    write(CardLine::Bits, "NumBits", settings.bits);
+    write(CardLine::MixRate, "MixRate", settings.mixRate);
+    write(CardLine::Channels, "NumChannels", settings.channels);
     cfg.setText(text);
 }
 
@@ -239,16 +250,20 @@ QStringList midiPorts() {
 
 int readMusicSettings(const QString& text, MusicSettings& settings) {
     int unreadable = 0;
-    Reader read(text, unreadable);
+    Reader read(text, unreadable, settings.kept);
 
-    const int device = read.value("MusicDevice =");
-    const auto& cards = musicCards();
-    for (int i = 0; i < cards.size(); ++i) {
-        if (cards[i].musicDevice == device)
-            settings.card = i;
+    if (read.isSet("MusicDevice =", CardLine::MusicCard)) {
+        const int device = read.value("MusicDevice =");
+        const auto& cards = musicCards();
+        const auto card = std::find_if(cards.begin(), cards.end(), [device](const MusicCard& c) {
+            return c.musicDevice == device;
+        });
+        if (card != cards.end())
+            settings.card = int(card - cards.begin());
+        read.shown(card != cards.end(), CardLine::MusicCard);
     }
-    selectEqual(midiPorts(), read.upperText("MidiPort ="), settings.port);
-    selectEqual(aweEmuAddresses(), read.upperText("BlasterEmu ="), settings.aweEmu);
+    read.entry(midiPorts(), "MidiPort =", CardLine::MidiPort, settings.port);
+    read.entry(aweEmuAddresses(), "BlasterEmu =", CardLine::AweEmu, settings.aweEmu);
     return unreadable;
 }
 
@@ -256,14 +271,16 @@ void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
     const auto& cards = musicCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
-    writeLine(text, "MusicDevice", QString::number(chosen ? cards[settings.card].musicDevice : 0));
-    // An empty port would leave the game without one; keep the file's value instead.
-    const QStringList ports = midiPorts();
-    if (settings.port >= 0 && settings.port < ports.size())
-        writeLine(text, "MidiPort", ports[settings.port]);
-    const QStringList emus = aweEmuAddresses();
-    if (settings.aweEmu >= 0 && settings.aweEmu < emus.size())
-        writeLine(text, "BlasterEmu", emus[settings.aweEmu]);
+    writeUnlessKept(text, settings.kept, CardLine::MusicCard, "MusicDevice",
+                    QString::number(chosen ? cards[settings.card].musicDevice : 0));
+    // An empty list would leave the game without a port; keep the file's value instead.
+    auto writeEntry = [&](const QStringList& entries, int selection, CardLine line,
+                          const char* name) {
+        if (selection >= 0 && selection < entries.size())
+            writeUnlessKept(text, settings.kept, line, name, entries[selection]);
+    };
+    writeEntry(midiPorts(), settings.port, CardLine::MidiPort, "MidiPort");
+    writeEntry(aweEmuAddresses(), settings.aweEmu, CardLine::AweEmu, "BlasterEmu");
     cfg.setText(text);
 }
 

@@ -26,8 +26,22 @@ QStringList blasterDma16Channels();
 // The sound card list's entry for the setup file's codes; -1 for a combination it lacks.
 int soundCardIndex(int fxDevice, int blasterType);
 
-// The settings of the sound card dialog that Set writes, by their lines.
-enum class SoundLine { Card, MixRate, Bits, Channels, Voices, ReverseStereo };
+// The settings of the card dialogs that Set writes, by their lines: the sound card
+// dialog's, then the music card dialog's.
+enum class CardLine {
+    SoundCard,
+    MixRate,
+    Bits,
+    Channels,
+    Voices,
+    ReverseStereo,
+    MusicCard,
+    MidiPort,
+    AweEmu
+};
+// Lines whose value a card dialog could not show ("~" included): Set leaves them as they
+// are until the user chooses a value for them.
+using KeptCardLines = std::set<CardLine>;
 
 // List selections are indexes, -1 for none.
 struct SoundSettings {
@@ -41,9 +55,7 @@ struct SoundSettings {
     int channels = 2;      // 1 mono, 2 stereo
     int voices = 8;        // 1..8
     int reverseStereo = 0; // check state: 0 clear, 1 ticked, 2 greyed
-    // Lines whose value the dialog could not show ("~" included): Set leaves them as they
-    // are until the user chooses a value for them.
-    std::set<SoundLine> kept;
+    KeptCardLines kept;
 };
 inline const QList<int> kMixRates = {8000, 11000, 16000, 22000};
 
@@ -71,11 +83,13 @@ struct MusicSettings {
     int card = -1;
     int aweEmu = -1; // aweEmuAddresses() index
     int port = -1;   // midiPorts() index
+    KeptCardLines kept;
 };
 
+// Selects what the text's values name, as readSoundSettings does.
 int readMusicSettings(const QString& text, MusicSettings& settings);
-// Writes MusicDevice, and MidiPort and BlasterEmu as their lists show them; a list with
-// nothing selected leaves its line as it was.
+// Writes MusicDevice, and MidiPort and BlasterEmu as their lists show them, but for the
+// kept lines; a list with nothing selected leaves its line as it was.
 void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg);
 
 } // namespace setupfile

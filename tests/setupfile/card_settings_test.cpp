@@ -111,17 +111,17 @@ TEST(SoundSettings, SetKeepsTheLinesOfValuesTheDialogCouldNotShow) {
     const struct {
         const char* name;
         QList<std::pair<QString, QString>> values;
-        std::set<SoundLine> kept;
+        KeptCardLines kept;
     } cases[] = {
-        {"a card the list lacks", {{"FXDevice", "0"}, {"BlasterType", "6"}}, {SoundLine::Card}},
-        {"FXDevice 2", {{"FXDevice", "2"}}, {SoundLine::Card}},
-        {"a type not set", {{"BlasterType", "~"}}, {SoundLine::Card}},
-        {"44.1 kHz", {{"MixRate", "44100"}}, {SoundLine::MixRate}},
-        {"22050 of a port", {{"MixRate", "22050"}}, {SoundLine::MixRate}},
+        {"a card the list lacks", {{"FXDevice", "0"}, {"BlasterType", "6"}}, {CardLine::SoundCard}},
+        {"FXDevice 2", {{"FXDevice", "2"}}, {CardLine::SoundCard}},
+        {"a type not set", {{"BlasterType", "~"}}, {CardLine::SoundCard}},
+        {"44.1 kHz", {{"MixRate", "44100"}}, {CardLine::MixRate}},
+        {"22050 of a port", {{"MixRate", "22050"}}, {CardLine::MixRate}},
         {"bits, channels", {{"NumBits", "24"}, {"NumChannels", "4"}},
-         {SoundLine::Bits, SoundLine::Channels}},
-        {"32 voices", {{"NumVoices", "32"}}, {SoundLine::Voices}},
-        {"reverse 5", {{"ReverseStereo", "5"}}, {SoundLine::ReverseStereo}},
+         {CardLine::Bits, CardLine::Channels}},
+        {"32 voices", {{"NumVoices", "32"}}, {CardLine::Voices}},
+        {"reverse 5", {{"ReverseStereo", "5"}}, {CardLine::ReverseStereo}},
         {"everything shown", {}, {}},
     };
     for (const auto& c : cases) {
@@ -144,7 +144,7 @@ TEST(SoundSettings, SetKeepsTheLinesOfValuesTheDialogCouldNotShow) {
         settings.kept.clear(); // the user chose every value
         writeSoundSettings(settings, buffer);
         EXPECT_EQ(lineStartingWith(buffer.text(), "FXDevice"),
-                  c.kept.count(SoundLine::Card) ? "FXDevice = 8" : "FXDevice = 0")
+                  c.kept.count(CardLine::SoundCard) ? "FXDevice = 8" : "FXDevice = 0")
             << c.name;
     }
 }
@@ -234,12 +234,12 @@ TEST(MusicSettings, ReadAndSet) {
          "",
          "MusicDevice = 9",
          "MidiPort = 0x310"},
-        {"unlisted code selects nothing",
+        {"unlisted code selects nothing and keeps its line",
          {{"MusicDevice", "12"}},
          "",
          "0X300",
          "0X640",
-         "MusicDevice = 0",
+         "MusicDevice = 12",
          "MidiPort = 0X300"},
         {"unreadable code is Sound Blaster",
          {{"MusicDevice", "&HFFFFFFFFFF"}},

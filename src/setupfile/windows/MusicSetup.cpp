@@ -60,13 +60,21 @@ MusicSetup::MusicSetup(core::Program& program) : QDialog(nullptr), m_program(pro
     connect(Command3, &QPushButton::clicked, this, &MusicSetup::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &MusicSetup::Command4_Click);
 
+    // A choice of the user's replaces a line whose value the dialog could not show.
+    auto chosen = [this](CardLine line) { return [this, line] { m_kept.erase(line); }; };
+    connect(Combo1, &QComboBox::activated, this, chosen(CardLine::MusicCard));
+    connect(Combo2, &QComboBox::activated, this, chosen(CardLine::AweEmu));
+    connect(Command3, &QPushButton::clicked, this, chosen(CardLine::AweEmu));
+    connect(Combo3, &QComboBox::activated, this, chosen(CardLine::MidiPort));
+    connect(Command4, &QPushButton::clicked, this, chosen(CardLine::MidiPort));
+
     setMinimumWidth(360);
     adjustSize();
     core::CenterForm(*this);
 }
 
 MusicSettings MusicSetup::settings() const {
-    return {Combo1->currentIndex(), Combo2->currentIndex(), Combo3->currentIndex()};
+    return {Combo1->currentIndex(), Combo2->currentIndex(), Combo3->currentIndex(), m_kept};
 }
 
 void MusicSetup::showSettings(const MusicSettings& s) {
@@ -83,6 +91,7 @@ void MusicSetup::getmusicsettings() {
     MusicSettings s = settings();
     const int unreadable = readMusicSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
     showSettings(s);
+    m_kept = s.kept;
     reportUnreadableValues(m_program, unreadable);
 }
 

@@ -51,6 +51,8 @@ class MusicSetup : public QDialog {
 
     core::Program& m_program;
     bool m_closedThroughTitleBar = false;
+    // Lines the last reading could not show and the user has not chosen a value for since.
+    KeptCardLines m_kept;
 };
 
 } // namespace setupfile

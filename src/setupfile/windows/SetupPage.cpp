@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -98,6 +99,10 @@ SetupPage::SetupPage(core::Program& program, QWidget* parent)
     Command9 = named<QPushButton>(this, "Command9", QStringLiteral("Load Configuration"));
     Command8 = named<QPushButton>(this, "Command8", QStringLiteral("Save Configuration As"));
     auto* files = new QHBoxLayout;
+    // The file buttons stand apart, their right edges in line with the buttons inside the
+    // frames above (frame margin and border), clear of the window's bottom edge.
+    files->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    files->setContentsMargins(0, 0, 7, 4);
     files->addStretch();
     files->addWidget(Command9);
     files->addWidget(Command8);

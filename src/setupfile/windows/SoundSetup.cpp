@@ -100,16 +100,16 @@ SoundSetup::SoundSetup(core::Program& program) : QDialog(nullptr), m_program(pro
             [this](int value) { Text1->setText(QString::number(value)); });
 
     // A choice of the user's replaces a line whose value the dialog could not show.
-    auto chosen = [this](SoundLine line) { return [this, line] { m_kept.erase(line); }; };
-    connect(Combo1, &QComboBox::activated, this, chosen(SoundLine::Card));
+    auto chosen = [this](CardLine line) { return [this, line] { m_kept.erase(line); }; };
+    connect(Combo1, &QComboBox::activated, this, chosen(CardLine::SoundCard));
     for (QRadioButton* rate : {Option3, Option4, Option5, Option6})
-        connect(rate, &QRadioButton::clicked, this, chosen(SoundLine::MixRate));
+        connect(rate, &QRadioButton::clicked, this, chosen(CardLine::MixRate));
     for (QRadioButton* bits : {Option1, Option2})
-        connect(bits, &QRadioButton::clicked, this, chosen(SoundLine::Bits));
+        connect(bits, &QRadioButton::clicked, this, chosen(CardLine::Bits));
     for (QRadioButton* channels : {Option8, Option7})
-        connect(channels, &QRadioButton::clicked, this, chosen(SoundLine::Channels));
-    connect(Check1, &QCheckBox::clicked, this, chosen(SoundLine::ReverseStereo));
-    connect(Slider1, &QSlider::actionTriggered, this, chosen(SoundLine::Voices));
+        connect(channels, &QRadioButton::clicked, this, chosen(CardLine::Channels));
+    connect(Check1, &QCheckBox::clicked, this, chosen(CardLine::ReverseStereo));
+    connect(Slider1, &QSlider::actionTriggered, this, chosen(CardLine::Voices));
 
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));

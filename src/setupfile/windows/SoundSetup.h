@@ -71,7 +71,7 @@ class SoundSetup : public QDialog {
     core::Program& m_program;
     bool m_closedThroughTitleBar = false;
     // Lines the last reading could not show and the user has not chosen a value for since.
-    std::set<SoundLine> m_kept;
+    KeptCardLines m_kept;
 };
 
 } // namespace setupfile

@@ -1,7 +1,7 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/AddonView.h"
-#include "support/gui/person.h"
+#include "support/gui/window_driving.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/BRENVAMain.h"
 #include "platform/gui/keyboard_locks.h"
-#include "support/gui/person.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
-#include "support/gui/person.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QFile>

@@ -25,7 +25,7 @@ struct Shown {
     ProgramFixture f;
     Preferform& pref;
     Shown() : pref((f.startUp(), f.program().preferform())) { showAgain(); }
-    void showAgain() { EXPECT_TRUE(testsupport::showActivated(pref)); }
+    void showAgain() { EXPECT_TRUE(testsupport::showActive(pref)); }
     // A click, then whatever dialog it showed has closed and the window is active again.
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);

@@ -263,7 +263,7 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     Started s;
     core::BRENVAMain& main = s.f.program().mainWindow();
     main.showPage(core::BRENVAMain::LaunchPageIndex);
-    ASSERT_TRUE(testsupport::showActivated(main));
+    ASSERT_TRUE(testsupport::showActive(main));
     LaunchPage& lp = s.lp();
     testsupport::clickTab(*lp.SSTab2, lp.dukeMatchTab);
     QComboBox* names = lp.Combo2;
@@ -296,7 +296,7 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     // Another window coming to the front does not leave the box.
     QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), "Nuk");
-    ASSERT_TRUE(testsupport::showActivated(s.f.program().preferform()));
+    ASSERT_TRUE(testsupport::showActive(s.f.program().preferform()));
     s.f.program().preferform().hide();
     EXPECT_EQ(names->count(), before + 3);
 

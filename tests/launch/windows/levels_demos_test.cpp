@@ -346,7 +346,7 @@ TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
     f.startUp();
     core::BRENVAMain& main = f.program().mainWindow();
     main.showPage(core::BRENVAMain::LaunchPageIndex);
-    ASSERT_TRUE(testsupport::showActivated(main));
+    ASSERT_TRUE(testsupport::showActive(main));
     LaunchPage& lp = main.launchPage();
     testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
     const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};

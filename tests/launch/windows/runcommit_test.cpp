@@ -296,7 +296,7 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
 
         core::BRENVAMain& main = d.f.program().mainWindow();
         main.showPage(core::BRENVAMain::LaunchPageIndex);
-        ASSERT_TRUE(testsupport::showActivated(main));
+        ASSERT_TRUE(testsupport::showActive(main));
         testsupport::clickTab(*lp.SSTab2, c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab);
         QTest::mouseClick(c.dukeMatch ? lp.Command3 : lp.cmdButtonSPDefault, Qt::LeftButton);
         RunWindow* run = c.dukeMatch ? static_cast<RunWindow*>(d.f.program().existing<runcommit>())

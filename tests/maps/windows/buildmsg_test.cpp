@@ -86,7 +86,7 @@ TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     Started s;
     core::BRENVAMain& main = s.f.program().mainWindow();
     main.showPage(core::BRENVAMain::MapsPageIndex);
-    ASSERT_TRUE(testsupport::showActivated(main));
+    ASSERT_TRUE(testsupport::showActive(main));
     platform::FileListBox* maps = s.mapList();
     QTest::mouseClick(maps->viewport(), Qt::LeftButton, {},
                       maps->visualItemRect(maps->item(1)).center());

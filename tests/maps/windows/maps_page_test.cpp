@@ -8,8 +8,8 @@
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/file_size_limit.h"
-#include "support/gui/person.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 #include "support/map_builder.h"
 
 #include <QAction>

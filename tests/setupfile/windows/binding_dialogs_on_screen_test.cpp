@@ -12,30 +12,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 
+using testsupport::onNextDialog;
 using testsupport::ProgramFixture;
 
 namespace {
-
-// Runs `look` on the next modal dialog that opens over `below` once it is active;
-// `look` closes it.
-void onNextDialog(QWidget* below, std::function<void(QDialog&)> look) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, below, look] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d == below || !d->isActiveWindow())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        look(*d);
-    });
-    poll->start();
-}
 
 // Centred on the size it shows with, not on a size from before its layout ran.
 void expectCentred(const QWidget& w) {
@@ -63,7 +46,7 @@ struct SetupShown {
     SetupShown() {
         f.startUp();
         main().showPage(core::BRENVAMain::SetupPageIndex);
-        EXPECT_TRUE(testsupport::showActivated(main()));
+        EXPECT_TRUE(testsupport::showActive(main()));
     }
     core::BRENVAMain& main() { return f.program().mainWindow(); }
     setupfile::SetupPage& page() { return main().setupPage(); }

@@ -1,11 +1,17 @@
+#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/MusicSetup.h"
+#include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/SoundSetup.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
+#include "support/qt_printers.h"
 
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace setupfile;
@@ -151,6 +157,80 @@ TEST(MusicSetup, KeepsAPortItCannotShowAndNotesATitleBarClose) {
     dialog->show();
     EXPECT_FALSE(dialog->closedThroughTitleBar());
     dialog->hide();
+}
+
+// A value the music card dialog cannot show keeps its line through Set until the user
+// chooses one, even when the lists still show the choices of an earlier opening.
+TEST(MusicSetup, KeepsWhatItCannotShowUntilTheUserChooses) {
+    using testsupport::chooseEntry;
+    const QList<std::pair<QString, QString>> shown = {{"MidiPort", "0X300"},
+                                                      {"BlasterEmu", "0X640"}};
+    const struct {
+        const char* name;
+        std::pair<QString, QString> value;
+        std::function<void(MusicSetup&)> choose;
+        const char* written;
+    } cases[] = {
+        {"a card the list lacks",
+         {"MusicDevice", "10"},
+         [](MusicSetup& d) { chooseEntry(*d.Combo1, "General Midi"); },
+         "MusicDevice = 4"},
+        {"a card not set",
+         {"MusicDevice", "~"},
+         [](MusicSetup& d) { chooseEntry(*d.Combo1, "Gravis Ultra Souind"); },
+         "MusicDevice = 9"},
+        {"a port the list lacks",
+         {"MidiPort", "0x310"},
+         [](MusicSetup& d) { chooseEntry(*d.Combo3, "0X334"); },
+         "MidiPort = 0X334"},
+        {"a port not set",
+         {"MidiPort", "~"},
+         [](MusicSetup& d) { QTest::mouseClick(d.Command4, Qt::LeftButton); },
+         "MidiPort = 0X330"},
+        {"the AWE address the list skips",
+         {"BlasterEmu", "0x670"},
+         [](MusicSetup& d) { chooseEntry(*d.Combo2, "0X660"); },
+         "BlasterEmu = 0X660"},
+        {"an AWE address not set",
+         {"BlasterEmu", "~"},
+         [](MusicSetup& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); },
+         "BlasterEmu = 0X620"},
+    };
+
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    QPushButton* setupMusicCard = main.setupPage().Command5;
+    // Opens the dialog from its Setup page button, lets `act` work in it and presses `close`.
+    auto inDialog = [&](const std::function<void(MusicSetup&)>& act, bool set) {
+        bool seen = false;
+        testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+            seen = true;
+            auto& music = static_cast<MusicSetup&>(d);
+            act(music);
+            QTest::mouseClick(set ? music.Command2 : music.Command1, Qt::LeftButton);
+        });
+        QTest::mouseClick(setupMusicCard, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier opening selected a card, a port and an address in every list.
+        setCfg(f, shown);
+        inDialog([](MusicSetup&) {}, false);
+
+        setCfg(f, QList(shown) << c.value);
+        const QString text = cfgBuffer(f).text();
+        inDialog([](MusicSetup&) {}, true);
+        EXPECT_EQ(cfgBuffer(f).text(), text) << "Set without a change";
+
+        inDialog(c.choose, true);
+        EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), c.value.first), c.written);
+    }
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,6 +234,46 @@ TEST(SetupPage, LoadAndSaveFailuresAreToldAndChangeNothing) {
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("saved.cfg"));
     EXPECT_TRUE(s.f.prompts.allAnswered());
     EXPECT_EQ(s.f.root.read("game/DUKE3D.CFG"), gameCfg);
+}
+
+// Every control of the shown page is whole inside the window; the two file buttons stand
+// the style's spacing apart and its margins clear of the window's right and bottom edges.
+TEST(SetupPage, ControlsShowWholeAndTheFileButtonsHaveRoomAroundThem) {
+    Started s;
+    s.startUp();
+    core::BRENVAMain& main = s.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    SetupPage& page = s.setup();
+    auto inWindow = [&main](const QWidget* w) {
+        return QRect(w->mapTo(&main, QPoint()), w->size());
+    };
+
+    QList<QWidget*> controls;
+    for (QWidget* w : page.findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
+            controls << w;
+    ASSERT_TRUE(controls.contains(page.Option2) && controls.contains(page.Command8));
+    for (const QWidget* w : controls) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(main.rect().contains(inWindow(w)));
+        EXPECT_GE(w->width(), w->sizeHint().width()) << "caption cut";
+        EXPECT_GE(w->height(), w->sizeHint().height());
+        for (const QWidget* other : controls)
+            if (other != w && !other->isAncestorOf(w) && !w->isAncestorOf(other))
+                EXPECT_FALSE(inWindow(w).intersects(inWindow(other)))
+                    << "overlaps " << other->objectName().toStdString();
+    }
+
+    const QStyle* style = page.style();
+    const QRect load = inWindow(page.Command9);
+    const QRect save = inWindow(page.Command8);
+    EXPECT_EQ(load.top(), save.top());
+    EXPECT_GE(save.left() - (load.right() + 1),
+              style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    EXPECT_GE(main.width() - (save.right() + 1), style->pixelMetric(QStyle::PM_LayoutRightMargin));
+    EXPECT_GE(main.height() - (save.bottom() + 1),
+              style->pixelMetric(QStyle::PM_LayoutBottomMargin));
 }
 
 TEST(GameSettingsTab, ReplaceTheSelectedMacro) {

@@ -29,8 +29,9 @@ struct Shown {
     // A click, then whatever dialog it showed has closed and the window is active again.
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);
-        if (pref.isVisible())
+        if (pref.isVisible()) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &pref; }));
+        }
     }
     void openTab(int i) {
         testsupport::clickTab(*pref.SSTab1, pref.SSTab1->widget(i));

@@ -260,9 +260,10 @@ TEST(SetupPage, ControlsShowWholeAndTheFileButtonsHaveRoomAroundThem) {
         EXPECT_GE(w->width(), w->sizeHint().width()) << "caption cut";
         EXPECT_GE(w->height(), w->sizeHint().height());
         for (const QWidget* other : controls)
-            if (other != w && !other->isAncestorOf(w) && !w->isAncestorOf(other))
+            if (other != w && !other->isAncestorOf(w) && !w->isAncestorOf(other)) {
                 EXPECT_FALSE(inWindow(w).intersects(inWindow(other)))
                     << "overlaps " << other->objectName().toStdString();
+            }
     }
 
     const QStyle* style = page.style();

@@ -7,6 +7,7 @@
 #include "launch/commit_dat.h"
 #include "launch/game_command_line.h"
 #include "launch/pif_launcher.h"
+#include "launch/rts_drive.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "maps/map_tiles.h"
@@ -16,7 +17,6 @@
 #include "platform/program_starter.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
-#include "setupfile/cfg_text.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
@@ -147,27 +147,12 @@ namespace {
 // The drive R: for an RTS name on it in DUKE3D.CFG: the folder it stands for, or a box
 // saying why the game will not find the file.
 void mountRtsDrive(core::Program& program, platform::LaunchRequest& request) {
-    namespace doslaunch = platform::doslaunch;
-    const auto name = setupfile::cfgTextValue(program.core().buffers.DukeCFGBuffer.text(),
-                                              u"RTSName =");
-    const QString drive = QChar(doslaunch::kRtsDrive) + QStringLiteral(":\\");
-    if (!name || !name->startsWith(drive, Qt::CaseInsensitive))
-        return;
-    const QString folder = program.state().launch.rtsDriveFolder;
-    const QString file = name->mid(drive.size());
-    if (!folder.isEmpty() && dosfs::exists(dosfs::join(folder, file))) {
-        request.fixedDrives.append({QChar(doslaunch::kRtsDrive), dosfs::resolve(folder)});
-        return;
-    }
-    program.prompts().warn(
-        QStringLiteral("RTS File Not Found"),
-        QStringLiteral("DUKE3D.CFG names the RTS file %1, but %2\rThe game starts without it. "
-                       "Tick \"Load RTS\" and choose the RTS file to use it again.")
-            .arg(*name,
-                 folder.isEmpty()
-                     ? QStringLiteral("the folder that drive %1: stands for is not known.")
-                           .arg(QChar(doslaunch::kRtsDrive))
-                     : QStringLiteral("%1 is not in %2.").arg(file, folder)));
+    const RtsDrive rts = rtsDriveFor(program.core().buffers.DukeCFGBuffer.text(),
+                                     program.state().launch.rtsDriveFolder);
+    if (!rts.folder.isEmpty())
+        request.fixedDrives.append({QChar(platform::doslaunch::kRtsDrive), rts.folder});
+    else if (!rts.problem.isEmpty())
+        program.prompts().warn(QStringLiteral("RTS File Not Found"), rts.problem);
 }
 
 } // namespace

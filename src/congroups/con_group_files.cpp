@@ -1,5 +1,8 @@
 #include "congroups/con_group_files.h"
 
+#include "core/text_lines.h"
+#include "platform/dosfs.h"
+
 namespace congroups {
 
 namespace {
@@ -91,27 +94,15 @@ QString groupGameText(const QString& templateText, const QString& group) {
     // Glued to a last line without a line break the include would become part of that line
     // (a comment, say) and the extra script would never be read.
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
-        text += lineBreakOf(text);
+        text += core::lineBreakOf(text);
     return text + QStringLiteral("include ") + groupFileName(group, XtraFile);
 }
 
-QString lineBreakOf(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\n'))
-            return QStringLiteral("\n");
-        if (text.at(i) == QLatin1Char('\r'))
-            return i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')
-                       ? QStringLiteral("\r\n")
-                       : QStringLiteral("\r");
-    }
-    return QStringLiteral("\r\n");
-}
-
-QByteArray fileBytes(const QString& text) {
-    QByteArray bytes = text.toLatin1();
-    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
-        bytes += lineBreakOf(text).toLatin1();
-    return bytes;
+bool folderHoldsGroup(const QString& folder, const QString& group) {
+    for (int file = 0; file < kGroupFileCount; ++file)
+        if (platform::dosfs::isFile(platform::dosfs::join(folder, groupFileName(group, GroupFile(file)))))
+            return true;
+    return false;
 }
 
 } // namespace congroups

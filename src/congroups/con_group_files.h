@@ -21,6 +21,8 @@ inline const std::array<QString, 3> kTemplateFiles = {
 QString groupFileName(const QString& group, GroupFile file);
 // The four script file names (the captions of the editor's first four tabs).
 QStringList scriptFileNames(const QString& group);
+// Whether the folder holds any of the group's five files.
+bool folderHoldsGroup(const QString& folder, const QString& group);
 
 // The name a typed answer gives a new group: its first four characters in upper case.
 QString newGroupName(const QString& answer);
@@ -43,10 +45,5 @@ QString newDescriptionText();
 // its own.
 QString groupGameText(const QString& templateText, const QString& group);
 
-// The line break a text uses: the first CR LF, LF or CR in it; CR LF when it has none.
-QString lineBreakOf(const QString& text);
-// The bytes of a text file written from a text: Latin-1, ended by one line break unless the
-// text already ends with one (saving the same text again adds nothing).
-QByteArray fileBytes(const QString& text);
 
 } // namespace congroups

@@ -74,15 +74,6 @@ qsizetype nextLine(QStringView text, qsizetype end)
     return end;
 }
 
-// The text's own line end: CR LF unless its first line ends with LF alone.
-QString lineBreakOf(QStringView text)
-{
-    const qsizetype end = lineEnd(text, 0);
-    if (end < text.size() && text[end] == u'\n')
-        return QStringLiteral("\n");
-    return QStringLiteral("\r\n");
-}
-
 // Calls visit(lineStart, lineEnd) for each line.
 template <typename Visit>
 void forEachLine(QStringView text, Visit&& visit)

@@ -1,5 +1,6 @@
 #include "core/text_buffer.h"
 
+#include "core/text_lines.h"
 #include "platform/dosfs.h"
 
 namespace core {
@@ -14,18 +15,17 @@ bool TextBuffer::readFile(const QString& path, QString* error)
     return true;
 }
 
+QByteArray textFileBytes(const QString& text)
+{
+    QByteArray bytes = TextBuffer::toBytes(text);
+    if (!bytes.endsWith('\r') && !bytes.endsWith('\n'))
+        bytes += TextBuffer::toBytes(lineBreakOf(text));
+    return bytes;
+}
+
 QByteArray TextBuffer::fileBytes() const
 {
-    QByteArray bytes = toBytes(m_text);
-    // The text as read already ends with its line end; adding one at every write would
-    // grow the file by an empty line each time.
-    if (bytes.endsWith('\r') || bytes.endsWith('\n'))
-        return bytes;
-    // A last line without its end gets the text's own kind: a file with LF alone stays so.
-    const qsizetype firstEnd = bytes.indexOf('\n');
-    const bool lfAlone = firstEnd == 0 || (firstEnd > 0 && bytes.at(firstEnd - 1) != '\r');
-    bytes += lfAlone ? "\n" : "\r\n";
-    return bytes;
+    return textFileBytes(m_text);
 }
 
 bool TextBuffer::writeFile(const QString& path, QString* error) const

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace core {
+
+// The bytes of a text file written from text: Latin-1, its last line ended with the text's
+// own line break unless it already ends with CR or LF (saving the same text again adds nothing).
+QByteArray textFileBytes(const QString& text);
 
 // A whole text file held in memory: Latin-1, one character per byte, line ends as read.
 class TextBuffer {

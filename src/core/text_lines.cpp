@@ -10,6 +10,16 @@ qsizetype lineEnd(QStringView text, qsizetype from) {
     return text.size();
 }
 
+QString lineBreakOf(QStringView text) {
+    const qsizetype end = lineEnd(text, 0);
+    if (end == text.size())
+        return QStringLiteral("\r\n");
+    if (text[end] == u'\n')
+        return QStringLiteral("\n");
+    return end + 1 < text.size() && text[end + 1] == u'\n' ? QStringLiteral("\r\n")
+                                                            : QStringLiteral("\r");
+}
+
 bool holdsJoinedSettings(QStringView text) {
     int settings = 0;
     bool quoted = false;

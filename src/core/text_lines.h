@@ -11,6 +11,9 @@ namespace core {
 // Position of the first CR or LF at or after from; the text's length when none follows.
 qsizetype lineEnd(QStringView text, qsizetype from);
 
+// The line break a text uses: the first CR LF, LF or CR in it; CR LF when it has none.
+QString lineBreakOf(QStringView text);
+
 // Whether a line of text holds more than one "name = value" setting (a second "=" outside
 // double quotes): the text's line ends were lost.
 bool holdsJoinedSettings(QStringView text);

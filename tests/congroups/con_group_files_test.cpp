@@ -1,5 +1,6 @@
 #include "congroups/con_group_export.h"
 #include "congroups/con_group_files.h"
+#include "core/text_buffer.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(ConGroupFiles, AFileEndsWithOneLineBreakHoweverOftenItIsSaved) {
         {QString::fromLatin1("\xE9\xA0\xFF"), "\xE9\xA0\xFF\r\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fileBytes(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(core::textFileBytes(c.text), c.bytes) << c.text.toStdString();
 }
 
 TEST(ConGroupExport, BatchFileAndPlayTestLine) {

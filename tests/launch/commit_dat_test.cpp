@@ -238,8 +238,9 @@ TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable)
         else if (c.commitDat)
             t.write("Game/COMMIT.DAT", c.commitDat);
         core::TextBuffer b;
-        if (c.read)
+        if (c.read) {
             ASSERT_TRUE(b.readFile(t.write("read.dat", "COMMTYPE = 1\r\n"))) << c.what;
+        }
         b.setText(c.text);
         QString error;
         EXPECT_FALSE(launch::WriteCommitDat(b, t.file("Game"), &error)) << c.what;

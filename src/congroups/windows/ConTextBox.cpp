@@ -1,6 +1,7 @@
 #include "congroups/windows/ConTextBox.h"
 
 #include "congroups/con_editor_text.h"
+#include "core/text_lines.h"
 #include "congroups/con_group_files.h"
 
 #include <QTextBlock>
@@ -35,7 +36,7 @@ QString ConTextBox::Text() const {
 }
 
 void ConTextBox::setText(const QString& text) {
-    m_lineBreak = lineBreakOf(text);
+    m_lineBreak = core::lineBreakOf(text);
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

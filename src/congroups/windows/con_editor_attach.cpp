@@ -4,6 +4,7 @@
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/frmAttachedFiles.h"
 #include "core/file_helpers.h"
+#include "core/text_buffer.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "launch/pif_launcher.h"
@@ -92,7 +93,7 @@ void ConEditor::CEPlaytest() {
     for (int tab = 0; tab < 4; ++tab) {
         QString error;
         if (!dosfs::writeFile(dosfs::join(paths.Duke3DPath, scripts[tab]),
-                              fileBytes(pane(tab)->Text()), &error)) {
+                              core::textFileBytes(pane(tab)->Text()), &error)) {
             prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
             return;
         }

@@ -1,6 +1,7 @@
 #include "congroups/con_group_files.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/file_helpers.h"
+#include "core/text_buffer.h"
 #include "core/windows/Program.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
@@ -26,20 +27,12 @@ QString listed(const QStringList& lines) {
     return lines.join(QLatin1Char('\r'));
 }
 
-// True when the folder holds any file of the group.
-bool holdsGroup(const QString& folder, const QString& group) {
-    for (int file = 0; file < kGroupFileCount; ++file)
-        if (dosfs::isFile(dosfs::join(folder, groupFileName(group, GroupFile(file)))))
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool ConEditor::replacingIsAgreed(const QString& group, const QString& readFrom,
                                   const QString& title, const QString& which) {
     const QString conPath = m_program.core().paths.CONPath;
-    if (core::SameFolder(readFrom, conPath) || !holdsGroup(conPath, group))
+    if (core::SameFolder(readFrom, conPath) || !folderHoldsGroup(conPath, group))
         return true;
     return m_program.prompts().message(
                title,
@@ -168,7 +161,7 @@ bool ConEditor::SaveConGroup() {
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), fileBytes(pane(tab)->Text()),
+        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), core::textFileBytes(pane(tab)->Text()),
                               &error))
             failures << error;
     }

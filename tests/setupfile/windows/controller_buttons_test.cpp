@@ -136,9 +136,10 @@ TEST(ControllerButtons, StartEverySetAndExitLeaveThePlayersSetupFileAsItWas) {
     const QList<QByteArray> lines = original.split('\n');
     ASSERT_EQ(written.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (written[i] != lines[i])
+        if (written[i] != lines[i]) {
             EXPECT_TRUE(sameSetting(written[i], lines[i]))
                 << "line " << i + 1 << ": " << lines[i].toStdString() << " became "
                 << written[i].toStdString();
+        }
     }
 }

@@ -1,11 +1,11 @@
 #include "setupfile/windows/MusicSetup.h"
-#include "setupfile/windows/binding_dialogs.h"
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/binding_dialogs.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

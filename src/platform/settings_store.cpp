@@ -169,9 +169,11 @@ bool IniSettingsStore::flush(QString* error)
     if (!m_changed)
         return true;
     const QString folder = QFileInfo(m_file).absolutePath();
-    if (!dosfs::makeFolder(folder) || !dosfs::writeFile(m_file, iniText())) {
+    QString reason;
+    if (!dosfs::makeFolder(folder) || !dosfs::writeFile(m_file, iniText(), &reason)) {
         if (error)
-            *error = QStringLiteral("The settings file %1 could not be written.").arg(m_file);
+            *error = QStringLiteral("The settings file %1 could not be written.").arg(m_file) +
+                     (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
         return false;
     }
     m_changed = false;

@@ -303,9 +303,42 @@ TEST(ConEditorGroups, AnUneditedFileSavesByteForByte) {
     clickSave(e);
     EXPECT_TRUE(e.GroupSaved);
     for (const auto& file : files) {
-        const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\r\n\r\n" : file[1];
+        const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\n\r" : file[1];
         EXPECT_EQ(t.read(t.con(QString::fromLatin1(file[0]))), expected) << file[0].constData();
     }
+    e.hide();
+}
+
+// Edited, a pane keeps each line's own break; a line the player makes gets the file's usual
+// one. A first line break of CR CR LF is a lone CR, then an empty line ended by CR LF.
+TEST(ConEditorGroups, AnEditedPaneKeepsEachLinesOwnLineBreak) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.f.root.write("con/BRKGAME.CON", "game\r\n");
+    t.f.root.write("con/BRKUSER.CON", "a\r\r\nb\r\nc\nd\r\n");
+    t.f.root.write("con/BRKDEFS.CON", "x\ny\n");
+    t.f.root.write("con/BRKXTRA.CON", "xtra\r\n");
+    t.f.root.write("con/BRK.CGP", "about\r\n");
+    ASSERT_TRUE(showActive(e));
+    t.f.prompts.expectOpenFile(t.con("BRK.CGP"));
+    e.mnuOpen->trigger();
+    clickTab(e, ConEditor::UserTab);
+    QTest::mouseClick(e.UserConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_End);
+    typeKeys("1");
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    typeKeys("e");
+    pressKey(Qt::Key_Return);
+    typeKeys("f");
+    clickTab(e, ConEditor::DefsTab);
+    QTest::mouseClick(e.DefsConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Return); // a new line in an LF file
+    typeKeys("z");
+    clickSave(e);
+    ASSERT_TRUE(e.GroupSaved);
+    EXPECT_EQ(t.read(t.con("BRKUSER.CON")), "a1\r\r\nb\r\nc\nd\r\ne\r\nf\r\n");
+    EXPECT_EQ(t.read(t.con("BRKDEFS.CON")), "x\nz\ny\n");
     e.hide();
 }
 

@@ -430,13 +430,18 @@ TEST(ConEditorJumps, EachJumpFindsItsMarkerWhereverTheLastLeftOff) {
     trigger("commander");
     EXPECT_EQ(e.UserConBox->SelText(), "Assault Commander");
 
-    // A marker that is not there changes nothing and says nothing.
+    // A marker that is not there changes nothing and says so.
     e.UserConBox->setText("nothing here");
     e.UserConBox->setSelection(3, 2);
     trigger("quotes");
     EXPECT_EQ(e.UserConBox->SelStart(), 3);
     EXPECT_EQ(e.UserConBox->SelLength(), 2);
-    EXPECT_EQ(e.statusText(), "");
+    EXPECT_EQ(e.statusText(), "\"Maximum quote size is 64 characters\" is not in this script!");
+
+    // A later version's user script gives its level names another length.
+    e.UserConBox->setText("// Level file names cannot excede 128 characters\r\n");
+    trigger("popupLevelDefs");
+    EXPECT_EQ(e.UserConBox->SelStart(), 3);
 
     // A right click opens the pane's own menu.
     QStringList opened;

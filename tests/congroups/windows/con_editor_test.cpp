@@ -51,7 +51,7 @@ void clickSave(ConEditor& e) {
 TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
     Editor t;
     ConEditor& e = t.e();
-    t.newGroup("abcdef");
+    t.newGroup("abcd");
     EXPECT_TRUE(t.f.prompts.allAnswered());
     EXPECT_EQ(e.GRPname, "ABCD");
     EXPECT_TRUE(e.GroupSaved) << "a new group counts as saved";
@@ -104,6 +104,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         {QString("a b"), "New CON Group"},
         {QString("%1"), "New CON Group"},  // the batch file would expand it
         {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
+        {QString("mymod"), "New CON Group"}, // longer than a group's file names allow
     };
     for (const auto& c : cases) {
         t.f.prompts.expectMessage("Group not saved!", Answer::No).expectInput(c.answer);
@@ -116,6 +117,9 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         EXPECT_TRUE(e.GameConBox->Text().contains("my edit "));
     }
     EXPECT_EQ(t.read(t.con("OLD.CGP")), "a group of the user's");
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains(
+        "MYMOD has 5 characters; a new CON Group's name has at most 4"))
+        << "the long name's refusal says the limit";
 
     // Without its templates no group is made.
     QFile::remove(t.f.programFolder() + "/EGame.con");

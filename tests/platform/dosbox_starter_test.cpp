@@ -56,6 +56,10 @@ TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
         EXPECT_FALSE(starter.start({t.file("Pifs/") + c.launcher, "", t.file("game")}, &error));
         for (const QString& s : c.says)
             EXPECT_TRUE(error.contains(s)) << c.launcher << ": " << error.toStdString();
+        // The check a launch makes before it writes anything finds the same.
+        QString checked;
+        EXPECT_FALSE(starter.check({t.file("Pifs/") + c.launcher, "", t.file("game")}, &checked));
+        EXPECT_EQ(checked, error);
     }
     EXPECT_EQ(starter.lastProcessId(), 0);
 }
@@ -96,4 +100,34 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
 
     EXPECT_EQ(t.read("game/CMDLINE.TXT"),
               QByteArray(" /L3 /V2 /s2 /r /m /T0  /q4 -map D:\\E1L9.MAP  /XDN3DGAME.CON"));
+}
+
+// Names that DOSBox's start-up lines would otherwise read as their own (a percent sign, a
+// semicolon, an ampersand) reach DOS unchanged: the real DOSBox runs the stand-in game.
+TEST(DosBoxStarter, FolderAndFileNamesReachDosAsTheyAre) {
+    TempFolder t;
+    const QString game = "game 100%PATH% a;b&c";
+    t.write(game + "/duke3d.com", testsupport::standInGame(false));
+    t.write("maps %1 x/A%B.MAP", "map");
+    const QString conf = t.write("quiet.conf", "[sdl]\nfullscreen=false\n[mixer]\nnosound=true\n"
+                                               "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
+                                               "[speaker]\npcspeaker=false\ntandy=off\n"
+                                               "[midi]\nmpu401=none\nmididevice=none\n");
+    t.write("Pifs/spvdos.PIF",
+            QStringLiteral("Program=DUKE3D\nOptions=-conf \"%1\"\n").arg(conf).toLocal8Bit());
+
+    DosBoxStarter starter(headless());
+    QString error;
+    ASSERT_TRUE(starter.start(
+        {t.file("Pifs/spvdos.PIF"), "/s2 -map " + t.file("maps %1 x/A%B.MAP"), t.file(game)},
+        &error))
+        << error.toStdString();
+    const qint64 pid = starter.lastProcessId();
+    QElapsedTimer clock;
+    clock.start();
+    while (running(pid) && clock.elapsed() < 30000)
+        QThread::msleep(50);
+    if (running(pid))
+        ::kill(pid_t(pid), SIGKILL);
+    EXPECT_EQ(t.read(game + "/CMDLINE.TXT"), QByteArray("/s2 -map D:\\A%B.MAP"));
 }

@@ -77,7 +77,7 @@ std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QStr
                 return std::nullopt;
             }
             s.ipxHost = value;
-        } else if (key == QLatin1String("ipxport")) {
+        } else if (key == QLatin1String("ipxport") && !value.isEmpty()) {
             bool ok = false;
             const int port = value.toInt(&ok);
             if (!ok || port < 1 || port > 65535 || value.startsWith(QLatin1Char('+'))) {

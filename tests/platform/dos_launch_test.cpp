@@ -348,7 +348,8 @@ TEST(DosLaunch, NetworkGamesSetUpDosBoxIpxAsTheLauncherSays) {
     const auto none = parseLauncher("Program=COMMIT\nIPX=\n", "n.PIF", &error);
     ASSERT_TRUE(none);
     EXPECT_EQ(dosBoxArguments(*none, c, true), start + run);
-    EXPECT_EQ(parseLauncher("Program=COMMIT\nIPX=Host\n", "p.PIF", &error)->ipxPort, 19900)
+    EXPECT_EQ(parseLauncher("Program=COMMIT\nIPX=Host\nIPXPort=\n", "p.PIF", &error)->ipxPort,
+              19900)
         << "a port anyone may open when the file names none";
 
     for (const char* bad :

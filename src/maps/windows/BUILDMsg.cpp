@@ -88,8 +88,7 @@ void BUILDMsg::Form_Activate() {
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
     QString error;
-    if (const QString problem = platform::doslaunch::dosNameProblem(filename);
-        !problem.isEmpty()) {
+    if (const QString problem = platform::doslaunch::dosNameProblem(filename); !problem.isEmpty()) {
         prompts.warn(kCaption, QStringLiteral("BUILD cannot open the map \"%1\": its name %2.\r"
                                               "Rename the map or choose another name.")
                                    .arg(filename, problem));

@@ -71,7 +71,8 @@ bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list,
     const QString name = list->FileName();
     return name.isEmpty() ||
            launch::LauncherReady(
-               program, launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch),
+               program,
+               launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch),
                mapCommandLine(list->Path(), name), error);
 }
 

@@ -213,9 +213,9 @@ TEST(Preferences, FoldersDosBoxCannotMountAreRefusedWhenChosen) {
     Shown s;
     s.openTab(2);
     const QString evil = "/tmp/x\nmount E /tmp/\necho PWNED>E:\\PWNED.TXT\nrem /game";
-    for (auto [button, box] : {std::pair{s.pref.Command7, s.pref.Text6},
-                               std::pair{s.pref.Command4, s.pref.Text5},
-                               std::pair{s.pref.Command5, s.pref.Text3}}) {
+    for (auto [button, box] :
+         {std::pair{s.pref.Command7, s.pref.Text6}, std::pair{s.pref.Command4, s.pref.Text5},
+          std::pair{s.pref.Command5, s.pref.Text3}}) {
         const QString before = box->text();
         s.f.prompts.expectFolder(evil).expectMessage("Preferences");
         s.click(button);

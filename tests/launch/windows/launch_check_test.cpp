@@ -62,9 +62,8 @@ struct Checked {
         LaunchState& launch = f.program().state().launch;
         for (const bool dukeMatch : {false, true}) {
             for (const bool plain : {true, false}) {
-                const std::string what =
-                    std::string(dukeMatch ? "DukeMatch" : "single player") +
-                    (plain ? ", plain" : ", with settings");
+                const std::string what = std::string(dukeMatch ? "DukeMatch" : "single player") +
+                                         (plain ? ", plain" : ", with settings");
                 f.prompts.expectMessage("Launch stopped");
                 if (dukeMatch) {
                     launch.DMPlainLaunch = plain;

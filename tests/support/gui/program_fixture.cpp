@@ -17,8 +17,7 @@ bool RecordingStarter::start(const platform::LaunchRequest& request, QString* er
     return succeed;
 }
 
-bool RecordingStarter::check(const platform::LaunchRequest& request, QString* error)
-{
+bool RecordingStarter::check(const platform::LaunchRequest& request, QString* error) {
     return !checker || checker(request, error);
 }
 

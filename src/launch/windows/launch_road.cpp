@@ -166,9 +166,9 @@ void InstallConGroupDM(core::Program& program, QString& line) {
 
 namespace {
 
-// The launch of launcher on line: the game folder current, the RTS drive mounted, DOSBox's
-// IPX for a network DukeMatch. Empty, with the reason, when the RTS file's name does not fit
-// DOS; warnRts shows the box for an RTS file the game will not find.
+// What the starter is asked for: launcher on line in the game folder, with the RTS drive and,
+// for a network DukeMatch, DOSBox's IPX. Empty, with the reason, when the RTS file's name does
+// not fit DOS; warnRts shows the box for an RTS file the game will not find.
 std::optional<platform::LaunchRequest> launchRequest(core::Program& program,
                                                      const QString& launcher, const QString& line,
                                                      bool warnRts, QString* error) {

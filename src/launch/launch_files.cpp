@@ -88,9 +88,8 @@ LaunchFiles::LaunchFiles(QString gameFolder, QString recordFolder)
 bool LaunchFiles::copy(const QString& source, const QString& destination,
                        const CopyFailureReport& report) const {
     const QFileInfo target(destination);
-    if (!isForOneGame(target.fileName()) ||
-        QDir::cleanPath(dosfs::resolve(target.path())) !=
-            QDir::cleanPath(dosfs::resolve(m_gameFolder)))
+    if (!isForOneGame(target.fileName()) || QDir::cleanPath(dosfs::resolve(target.path())) !=
+                                                QDir::cleanPath(dosfs::resolve(m_gameFolder)))
         return copyReported(source, destination, report);
 
     const auto fail = [&](const QString& reason) {
@@ -169,8 +168,8 @@ QStringList LaunchFiles::undo(const QStringList& patterns) const {
 }
 
 LaunchFiles launchFilesFor(const QString& backFolder, const QString& gameFolder, bool create) {
-    return {gameFolder,
-            dosfs::join(originalsFolder(backFolder, gameFolder, create).path, QStringLiteral("Launch"))};
+    return {gameFolder, dosfs::join(originalsFolder(backFolder, gameFolder, create).path,
+                                    QStringLiteral("Launch"))};
 }
 
 QStringList LaunchFiles::installed() const {

@@ -48,8 +48,7 @@ TEST(LaunchFiles, UndoTakesOutWhatLaunchesPutThereAndGivesBackWhatTheyDisplaced)
     EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "map tune") << "only what the patterns name";
 
     EXPECT_TRUE(f.files.undo().isEmpty());
-    EXPECT_EQ(f.gameFiles(),
-              QStringList({"DETHTOLL.MID", "E1L1.MAP", "SONG.MID", "TILES000.ART"}));
+    EXPECT_EQ(f.gameFiles(), QStringList({"DETHTOLL.MID", "E1L1.MAP", "SONG.MID", "TILES000.ART"}));
     EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "the player's tune");
     EXPECT_EQ(f.t.read("Game/SONG.MID"), "the player's other tune");
     EXPECT_TRUE(f.files.installed().isEmpty());
@@ -74,7 +73,8 @@ TEST(LaunchFiles, APlayersFileThatCannotBeKeptIsNotReplaced) {
     EXPECT_FALSE(f.install("CITY.03A", "map art", "tiles003.art"));
     EXPECT_EQ(f.t.read("Game/TILES003.ART"), "the player's art");
     ASSERT_EQ(f.failures.size(), 1);
-    EXPECT_TRUE(f.failures[0].reason.contains("could not be kept")) << f.failures[0].reason.toStdString();
+    EXPECT_TRUE(f.failures[0].reason.contains("could not be kept"))
+        << f.failures[0].reason.toStdString();
 
     // Nor is a file installed that the record cannot name.
     EXPECT_FALSE(f.install("CITY.04A", "map art", "tiles004.art"));

@@ -32,7 +32,8 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     ASSERT_TRUE(a.notKept.isEmpty());
     ASSERT_TRUE(b.notKept.isEmpty());
     EXPECT_NE(a.folder, b.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"), "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"),
+              "GameA GAME.CON");
     EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/DUKE3D.CFG"),
               "GameB DUKE3D.CFG");
 
@@ -46,7 +47,8 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     // Restore puts each folder's own copies back.
     QStringList missing;
     restoreFromBack(originalsFolder(f.back, f.t.file("GameB"), false).path, f.t.file("GameB"),
-                    originalConfigurationNames(), [&](const CopyFailure& c) { missing << c.source; });
+                    originalConfigurationNames(),
+                    [&](const CopyFailure& c) { missing << c.source; });
     EXPECT_TRUE(missing.isEmpty());
     EXPECT_EQ(f.t.read("GameB/GAME.CON"), "GameB GAME.CON");
     EXPECT_EQ(f.t.read("GameA/GAME.CON"), "changed by a launch");

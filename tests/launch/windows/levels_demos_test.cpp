@@ -3,6 +3,7 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/startup_steps.h"
 #include "launch/level_tables.h"
+#include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/levels_demos_tab.h"
@@ -12,7 +13,6 @@
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
 #include "setupfile/windows/GameSettingsTab.h"
-#include "launch/originals.h"
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
@@ -384,7 +384,8 @@ TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
             EXPECT_EQ(list.top(), lp.Demolist[k - 1]->geometry().top());
             EXPECT_GT(list.left(), lp.Demolist[k - 1]->geometry().right());
         }
-        EXPECT_TRUE(lp.levelsTab->rect().contains(lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
+        EXPECT_TRUE(lp.levelsTab->rect().contains(
+            lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
             << "on the page, not cut off";
     }
 }
@@ -529,8 +530,8 @@ TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
     }
     ASSERT_EQ(f.prompts.shown().size(), 3);
     const QString text = f.prompts.shown()[2].text;
-    for (const QString& part : {f.gameFile("demos/boss.dmo"), QStringLiteral("File too large"),
-                                f.gameFile("demo1.dmo")})
+    for (const QString& part :
+         {f.gameFile("demos/boss.dmo"), QStringLiteral("File too large"), f.gameFile("demo1.dmo")})
         EXPECT_TRUE(text.contains(part)) << text.toStdString();
     EXPECT_FALSE(QFile::exists(f.gameFile("demos/boss.dmo")));
 
@@ -598,6 +599,29 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
 }
 
+// The game's scripts come back under the names the game folder gave them.
+TEST(GameFolderCleanup, TheGamesFilesComeBackUnderTheirOwnNames) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    p.preferform().Check3->setChecked(true); // "*.CON"
+    f.prompts.expectMessage("Clean up game directory!", Answer::Yes)
+        .expectMessage("Clean up game directory!");
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
+              QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+
+    for (const char* name : {"GAME.CON", "DUKE3D.CFG"})
+        QFile::remove(f.gameFile(name));
+    f.prompts.expectMessage("Retore Configuration", Answer::Yes)
+        .expectMessage("Retore Configuration");
+    p.mainWindow().mnuRestoreCONs->trigger();
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
+              QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CFG"), QStringList{"DUKE3D.CFG"});
+    EXPECT_TRUE(f.prompts.allAnswered());
+}
+
 TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
     ProgramFixture f;
     f.settings.set("Preferences", "AutoClean", "1");
@@ -648,8 +672,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
         .expectMessage("Retore Configuration");
     p.mainWindow().mnuRestoreCONs->trigger();
 
-    EXPECT_EQ(f.prompts.shown()[1].text,
-              core::messages::missingFile(kept + "/Duke3d.cfg"));
+    EXPECT_EQ(f.prompts.shown()[1].text, core::messages::missingFile(kept + "/Duke3d.cfg"));
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), current);
     EXPECT_TRUE(f.prompts.allAnswered());
 }

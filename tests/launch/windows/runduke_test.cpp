@@ -3,8 +3,8 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
 #include "launch/windows/runduke.h"
-#include "setupfile/windows/GameSettingsTab.h"
 #include "platform/dosfs.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #include "launch/windows/launch_road.h"
 
 #include "addons/windows/addon_engine.h"
-#include "core/file_helpers.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "launch/commit_dat.h"
@@ -27,9 +26,10 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-CheckedCopy missingFileCopy(core::Program& program) {
-    return [&program](const QString& source, const QString& destination) {
-        core::CopyFileChecked(program.prompts(), source, destination);
+CheckedCopy launchCopy(core::Program& program) {
+    return [&program, files = launchFiles(program)](const QString& source,
+                                                     const QString& destination) {
+        files.copy(source, destination, copyFailureBox(program));
     };
 }
 
@@ -38,7 +38,7 @@ namespace {
 // The user map's own music becomes the game's "dethtoll.mid" and its tiles the game's tiles.
 void copyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
     CopyMapMusic(program, folder + QLatin1Char('/'), file, QStringLiteral("dethtoll.mid"));
-    maps::CopyMapTiles(folder, file, program.core().paths.Duke3DPath, missingFileCopy(program));
+    maps::CopyMapTiles(folder, file, program.core().paths.Duke3DPath, launchCopy(program));
 }
 
 void progress(core::Program& program, int value) {
@@ -154,14 +154,14 @@ void InstallConGroupSP(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     installConGroup(lp.FilelistCONcgpsp->FileName(), lp.FilelistCONcgpsp->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.state().launch.flags, missingFileCopy(program));
+                    program.state().launch.flags, launchCopy(program));
 }
 
 void InstallConGroupDM(core::Program& program, QString& line) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     installConGroup(lp.FilelistCONcgpdm->FileName(), lp.FilelistCONcgpdm->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.state().launch.flags, missingFileCopy(program));
+                    program.state().launch.flags, launchCopy(program));
 }
 
 namespace {

@@ -11,8 +11,9 @@ class Program;
 // The preparation steps a launch runs on the main window's choices, shared by the run windows.
 namespace launch {
 
-// Copies through the program's file helper, which shows "Missing File" for a failed copy.
-CheckedCopy missingFileCopy(core::Program& program);
+// Copies into the game folder for a launch: music and tile files are recorded, to come out
+// after the game (LaunchFiles); a failed copy is told in a box.
+CheckedCopy launchCopy(core::Program& program);
 
 // The game's switches from the main window's controls. A chosen user map's music and tiles are
 // copied into the game folder.

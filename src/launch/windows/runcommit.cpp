@@ -150,9 +150,9 @@ void runcommit::Command1_Click() {
 }
 
 void runcommit::removeInstalledFiles() {
-    DeleteGameFiles(m_program, QStringLiteral("*.MID"));
     if (m_program.mainWindow().launchPage().plylistdm->isChecked())
         RemoveLevelMaps(m_program);
+    RemoveLaunchFiles(m_program);
 }
 
 } // namespace launch

@@ -38,6 +38,15 @@ void runduke::Form_Activate() {
     LaunchState& launch = m_program.state().launch;
     beginPreparing(QStringLiteral("Preparing to Launch Duke3d"));
 
+    // A recording that could not be saved is replaced only when the player says so.
+    const LaunchPage& lp = m_program.mainWindow().launchPage();
+    if ((lp.chkboxR->isChecked() || lp.Demolist[0]->currentIndex() >= 0) &&
+        !MayReplaceRecordedDemo(m_program)) {
+        m_preparing = false;
+        closeRoad();
+        return;
+    }
+
     const bool plain = launch.SPPlainLaunch;
     QString line;
     QString error;
@@ -134,7 +143,7 @@ void runduke::Command1_Click() {
 void runduke::removeInstalledFiles() {
     if (m_program.mainWindow().launchPage().plylistsp->isChecked())
         RemoveLevelMaps(m_program);
-    DeleteGameFiles(m_program, QStringLiteral("*.MID"));
+    RemoveLaunchFiles(m_program);
 }
 
 void runduke::promptfordemo() {

@@ -76,11 +76,9 @@ void ConTextBox::setText(const QString& text) {
         start = next;
     }
     setPlainText(lines.join(QLatin1Char('\n')));
-    QTextBlock block = document()->begin();
-    for (const BreakState b : breaks) {
-        block.setUserState(b);
-        block = block.next();
-    }
+    qsizetype line = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++line)
+        block.setUserState(line < breaks.size() ? breaks[line] : NoBreak);
     m_given = text;
     m_givenDocument = documentText();
 }

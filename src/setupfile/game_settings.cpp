@@ -239,14 +239,16 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
                                                                     platform::doslaunch::kRtsDrive)));
     advance(10);
 
+    // A text the line already holds keeps the line as it is.
+    auto textLine = [&](const QString& key, const QString& value) {
+        if (cfgTextValue(text, key) != oneLine(value))
+            replace(key, key + QLatin1Char(' ') + quoted(value));
+    };
     // An empty name box (no player names kept yet) leaves the name the game has.
     if (!settings.playerName.trimmed().isEmpty())
-        replace(QStringLiteral("PlayerName ="),
-                QStringLiteral("PlayerName = ") + quoted(settings.playerName));
-    for (int n = 0; n <= 9; ++n) {
-        const QString key = macroKey(n);
-        replace(key, key + QLatin1Char(' ') + quoted(settings.macros.value(n)));
-    }
+        textLine(kPlayerNameKey, settings.playerName);
+    for (int n = 0; n <= 9; ++n)
+        textLine(macroKey(n), settings.macros.value(n));
 
     advance(15);
     toggle("SoundToggle", settings.sounds, CfgSetting::Sounds);

@@ -9,9 +9,6 @@ struct SetupState {
     // Settings whose DUKE3D.CFG lines the last read could not show; the write leaves those
     // lines alone until the user changes the control.
     KeptCfgSettings keptCfgSettings;
-    // Whether a DUKE3D.CFG has been shown since the start: the first one gives the macros
-    // that the settings store does not hold.
-    bool cfgShown = false;
 };
 
 } // namespace setupfile

@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -203,7 +205,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_EQ(s.game().Slider1->value(), 2);
     EXPECT_FALSE(s.game().TiltingMode->isChecked());
     EXPECT_TRUE(s.game().chkboxDukeTalk->isChecked()) << "the sound boxes are in the file";
-    EXPECT_EQ(s.game().List1->item(0)->text(), "Session macro");
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.") << "the macros are the file's too";
 }
 
 TEST(SetupPage, LoadAndSaveFailuresAreToldAndChangeNothing) {
@@ -306,20 +308,59 @@ TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
 
 namespace {
 
-TEST(GameSettingsTab, MacrosTheSettingsLackComeFromTheSetupFileAtTheFirstRead) {
+// The macros and the player name are the setup file's: every read of a game folder's file
+// shows them, and what the program stored only fills what the file lacks.
+TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
     Started s;
-    s.f.settings.set("CommbatMacros", "Macro 3", "Kept in the settings");
+    for (int i = 0; i < 10; ++i)
+        s.f.settings.set("CommbatMacros", QString("Macro %1").arg(i), QString("Stored %1").arg(i));
+    s.f.settings.set("DMPlayerNames", "NumNames", "2");
+    s.f.settings.set("DMPlayerNames", "Name 0", "First stored");
+    s.f.settings.set("DMPlayerNames", "Name 1", "DUKE");
     s.startUp();
     EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
-    EXPECT_EQ(s.game().List1->item(3)->text(), "Kept in the settings");
     EXPECT_EQ(s.game().List1->item(9)->text(), "Later.");
+    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    EXPECT_EQ(launchPage.Combo2->currentText(), "DUKE");
 
-    // A later read (another configuration loaded) leaves this session's macros.
+    // Another game folder, chosen in Preferences: its own macros and name, one macro missing.
     QString other = testfixture::setupProgramCfg();
-    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"From the other file\"");
-    s.f.prompts.expectOpenFile(s.f.root.write("other.cfg", bytes(other)));
-    s.setup().Command9->click();
-    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"An own macro\"");
+    replaceCfgLine(other, u"PlayerName =", u"PlayerName = \"Hunter\"");
+    other.remove(lineStartingWith(other, "CommbatMacro#9") + "\r\n");
+    const QString otherFolder = QFileInfo(s.f.root.write("other/DUKE3D.CFG", bytes(other))).path();
+    s.f.root.write("other/COMMIT.DAT", readText(s.f.gameFile("COMMIT.DAT")).toLatin1());
+    core::Preferform& pref = s.program().preferform();
+    ASSERT_TRUE(testsupport::showActive(pref));
+    pref.Text6->selectAll();
+    pref.Text6->setFocus();
+    testsupport::typeKeys(otherFolder);
+    QTest::mouseClick(pref.Command2, Qt::LeftButton);
+    ASSERT_EQ(s.program().core().paths.Duke3DPath, otherFolder);
+    EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
+    EXPECT_EQ(s.game().List1->item(9)->text(), "Later.") << "the file has none";
+    EXPECT_EQ(launchPage.Combo2->currentText(), "Hunter");
+
+    // Exit writes the file: its macros and name stay, and the first folder's stay its own.
+    const QStringList playersLines = {"PlayerName", "CommbatMacro#0", "CommbatMacro#8"};
+    auto playersValuesKept = [&] {
+        const QString written = readText(otherFolder + "/DUKE3D.CFG");
+        for (const QString& key : playersLines)
+            EXPECT_EQ(lineStartingWith(written, key), lineStartingWith(other, key));
+        EXPECT_FALSE(written.contains("CommbatMacro#9"));
+    };
+    s.program().mainWindow().close();
+    playersValuesKept();
+    EXPECT_EQ(lineStartingWith(readText(s.f.gameFile("DUKE3D.CFG")), "CommbatMacro#0"),
+              "CommbatMacro#0 = \"Nice shot.\"");
+
+    // The next run shows the name of the file, not the first name stored.
+    s.f.restart();
+    s.startUp();
+    EXPECT_EQ(s.program().mainWindow().launchPage().Combo2->currentText(), "Hunter");
+    EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
+    s.program().mainWindow().close();
+    playersValuesKept();
 }
 
 } // namespace

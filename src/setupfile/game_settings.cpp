@@ -66,7 +66,7 @@ class Reader {
             return;
         const qint64 position = toPosition(*v);
         if (position < 0 || position > last)
-            return reject(setting);
+            return reject(key, setting);
         target = int(position);
     }
 
@@ -75,7 +75,7 @@ class Reader {
         if (!v)
             return;
         if (*v < 0 || *v > 2)
-            return reject(setting);
+            return reject(key, setting);
         target = int(*v);
     }
 
@@ -85,16 +85,18 @@ class Reader {
         if (!v)
             return;
         if (*v != 0 && *v != 1)
-            return reject(setting);
+            return reject(key, setting);
         target = *v == 1;
     }
 
     void keep(CfgSetting setting) { m_kept.insert(setting); }
 
   private:
-    // A value the control cannot take is reported, and its line kept.
-    void reject(CfgSetting setting) {
+    // A value the control cannot take is reported by its key and value, and its line kept.
+    void reject(const char* key, CfgSetting setting) {
         m_outcome.rejected = true;
+        m_outcome.rejectedLines << QString::fromLatin1(key) + QLatin1Char(' ') +
+                                       Getstrnoqfromline(m_text, QString::fromLatin1(key)).trimmed();
         keep(setting);
     }
 

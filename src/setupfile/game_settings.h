@@ -97,6 +97,7 @@ struct GameSettings {
 struct CfgReadOutcome {
     int unreadableValues = 0; // numbers that could not be read and arrived as 0
     bool rejected = false;    // a value a slider or a check box cannot take
+    QStringList rejectedLines; // those values as "Key = value"
 };
 
 // Sets settings from the text in the fixed order of the Setup page. A value that its

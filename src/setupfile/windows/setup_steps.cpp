@@ -139,8 +139,19 @@ void CfgToControls(core::Program& program) {
     setup.keptCfgSettings = settings.kept;
     showPlayersValues(program, text);
     reportUnreadableValues(program, outcome.unreadableValues);
-    if (outcome.rejected)
-        core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "), QString());
+    if (setup.reportedCfgFolder != program.core().paths.Duke3DPath) {
+        setup.reportedCfgFolder = program.core().paths.Duke3DPath;
+        setup.reportedCfgLines.clear();
+    }
+    QStringList unreported;
+    for (const QString& line : outcome.rejectedLines)
+        if (!setup.reportedCfgLines.contains(line))
+            unreported << line;
+    if (unreported.isEmpty())
+        return;
+    setup.reportedCfgLines.unite(QSet<QString>(unreported.begin(), unreported.end()));
+    core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "),
+                              QStringLiteral("- DUKE3D.CFG: ") + unreported.join(QStringLiteral(", ")));
 }
 
 void ControlsToCfg(core::Program& program, bool singleplayer) {

@@ -2,6 +2,7 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/runduke.h"
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/GameSettingsTab.h"
@@ -78,7 +79,8 @@ TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges)
         s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
         s.startUp();
         ASSERT_EQ(s.f.prompts.shown().size(), 1);
-        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 \r"));
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 "));
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.contains("ScreenGamma = 60"));
         EXPECT_EQ(s.game().Slider1->value(), 4);
         EXPECT_EQ(s.game().Slider2->value(), 0) << "as it was";
         EXPECT_FALSE(s.game().Check1->isChecked()) << "Detail = 0 is read all the same";
@@ -366,6 +368,30 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
 } // namespace
 
 namespace {
+
+// A value the controls cannot show is reported once for the file, by its line, not again
+// when the program reads the same file after a launch.
+TEST(SetupPage, AValueTheControlsCannotShowIsReportedOnceWithItsLine) {
+    QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
+    replaceCfgLine(cfg, u"ScreenGamma =", u"ScreenGamma = 63");
+    replaceCfgLine(cfg, u"Tilt =", u"Tilt = 65535");
+    Started s(cfg);
+    s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+    s.startUp();
+    ASSERT_EQ(s.f.prompts.shown().size(), 1);
+    const QString& text = s.f.prompts.shown()[0].text;
+    EXPECT_TRUE(text.startsWith("Update Error: UDLL1 "));
+    EXPECT_TRUE(text.contains("ScreenGamma = 63")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tilt = 65535")) << text.toStdString();
+
+    s.program().state().launch.SPPlainLaunch = true;
+    launch::runduke& run = s.program().runduke();
+    run.showModal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.Command1->isEnabled(); }));
+    QTest::mouseClick(run.Command1, Qt::LeftButton);
+    EXPECT_FALSE(run.isVisible());
+    EXPECT_EQ(s.f.prompts.shown().size(), 1) << "the same file read again";
+}
 
 // A source port's file: LF line ends and a gamma the slider cannot show.
 TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {

@@ -287,4 +287,26 @@ TEST(CardDialogs, SetsWithoutAChangeLeaveTheLinesForTheNextWrite) {
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
+TEST(CardDialogs, TheDemoFolderShowsACardInEachDialog) {
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    QString soundCard, musicCard;
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        soundCard = static_cast<SoundSetup&>(d).Combo1->currentText();
+        QTest::mouseClick(static_cast<SoundSetup&>(d).Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.setupPage().Command4, Qt::LeftButton);
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        musicCard = static_cast<MusicSetup&>(d).Combo1->currentText();
+        QTest::mouseClick(static_cast<MusicSetup&>(d).Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.setupPage().Command5, Qt::LeftButton);
+    EXPECT_FALSE(soundCard.isEmpty());
+    EXPECT_FALSE(musicCard.isEmpty());
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
 } // namespace

@@ -147,7 +147,8 @@ TEST(Networkfrm, TheChosenKindsControlsReachTheCommitBuffer) {
         net.ModemWait->setChecked(true);
         (net.*c.kind)->setChecked(true);
 
-        launch::NetworkToCommit(p);
+        QString error;
+        EXPECT_TRUE(launch::NetworkToCommit(p, &error)) << error.toStdString();
         const QStringList lines = commitLines(p);
         for (const QString& line : c.expected)
             EXPECT_TRUE(lines.contains(line)) << c.what << ": " << line.toStdString();

@@ -199,10 +199,11 @@ std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singlep
 
 namespace {
 
-// A user's text must stay on its own line of the file.
+// A user's text must stay on its own line of the file, inside its quotes.
 QString oneLine(QString text) {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
+    text.remove(QLatin1Char('"'));
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace setupfile;
@@ -391,6 +392,50 @@ TEST(SetupPage, AValueTheControlsCannotShowIsReportedOnceWithItsLine) {
     QTest::mouseClick(run.Command1, Qt::LeftButton);
     EXPECT_FALSE(run.isVisible());
     EXPECT_EQ(s.f.prompts.shown().size(), 1) << "the same file read again";
+}
+
+// DUKE3D.CFG holds macros and the player name between double quotes, in the game's
+// characters: the boxes where they are typed refuse the others and say which.
+TEST(GameSettingsTab, TheMacroAndNameBoxesRefuseWhatTheSetupFileCannotHold) {
+    Started s;
+    s.startUp();
+    core::BRENVAMain& main = s.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    launch::LaunchPage& lp = main.launchPage();
+    const struct {
+        const char* what;
+        QWidget* tab;
+        QLineEdit* box;
+    } cases[] = {
+        {"macro", lp.gameSettings, s.game().Text1},
+        {"player name", lp.dukeMatchTab, lp.Combo2->lineEdit()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::clickTab(*lp.SSTab2, c.tab);
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        // Characters no key of this keyboard gives arrive as a key event's text.
+        for (QChar ch : QString::fromUtf8("say \"hi\" \u00e9\u20ac!")) {
+            QTest::sendKeyEvent(QTest::Click, c.box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            if (QString("\"\u00e9\u20ac").contains(ch)) {
+                EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(ch))
+                    << QToolTip::text().toStdString();
+            }
+        }
+        EXPECT_EQ(c.box->text().toStdString(), "say hi !");
+        EXPECT_EQ(c.box->cursorPosition(), c.box->text().size()) << "typing goes on at its place";
+        QTest::keyClicks(c.box, "x");
+        EXPECT_EQ(c.box->text().toStdString(), "say hi !x");
+    }
+    s.game().List1->setCurrentRow(0);
+    QTest::mouseClick(s.game().Text1, Qt::LeftButton);
+    QTest::keyClick(s.game().Text1, Qt::Key_Return);
+    s.program().mainWindow().close();
+    const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
+    EXPECT_EQ(lineStartingWith(written, "CommbatMacro#0"), "CommbatMacro#0 = \"say hi !x\"");
+    EXPECT_EQ(lineStartingWith(written, "PlayerName"), "PlayerName = \"say hi !x\"");
 }
 
 // A source port's file: LF line ends and a gamma the slider cannot show.

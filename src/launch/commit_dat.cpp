@@ -2,6 +2,7 @@
 
 #include "core/text_lines.h"
 #include "platform/dosfs.h"
+#include "setupfile/cfg_text.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -142,6 +143,11 @@ std::optional<QString> NetworkToCommit(core::TextBuffer& buffer, const Connectio
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool isNetworkConnection(const QString& commitText) {
+    const auto type = setupfile::cfgTextValue(commitText, u"COMMTYPE =");
+    return type && type->trimmed() == QLatin1String("3");
 }
 
 QString noCommitDatMessage(const QString& gameFolder) {

@@ -83,12 +83,16 @@ struct ProgramEnded {
 class Program : public QObject {
     Q_OBJECT
 public:
+    // programFolder holds the installed data and is only read; what the program writes goes
+    // into dataFolder. Without a data folder the program folder is both.
+    Program(const QString& programFolder, const QString& dataFolder, Services services);
     Program(const QString& programFolder, Services services);
     ~Program() override;
 
     SharedState& state() { return m_state; }
     CoreState& core() { return m_state.core; }
     const QString& programFolder() const { return m_state.core.programFolder; }
+    const QString& dataFolder() const { return m_state.core.dataFolder; }
 
     platform::SettingsStore& settings() { return m_services.settings; }
     platform::Prompts& prompts() { return m_services.prompts; }

@@ -14,8 +14,7 @@ namespace dosfs = platform::dosfs;
 namespace {
 
 // Copies a folder with everything in it, empty folders too.
-bool copyFolder(const QString& from, const QString& to, QString* error)
-{
+bool copyFolder(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
         *error = QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(to));
         return false;
@@ -25,7 +24,8 @@ bool copyFolder(const QString& from, const QString& to, QString* error)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = dosfs::join(to, QDir(from).relativeFilePath(source));
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !dosfs::copyFile(source, target, error))
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target)
+                                  : !dosfs::copyFile(source, target, error))
             return false;
     }
     return true;
@@ -33,21 +33,23 @@ bool copyFolder(const QString& from, const QString& to, QString* error)
 
 } // namespace
 
-const QStringList& writableDataEntries()
-{
+const QStringList& writableDataEntries() {
     static const QStringList entries{
-        QStringLiteral("DN3DGame.con"), QStringLiteral("DN3Ddefs.con"),
-        QStringLiteral("DN3Duser.con"), QStringLiteral("EGame.con"),
-        QStringLiteral("Euser.con"),    QStringLiteral("EDefs.con"),
+        QStringLiteral("DN3DGame.con"),
+        QStringLiteral("DN3Ddefs.con"),
+        QStringLiteral("DN3Duser.con"),
+        QStringLiteral("EGame.con"),
+        QStringLiteral("Euser.con"),
+        QStringLiteral("EDefs.con"),
         // The note of templates made from a game, when an older program folder holds one.
-        QStringLiteral("MadeTemplates.txt"), QStringLiteral("dat"),
+        QStringLiteral("MadeTemplates.txt"),
+        QStringLiteral("dat"),
         QStringLiteral("demo"),
     };
     return entries;
 }
 
-QStringList prepareDataFolder(const QString& programFolder, const QString& dataFolder)
-{
+QStringList prepareDataFolder(const QString& programFolder, const QString& dataFolder) {
     if (SameFolder(programFolder, dataFolder))
         return {};
     QStringList failures;
@@ -59,8 +61,9 @@ QStringList prepareDataFolder(const QString& programFolder, const QString& dataF
         if (dosfs::exists(target) || !dosfs::exists(source))
             continue;
         QString error;
-        const bool copied = dosfs::isFolder(source) ? copyFolder(dosfs::resolve(source), target, &error)
-                                                    : dosfs::copyFile(source, target, &error);
+        const bool copied = dosfs::isFolder(source)
+                                ? copyFolder(dosfs::resolve(source), target, &error)
+                                : dosfs::copyFile(source, target, &error);
         if (!copied)
             failures << error;
     }
@@ -78,8 +81,7 @@ QStringList prepareDataFolder(const QString& programFolder, const QString& dataF
 }
 
 QString relocatedDemoPath(const QString& path, const QString& programFolder,
-                          const QString& dataFolder)
-{
+                          const QString& dataFolder) {
     if (path.isEmpty() || SameFolder(programFolder, dataFolder))
         return path;
     const QString demo = QDir::cleanPath(dosfs::join(programFolder, QStringLiteral("demo")));

@@ -1,5 +1,6 @@
 #include "launch/cleanup.h"
 #include "launch/originals.h"
+#include "support/qt_printers.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     ASSERT_TRUE(a.notKept.isEmpty());
     ASSERT_TRUE(b.notKept.isEmpty());
     EXPECT_NE(a.folder, b.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"),
+              "GameA GAME.CON");
     EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/Duke3d.cfg"),
               "GameB DUKE3D.CFG");
 
@@ -73,4 +75,50 @@ TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
     EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts"}));
     EXPECT_TRUE(kept.folder.startsWith(f.back));
     EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
+}
+
+TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
+    TwoGames f;
+    const QString oldBack = f.t.file("program/Back");
+    keepOriginals(oldBack, f.t.file("GameA"));
+    keepOriginals(oldBack, f.t.file("GameB"));
+    f.t.write("program/Back/DOCKS.MAP", "a map backup");
+    f.t.write("program/Back/SAME.MAP", "kept twice");
+    f.t.write("program/Back/OTHER.MAP", "the older backup");
+    f.t.write("Back/SAME.MAP", "kept twice");
+    f.t.write("Back/OTHER.MAP", "a newer backup of another map");
+    // The data folder already keeps GameB's configuration, taken before the move.
+    const QString keptB = keepOriginals(f.back, f.t.file("GameB")).folder;
+    f.t.write(QDir(f.t.path()).relativeFilePath(keptB) + "/Duke3d.cfg", "kept first here");
+    f.t.write("GameA/GAME.CON", "changed since");
+
+    // GameA was moved: its note names the folder it had then.
+    f.t.write("GameA2/GAME.CON", "the moved game");
+    auto gameFolderNow = [&f](const QString& folder) {
+        return folder == f.t.file("GameA") ? f.t.file("GameA2") : folder;
+    };
+    const QString oldB = originalsFolder(oldBack, f.t.file("GameB"), false).path;
+    const QStringList stayed{oldB + "/Duke3d.cfg", oldBack + "/OTHER.MAP"};
+    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+
+    const QString keptA = originalsFolder(f.back, f.t.file("GameA2"), false).path;
+    auto kept = [&f](const QString& folder, const char* name) {
+        return f.t.read(QDir(f.t.path()).relativeFilePath(folder) + "/" + name);
+    };
+    EXPECT_EQ(kept(keptA, "game.con"), "GameA GAME.CON");
+    EXPECT_EQ(kept(keptB, "user.con"), "GameB USER.CON");
+    EXPECT_EQ(kept(keptB, "Duke3d.cfg"), "kept first here") << "a kept copy is never replaced";
+    EXPECT_EQ(f.t.read("Back/DOCKS.MAP"), "a map backup");
+    EXPECT_EQ(f.t.read("Back/OTHER.MAP"), "a newer backup of another map");
+    EXPECT_EQ(f.t.read("program/Back/OTHER.MAP"), "the older backup") << "nothing is lost";
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(oldB) + "/Duke3d.cfg"),
+              "GameB DUKE3D.CFG");
+    EXPECT_EQ(QDir(oldBack).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"Originals", "OTHER.MAP"}))
+        << "what moved is gone from the old folder";
+    EXPECT_EQ(QDir(oldBack + "/Originals").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(oldB).fileName()});
+
+    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    EXPECT_EQ(kept(keptA, "game.con"), "GameA GAME.CON");
 }

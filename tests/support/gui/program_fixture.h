@@ -15,7 +15,7 @@ namespace testsupport {
 
 // Records every launch instead of starting anything.
 class RecordingStarter : public platform::ProgramStarter {
-public:
+  public:
     bool start(const platform::LaunchRequest& request, QString* error) override;
     QList<platform::LaunchRequest> requests;
     bool succeed = true;
@@ -24,8 +24,10 @@ public:
 
 // Records every help request.
 class RecordingHelpViewer : public platform::HelpViewer {
-public:
-    void showHelp(const QString& helpFile, const QString& topic) override { shown << (helpFile + QLatin1Char('#') + topic); }
+  public:
+    void showHelp(const QString& helpFile, const QString& topic) override {
+        shown << (helpFile + QLatin1Char('#') + topic);
+    }
     QStringList shown;
 };
 
@@ -34,7 +36,7 @@ public:
 // game's files), with an in-memory settings store whose folder settings point at the temporary
 // folders. endProgram throws ProgramEnded.
 class ProgramFixture {
-public:
+  public:
     ProgramFixture();
     ~ProgramFixture();
 
@@ -58,7 +60,7 @@ public:
     // Builds a fresh Program over the same folders and store (a second run).
     void restart();
 
-private:
+  private:
     std::unique_ptr<core::Program> m_program;
 };
 

@@ -8,14 +8,11 @@
 
 namespace core::settings {
 
-QString boolText(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-QString intText(int value) {
-    return QString::number(value);
-}
+QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString intText(int value) { return QString::number(value); }
 
-std::optional<bool> parseBool(const QString& text) {
+std::optional<bool> parseBool(const QString& text)
+{
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
@@ -26,15 +23,15 @@ std::optional<bool> parseBool(const QString& text) {
     return std::nullopt;
 }
 
-std::optional<int> parseInt(const QString& text) {
+std::optional<int> parseInt(const QString& text)
+{
     static const QRegularExpression number(QStringLiteral("^\\s*([+-]?)(\\d+)(?:\\.(\\d*))?\\s*$"));
     const auto m = number.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     bool ok = false;
     const double whole = m.captured(2).toDouble(&ok);
-    const double frac =
-        m.captured(3).isEmpty() ? 0.0 : (QStringLiteral("0.") + m.captured(3)).toDouble();
+    const double frac = m.captured(3).isEmpty() ? 0.0 : (QStringLiteral("0.") + m.captured(3)).toDouble();
     double v = whole + frac;
     v = std::nearbyint(v); // rounds half to even in the default rounding mode
     if (m.captured(1) == QLatin1String("-"))
@@ -44,11 +41,13 @@ std::optional<int> parseInt(const QString& text) {
     return static_cast<int>(v);
 }
 
-QString demoFolder(const QString& dataFolder, const QString& sub) {
+QString demoFolder(const QString& dataFolder, const QString& sub)
+{
     return platform::dosfs::join(platform::dosfs::join(dataFolder, QStringLiteral("demo")), sub);
 }
 
-QString defaultValue(const QString& section, const QString& name, const QString& dataFolder) {
+QString defaultValue(const QString& section, const QString& name, const QString& dataFolder)
+{
     const QString s = section.toLower();
     const QString n = name.toLower();
     if (s == QLatin1String("paths")) {
@@ -66,11 +65,11 @@ QString defaultValue(const QString& section, const QString& name, const QString&
         return QString(QLatin1String("")); // empty slots
     if (s == QLatin1String("commbatmacros")) {
         static const QStringList macros{
-            QStringLiteral("Nice shot!"), QStringLiteral("Watch your back!"),
-            QStringLiteral("Cover me!"),  QStringLiteral("Need health!"),
-            QStringLiteral("Incoming!"),  QStringLiteral("Regrouping..."),
-            QStringLiteral("On my way!"), QStringLiteral("Ready when you are."),
-            QStringLiteral("Good game!"), QStringLiteral("Rematch?"),
+            QStringLiteral("Nice shot!"),       QStringLiteral("Watch your back!"),
+            QStringLiteral("Cover me!"),        QStringLiteral("Need health!"),
+            QStringLiteral("Incoming!"),        QStringLiteral("Regrouping..."),
+            QStringLiteral("On my way!"),       QStringLiteral("Ready when you are."),
+            QStringLiteral("Good game!"),       QStringLiteral("Rematch?"),
         };
         if (n.startsWith(QLatin1String("macro "))) {
             const int i = n.mid(6).toInt();

@@ -34,7 +34,8 @@ QString namedFolder(const QString& copies) {
 
 } // namespace
 
-OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder, bool create) {
+OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder,
+                                bool create) {
     const QString root = originalsRoot(backFolder);
     const QString identity = folderIdentity(gameFolder);
     const QStringList existing = dosfs::list(root, QStringLiteral("*"), dosfs::Entries::Folders);
@@ -49,9 +50,9 @@ OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFo
     const QString copies = dosfs::join(root, QString::number(number));
     if (!create)
         return {copies, false};
-    const bool ready =
-        dosfs::makeFolder(copies) &&
-        dosfs::writeFile(dosfs::join(copies, kNoteName), identity.toUtf8() + QByteArray("\r\n"));
+    const bool ready = dosfs::makeFolder(copies) &&
+                       dosfs::writeFile(dosfs::join(copies, kNoteName),
+                                        identity.toUtf8() + QByteArray("\r\n"));
     return {copies, ready};
 }
 

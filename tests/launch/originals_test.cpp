@@ -31,8 +31,7 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     ASSERT_TRUE(a.notKept.isEmpty());
     ASSERT_TRUE(b.notKept.isEmpty());
     EXPECT_NE(a.folder, b.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"),
-              "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON");
     EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/Duke3d.cfg"),
               "GameB DUKE3D.CFG");
 

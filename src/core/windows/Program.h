@@ -82,7 +82,7 @@ struct ProgramEnded {
 // its first use and kept until it is discarded or the program ends.
 class Program : public QObject {
     Q_OBJECT
-  public:
+public:
     // programFolder holds the installed data and is only read; what the program writes goes
     // into dataFolder. Without a data folder the program folder is both.
     Program(const QString& programFolder, const QString& dataFolder, Services services);
@@ -131,7 +131,8 @@ class Program : public QObject {
     addons::Removeaddon& removeAddon();
 
     // The window of type W, created (W(Program&)) on first use.
-    template <class W> W& window() {
+    template <class W> W& window()
+    {
         auto it = m_windows.find(std::type_index(typeid(W)));
         if (it != m_windows.end())
             return static_cast<W&>(*it->second);
@@ -142,7 +143,8 @@ class Program : public QObject {
         return ref;
     }
     // The window of type W when it exists, nullptr otherwise; creates nothing.
-    template <class W> W* existing() {
+    template <class W> W* existing()
+    {
         auto it = m_windows.find(std::type_index(typeid(W)));
         return it == m_windows.end() ? nullptr : static_cast<W*>(it->second.get());
     }
@@ -161,7 +163,7 @@ class Program : public QObject {
     // shows, the Preferences window comes up so the folder can be corrected.
     bool showPreferencesAtStart = false;
 
-  private:
+private:
     void discardWindow(std::type_index type);
 
     SharedState m_state;

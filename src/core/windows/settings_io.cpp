@@ -31,7 +31,8 @@ constexpr int kMaxListEntries = 32767;
 
 // Sets an option button from code; clearing it leaves its group with no selection,
 // as the settings store may ask for.
-void setOption(QRadioButton* button, bool on) {
+void setOption(QRadioButton* button, bool on)
+{
     if (on || !button->isChecked()) {
         button->setChecked(on);
         return;
@@ -49,59 +50,71 @@ void setOption(QRadioButton* button, bool on) {
 }
 
 class Reader {
-  public:
-    explicit Reader(Program& program) : m_program(program), m_store(program.settings()) {}
+public:
+    explicit Reader(Program& program)
+        : m_program(program)
+        , m_store(program.settings())
+    {
+    }
 
-    QString text(const char* section, const QString& name) const {
+    QString text(const char* section, const QString& name) const
+    {
         const QString s = QLatin1String(section);
         if (m_store.contains(s, name))
             return m_store.get(s, name);
         const QString d = settings::defaultValue(s, name, m_program.dataFolder());
         return d.isNull() ? QString() : d;
     }
-    bool boolean(const char* section, const char* name) const {
+    bool boolean(const char* section, const char* name) const
+    {
         const auto v = settings::parseBool(text(section, QLatin1String(name)));
         if (!v)
             throw LoadFailure{};
         return *v;
     }
-    int integer(const char* section, const QString& name) const {
+    int integer(const char* section, const QString& name) const
+    {
         const auto v = settings::parseInt(text(section, name));
         if (!v)
             throw LoadFailure{};
         return *v;
     }
     // How many entries a list gets: a count beyond what a list holds cannot be converted.
-    int count(const char* section, const char* name) const {
+    int count(const char* section, const char* name) const
+    {
         const int v = integer(section, QLatin1String(name));
         if (v > kMaxListEntries)
             throw LoadFailure{};
         return v;
     }
-    void check(QCheckBox* box, const char* section, const char* name) const {
+    void check(QCheckBox* box, const char* section, const char* name) const
+    {
         const int v = integer(section, QLatin1String(name));
         if (v != 0 && v != 1)
             throw LoadFailure{}; // a check box holds 0 or 1
         box->setChecked(v == 1);
     }
-    void option(QRadioButton* button, const char* section, const char* name) const {
+    void option(QRadioButton* button, const char* section, const char* name) const
+    {
         setOption(button, boolean(section, name));
     }
-    void index(QComboBox* combo, const char* section, const char* name) const {
+    void index(QComboBox* combo, const char* section, const char* name) const
+    {
         const int i = integer(section, QLatin1String(name));
         if (i < -1 || i >= combo->count())
             throw LoadFailure{};
         combo->setCurrentIndex(i);
     }
 
-  private:
+private:
     Program& m_program;
     const platform::SettingsStore& m_store;
 };
 
 // Option pairs: setting the first from the store selects the second when it is cleared.
 void optionPair(const Reader& r, QRadioButton* first, QRadioButton* second, const char* section,
-                const char* name) {
+                const char* name)
+{
     const bool on = r.boolean(section, name);
     setOption(first, on);
     if (!on)
@@ -110,7 +123,8 @@ void optionPair(const Reader& r, QRadioButton* first, QRadioButton* second, cons
 
 } // namespace
 
-int LoadStartupPreference(Program& program, const char* name) {
+int LoadStartupPreference(Program& program, const char* name)
+{
     try {
         return Reader(program).integer("Preferences", QLatin1String(name));
     } catch (const LoadFailure&) {
@@ -118,7 +132,8 @@ int LoadStartupPreference(Program& program, const char* name) {
     }
 }
 
-void LoadSettings(Program& program) {
+void LoadSettings(Program& program)
+{
     const Reader r(program);
     CoreState& core = program.core();
     launch::LaunchState& ls = program.state().launch;
@@ -160,12 +175,10 @@ void LoadSettings(Program& program) {
         // 3. Level play list: names first, then paths
         for (int e = 0; e < launch::kEpisodes; ++e)
             for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-                ls.levelList.at(e, l).mapName =
-                    r.text("levellist", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1));
+                ls.levelList.at(e, l).mapName = r.text("levellist", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1));
         for (int e = 0; e < launch::kEpisodes; ++e)
             for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-                ls.levelList.at(e, l).path =
-                    folder("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
+                ls.levelList.at(e, l).path = folder("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
 
         // 4. Settings
         r.check(lp.chkBoxMonsters, "Settings", "MONValue");
@@ -242,7 +255,8 @@ void LoadSettings(Program& program) {
     }
 }
 
-void SaveSettings(Program& program) {
+void SaveSettings(Program& program)
+{
     platform::SettingsStore& store = program.settings();
     const CoreState& core = program.core();
     const launch::LaunchState& ls = program.state().launch;
@@ -276,12 +290,10 @@ void SaveSettings(Program& program) {
 
     for (int e = 0; e < launch::kEpisodes; ++e)
         for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-            put("LevelList", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1),
-                ls.levelList.at(e, l).mapName);
+            put("LevelList", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1), ls.levelList.at(e, l).mapName);
     for (int e = 0; e < launch::kEpisodes; ++e)
         for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-            put("LevelList", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1),
-                ls.levelList.at(e, l).path);
+            put("LevelList", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1), ls.levelList.at(e, l).path);
 
     putBool("Preferences", "SPVirtual", pref.Option1->isChecked());
     putBool("Preferences", "DMVirtual", pref.Option3->isChecked());
@@ -325,8 +337,7 @@ void SaveSettings(Program& program) {
 
     const QStringList presetNames = params::presetFileNames();
     for (int i = 0; i < params::kPresetFileCount; ++i)
-        put("DATSettings", presetNames.at(i),
-            settings::intText(program.state().params.datCounts.last[i]));
+        put("DATSettings", presetNames.at(i), settings::intText(program.state().params.datCounts.last[i]));
 
     putBool("SetupOptions", "Vmode1", sp.Option13->isChecked());
     putBool("SetupOptions", "Vmode2", sp.Option14->isChecked());

@@ -19,8 +19,8 @@
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
-#include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/game_cfg_write.h"
+#include "setupfile/windows/SetupPage.h"
 
 #include <QDir>
 
@@ -29,22 +29,23 @@ namespace core {
 namespace dosfs = platform::dosfs;
 using platform::yieldToEventLoop;
 
-void SetStep(Program& program, const QString& code) {
+void SetStep(Program& program, const QString& code)
+{
     program.core().ErrorStepCode = code;
     program.core().stepTrace << code;
 }
 
-void EmptyLoadStep(Program& program) {
-    SetStep(program, QStringLiteral("L1 NFM - non fatal"));
-}
+void EmptyLoadStep(Program& program) { SetStep(program, QStringLiteral("L1 NFM - non fatal")); }
 
-void TrimPathSettings(Program& program) {
+void TrimPathSettings(Program& program)
+{
     PathSettings& p = program.core().paths;
     for (QString* path : {&p.Duke3DPath, &p.CONPath, &p.RTSPath, &p.MapPath, &p.SessionPath})
         *path = path->trimmed();
 }
 
-void KeepGameOriginals(Program& program) {
+void KeepGameOriginals(Program& program)
+{
     CoreState& c = program.core();
     const launch::KeptOriginals kept = launch::keepOriginals(c.BackPath, c.paths.Duke3DPath);
     if (kept.notKept.isEmpty() || c.originalsNotKeptReported.contains(kept.folder))
@@ -60,7 +61,8 @@ void KeepGameOriginals(Program& program) {
                  QDir::toNativeSeparators(kept.folder)));
 }
 
-void PrepareDataFolder(Program& program) {
+void PrepareDataFolder(Program& program)
+{
     const CoreState& c = program.core();
     if (SameFolder(c.programFolder, c.dataFolder))
         return;
@@ -81,7 +83,8 @@ void PrepareDataFolder(Program& program) {
                                QLatin1Char('\r') + failures.join(QLatin1Char('\r')));
 }
 
-void InstallConTemplates(Program& program) {
+void InstallConTemplates(Program& program)
+{
     const TemplatesInstalled done = installConTemplates(
         program.dataFolder(), program.core().paths.Duke3DPath, bundledTemplates());
     if (done.failures.isEmpty())
@@ -94,7 +97,8 @@ void InstallConTemplates(Program& program) {
             QLatin1Char('\r') + done.failures.join(QLatin1Char('\r')));
 }
 
-void ChangeGameFolder(Program& program, const QString& folder) {
+void ChangeGameFolder(Program& program, const QString& folder)
+{
     QString& current = program.core().paths.Duke3DPath;
     if (folder == current)
         return;
@@ -108,17 +112,16 @@ void ChangeGameFolder(Program& program, const QString& folder) {
 
 namespace {
 
-bool splashOn(Program& program) {
-    return ticked(program.preferform().showsplash);
-}
+bool splashOn(Program& program) { return ticked(program.preferform().showsplash); }
 
 // A failure no step handled: say which step, let the user silence these boxes, go on.
-void startupFailure(Program& program) {
+void startupFailure(Program& program)
+{
     QCheckBox* show = program.preferform().showerrormsg;
     if (ticked(show)) {
-        const auto answer = program.prompts().message(
-            messages::kTitlePotentiallyFatal,
-            messages::initializeError(program.core().ErrorStepCode), platform::Buttons::YesNo);
+        const auto answer = program.prompts().message(messages::kTitlePotentiallyFatal,
+                                                      messages::initializeError(program.core().ErrorStepCode),
+                                                      platform::Buttons::YesNo);
         show->setChecked(answer == platform::Answer::Yes);
     } else {
         show->setChecked(true);
@@ -127,7 +130,8 @@ void startupFailure(Program& program) {
 
 } // namespace
 
-void InitializeProgram(Program& program) {
+void InitializeProgram(Program& program)
+{
     CoreState& c = program.core();
     c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
     c.BackPath = dosfs::join(c.dataFolder, QStringLiteral("Back"));
@@ -142,58 +146,41 @@ void InitializeProgram(Program& program) {
             if (yield)
                 yieldToEventLoop();
         };
-        step(
-            "C1", [&] { launch::FillFixedLists(program); }, true);
-        step(
-            "L1", [&] { EmptyLoadStep(program); }, true);
-        step(
-            "R1",
-            [&] {
-                LoadSettings(program);
-                TrimPathSettings(program);
-            },
-            false);
+        step("C1", [&] { launch::FillFixedLists(program); }, true);
+        step("L1", [&] { EmptyLoadStep(program); }, true);
+        step("R1", [&] {
+            LoadSettings(program);
+            TrimPathSettings(program);
+        }, false);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Reading Buffers"), 23);
-        step(
-            "B1",
-            [&] {
-                KeepGameOriginals(program);
-                InstallConTemplates(program);
-                ReadBuffers(program);
-            },
-            false);
+        step("B1", [&] {
+            KeepGameOriginals(program);
+            InstallConTemplates(program);
+            ReadBuffers(program);
+        }, false);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Addons"), 23);
-        step(
-            "AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
+        step("AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Finished!"), 23);
-        step(
-            "MW1 - Non fatal", [&] { program.mainWindow().ArrangeMainWindow(); }, true);
-        step(
-            "CF1 - Non fatal", [&] { CenterForm(program.mainWindow()); }, true);
-        step(
-            "CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
-        step(
-            "LD1 - Load Default Error - It is possible to run unaffected!",
-            [&] {
-                if (ticked(program.preferform().LoadDefault))
-                    addons::LoadDefaultSession(program);
-            },
-            true);
-        step(
-            "FL1", [&] { launch::SetListFolders(program); }, true);
-        step(
-            "ML1", [&] { launch::LoadModemList(program); }, true);
-        step(
-            "UD1", [&] { launch::FillDemoLists(program); }, true);
+        step("MW1 - Non fatal", [&] { program.mainWindow().ArrangeMainWindow(); }, true);
+        step("CF1 - Non fatal", [&] { CenterForm(program.mainWindow()); }, true);
+        step("CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
+        step("LD1 - Load Default Error - It is possible to run unaffected!", [&] {
+            if (ticked(program.preferform().LoadDefault))
+                addons::LoadDefaultSession(program);
+        }, true);
+        step("FL1", [&] { launch::SetListFolders(program); }, true);
+        step("ML1", [&] { launch::LoadModemList(program); }, true);
+        step("UD1", [&] { launch::FillDemoLists(program); }, true);
     } catch (const std::exception&) {
         startupFailure(program);
     }
 }
 
-void MainWindowLoad(Program& program) {
+void MainWindowLoad(Program& program)
+{
     BRENVAMain& main = program.mainWindow();
     platform::setWaitCursor(true);
     yieldToEventLoop();
@@ -231,12 +218,14 @@ void MainWindowLoad(Program& program) {
     }
 }
 
-void MainWindowActivated(Program& program) {
+void MainWindowActivated(Program& program)
+{
     if (splashOn(program))
         hideSplash(program);
 }
 
-void MainWindowUnload(Program& program) {
+void MainWindowUnload(Program& program)
+{
     SaveSettings(program);
     setupfile::ControlsToCfg(program, true);
     QString error;

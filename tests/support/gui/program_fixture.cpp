@@ -10,16 +10,17 @@
 
 namespace testsupport {
 
-bool RecordingStarter::start(const platform::LaunchRequest& request, QString* error) {
+bool RecordingStarter::start(const platform::LaunchRequest& request, QString* error)
+{
     requests << request;
     if (!succeed && error)
         *error = failure;
     return succeed;
 }
 
-static void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+static void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
@@ -28,24 +29,23 @@ static void copyTree(const QString& from, const QString& to) {
     }
 }
 
-ProgramFixture::ProgramFixture() {
+ProgramFixture::ProgramFixture()
+{
     copyTree(sourceDataFolder(), programFolder());
     // The data folder as the first start leaves it.
     core::prepareDataFolder(programFolder(), dataFolder());
     // Tests work on their own game folder beside the program folder.
     copyTree(sourceDataFolder() + QStringLiteral("/demo/game"), gameFolder());
     root.makeFolder(QStringLiteral("maps"));
-    for (const char* name :
-         {"Duke3DPath", "MapPath", "RTSPath", "CONPath", "SessionPath", "AddonPath"}) {
+    for (const char* name : {"Duke3DPath", "MapPath", "RTSPath", "CONPath", "SessionPath", "AddonPath"}) {
         const QString n = QLatin1String(name);
         QString folder = n == QLatin1String("Duke3DPath") ? gameFolder()
-                         : n == QLatin1String("MapPath")
-                             ? mapFolder()
-                             : dataFolder() + QStringLiteral("/demo/") +
-                                   (n == QLatin1String("RTSPath")       ? "rts"
-                                    : n == QLatin1String("CONPath")     ? "con"
-                                    : n == QLatin1String("SessionPath") ? "sessions"
-                                                                        : "addons");
+                         : n == QLatin1String("MapPath")  ? mapFolder()
+                                                          : dataFolder() + QStringLiteral("/demo/")
+                                                                + (n == QLatin1String("RTSPath")       ? "rts"
+                                                                   : n == QLatin1String("CONPath")     ? "con"
+                                                                   : n == QLatin1String("SessionPath") ? "sessions"
+                                                                                                       : "addons");
         settings.set(QStringLiteral("Paths"), n, folder);
     }
     restart();
@@ -53,31 +53,20 @@ ProgramFixture::ProgramFixture() {
 
 ProgramFixture::~ProgramFixture() = default;
 
-QString ProgramFixture::programFolder() const {
-    return root.file(QStringLiteral("program"));
-}
-QString ProgramFixture::dataFolder() const {
-    return root.file(QStringLiteral("data"));
-}
-QString ProgramFixture::gameFolder() const {
-    return root.file(QStringLiteral("game"));
-}
-QString ProgramFixture::mapFolder() const {
-    return root.file(QStringLiteral("maps"));
-}
-QString ProgramFixture::gameFile(const QString& name) const {
-    return gameFolder() + QLatin1Char('/') + name;
-}
+QString ProgramFixture::programFolder() const { return root.file(QStringLiteral("program")); }
+QString ProgramFixture::dataFolder() const { return root.file(QStringLiteral("data")); }
+QString ProgramFixture::gameFolder() const { return root.file(QStringLiteral("game")); }
+QString ProgramFixture::mapFolder() const { return root.file(QStringLiteral("maps")); }
+QString ProgramFixture::gameFile(const QString& name) const { return gameFolder() + QLatin1Char('/') + name; }
 
-void ProgramFixture::restart() {
+void ProgramFixture::restart()
+{
     m_program.reset();
-    m_program = std::make_unique<core::Program>(
-        programFolder(), dataFolder(), core::Services{settings, prompts, starter, help, sequencer});
+    m_program = std::make_unique<core::Program>(programFolder(), dataFolder(),
+                                                core::Services{settings, prompts, starter, help, sequencer});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
 }
 
-void ProgramFixture::startUp() {
-    m_program->mainWindow().Form_Load();
-}
+void ProgramFixture::startUp() { m_program->mainWindow().Form_Load(); }
 
 } // namespace testsupport

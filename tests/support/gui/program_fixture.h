@@ -15,7 +15,7 @@ namespace testsupport {
 
 // Records every launch instead of starting anything.
 class RecordingStarter : public platform::ProgramStarter {
-  public:
+public:
     bool start(const platform::LaunchRequest& request, QString* error) override;
     QList<platform::LaunchRequest> requests;
     bool succeed = true;
@@ -24,10 +24,8 @@ class RecordingStarter : public platform::ProgramStarter {
 
 // Records every help request.
 class RecordingHelpViewer : public platform::HelpViewer {
-  public:
-    void showHelp(const QString& helpFile, const QString& topic) override {
-        shown << (helpFile + QLatin1Char('#') + topic);
-    }
+public:
+    void showHelp(const QString& helpFile, const QString& topic) override { shown << (helpFile + QLatin1Char('#') + topic); }
     QStringList shown;
 };
 
@@ -36,7 +34,7 @@ class RecordingHelpViewer : public platform::HelpViewer {
 // game's files), with an in-memory settings store whose folder settings point at the temporary
 // folders. endProgram throws ProgramEnded.
 class ProgramFixture {
-  public:
+public:
     ProgramFixture();
     ~ProgramFixture();
 
@@ -60,7 +58,7 @@ class ProgramFixture {
     // Builds a fresh Program over the same folders and store (a second run).
     void restart();
 
-  private:
+private:
     std::unique_ptr<core::Program> m_program;
 };
 

@@ -29,11 +29,6 @@ Program::Program(const QString& programFolder, const QString& dataFolder, Servic
     m_endHandler = [](int code) { std::_Exit(code); };
 }
 
-Program::Program(const QString& programFolder, Services services)
-    : Program(programFolder, programFolder, services)
-{
-}
-
 Program::~Program()
 {
     // Windows go in the reverse order of their creation, so later windows that refer to

@@ -84,9 +84,8 @@ class Program : public QObject {
     Q_OBJECT
 public:
     // programFolder holds the installed data and is only read; what the program writes goes
-    // into dataFolder. Without a data folder the program folder is both.
+    // into dataFolder (the same folder for both is allowed).
     Program(const QString& programFolder, const QString& dataFolder, Services services);
-    Program(const QString& programFolder, Services services);
     ~Program() override;
 
     SharedState& state() { return m_state; }

@@ -42,7 +42,7 @@ kept=""
 for note in "$data"/Brennvale/Back/Originals/*/GameFolder.txt; do
     [ "$(tr -d '\r\n' <"$note")" = "$data/Brennvale/demo/game" ] && kept="$(dirname "$note")"
 done
-[ -n "$kept" ] && [ -f "$kept/user.con" ] ||
+[ -n "$kept" ] && [ -f "$kept/USER.CON" ] ||
     fail "the demo game's own files were not kept in the data folder"
 [ "$before" = "$(listing)" ] || fail "something was written under the prefix"
 echo "installed program ran from $prefix"

@@ -1,9 +1,11 @@
 #include "launch/cleanup.h"
 #include "launch/originals.h"
+#include "platform/dosfs.h"
 #include "support/qt_printers.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -31,21 +33,23 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     ASSERT_TRUE(a.notKept.isEmpty());
     ASSERT_TRUE(b.notKept.isEmpty());
     EXPECT_NE(a.folder, b.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON");
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/Duke3d.cfg"),
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"),
+              "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/DUKE3D.CFG"),
               "GameB DUKE3D.CFG");
 
     // The same folder spelt in another letter case is the same game folder.
     f.t.write("GameA/GAME.CON", "changed by a launch");
     EXPECT_EQ(keepOriginals(f.back, f.t.file("gamea")).folder, a.folder);
     EXPECT_EQ(originalsFolder(f.back, f.t.file("GAMEA"), false).path, a.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON")
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"), "GameA GAME.CON")
         << "a kept copy is never replaced";
 
     // Restore puts each folder's own copies back.
     QStringList missing;
     restoreFromBack(originalsFolder(f.back, f.t.file("GameB"), false).path, f.t.file("GameB"),
-                    originalConfigurationNames(), [&](const QString& s) { missing << s; });
+                    originalConfigurationNames(),
+                    [&](const CopyFailure& c) { missing << c.source; });
     EXPECT_TRUE(missing.isEmpty());
     EXPECT_EQ(f.t.read("GameB/GAME.CON"), "GameB GAME.CON");
     EXPECT_EQ(f.t.read("GameA/GAME.CON"), "changed by a launch");
@@ -59,8 +63,8 @@ TEST(Originals, CopiesOfUnknownOriginAreNeverUsed) {
     EXPECT_FALSE(QFileInfo::exists(none.path));
 
     QStringList missing;
-    cleanGameFolder(f.t.file("GameA"), none.path, {.cons = true},
-                    [&](const QString& s) { missing << s; });
+    cleanGameFolder(f.t.file("GameA"), none.path, {}, {.cons = true},
+                    [&](const CopyFailure& c) { missing << c.source; });
     EXPECT_EQ(f.t.read("GameA/GAME.CON"), "GameA GAME.CON") << "neither deleted nor replaced";
     EXPECT_EQ(missing.size(), 4);
 }
@@ -76,6 +80,36 @@ TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
     EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
 }
 
+// The game's files come back under the names they had in the game folder, also when the
+// clean-up deleted them first and when the copies were kept under other spellings.
+TEST(Originals, FilesComeBackUnderTheNamesTheGameFolderGaveThem) {
+    TwoGames f;
+    const QString kept = keepOriginals(f.back, f.t.file("GameA")).folder;
+    // Copies an earlier version kept in lower case are renamed at the next start.
+    const QString keptB = keepOriginals(f.back, f.t.file("GameB")).folder;
+    for (const char* name : {"GAME.CON", "USER.CON", "DEFS.CON"})
+        QFile::rename(keptB + "/" + name, keptB + "/" + QString(name).toLower());
+    keepOriginals(f.back, f.t.file("GameB"));
+
+    for (const QString& game : {f.t.file("GameA"), f.t.file("GameB")}) {
+        const QString copies = originalsFolder(f.back, game, false).path;
+        QStringList missing;
+        cleanGameFolder(game, copies, {}, {.cons = true},
+                        [&](const CopyFailure& c) { missing << c.source; });
+        EXPECT_TRUE(missing.isEmpty());
+        EXPECT_EQ(platform::dosfs::list(game, "*.CON"),
+                  QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+        for (const char* name : {"GAME.CON", "DUKE3D.CFG"})
+            QFile::remove(game + "/" + name);
+        restoreFromBack(copies, game, originalConfigurationNames(),
+                        [&](const CopyFailure& c) { missing << c.source; });
+        EXPECT_TRUE(missing.isEmpty());
+        EXPECT_EQ(platform::dosfs::list(game, "*.C*"),
+                  QStringList({"DEFS.CON", "DUKE3D.CFG", "GAME.CON", "USER.CON"}));
+    }
+    EXPECT_TRUE(QFile::exists(kept + "/GAME.CON"));
+}
+
 TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
     TwoGames f;
     const QString oldBack = f.t.file("program/Back");
@@ -88,7 +122,7 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
     f.t.write("Back/OTHER.MAP", "a newer backup of another map");
     // The data folder already keeps GameB's configuration, taken before the move.
     const QString keptB = keepOriginals(f.back, f.t.file("GameB")).folder;
-    f.t.write(QDir(f.t.path()).relativeFilePath(keptB) + "/Duke3d.cfg", "kept first here");
+    f.t.write(QDir(f.t.path()).relativeFilePath(keptB) + "/DUKE3D.CFG", "kept first here");
     f.t.write("GameA/GAME.CON", "changed since");
 
     // GameA was moved: its note names the folder it had then.
@@ -97,20 +131,20 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
         return folder == f.t.file("GameA") ? f.t.file("GameA2") : folder;
     };
     const QString oldB = originalsFolder(oldBack, f.t.file("GameB"), false).path;
-    const QStringList stayed{oldB + "/Duke3d.cfg", oldBack + "/OTHER.MAP"};
+    const QStringList stayed{oldB + "/DUKE3D.CFG", oldBack + "/OTHER.MAP"};
     EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
 
     const QString keptA = originalsFolder(f.back, f.t.file("GameA2"), false).path;
     auto kept = [&f](const QString& folder, const char* name) {
         return f.t.read(QDir(f.t.path()).relativeFilePath(folder) + "/" + name);
     };
-    EXPECT_EQ(kept(keptA, "game.con"), "GameA GAME.CON");
-    EXPECT_EQ(kept(keptB, "user.con"), "GameB USER.CON");
-    EXPECT_EQ(kept(keptB, "Duke3d.cfg"), "kept first here") << "a kept copy is never replaced";
+    EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
+    EXPECT_EQ(kept(keptB, "USER.CON"), "GameB USER.CON");
+    EXPECT_EQ(kept(keptB, "DUKE3D.CFG"), "kept first here") << "a kept copy is never replaced";
     EXPECT_EQ(f.t.read("Back/DOCKS.MAP"), "a map backup");
     EXPECT_EQ(f.t.read("Back/OTHER.MAP"), "a newer backup of another map");
     EXPECT_EQ(f.t.read("program/Back/OTHER.MAP"), "the older backup") << "nothing is lost";
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(oldB) + "/Duke3d.cfg"),
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(oldB) + "/DUKE3D.CFG"),
               "GameB DUKE3D.CFG");
     EXPECT_EQ(QDir(oldBack).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"Originals", "OTHER.MAP"}))
@@ -119,5 +153,5 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
               QStringList{QFileInfo(oldB).fileName()});
 
     EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
-    EXPECT_EQ(kept(keptA, "game.con"), "GameA GAME.CON");
+    EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
 }

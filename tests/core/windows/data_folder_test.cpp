@@ -115,7 +115,7 @@ TEST(DataFolder, AnOlderProgramFoldersKeptCopiesMoveOverOnceAndItsDemoFoldersFol
     EXPECT_EQ(readFile(newDemo + "/game/USER.CON"), "changed by a launch") << "the player's demo";
     const QString kept =
         launch::originalsFolder(f.dataFolder() + "/Back", newDemo + "/game", false).path;
-    EXPECT_EQ(readFile(kept + "/user.con"), original) << "the original, not the changed file";
+    EXPECT_EQ(readFile(kept + "/USER.CON"), original) << "the original, not the changed file";
     EXPECT_EQ(readFile(f.dataFolder() + "/Back/DOCKS.MAP"), "a map backup");
     EXPECT_FALSE(QFileInfo::exists(oldBack)) << "moved, not copied";
 
@@ -124,5 +124,5 @@ TEST(DataFolder, AnOlderProgramFoldersKeptCopiesMoveOverOnceAndItsDemoFoldersFol
     f.startUp();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(f.program().core().paths.Duke3DPath, newDemo + "/game");
-    EXPECT_EQ(readFile(kept + "/user.con"), original);
+    EXPECT_EQ(readFile(kept + "/USER.CON"), original);
 }

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace platform::dosfs {
 
@@ -110,28 +114,77 @@ bool matches(const QString& name, const QString& pattern)
     return matchesExpression(patternExpression(pattern), name);
 }
 
-QStringList list(const QString& folder, const QString& pattern, Entries entries)
+QList<FolderEntry> readFolder(const QString& folder)
 {
-    QDir dir(resolve(folder));
-    if (!dir.exists())
-        return {};
-    QDir::Filters f = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-    if (entries == Entries::Files)
-        f |= QDir::Files;
-    else if (entries == Entries::Folders)
-        f |= QDir::Dirs;
-    else
-        f |= QDir::Files | QDir::Dirs;
-    const auto expression = patternExpression(pattern);
-    QStringList out;
-    for (const QString& e : dir.entryList(f, QDir::NoSort))
-        if (matchesExpression(expression, e))
-            out << e;
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+    QList<FolderEntry> out;
+#ifdef Q_OS_UNIX
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        FolderEntry entry{QFile::decodeName(e->d_name)};
+        unsigned char type = e->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat st;
+            type = ::fstatat(fd, e->d_name, &st, 0) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(st.st_mode)                 ? DT_DIR
+                   : S_ISREG(st.st_mode)                 ? DT_REG
+                                                         : DT_UNKNOWN;
+        }
+        entry.isFolder = type == DT_DIR;
+        entry.isFile = type == DT_REG;
+        out << entry;
+    }
+    ::closedir(dir);
+#else
+    const QDir dir(folder);
+    for (const QFileInfo& i : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                    | QDir::NoDotAndDotDot,
+                                                QDir::NoSort))
+        out << FolderEntry{i.fileName(), i.isDir(), i.isFile()};
+#endif
+    return out;
+}
+
+void sortIgnoringCase(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
+}
+
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind)
+{
+    QList<std::optional<QRegularExpression>> expressions;
+    for (const QString& p : patterns) {
+        expressions << patternExpression(p);
+        if (!expressions.last())
+            break; // takes every name: the others add nothing
+    }
+    QStringList out;
+    for (const FolderEntry& e : entries) {
+        // A file listing leaves out what is a folder, a folder listing what is a file.
+        if ((kind == Entries::Files && e.isFolder) || (kind == Entries::Folders && e.isFile))
+            continue;
+        for (const auto& expression : expressions)
+            if (matchesExpression(expression, e.name)) {
+                out << e.name;
+                break;
+            }
+    }
+    sortIgnoringCase(out);
     return out;
+}
+
+QStringList list(const QString& folder, const QString& pattern, Entries entries)
+{
+    // An empty folder name is the current folder, as everywhere else in the file functions.
+    const QString path = folder.isEmpty() ? QStringLiteral(".") : resolve(folder);
+    return select(readFolder(path), {pattern}, entries);
 }
 
 std::optional<QByteArray> readFile(const QString& path, QString* error)

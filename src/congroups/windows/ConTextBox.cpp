@@ -1,8 +1,8 @@
 #include "congroups/windows/ConTextBox.h"
 
 #include "congroups/con_editor_text.h"
-#include "core/text_lines.h"
 #include "congroups/con_group_files.h"
+#include "core/text_lines.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,11 +23,17 @@ QString withLineBreaks(QString text, const QString& lineBreak) {
 
 ConTextBox::ConTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            [this] { m_documentCurrent = false; });
 }
 
 QString ConTextBox::documentText() const {
-    // toRawText keeps no-break spaces, which toPlainText turns into blanks.
-    return document()->toRawText();
+    if (!m_documentCurrent) {
+        // toRawText keeps no-break spaces, which toPlainText turns into blanks.
+        m_document = document()->toRawText();
+        m_documentCurrent = true;
+    }
+    return m_document;
 }
 
 QString ConTextBox::Text() const {
@@ -59,7 +65,8 @@ QString ConTextBox::SelText() const {
 }
 
 void ConTextBox::setSelection(int start, int length) {
-    const int size = int(documentText().size());
+    // The last position: one past the end of the text.
+    const int size = document()->characterCount() - 1;
     start = qBound(0, start, size);
     QTextCursor c(document());
     c.setPosition(start);

@@ -104,6 +104,13 @@ void LaunchPage::buildChoosers() {
     DrvlistCONcgpdm = list<DriveListBox>("DrvlistCONcgpdm");
     DirlistCONcgpdm = list<DirListBox>("DirlistCONcgpdm");
     FilelistCONcgpdm = list<FileListBox>("FilelistCONcgpdm", QStringLiteral("*.CGP"));
+    // Choosers of one folder read it once per start-up or refresh.
+    for (DirListBox* d : {DirListMAPsp[0], DirListMAPsp[1], dirListRTSsp, dirlistCONcgpsp,
+                          DirListMapDM, DirListRTSdm, DirlistCONcgpdm})
+        d->shareListings(m_program.folderListings());
+    for (FileListBox* f : {FileListMAPsp[0], FileListMAPsp[1], filelistRTSsp, FilelistCONcgpsp,
+                           FileListMAPdm, FileListRTSdm, FilelistCONcgpdm})
+        f->shareListings(m_program.folderListings());
     for (int k = 0; k < 6; ++k) {
         Command15[k] = new QPushButton(QStringLiteral("&Refresh Lists"));
         Command15[k]->setObjectName(QString::fromLatin1(indexed("Command15", k)));

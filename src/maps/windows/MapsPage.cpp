@@ -41,6 +41,8 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m
     FileListMap = new platform::FileListBox(box);
     FileListMap->setObjectName(QStringLiteral("FileListMap"));
     FileListMap->setPattern(QStringLiteral("*.MAP"));
+    DirListMAP->shareListings(program.folderListings());
+    FileListMap->shareListings(program.folderListings());
     Command15 = new QPushButton(QStringLiteral("&Refresh Lists"), box);
     Command15->setObjectName(QStringLiteral("Command15(6)"));
 

@@ -175,8 +175,7 @@ void DirListBox::fill() {
             break;
         p = up;
     }
-    QStringList names = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    const QStringList names = m_listings->subfolders(m_path);
     m_subfolders.clear();
     for (const QString& n : names)
         m_subfolders << dosfs::join(m_path, n);
@@ -247,11 +246,36 @@ void DirListBox::keyPressEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------------------
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+void FileNamesModel::setNames(const QStringList& names) {
+    beginResetModel();
+    m_names = names;
+    endResetModel();
+}
+
+int FileNamesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant FileNamesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_names.at(index.row());
+    return {};
+}
+
+Qt::ItemFlags FileNamesModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+FileListBox::FileListBox(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setModel(&m_model);
     m_path = QDir::cleanPath(QDir::currentPath());
     fill(QString());
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!signalsBlocked())
             emit Click();
     });
@@ -282,12 +306,17 @@ void FileListBox::setPattern(const QString& pattern) {
 }
 
 QString FileListBox::FileName() const {
-    const QListWidgetItem* item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
-    return item && item->isSelected() ? item->text() : QString();
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? List(current.row())
+                                                                      : QString();
+}
+
+void FileListBox::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(m_model.index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void FileListBox::setListIndex(int index) {
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= ListCount()) {
         clearSelection();
         setCurrentRow(-1);
     } else {
@@ -296,8 +325,7 @@ void FileListBox::setListIndex(int index) {
 }
 
 QString FileListBox::List(int index) const {
-    const QListWidgetItem* i = item(index);
-    return i ? i->text() : QString();
+    return m_model.names().value(index);
 }
 
 void FileListBox::Refresh() {
@@ -306,20 +334,18 @@ void FileListBox::Refresh() {
 
 void FileListBox::fill(const QString& keep) {
     const QSignalBlocker block(this);
-    clear();
-    QStringList names;
+    QStringList patterns;
     for (const QString& p : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        names << dosfs::list(m_path, p.trimmed(), dosfs::Entries::Files);
-    names.removeDuplicates();
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
-    addItems(names);
-    const int index = keep.isEmpty() ? -1 : names.indexOf(keep);
+        patterns << p.trimmed();
+    const QStringList names = m_listings->files(m_path, patterns);
+    m_model.setNames(names);
+    const int index = keep.isEmpty() ? -1 : int(names.indexOf(keep));
     if (index >= 0)
         setCurrentRow(index);
 }
 
 void FileListBox::keyReleaseEvent(QKeyEvent* event) {
-    QListWidget::keyReleaseEvent(event);
+    QListView::keyReleaseEvent(event);
     emit KeyUp(event->key());
 }
 
@@ -329,17 +355,17 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void FileListBox::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     emit MouseUp(event->button(), event->globalPosition().toPoint());
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && currentRow() >= 0)
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && ListIndex() >= 0)
         emit DblClick();
 }
 

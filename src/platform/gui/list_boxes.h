@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/folder_listings.h"
+
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QHash>
+#include <QListView>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -64,6 +68,8 @@ class DirListBox : public QListWidget {
 
     // Reads the sub folders again.
     void Refresh();
+    // Lists through listings shared with other lists (kept by the caller).
+    void shareListings(FolderListings& listings) { m_listings = &listings; }
 
   signals:
     // The open folder changed, by the user (double click, Enter) or by code.
@@ -80,9 +86,27 @@ class DirListBox : public QListWidget {
     QStringList m_ancestors; // root first, the open folder last
     QStringList m_subfolders;
     QHash<QString, QString> m_lastOnDrive;
+    FolderListings m_ownListings;
+    FolderListings* m_listings = &m_ownListings;
 };
 
-class FileListBox : public QListWidget {
+// The names a file list shows, read-only.
+class FileNamesModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+    void setNames(const QStringList& names);
+    const QStringList& names() const { return m_names; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    QStringList m_names;
+};
+
+// A long folder costs one shared list of names, not an item per file.
+class FileListBox : public QListView {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path NOTIFY PathChange)
     Q_PROPERTY(QString Pattern READ Pattern NOTIFY PatternChange)
@@ -101,13 +125,15 @@ class FileListBox : public QListWidget {
 
     // The selected file's name; empty without a selection.
     QString FileName() const;
-    int ListIndex() const { return currentRow(); }
+    int ListIndex() const { return currentIndex().row(); }
     void setListIndex(int index);
-    int ListCount() const { return count(); }
+    int ListCount() const { return m_model.rowCount(); }
     QString List(int index) const;
 
     // Reads the folder again; the selected file stays selected while it is there.
     void Refresh();
+    // Lists through listings shared with other lists (kept by the caller).
+    void shareListings(FolderListings& listings) { m_listings = &listings; }
 
   signals:
     void PathChange();
@@ -127,8 +153,12 @@ class FileListBox : public QListWidget {
 
   private:
     void fill(const QString& keep);
+    void setCurrentRow(int row);
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
+    FileNamesModel m_model;
+    FolderListings m_ownListings;
+    FolderListings* m_listings = &m_ownListings;
 };
 
 } // namespace platform

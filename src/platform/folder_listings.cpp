@@ -1,6 +1,38 @@
 #include "platform/folder_listings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+bool systemMount(const QString& root) {
+    for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
+        if (root == QLatin1String(prefix) ||
+            root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
+            return !root.startsWith(QLatin1String("/run/media/"));
+    return false;
+}
+
+} // namespace
+
+QList<Volume> readVolumes() {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        if (v.isValid() && v.isReady() && QFileInfo(root).isDir() && !systemMount(root))
+            roots << QDir::cleanPath(root);
+    }
+    roots.removeDuplicates();
+    dosfs::sortIgnoringCase(roots);
+    QList<Volume> out;
+    for (const QString& root : roots)
+        out << Volume{root, QStorageInfo(root).displayName()};
+    return out;
+}
 
 FolderListings::Batch::Batch(FolderListings& listings) : m_listings(listings) {
     ++m_listings.m_batches;
@@ -16,6 +48,14 @@ void FolderListings::forgetOutsideBatch() {
         return;
     m_entries.clear();
     m_selections.clear();
+    m_volumes.reset();
+}
+
+const QList<Volume>& FolderListings::volumes() {
+    forgetOutsideBatch();
+    if (!m_volumes)
+        m_volumes = readVolumes();
+    return *m_volumes;
 }
 
 const QList<dosfs::FolderEntry>& FolderListings::entries(const QString& folder) {

@@ -3,14 +3,25 @@
 #include "platform/dosfs.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
-// Listings of folders for the lists that show them. While a batch is open (start-up, "Refresh
-// Lists") each folder is read once, and every list showing it with the same patterns gets the
-// very same names; outside a batch every request reads the folder afresh.
+// A drive of this system: a mounted volume's root folder and its name.
+struct Volume {
+    QString root;
+    QString label;
+};
+// The file system root and the mounted volumes (folders), system mounts left out, sorted
+// ignoring case.
+QList<Volume> readVolumes();
+
+// Listings of folders and drives for the lists that show them. While a batch is open (building
+// the main window, start-up, "Refresh Lists") each folder and the drives are read once, and
+// every list showing them gets the very same names; outside a batch every request reads afresh.
 class FolderListings {
   public:
     class Batch {
@@ -28,6 +39,7 @@ class FolderListings {
     QStringList files(const QString& folder, const QStringList& patterns);
     // Its sub folders that are not hidden, sorted ignoring case.
     QStringList subfolders(const QString& folder);
+    const QList<Volume>& volumes();
 
   private:
     const QList<dosfs::FolderEntry>& entries(const QString& folder);
@@ -36,6 +48,7 @@ class FolderListings {
     int m_batches = 0;
     QHash<QString, QList<dosfs::FolderEntry>> m_entries;
     QHash<QString, QStringList> m_selections;
+    std::optional<QList<Volume>> m_volumes;
 };
 
 } // namespace platform

@@ -34,15 +34,13 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m
     MapOrganizationPicture = named<QWidget>(this, "MapOrganizationPicture");
     QWidget* box = MapOrganizationPicture;
 
-    DrvListMAP = new platform::DriveListBox(box);
+    DrvListMAP = new platform::DriveListBox(box, &program.folderListings());
     DrvListMAP->setObjectName(QStringLiteral("DrvListMAP"));
-    DirListMAP = new platform::DirListBox(box);
+    DirListMAP = new platform::DirListBox(box, &program.folderListings());
     DirListMAP->setObjectName(QStringLiteral("DirListMAP"));
-    FileListMap = new platform::FileListBox(box);
+    FileListMap = new platform::FileListBox(box, &program.folderListings());
     FileListMap->setObjectName(QStringLiteral("FileListMap"));
     FileListMap->setPattern(QStringLiteral("*.MAP"));
-    DirListMAP->shareListings(program.folderListings());
-    FileListMap->shareListings(program.folderListings());
     Command15 = new QPushButton(QStringLiteral("&Refresh Lists"), box);
     Command15->setObjectName(QStringLiteral("Command15(6)"));
 

@@ -19,51 +19,39 @@ QString cleanFolder(const QString& path) {
     return QDir::cleanPath(QFileInfo(dosfs::resolve(path)).absoluteFilePath());
 }
 
-bool systemMount(const QString& root) {
-    for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
-        if (root == QLatin1String(prefix) ||
-            root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
-            return !root.startsWith(QLatin1String("/run/media/"));
-    return false;
-}
-
-bool lessIgnoringCase(const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+// The drive that holds a path among the given drives.
+QString volumeIn(const QString& path, const QList<Volume>& volumes) {
+    const QString p = cleanFolder(path);
+    QString best = QStringLiteral("/");
+    for (const Volume& v : volumes)
+        if ((p == v.root || p.startsWith(v.root + QLatin1Char('/'))) && v.root.size() > best.size())
+            best = v.root;
+    return best;
 }
 
 } // namespace
 
 QStringList volumeRoots() {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        if (v.isValid() && v.isReady() && QFileInfo(root).isDir() && !systemMount(root))
-            roots << QDir::cleanPath(root);
-    }
-    roots.removeDuplicates();
-    std::sort(roots.begin(), roots.end(), lessIgnoringCase);
+    QStringList roots;
+    for (const Volume& v : readVolumes())
+        roots << v.root;
     return roots;
 }
 
 QString volumeOf(const QString& path) {
-    const QString p = cleanFolder(path);
-    QString best = QStringLiteral("/");
-    for (const QString& root : volumeRoots())
-        if ((p == root || p.startsWith(root + QLatin1Char('/'))) && root.size() > best.size())
-            best = root;
-    return best;
+    return volumeIn(path, readVolumes());
 }
 
 // ---------------------------------------------------------------------------------------
 
-DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+DriveListBox::DriveListBox(QWidget* parent, FolderListings* listings)
+    : QComboBox(parent), m_listings(listings ? listings : &m_ownListings) {
     // A long mount point must not widen every form the box sits on; the open list shows
     // the names in full.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
     fill();
-    m_drive = volumeOf(QDir::currentPath());
+    m_drive = volumeIn(QDir::currentPath(), m_listings->volumes());
     setCurrentIndex(indexOfDrive(m_drive));
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         const QString drive = index >= 0 ? itemData(index).toString() : QString();
@@ -82,11 +70,11 @@ void DriveListBox::fill() {
     const QSignalBlocker block(this);
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const QString& root : volumeRoots()) {
-        const QString label = QStorageInfo(root).displayName();
-        const QString text =
-            label.isEmpty() || label == root ? root : QStringLiteral("%1  [%2]").arg(root, label);
-        addItem(icon, text, root);
+    for (const Volume& v : m_listings->volumes()) {
+        const QString text = v.label.isEmpty() || v.label == v.root
+                                 ? v.root
+                                 : QStringLiteral("%1  [%2]").arg(v.root, v.label);
+        addItem(icon, text, v.root);
     }
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
 }
@@ -101,7 +89,7 @@ int DriveListBox::indexOfDrive(const QString& root) const {
 bool DriveListBox::setDrive(const QString& path) {
     if (path.trimmed().isEmpty())
         return false;
-    const QString root = volumeOf(path.trimmed());
+    const QString root = volumeIn(path.trimmed(), m_listings->volumes());
     int index = indexOfDrive(root);
     if (index < 0) {
         Refresh();
@@ -126,7 +114,8 @@ void DriveListBox::Refresh() {
 
 // ---------------------------------------------------------------------------------------
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+DirListBox::DirListBox(QWidget* parent, FolderListings* listings)
+    : QListWidget(parent), m_listings(listings ? listings : &m_ownListings) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setPath(QDir::currentPath());
     connect(this, &QListWidget::itemDoubleClicked, this,
@@ -144,7 +133,7 @@ bool DirListBox::setPath(const QString& folder) {
         return true;
     }
     m_path = path;
-    m_lastOnDrive.insert(volumeOf(path), path);
+    m_lastOnDrive.insert(volumeIn(path, m_listings->volumes()), path);
     fill();
     emit Change();
     return true;
@@ -154,7 +143,7 @@ bool DirListBox::setPathToDrive(const QString& drive) {
     const QString root = drive.trimmed();
     if (root.isEmpty())
         return false;
-    if (!m_path.isEmpty() && volumeOf(m_path) == root)
+    if (!m_path.isEmpty() && volumeIn(m_path, m_listings->volumes()) == root)
         return true;
     const QString last = m_lastOnDrive.value(root);
     const QString target = !last.isEmpty() && QFileInfo(last).isDir() ? last : root;
@@ -268,7 +257,8 @@ Qt::ItemFlags FileNamesModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListView(parent) {
+FileListBox::FileListBox(QWidget* parent, FolderListings* listings)
+    : QListView(parent), m_listings(listings ? listings : &m_ownListings) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

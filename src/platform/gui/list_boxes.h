@@ -24,7 +24,8 @@ class DriveListBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Drive READ Drive NOTIFY Change)
   public:
-    explicit DriveListBox(QWidget* parent = nullptr);
+    // Drives and folders are read through listings shared with other lists when given.
+    explicit DriveListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     // The chosen drive's root folder.
     QString Drive() const;
@@ -42,13 +43,15 @@ class DriveListBox : public QComboBox {
     void fill();
     int indexOfDrive(const QString& root) const;
     QString m_drive;
+    FolderListings m_ownListings;
+    FolderListings* m_listings;
 };
 
 class DirListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path NOTIFY Change)
   public:
-    explicit DirListBox(QWidget* parent = nullptr);
+    explicit DirListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     // The open folder; its ancestors are listed above it and its sub folders below.
     QString Path() const { return m_path; }
@@ -68,8 +71,6 @@ class DirListBox : public QListWidget {
 
     // Reads the sub folders again.
     void Refresh();
-    // Lists through listings shared with other lists (kept by the caller).
-    void shareListings(FolderListings& listings) { m_listings = &listings; }
 
   signals:
     // The open folder changed, by the user (double click, Enter) or by code.
@@ -87,7 +88,7 @@ class DirListBox : public QListWidget {
     QStringList m_subfolders;
     QHash<QString, QString> m_lastOnDrive;
     FolderListings m_ownListings;
-    FolderListings* m_listings = &m_ownListings;
+    FolderListings* m_listings;
 };
 
 // The names a file list shows, read-only.
@@ -113,7 +114,7 @@ class FileListBox : public QListView {
     Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex NOTIFY Click)
     Q_PROPERTY(QString FileName READ FileName)
   public:
-    explicit FileListBox(QWidget* parent = nullptr);
+    explicit FileListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     QString Path() const { return m_path; }
     // Lists the folder's files (no selection afterwards); false, with nothing changed, when
@@ -132,8 +133,6 @@ class FileListBox : public QListView {
 
     // Reads the folder again; the selected file stays selected while it is there.
     void Refresh();
-    // Lists through listings shared with other lists (kept by the caller).
-    void shareListings(FolderListings& listings) { m_listings = &listings; }
 
   signals:
     void PathChange();
@@ -158,7 +157,7 @@ class FileListBox : public QListView {
     QString m_pattern = QStringLiteral("*.*");
     FileNamesModel m_model;
     FolderListings m_ownListings;
-    FolderListings* m_listings = &m_ownListings;
+    FolderListings* m_listings;
 };
 
 } // namespace platform

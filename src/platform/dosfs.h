@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +32,23 @@ bool matches(const QString& name, const QString& pattern);
 // An unreadable or missing folder lists nothing.
 QStringList list(const QString& folder, const QString& pattern = QStringLiteral("*"),
                  Entries entries = Entries::Files);
+
+// One entry of a folder read in one pass, its kind seen through links. An entry that is
+// neither (a broken link, a device) lists as a file and as a folder alike.
+struct FolderEntry {
+    QString name;
+    bool isFolder = false;
+    bool isFile = false;
+};
+// Every entry of an existing folder (its own spelling), "." and ".." left out; nothing when it
+// cannot be read. Names only: no file details are fetched for entries whose kind the folder
+// already tells.
+QList<FolderEntry> readFolder(const QString& folder);
+// The names of entries of that kind matching any of the patterns, sorted ignoring case.
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns,
+                   Entries kind);
+// Sorts names ignoring case, names that differ only in case in a fixed order.
+void sortIgnoringCase(QStringList& names);
 
 std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr);
 // Atomic write (QSaveFile) to the existing name when one matches ignoring case. Every byte is

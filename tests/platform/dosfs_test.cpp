@@ -21,10 +21,22 @@ TEST(Dosfs, WildcardsIgnoreCase)
         {"song.mid", "*.MID", true},   {"SONG.MID", "*.mid", true}, {"song.midi", "*.MID", false},
         {"README", "*.*", true},       {"E1L1.MAP", "E?L1.map", true}, {"E1L10.MAP", "E?L1.MAP", false},
         {"demo1.dmo", "demo?.dmo", true}, {"GAME", "GAME.*", true},  {"x.con", "*.CON", true},
+        {"xMAP", "*.MAP", false},      {".map", "*.MAP", true},     {"a.map.bak", "*.MAP", false},
+        {"ÉTÉ.MAP", "*.map", true},    {"été.map", "*.MAP", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dosfs::matches(QString::fromLatin1(c.name), QString::fromLatin1(c.pattern)), c.match)
+        EXPECT_EQ(dosfs::matches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.match)
             << c.name << " ~ " << c.pattern;
+}
+
+TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder)
+{
+    TempFolder t;
+    const QStringList names{"b.map", "Z.map", "a.map", "_x.map", "A.MAP", "B.MAP", "[1].map", "été.map"};
+    for (const QString& n : names)
+        t.write("maps/" + n, "");
+    EXPECT_EQ(dosfs::list(t.file("maps"), "*.MAP"),
+              (QStringList{"[1].map", "_x.map", "A.MAP", "a.map", "B.MAP", "b.map", "Z.map", "été.map"}));
 }
 
 TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)

@@ -7,6 +7,7 @@
 #include "support/gui/window_driving.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -646,4 +647,25 @@ TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
     pad.directInsert();
     EXPECT_EQ(e.XtraConBox->Text(), "one actor\r\nenda") << "in the pane's own line breaks";
     EXPECT_FALSE(e.GroupSaved);
+}
+
+TEST(ConEditorSearch, FindSeesWhatWasTypedSinceTheLastFind) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("t");
+    ASSERT_TRUE(showActive(e));
+    clickTab(e, ConEditor::XtraTab);
+    e.XtraConBox->setText("ab\r\nxx ab");
+    e.cmbSearch->setEditText("ab");
+    e.Command1->click();
+    ASSERT_EQ(e.XtraConBox->SelStart(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), e.XtraConBox);
+    typeKeys("abab"); // over the match: "abab\nxx ab"
+    e.Command2->click();
+    EXPECT_EQ(e.XtraConBox->SelStart(), 8);
+    e.Command1->click();
+    e.Command2->click();
+    EXPECT_EQ(e.XtraConBox->SelStart(), 2);
+    EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    e.hide();
 }

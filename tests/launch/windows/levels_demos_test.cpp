@@ -176,9 +176,12 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     ASSERT_EQ(list->Path(), f.mapFolder());
 
     auto rowOf = [list](const char* name) {
-        return list->row(list->findItems(QLatin1String(name), Qt::MatchExactly).value(0));
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == QLatin1String(name))
+                return i;
+        return -1;
     };
-    list->setCurrentRow(rowOf("PLAIN.MAP"));
+    list->setListIndex(rowOf("PLAIN.MAP"));
     EXPECT_TRUE(source->canDragSelection());
 
     // Trying to drag the tiled map shows the no-drop pointer until the button comes up.
@@ -191,7 +194,7 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
-    list->setCurrentRow(rowOf("TILED.MAP"));
+    list->setListIndex(rowOf("TILED.MAP"));
     EXPECT_FALSE(source->canDragSelection());
     QCoreApplication::sendEvent(view, &move);
     EXPECT_EQ(view->cursor().shape(), Qt::ForbiddenCursor);

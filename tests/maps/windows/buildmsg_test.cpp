@@ -88,8 +88,7 @@ TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     main.showPage(core::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     platform::FileListBox* maps = s.mapList();
-    QTest::mouseClick(maps->viewport(), Qt::LeftButton, {},
-                      maps->visualItemRect(maps->item(1)).center());
+    testsupport::clickRow(maps, 1);
     ASSERT_EQ(maps->FileName(), "NAME.MAP");
     main.mapsPage().popupEditMap->trigger();
 

@@ -188,8 +188,8 @@ TEST(MapsPage, TheFileDateShowsWhole) {
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(3).center());
     MapsPage& p = s.page();
     ASSERT_TRUE(p.isVisible());
-    for (int i = 0; i < p.FileListMap->count(); ++i)
-        if (p.FileListMap->item(i)->text() == "CITY.MAP")
+    for (int i = 0; i < p.FileListMap->ListCount(); ++i)
+        if (p.FileListMap->List(i) == "CITY.MAP")
             testsupport::clickRow(p.FileListMap, i);
     QTest::mouseClick(p.Command22, Qt::LeftButton);
     ASSERT_EQ(p.Text5->text(), "CITY.MAP");

@@ -39,7 +39,8 @@ bool moveFolder(const QString& from, const QString& to, QString* error) {
 
 MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
                            const QString& fileName, const QStringList& alsoMove,
-                           const QString& alsoMoveFolder) {
+                           const QString& alsoMoveFolder,
+                           const std::function<bool(const QString&)>& mayReplace) {
     if (fileName.size() < 3 || SameFolder(fromFolder, toFolder))
         return {};
     const QString pattern = fileName.left(fileName.size() - 3) + QLatin1Char('*');
@@ -56,6 +57,17 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
     const bool withFolder = !alsoMoveFolder.isEmpty() && dosfs::isFolder(folder);
     const QString folderName = QFileInfo(dosfs::resolve(folder)).fileName();
     MoveOutcome outcome;
+    for (const QString& name : names) {
+        const QString target = dosfs::resolve(dosfs::join(toFolder, name));
+        if (dosfs::isFile(target) && dosfs::isFile(dosfs::join(fromFolder, name)) &&
+            !dosfs::sameContents(target, dosfs::join(fromFolder, name)) && !mayReplace(target)) {
+            outcome.notMoved = names;
+            if (withFolder)
+                outcome.notMoved << folderName;
+            outcome.reason = QStringLiteral("%1 holds a different file of that name").arg(target);
+            return outcome;
+        }
+    }
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString source = dosfs::join(fromFolder, names[i]);
         if (!dosfs::isFile(source)) {

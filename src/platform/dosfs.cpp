@@ -222,8 +222,8 @@ bool removeFile(const QString& path, QString* error)
         return true;
     if (error)
         *error = QFileInfo(f.fileName()).isFile()
-                     ? QStringLiteral("%1 cannot be deleted: %2").arg(path, f.errorString())
-                     : QStringLiteral("%1 cannot be deleted: it is not a file").arg(path);
+                     ? QStringLiteral("%1 cannot be deleted: %2").arg(f.fileName(), f.errorString())
+                     : QStringLiteral("%1 cannot be deleted: it is not a file").arg(f.fileName());
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 #include "support/map_builder.h"
 
 #include <QAction>
@@ -256,6 +257,34 @@ TEST(MapsPage, DeleteTakesTheMapAndEverythingNamedAfterIt) {
          {p.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm})
         EXPECT_EQ(list->ListCount(), 2) << list->objectName().toStdString();
     EXPECT_TRUE(s.f.prompts.shown().isEmpty()) << "nothing is asked";
+}
+
+// A folder that refuses deletes: the box names each file that stayed and the reason.
+TEST(MapsPage, FailedDeletesSayWhichFileAndWhy) {
+    const struct {
+        const char* action;
+        const char* title;
+        QStringList stayed;
+    } cases[] = {
+        {"popupDeletemap", "Delete Map", {"CITY.MAP", "city.TXT", "city.mid", "CITY.00A"}},
+        {"popupremoveass", "Remove Association", {"city.mid"}},
+    };
+    for (const auto& c : cases) {
+        MapsStarted s;
+        s.pick("CITY.MAP");
+        s.f.prompts.expectMessage(c.title);
+        {
+            const testsupport::LockedFolder locked(s.f.mapFolder());
+            s.page().findChild<QAction*>(c.action)->trigger();
+        }
+        ASSERT_TRUE(s.f.prompts.allAnswered()) << c.action;
+        const QString said = s.f.prompts.shown()[0].text;
+        for (const QString& name : c.stayed) {
+            EXPECT_TRUE(said.contains(s.map(name))) << said.toStdString();
+            EXPECT_TRUE(QFile::exists(s.map(name))) << name.toStdString();
+        }
+        EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    }
 }
 
 TEST(MapsPage, MoveOpensTheMoveDialogOnTheMap) {

@@ -109,6 +109,9 @@ void apply(core::Program& program, const Session& session) {
         ps.tables.row(position)[k].value = session.parameterValues.at(next++);
     });
 
+    // The session holds exactly the add-ons to tick.
+    for (QCheckBox* box : program.mainWindow().addonsPage().AddonEnabled)
+        box->setChecked(false);
     for (const SessionAddon& addon : session.addons)
         applyAddon(program, addon);
 

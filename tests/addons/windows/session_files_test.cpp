@@ -94,7 +94,7 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(s.program().playerfrm().PlyrText->text(), "123") << "the window shows the values";
     EXPECT_TRUE(s.enabled(0)->isChecked());
     EXPECT_TRUE(s.enabled(1)->isChecked());
-    EXPECT_TRUE(s.enabled(2)->isChecked()) << "loading never unticks";
+    EXPECT_FALSE(s.enabled(2)->isChecked()) << "an add-on the session does not name is unticked";
     EXPECT_EQ(s.variable(0, 0), 11);
     EXPECT_EQ(s.variable(0, 1), -22);
     EXPECT_EQ(s.levels().at(0, 0).path, "/maps/SKYLINE.MAP");

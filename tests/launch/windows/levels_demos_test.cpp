@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +87,46 @@ TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
     EXPECT_TRUE(showsIcon(lp.Image1[1]));
     EXPECT_TRUE(lp.levellisttext[7]->text().isEmpty());
     EXPECT_FALSE(showsIcon(lp.Image1[7]));
+}
+
+// On the shown page every slot shows its whole map name, and the slots stand where they stood
+// whichever episode is chosen.
+TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    LaunchPage& lp = main.launchPage();
+    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
+    for (int e = 0; e < kEpisodes; ++e)
+        for (int l = 0; l < kLevelsPerEpisode; ++l)
+            f.program().state().launch.levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
+                                                             "/maps/x"};
+    QList<QRect> first;
+    for (int e = 0; e < kEpisodes; ++e) {
+        SCOPED_TRACE(e);
+        testsupport::chooseEntry(*lp.episodlist, lp.episodlist->itemText(e));
+        ASSERT_EQ(lp.episodlist->currentIndex(), e);
+        QCoreApplication::processEvents();
+        for (int l = 0; l < kLevelsPerEpisode; ++l) {
+            QLineEdit* slot = lp.levellisttext[l];
+            QStyleOptionFrame option;
+            option.initFrom(slot);
+            option.lineWidth =
+                slot->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, slot);
+            const QRect contents =
+                slot->style()->subElementRect(QStyle::SE_LineEditContents, &option, slot);
+            const int room = contents.width() - 4; // the line edit's own margins
+            EXPECT_LE(slot->fontMetrics().horizontalAdvance(slot->text()), room)
+                << slot->text().toStdString() << " in slot " << l;
+            const QRect at(slot->mapTo(lp.levelsTab, QPoint()), slot->size());
+            if (e == 0)
+                first << at;
+            else
+                EXPECT_EQ(at, first[l]) << "slot " << l;
+        }
+    }
 }
 
 TEST(LevelPlayList, TheStoredListShowsAfterStartUp) {

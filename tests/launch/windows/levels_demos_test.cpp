@@ -59,6 +59,16 @@ bool dropOn(QWidget* target, QMimeData* data) {
     return drop.isAccepted();
 }
 
+// The started program's main window shown and active on the Launch page's levels tab.
+bool showLevelsTab(ProgramFixture& f) {
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    if (!testsupport::showActive(main))
+        return false;
+    testsupport::clickTab(*main.launchPage().SSTab2, main.launchPage().levelsTab);
+    return true;
+}
+
 bool showsIcon(QLabel* image) {
     return !image->pixmap().isNull();
 }
@@ -94,11 +104,8 @@ TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
 TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
-    ASSERT_TRUE(testsupport::showActive(main));
-    LaunchPage& lp = main.launchPage();
-    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
+    ASSERT_TRUE(showLevelsTab(f));
+    LaunchPage& lp = f.program().mainWindow().launchPage();
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)
             f.program().state().launch.levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
@@ -386,11 +393,8 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
 TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
-    ASSERT_TRUE(testsupport::showActive(main));
-    LaunchPage& lp = main.launchPage();
-    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
+    ASSERT_TRUE(showLevelsTab(f));
+    LaunchPage& lp = f.program().mainWindow().launchPage();
     const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);

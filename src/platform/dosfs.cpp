@@ -153,7 +153,7 @@ std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 m
         if (error)
             *error = QStringLiteral("%1 is too large to read: %2 bytes, where files of its kind "
                                     "hold at most %3 bytes")
-                         .arg(path)
+                         .arg(f.fileName())
                          .arg(qMax(f.size(), qint64(data.size())))
                          .arg(maxBytes);
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "addons/addon_file.h"
 #include "addons/session_file.h"
 #include "addons/windows/AddonsPage.h"
+#include "core/file_limits.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
@@ -138,7 +139,7 @@ bool SaveSession(core::Program& program, const QString& filename, QString* error
 }
 
 bool LoadSession(core::Program& program, const QString& filename, QString* error) {
-    const auto bytes = dosfs::readFile(filename, error);
+    const auto bytes = dosfs::readFile(filename, error, core::limits::kSessionFile);
     if (!bytes)
         return false;
     const SessionParse parse =

@@ -6,6 +6,9 @@
 #include "launch/windows/LaunchPage.h"
 #include "params/windows/playerfrm.h"
 
+#include "core/file_limits.h"
+#include "support/huge_file.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -184,6 +187,22 @@ TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing) {
     EXPECT_FALSE(s.enabled(0)->isChecked());
     EXPECT_EQ(s.variable(0, 0), 1);
     EXPECT_FALSE(s.levels().at(0, 3).used());
+}
+
+TEST(SessionFiles, ASessionFarTooLargeIsRefusedBeforeItIsRead) {
+    SessionFixture s;
+    const QString file = s.sessionFile("huge.bvl");
+    ASSERT_TRUE(SaveSession(s.program(), file));
+    ASSERT_TRUE(testsupport::makeHuge(file, 50 << 20));
+    s.enabled(0)->setChecked(true);
+    s.f.prompts.expectOpenFile(file).expectMessage("Open Session");
+    s.program().mainWindow().MnuOpenSession->trigger();
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    const QString text = s.f.prompts.shown().last().text;
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(text, file, 50 << 20, core::limits::kSessionFile))
+        << text.toStdString();
+    EXPECT_TRUE(s.enabled(0)->isChecked()) << "nothing was changed";
 }
 
 TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {

@@ -57,7 +57,15 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
     const bool withFolder = !alsoMoveFolder.isEmpty() && dosfs::isFolder(folder);
     const QString folderName = QFileInfo(dosfs::resolve(folder)).fileName();
     MoveOutcome outcome;
-    for (const QString& name : names) {
+    // Every file the move would put over a file already in the target, the folder's included.
+    QStringList relativePaths = names;
+    if (withFolder) {
+        QDirIterator it(dosfs::resolve(folder), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            relativePaths << QDir(dosfs::resolve(fromFolder)).relativeFilePath(it.next());
+    }
+    for (const QString& name : relativePaths) {
         const QString target = dosfs::resolve(dosfs::join(toFolder, name));
         if (dosfs::isFile(target) && dosfs::isFile(dosfs::join(fromFolder, name)) &&
             !dosfs::sameContents(target, dosfs::join(fromFolder, name)) && !mayReplace(target)) {
@@ -83,7 +91,7 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
         return outcome;
     }
     if (withFolder &&
-        !moveFolder(dosfs::resolve(folder), dosfs::join(dosfs::resolve(toFolder), folderName),
+        !moveFolder(dosfs::resolve(folder), dosfs::resolve(dosfs::join(toFolder, folderName)),
                     &outcome.reason))
         outcome.notMoved << folderName;
     return outcome;

@@ -215,6 +215,37 @@ TEST(MoveFiles, ASameNamedFileInTheTargetIsReplacedOnlyAfterAsking) {
     }
 }
 
+// A CON group's attachment folder meets a folder of that name in the target: its files are
+// asked about as the group's own files are.
+TEST(MoveFiles, AnAttachmentInTheWayIsAskedAboutToo) {
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        ProgramFixture f;
+        for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAP/SOUND.VOC"})
+            f.root.write(QStringLiteral("from/") + name, name);
+        f.root.write("target/zap/sound.voc", "the player's own sound");
+        BrenvaMovefrm& move = f.program().moveFiles();
+        move.showFor(f.root.file("from"), f.root.file("target"), "ZAP.CGP", {"ZAPgame.con"}, "ZAP");
+        ASSERT_TRUE(testsupport::showActive(move));
+        f.prompts.expectMessage("Move - ZAP.CGP", answer);
+        if (answer == platform::Answer::No)
+            f.prompts.expectMessage("Move - ZAP.CGP");
+        QTest::mouseClick(move.Command3, Qt::LeftButton);
+        ASSERT_TRUE(f.prompts.allAnswered());
+        EXPECT_TRUE(f.prompts.shown()[0].text.contains(f.root.file("target/zap/sound.voc")));
+        if (answer == platform::Answer::No) {
+            EXPECT_EQ(f.root.read("target/zap/sound.voc"), "the player's own sound");
+            EXPECT_EQ(entries(f.root.file("from")), (QStringList{"ZAP", "ZAP.CGP", "ZAPgame.con"}));
+            EXPECT_EQ(entries(f.root.file("target")), QStringList{"zap"});
+        } else {
+            EXPECT_EQ(f.root.read("target/zap/sound.voc"), "ZAP/SOUND.VOC");
+            EXPECT_TRUE(entries(f.root.file("from")).isEmpty());
+            EXPECT_EQ(entries(f.root.file("target")),
+                      (QStringList{"zap", "ZAP.CGP", "ZAPgame.con"}))
+                << "the folder's files join the folder already there";
+        }
+    }
+}
+
 TEST(MoveFiles, EnterOnTheOpenedDialogMoves) {
     ProgramFixture f;
     f.root.write("from/E1.MAP", "e");

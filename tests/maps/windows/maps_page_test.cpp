@@ -1,3 +1,4 @@
+#include "core/file_limits.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
@@ -10,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/huge_file.h"
 #include "support/locked_folder.h"
 #include "support/map_builder.h"
 
@@ -465,6 +467,22 @@ TEST(MapsPage, TheViewerShowsTheChoosersMapDescription) {
     viewer.mnuclose->trigger();
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_EQ(&s.f.program().viewMapText(), &viewer) << "hidden, not destroyed";
+}
+
+// Both description boxes say why a description far larger than any real one is not shown.
+TEST(MapsPage, ADescriptionFarTooLargeIsNotRead) {
+    MapsStarted s;
+    ASSERT_TRUE(testsupport::makeHuge(s.map("city.TXT"), 60 << 20));
+    s.pick("CITY.MAP");
+    const QString page = s.page().txtBoxMaptxt->toPlainText();
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(page, s.map("city.TXT"), 60 << 20,
+                                                   core::limits::kMapDescription))
+        << page.left(200).toStdString();
+
+    s.pick(s.lp().FileListMAPdm, "CITY.MAP");
+    s.lp().popupViewTextInfoMapdm->trigger();
+    const QString viewer = s.f.program().viewMapText().txtboxMapTxt->toPlainText();
+    EXPECT_EQ(viewer, page);
 }
 
 TEST(MapsPage, ChooserStatisticsShowTheWindowButLeaveThePanel) {

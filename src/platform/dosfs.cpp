@@ -242,7 +242,7 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
     return select(readFolder(path), {pattern}, entries);
 }
 
-std::optional<QByteArray> readFile(const QString& path, QString* error)
+std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes)
 {
     QFile f(resolve(path));
     if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -252,7 +252,35 @@ std::optional<QByteArray> readFile(const QString& path, QString* error)
                          : QStringLiteral("%1 does not exist").arg(path);
         return std::nullopt;
     }
+    // The size is checked before a byte is read; reading stops at the bound in any case, for
+    // a file that grows while it is read.
+    if (maxBytes >= 0) {
+        QByteArray data = f.size() > maxBytes ? QByteArray() : f.read(maxBytes + 1);
+        if (f.size() <= maxBytes && data.size() <= maxBytes)
+            return data;
+        if (error)
+            *error = QStringLiteral("%1 is too large to read: %2 bytes, where files of its kind "
+                                    "hold at most %3 bytes")
+                         .arg(f.fileName())
+                         .arg(qMax(f.size(), qint64(data.size())))
+                         .arg(maxBytes);
+        return std::nullopt;
+    }
     return f.readAll();
+}
+
+bool sameContents(const QString& a, const QString& b)
+{
+    QFile x(resolve(a));
+    QFile y(resolve(b));
+    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.size() != y.size())
+        return false;
+    while (!x.atEnd()) {
+        const QByteArray chunk = x.read(1 << 16);
+        if (chunk.isEmpty() || chunk != y.read(chunk.size()))
+            return false;
+    }
+    return y.atEnd();
 }
 
 bool writeFile(const QString& path, const QByteArray& data, QString* error)
@@ -295,10 +323,16 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
     return true;
 }
 
-bool removeFile(const QString& path)
+bool removeFile(const QString& path, QString* error)
 {
-    const QString p = resolve(path);
-    return QFileInfo(p).isFile() && QFile::remove(p);
+    QFile f(resolve(path));
+    if (QFileInfo(f.fileName()).isFile() && f.remove())
+        return true;
+    if (error)
+        *error = QFileInfo(f.fileName()).isFile()
+                     ? QStringLiteral("%1 cannot be deleted: %2").arg(f.fileName(), f.errorString())
+                     : QStringLiteral("%1 cannot be deleted: it is not a file").arg(f.fileName());
+    return false;
 }
 
 int removeMatching(const QString& folder, const QString& pattern)

@@ -50,13 +50,19 @@ QStringList select(const QList<FolderEntry>& entries, const QStringList& pattern
 // Sorts names ignoring case, names that differ only in case in a fixed order.
 void sortIgnoringCase(QStringList& names);
 
-std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr);
+// With maxBytes (0 or more), a larger file is refused before it is read; the error names its
+// size and the bound.
+std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr,
+                                   qint64 maxBytes = -1);
 // Atomic write (QSaveFile) to the existing name when one matches ignoring case. Every byte is
 // checked on its way to disk: a full or refusing disk fails the write and keeps the old file.
 bool writeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Copies source over destination (an existing destination of any letter case is replaced).
 bool copyFile(const QString& source, const QString& destination, QString* error = nullptr);
-bool removeFile(const QString& path);
+// A file that cannot be deleted, or is not there, says why in error.
+bool removeFile(const QString& path, QString* error = nullptr);
+// True when both files can be read and hold the same bytes.
+bool sameContents(const QString& a, const QString& b);
 // Removes the files of folder that match pattern; returns how many went.
 int removeMatching(const QString& folder, const QString& pattern);
 bool makeFolder(const QString& path);

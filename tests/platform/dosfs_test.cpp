@@ -1,5 +1,6 @@
 #include "platform/dosfs.h"
 #include "support/file_size_limit.h"
+#include "support/huge_file.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -126,4 +127,21 @@ TEST(Dosfs, WritesOntoAFullFileSystemFailWithoutCuttingTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(*dosfs::readFile(mountPoint + "/DUKE3D.CFG"), old);
     EXPECT_EQ(dosfs::list(mountPoint), QStringList({"DUKE3D.CFG", "FILLER"}));
+}
+
+// A bound refuses a larger file before reading it (a sparse file of 3 GB would not fit in
+// memory); a file of the bound's size is read whole.
+TEST(Dosfs, AReadWithABoundRefusesALargerFileAndNamesItsSizeAndTheBound) {
+    TempFolder t;
+    t.write("SMALL.TXT", "12345");
+    ASSERT_TRUE(testsupport::makeHuge(t.file("HUGE.TXT"), qint64(3) << 30));
+    QString error;
+    EXPECT_EQ(dosfs::readFile(t.file("small.txt"), &error, 5), QByteArray("12345"));
+    EXPECT_FALSE(dosfs::readFile(t.file("SMALL.TXT"), &error, 4));
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(error, t.file("SMALL.TXT"), 5, 4))
+        << error.toStdString();
+    EXPECT_FALSE(dosfs::readFile(t.file("HUGE.TXT"), &error, 1 << 20));
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(error, t.file("HUGE.TXT"), qint64(3) << 30, 1 << 20))
+        << error.toStdString();
 }

@@ -500,7 +500,8 @@ void LaunchPage::MoveRts(FileListBox* files) {
 void LaunchPage::DeleteRts(FileListBox* files) {
     const QString name = files->FileName();
     if (!name.isEmpty())
-        dosfs::removeFile(dosfs::join(files->Path(), name));
+        core::DeleteFilesReported(m_program.prompts(), QStringLiteral("Delete RTS"),
+                                  {dosfs::join(files->Path(), name)});
     RefreshAllLists(m_program);
 }
 

@@ -244,11 +244,8 @@ void MapsPage::FileListMap_DblClick() {
 
 void MapsPage::ShowMapText() {
     const QString name = selectedMap();
-    if (!name.isEmpty()) {
-        const std::optional<QByteArray> bytes =
-            dosfs::readFile(dosfs::join(FileListMap->Path(), descriptionFileName(name)));
-        txtBoxMaptxt->setPlainText(bytes ? descriptionText(*bytes) : missingDescriptionText(name));
-    }
+    if (!name.isEmpty())
+        txtBoxMaptxt->setPlainText(shownDescription(FileListMap->Path(), name));
     platform::yieldToEventLoop();
 }
 

@@ -8,6 +8,7 @@
 #include "setupfile/windows/SetupPage.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,6 +258,25 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
                                  "DEMOGAME.CON", "DEMOUSER.CON", "DEMOXTRA.CON"}))
         << "ABCD.* and the folder ABCD only; the demo group stays";
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(LaunchChoosers, AnRtsFileThatCannotBeDeletedIsReported) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    const QString rts = s.f.program().core().paths.RTSPath;
+    s.pick(lp.filelistRTSsp, 0);
+    ASSERT_EQ(lp.TextRTS->text(), "DEMO.RTS");
+    s.f.prompts.expectMessage("Delete RTS");
+    {
+        const testsupport::LockedFolder locked(rts);
+        lp.mnuDeleteRTSsp->trigger();
+    }
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    const QString said = s.f.prompts.shown()[0].text;
+    EXPECT_TRUE(said.contains(rts + "/DEMO.RTS")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    EXPECT_TRUE(QFile::exists(rts + "/DEMO.RTS"));
+    EXPECT_EQ(lp.TextRTS->text(), "DEMO.RTS");
 }
 
 TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {

@@ -41,6 +41,7 @@ bool copyFile(const QString& source, const QString& destination, QString* error 
 bool removeFile(const QString& path);
 // Removes the files of folder that match pattern; returns how many went.
 int removeMatching(const QString& folder, const QString& pattern);
-bool makeFolder(const QString& path);
+// Makes the folder and any missing folder above it; an existing folder is no failure.
+bool makeFolder(const QString& path, QString* error = nullptr);
 
 } // namespace platform::dosfs

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QSettings>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using platform::IniSettingsStore;
@@ -57,7 +59,8 @@ TEST(IniSettingsStore, AFullDiskFailsTheFlushAndKeepsTheOldFile)
         flushed = store.flush(&error);
     }
     EXPECT_FALSE(flushed);
-    EXPECT_TRUE(error.contains(file)) << qPrintable(error);
+    EXPECT_EQ(error.count(file), 1) << qPrintable(error);
+    EXPECT_EQ(error.count(QString::fromLocal8Bit(std::strerror(EFBIG))), 1) << qPrintable(error);
     EXPECT_EQ(t.read("BRENVAV1.ini"), old);
     EXPECT_TRUE(store.flush()) << "the values wait for the next write";
 }
@@ -80,7 +83,9 @@ TEST(IniSettingsStore, ADamagedFileReadIsNoFailedWrite)
     IniSettingsStore nowhere(unwritable);
     nowhere.set("Preferences", "ShowSplash", "1");
     EXPECT_FALSE(nowhere.flush(&error));
-    EXPECT_TRUE(error.contains(unwritable));
+    EXPECT_EQ(error.count(unwritable), 1) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << "the folder cannot be made: " << qPrintable(error);
 }
 
 // 10,000 names once took seconds to save: each value was looked up among all the others.

@@ -6,7 +6,7 @@
 # paired runs, for the demo folder, 1,000 maps, 30 add-ons, and both; each with the splash on
 # (splash and animated messages, as a new user has them) and off (both off). Prints medians,
 # the ratio to the bare window and whether each target is met; then the settings round-trip
-# micro-benchmark.
+# micro-benchmark and the settings file saved and read back with 10,000 and 40,000 names.
 #
 #   bash bench/startup.sh [runs]      # runs per case, default 7
 #
@@ -36,6 +36,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
     status=$?
 
 echo
-echo "Settings round trip on a 6 KB DUKE3D.CFG (target: well under 1 ms):"
+echo "Settings round trip on a 6 KB DUKE3D.CFG (target: well under 1 ms); the settings file with"
+echo "10,000 and 40,000 names (target: the time grows in step with the names, BigO about N):"
 "$root/build/bench/settings_bench" --benchmark_min_time=0.2
 exit "${status:-0}"

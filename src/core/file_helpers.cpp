@@ -35,11 +35,21 @@ bool FileExists(const QString& path)
     return f.open(QIODevice::ReadOnly);
 }
 
+void ReportCopyFailure(platform::Prompts& prompts, const QString& source,
+                       const QString& destination, const QString& reason)
+{
+    if (!dosfs::isFile(source))
+        prompts.message(messages::kTitleMissingFile, messages::missingFile(source));
+    else
+        prompts.warn(messages::kTitleCopyFailed, messages::copyFailed(source, destination, reason));
+}
+
 bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination)
 {
-    if (dosfs::copyFile(source, destination))
+    QString reason;
+    if (dosfs::copyFile(source, destination, &reason))
         return true;
-    prompts.message(messages::kTitleMissingFile, messages::missingFile(source));
+    ReportCopyFailure(prompts, source, destination, reason);
     return false;
 }
 

@@ -16,7 +16,11 @@ bool FolderExists(const QString& path);
 bool SameFolder(const QString& a, const QString& b);
 // True when the file exists and can be opened for reading (a folder is not a file).
 bool FileExists(const QString& path);
-// Copies source over destination; any failure shows the "Missing File" box naming source.
+// Tells the user why a copy failed: the "Missing File" box naming source when source is not
+// there, otherwise a box naming both files and the reason the destination was not written.
+void ReportCopyFailure(platform::Prompts& prompts, const QString& source,
+                       const QString& destination, const QString& reason);
+// Copies source over destination; a failure is reported by ReportCopyFailure.
 // Returns whether the copy was made; the box has told the user, so most callers go on.
 bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination);
 // As CopyFileChecked, for a caller that goes on whatever the copy did.

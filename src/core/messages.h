@@ -13,6 +13,7 @@ inline const QString kTitleFatal = QStringLiteral("Fatal error!");
 inline const QString kTitleNonFatal = QStringLiteral("Non-Fatal Error");
 inline const QString kTitleListUpdate = QStringLiteral("Nonfatal error!");
 inline const QString kTitleMissingFile = QStringLiteral("Missing File");
+inline const QString kTitleCopyFailed = QStringLiteral("File Not Copied");
 inline const QString kTitleMissingGameFile = QStringLiteral("Game file missing");
 
 inline QString initializeError(const QString& stepCode)
@@ -48,6 +49,13 @@ inline QString missingFile(const QString& fileName)
 {
     return QStringLiteral("The file: ") + fileName + QStringLiteral(" is missing...") + QLatin1Char('\r')
            + QStringLiteral(", please insure the file exists.");
+}
+
+// A copy whose source is there but whose destination could not be written.
+inline QString copyFailed(const QString& source, const QString& destination, const QString& reason)
+{
+    return QStringLiteral("The file: %1 could not be copied to %2.").arg(source, destination)
+           + QLatin1Char('\r') + reason;
 }
 
 // A game folder without one of its setup files: the program goes on with an empty text.

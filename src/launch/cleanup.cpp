@@ -2,6 +2,8 @@
 
 #include "platform/dosfs.h"
 
+#include <QFileInfo>
+
 namespace launch {
 
 namespace dosfs = platform::dosfs;
@@ -14,8 +16,6 @@ QStringList cleanupPatterns(const CleanupChoices& choices) {
         patterns << QStringLiteral("*.CON");
     if (choices.rts)
         patterns << QStringLiteral("*.RTS");
-    if (choices.music)
-        patterns << QStringLiteral("*.MID");
     if (choices.sounds)
         patterns << QStringLiteral("*.VOC") << QStringLiteral("*.WAV");
     return patterns;
@@ -55,26 +55,40 @@ QStringList missingFromBack(const QString& backFolder, const QStringList& names)
 } // namespace
 
 QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder,
-                            const QStringList& names, const MissingFileReport& missingFile) {
+                            const QStringList& names, const CopyFailureReport& missingFile) {
     const QStringList missing = missingFromBack(backFolder, names);
     for (const QString& name : names) {
         const QString source = dosfs::join(backFolder, name);
         if (missing.contains(name)) {
             if (missingFile)
-                missingFile(source);
+                missingFile({source, dosfs::join(gameFolder, name),
+                             QStringLiteral("%1 does not exist").arg(source)});
             continue;
         }
-        copyReported(source, dosfs::join(gameFolder, name), missingFile);
+        // A file the game folder no longer holds comes back under the name it had there,
+        // which its kept copy carries.
+        const QString kept = dosfs::resolve(source);
+        copyReported(kept, dosfs::join(gameFolder, QFileInfo(kept).fileName()), missingFile);
     }
     return missing;
 }
 
-void cleanGameFolder(const QString& gameFolder, const QString& backFolder,
-                     const CleanupChoices& choices, const MissingFileReport& missingFile) {
+QStringList launchFilesCleanedUp(const CleanupChoices& choices) {
+    QStringList patterns{kTileFiles};
+    if (choices.music)
+        patterns << kMusicFiles;
+    return patterns;
+}
+
+QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
+                            const LaunchFiles& launchFiles, const CleanupChoices& choices,
+                            const CopyFailureReport& missingFile) {
+    const QStringList problems = launchFiles.undo(launchFilesCleanedUp(choices));
     const QStringList keep = missingFromBack(backFolder, cleanupRestoreNames());
     for (const QString& pattern : cleanupPatterns(choices))
         deleteGameFiles(gameFolder, pattern, keep);
     restoreFromBack(backFolder, gameFolder, cleanupRestoreNames(), missingFile);
+    return problems;
 }
 
 } // namespace launch

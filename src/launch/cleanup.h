@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/copy_report.h"
+#include "launch/launch_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,12 @@ struct CleanupChoices {
     bool maps = false;   // "*.MAP"
     bool cons = false;   // "*.CON"
     bool rts = false;    // "*.RTS"
-    bool music = false;  // "*.MID"
+    bool music = false;  // the music files launches put there (never the player's own)
     bool sounds = false; // "*.VOC", then "*.WAV"
 };
 
-// The patterns deleted for the ticked boxes, in the order they are deleted.
+// The patterns deleted for the ticked boxes, in the order they are deleted. Music is not
+// among them: only what launches put there goes (LaunchFiles).
 QStringList cleanupPatterns(const CleanupChoices& choices);
 
 // The files the clean-up puts back from Back: user.con, defs.con, game.con, Duke.rts.
@@ -36,12 +38,18 @@ int deleteGameFiles(const QString& gameFolder, const QString& pattern,
 // its Back path) and the game folder's file of that name stays as it is.
 // Returns the names that Back lacks.
 QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder,
-                            const QStringList& names, const MissingFileReport& missingFile);
+                            const QStringList& names, const CopyFailureReport& missingFile);
 
-// The whole clean-up: the ticked patterns, then the clean-up's files back from Back.
-// A game file that Back cannot give back is not deleted by the patterns either, so the
-// game never loses its own script or RTS file to a clean-up.
-void cleanGameFolder(const QString& gameFolder, const QString& backFolder,
-                     const CleanupChoices& choices, const MissingFileReport& missingFile);
+// The whole clean-up: the tile files launches installed (and, with the music box, their
+// music) come out and the game folder's own files they displaced come back; then the ticked
+// patterns, then the clean-up's files back from Back. A game file that Back cannot give back is
+// not deleted by the patterns either, so the game never loses its own script or RTS file to a
+// clean-up. Returns what launches left that could not be undone (LaunchFiles::undo).
+QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
+                            const LaunchFiles& launchFiles, const CleanupChoices& choices,
+                            const CopyFailureReport& missingFile);
+
+// Patterns of the files launches installed that the clean-up takes out.
+QStringList launchFilesCleanedUp(const CleanupChoices& choices);
 
 } // namespace launch

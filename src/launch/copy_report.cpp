@@ -5,11 +5,12 @@
 namespace launch {
 
 bool copyReported(const QString& source, const QString& destination,
-                  const MissingFileReport& report) {
-    if (platform::dosfs::copyFile(source, destination))
+                  const CopyFailureReport& report) {
+    QString reason;
+    if (platform::dosfs::copyFile(source, destination, &reason))
         return true;
     if (report)
-        report(source);
+        report({source, destination, reason});
     return false;
 }
 

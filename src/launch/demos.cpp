@@ -3,6 +3,8 @@
 #include "core/settings_values.h"
 #include "platform/dosfs.h"
 
+#include <QCryptographicHash>
+
 namespace launch {
 
 namespace dosfs = platform::dosfs;
@@ -66,7 +68,7 @@ std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QStr
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const MissingFileReport& missingFile) {
+                                                 const CopyFailureReport& missingFile) {
     std::array<DemoInstall, kDemoSlots> result;
     result.fill(DemoInstall::Unchanged);
     const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
@@ -101,6 +103,33 @@ QString demoStoreName(const QString& answer) {
     if (answer.toUpper().contains(QLatin1String(".DMO")))
         return answer;
     return answer + QLatin1String(".dmo");
+}
+
+namespace {
+
+QString unsavedDemoNotePath(const QString& noteFolder) {
+    return dosfs::join(noteFolder, QStringLiteral("UnsavedDemo.txt"));
+}
+
+} // namespace
+
+QByteArray recordedDemoFingerprint(const QString& gameFolder) {
+    const auto data = dosfs::readFile(dosfs::join(gameFolder, demoSlotFileName(0)));
+    return data ? QCryptographicHash::hash(*data, QCryptographicHash::Sha1).toHex() : QByteArray();
+}
+
+bool writeUnsavedDemoNote(const QString& noteFolder, const QByteArray& fingerprint) {
+    return dosfs::makeFolder(noteFolder) &&
+           dosfs::writeFile(unsavedDemoNotePath(noteFolder), fingerprint + "\r\n");
+}
+
+QByteArray unsavedDemoNote(const QString& noteFolder) {
+    const auto note = dosfs::readFile(unsavedDemoNotePath(noteFolder));
+    return note ? note->trimmed() : QByteArray();
+}
+
+void dropUnsavedDemoNote(const QString& noteFolder) {
+    dosfs::removeFile(unsavedDemoNotePath(noteFolder));
 }
 
 bool isUsableDemoName(const QString& name) {

@@ -53,7 +53,7 @@ QString keptDemosNoteName();
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const MissingFileReport& missingFile);
+                                                 const CopyFailureReport& missingFile);
 
 // The library name under which a recorded demo is kept: the answer as it stands when it
 // contains ".DMO" in any letter case, otherwise the answer followed by ".dmo".
@@ -61,5 +61,14 @@ std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
 QString demoStoreName(const QString& answer);
 // Whether a kept demo may carry this name: it must stay inside the library folder.
 bool isUsableDemoName(const QString& name);
+
+// A recording that could not be kept in the library is noted by its content, so that no launch
+// replaces the game folder's demo1.dmo while it still holds that recording without asking.
+// The fingerprint of the game folder's demo1.dmo; empty when there is none.
+QByteArray recordedDemoFingerprint(const QString& gameFolder);
+// The note in noteFolder: written (false when it cannot be), read (empty when none), dropped.
+bool writeUnsavedDemoNote(const QString& noteFolder, const QByteArray& fingerprint);
+QByteArray unsavedDemoNote(const QString& noteFolder);
+void dropUnsavedDemoNote(const QString& noteFolder);
 
 } // namespace launch

@@ -2,6 +2,7 @@
 
 #include "launch/level_list.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <functional>
 
@@ -39,6 +40,9 @@ struct LaunchState {
     // with their values whoever runs them, and nothing happens while it is unset.
     std::function<void(int)> showProgress;
     LaunchStepFlags flags;
+    // The fingerprint of a recorded demo that could not be saved (also noted in Back, when
+    // that can be written): no launch replaces it without asking.
+    QByteArray unsavedDemo;
     // The kind of launch asked for: true is a plain launch, false one that also writes the
     // game parameter values and the enabled add-ons into the working CON files.
     bool SPPlainLaunch = true;

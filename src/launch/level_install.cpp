@@ -37,15 +37,15 @@ bool copyMapMusic(const QString& folder, const QString& file, const QString& mus
     const QString mapMusic = dosfs::join(folder, file.left(file.size() - 3) + QLatin1String("MID"));
     if (!dosfs::isFile(mapMusic))
         return false;
-    return copyReported(mapMusic, dosfs::join(options.gameFolder, music), options.missingFile);
+    return options.files.copy(mapMusic, dosfs::join(options.gameFolder, music),
+                              options.missingFile);
 }
 
-bool removeLevelMaps(const LevelList& list, const QString& gameFolder) {
+void removeLevelMaps(const LevelList& list, const QString& gameFolder) {
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)
             if (list.at(e, l).used())
                 dosfs::removeFile(dosfs::join(gameFolder, levelMapFileName(e, l)));
-    return dosfs::removeMatching(gameFolder, QStringLiteral("*.mid")) > 0;
 }
 
 } // namespace launch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/copy_report.h"
+#include "launch/launch_files.h"
 #include "launch/level_list.h"
 
 #include <QString>
@@ -14,7 +15,9 @@ struct LevelInstallOptions {
     QString gameFolder;
     // "Use MIDI for User Map if present": copy a map's own music with it.
     bool useMapMusic = false;
-    MissingFileReport missingFile;
+    CopyFailureReport missingFile;
+    // What takes a launch's music into the game folder and out again afterwards.
+    LaunchFiles files;
     // Called once per used slot after its map copy, to advance the progress display.
     std::function<void()> mapCopied;
 };
@@ -33,8 +36,8 @@ void setLevelMusic(const LevelList& list, int episode, int level,
 bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
                   const LevelInstallOptions& options);
 
-// Deletes the level maps of the used slots, then every *.mid of the game folder.
-// Failures are ignored; true when at least one music file went.
-bool removeLevelMaps(const LevelList& list, const QString& gameFolder);
+// Deletes the level maps of the used slots; failures are ignored. Their music goes with the
+// launch's other files (LaunchFiles::undo).
+void removeLevelMaps(const LevelList& list, const QString& gameFolder);
 
 } // namespace launch

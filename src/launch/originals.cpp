@@ -4,6 +4,7 @@
 #include "platform/dosfs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace launch {
@@ -63,10 +64,18 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
     const OriginalsFolder copies = originalsFolder(backFolder, gameFolder, true);
     KeptOriginals kept{copies.path, {}, {}};
     for (const QString& name : originalConfigurationNames()) {
-        const QString source = dosfs::join(gameFolder, name);
-        const QString copy = dosfs::join(copies.path, name);
-        if (!dosfs::isFile(source) || (copies.ready && dosfs::exists(copy)))
+        const QString source = dosfs::resolve(dosfs::join(gameFolder, name));
+        if (!dosfs::isFile(source))
             continue;
+        // Copies carry the name the game folder spells, which a restore gives back.
+        const QString spelled = QFileInfo(source).fileName();
+        const QString copy = dosfs::join(copies.path, spelled);
+        const QString existing = dosfs::resolve(copy);
+        if (copies.ready && dosfs::exists(existing)) {
+            if (QFileInfo(existing).fileName() != spelled)
+                QFile::rename(existing, copy);
+            continue;
+        }
         QString error = copies.error;
         if (!copies.ready || !dosfs::copyFile(source, copy, &error)) {
             kept.notKept << name;

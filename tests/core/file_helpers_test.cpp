@@ -45,6 +45,18 @@ TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].text, messages::missingFile(t.file("a/none.mid")));
     EXPECT_TRUE(prompts.allAnswered());
+
+    // A source that is there but cannot be written to its destination is not called missing.
+    t.makeFolder("b/BLOCKED.MID");
+    prompts.clear();
+    prompts.expectMessage(messages::kTitleCopyFailed);
+    EXPECT_FALSE(CopyFileChecked(prompts, t.file("a/song.mid"), t.file("b/blocked.mid")));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const QString text = prompts.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The file: %1 could not be copied to %2.")
+                                    .arg(t.file("a/song.mid"), t.file("b/blocked.mid"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("cannot be written")) << text.toStdString();
 }
 
 TEST(FileHelpers, CopyMatchingFiles)

@@ -16,9 +16,9 @@ TEST(Cleanup, PatternsPerTickedBox) {
         {{.maps = true}, {"*.MAP"}},
         {{.cons = true}, {"*.CON"}},
         {{.rts = true}, {"*.RTS"}},
-        {{.music = true}, {"*.MID"}},
+        {{.music = true}, {}},
         {{.sounds = true}, {"*.VOC", "*.WAV"}},
-        {{true, true, true, true, true}, {"*.MAP", "*.CON", "*.RTS", "*.MID", "*.VOC", "*.WAV"}},
+        {{true, true, true, true, true}, {"*.MAP", "*.CON", "*.RTS", "*.VOC", "*.WAV"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cleanupPatterns(c.choices), c.patterns) << c.patterns.join(' ').toStdString();
@@ -31,8 +31,8 @@ struct GameAndBack {
     QString game = t.makeFolder("Game");
     QString back = t.makeFolder("Back");
     QStringList missing;
-    MissingFileReport report() {
-        return [this](const QString& s) { missing << s; };
+    CopyFailureReport report() {
+        return [this](const CopyFailure& c) { missing << c.source; };
     }
     void fillBack() {
         for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"})
@@ -50,7 +50,7 @@ TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack) {
           "hit.voc", "shot.WAV", "DUKE3D.CFG", "demo1.dmo", "tiles000.art"})
         f.t.write(QStringLiteral("Game/") + name, "x");
 
-    cleanGameFolder(f.game, f.back, {.maps = true, .cons = true, .sounds = true}, f.report());
+    cleanGameFolder(f.game, f.back, {}, {.maps = true, .cons = true, .sounds = true}, f.report());
 
     for (const char* gone :
          {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "ABgame.con", "hit.voc", "shot.WAV"})
@@ -70,7 +70,7 @@ TEST(Cleanup, WithNoBoxTickedOnlyTheFourFilesComeBack) {
     f.t.write("Game/E1L1.MAP", "x");
     f.t.write("Game/game.con", "edited");
 
-    cleanGameFolder(f.game, f.back, {}, f.report());
+    cleanGameFolder(f.game, f.back, {}, {}, f.report());
 
     EXPECT_TRUE(f.t.has("Game/E1L1.MAP"));
     EXPECT_EQ(f.t.read("Game/game.con"), "kept game.con");
@@ -85,7 +85,7 @@ TEST(Cleanup, AFileBackLacksIsReportedOnceAndNotDeleted) {
     f.t.write("Game/GAME.CON", "the game's only copy");
     f.t.write("Game/DN3DGAME.CON", "working");
 
-    cleanGameFolder(f.game, f.back, {.cons = true, .rts = true}, f.report());
+    cleanGameFolder(f.game, f.back, {}, {.cons = true, .rts = true}, f.report());
 
     EXPECT_EQ(f.missing, QStringList({f.back + "/game.con", f.back + "/Duke.rts"}));
     EXPECT_EQ(f.t.read("Game/GAME.CON"), "the game's only copy");

@@ -65,7 +65,8 @@ struct DemoFolders {
     QStringList missing;
 
     std::array<DemoInstall, 3> install(std::array<DemoChoice, 3> choices) {
-        return installDemos(game, back, choices, [this](const QString& s) { missing << s; });
+        return installDemos(game, back, choices,
+                            [this](const CopyFailure& c) { missing << c.source; });
     }
 };
 

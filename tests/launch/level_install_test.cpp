@@ -25,7 +25,7 @@ struct LevelFolders {
         LevelInstallOptions o;
         o.gameFolder = game;
         o.useMapMusic = useMusic;
-        o.missingFile = [this](const QString& s) { missing << s; };
+        o.missingFile = [this](const CopyFailure& c) { missing << c.source; };
         o.mapCopied = [this] { ++copied; };
         return o;
     }
@@ -98,7 +98,7 @@ TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
     EXPECT_FALSE(copyMapMusic(f.maps + "/", "NONE.MAP", "dethtoll.mid", f.options(true)));
 }
 
-TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
+TEST(LevelInstall, RemovalTakesTheLevelMapsOfTheUsedSlots) {
     LevelFolders f;
     LevelList list;
     list.at(0, 0) = {"A.MAP", f.maps + "/A.MAP"};
@@ -106,19 +106,14 @@ TEST(LevelInstall, RemovalTakesTheLevelMapsAndEveryMusicFile) {
     f.t.write("Game/E1L1.MAP", "x");
     f.t.write("Game/e3l11.map", "x");
     f.t.write("Game/E2L2.MAP", "not from a used slot");
-    f.t.write("Game/FATCMDR.mid", "x");
     f.t.write("Game/OWN.MID", "there before");
-    f.t.write("Game/GAME.CON", "x");
 
-    EXPECT_TRUE(removeLevelMaps(list, f.game));
+    removeLevelMaps(list, f.game);
 
     EXPECT_FALSE(f.t.has("Game/E1L1.MAP"));
     EXPECT_FALSE(f.t.has("Game/e3l11.map"));
     EXPECT_TRUE(f.t.has("Game/E2L2.MAP"));
-    EXPECT_FALSE(f.t.has("Game/FATCMDR.mid"));
-    EXPECT_FALSE(f.t.has("Game/OWN.MID"));
-    EXPECT_TRUE(f.t.has("Game/GAME.CON"));
-    EXPECT_FALSE(removeLevelMaps(list, f.game)) << "no music left to delete";
+    EXPECT_TRUE(f.t.has("Game/OWN.MID")) << "music goes with the record of the launch";
 }
 
 TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase) {

@@ -1,8 +1,10 @@
 #include "launch/cleanup.h"
 #include "launch/originals.h"
+#include "platform/dosfs.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -30,21 +32,23 @@ TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
     ASSERT_TRUE(a.notKept.isEmpty());
     ASSERT_TRUE(b.notKept.isEmpty());
     EXPECT_NE(a.folder, b.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON");
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/Duke3d.cfg"),
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"),
+              "GameA GAME.CON");
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(b.folder) + "/DUKE3D.CFG"),
               "GameB DUKE3D.CFG");
 
     // The same folder spelt in another letter case is the same game folder.
     f.t.write("GameA/GAME.CON", "changed by a launch");
     EXPECT_EQ(keepOriginals(f.back, f.t.file("gamea")).folder, a.folder);
     EXPECT_EQ(originalsFolder(f.back, f.t.file("GAMEA"), false).path, a.folder);
-    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/game.con"), "GameA GAME.CON")
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(a.folder) + "/GAME.CON"), "GameA GAME.CON")
         << "a kept copy is never replaced";
 
     // Restore puts each folder's own copies back.
     QStringList missing;
     restoreFromBack(originalsFolder(f.back, f.t.file("GameB"), false).path, f.t.file("GameB"),
-                    originalConfigurationNames(), [&](const QString& s) { missing << s; });
+                    originalConfigurationNames(),
+                    [&](const CopyFailure& c) { missing << c.source; });
     EXPECT_TRUE(missing.isEmpty());
     EXPECT_EQ(f.t.read("GameB/GAME.CON"), "GameB GAME.CON");
     EXPECT_EQ(f.t.read("GameA/GAME.CON"), "changed by a launch");
@@ -58,8 +62,8 @@ TEST(Originals, CopiesOfUnknownOriginAreNeverUsed) {
     EXPECT_FALSE(QFileInfo::exists(none.path));
 
     QStringList missing;
-    cleanGameFolder(f.t.file("GameA"), none.path, {.cons = true},
-                    [&](const QString& s) { missing << s; });
+    cleanGameFolder(f.t.file("GameA"), none.path, {}, {.cons = true},
+                    [&](const CopyFailure& c) { missing << c.source; });
     EXPECT_EQ(f.t.read("GameA/GAME.CON"), "GameA GAME.CON") << "neither deleted nor replaced";
     EXPECT_EQ(missing.size(), 4);
 }
@@ -73,4 +77,34 @@ TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
     EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts"}));
     EXPECT_TRUE(kept.folder.startsWith(f.back));
     EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
+}
+
+// The game's files come back under the names they had in the game folder, also when the
+// clean-up deleted them first and when the copies were kept under other spellings.
+TEST(Originals, FilesComeBackUnderTheNamesTheGameFolderGaveThem) {
+    TwoGames f;
+    const QString kept = keepOriginals(f.back, f.t.file("GameA")).folder;
+    // Copies an earlier version kept in lower case are renamed at the next start.
+    const QString keptB = keepOriginals(f.back, f.t.file("GameB")).folder;
+    for (const char* name : {"GAME.CON", "USER.CON", "DEFS.CON"})
+        QFile::rename(keptB + "/" + name, keptB + "/" + QString(name).toLower());
+    keepOriginals(f.back, f.t.file("GameB"));
+
+    for (const QString& game : {f.t.file("GameA"), f.t.file("GameB")}) {
+        const QString copies = originalsFolder(f.back, game, false).path;
+        QStringList missing;
+        cleanGameFolder(game, copies, {}, {.cons = true},
+                        [&](const CopyFailure& c) { missing << c.source; });
+        EXPECT_TRUE(missing.isEmpty());
+        EXPECT_EQ(platform::dosfs::list(game, "*.CON"),
+                  QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+        for (const char* name : {"GAME.CON", "DUKE3D.CFG"})
+            QFile::remove(game + "/" + name);
+        restoreFromBack(copies, game, originalConfigurationNames(),
+                        [&](const CopyFailure& c) { missing << c.source; });
+        EXPECT_TRUE(missing.isEmpty());
+        EXPECT_EQ(platform::dosfs::list(game, "*.C*"),
+                  QStringList({"DEFS.CON", "DUKE3D.CFG", "GAME.CON", "USER.CON"}));
+    }
+    EXPECT_TRUE(QFile::exists(kept + "/GAME.CON"));
 }

@@ -87,11 +87,27 @@ void ConEditor::CEPlaytest() {
     platform::Prompts& prompts = m_program.prompts();
     const core::PathSettings& paths = m_program.core().paths;
 
+    const core::Preferform& prefs = m_program.preferform();
+    const QStringList scripts = scriptFileNames(GRPname);
+    PlayTestChoices choices;
+    choices.userMap = prefs.Check5->isChecked();
+    choices.mapPath = prefs.Text1->text();
+    choices.mapExists = core::FileExists(choices.mapPath);
+    choices.fakePlayers = prefs.Check6->isChecked();
+    choices.fakePlayersText = prefs.cmbBoxFake->currentText();
+    const QString line = playTestCommandLine(scripts[GameTab], choices);
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
+    QString error;
+    // Nothing goes into the game folder for a game that cannot start.
+    if (!launch::LauncherReady(m_program, launcher, line, &error)) {
+        prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
+        return;
+    }
+
     // The texts as they stand in the panes go into the game folder; the group's own files
     // stay as last saved.
-    const QStringList scripts = scriptFileNames(GRPname);
     for (int tab = 0; tab < 4; ++tab) {
-        QString error;
         if (!dosfs::writeFile(dosfs::join(paths.Duke3DPath, scripts[tab]),
                               core::textFileBytes(pane(tab)->Text()), &error)) {
             prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
@@ -106,18 +122,6 @@ void ConEditor::CEPlaytest() {
             core::CopyFileChecked(prompts, dosfs::join(attachments, entry),
                                   dosfs::join(paths.Duke3DPath, entry));
 
-    const core::Preferform& prefs = m_program.preferform();
-    PlayTestChoices choices;
-    choices.userMap = prefs.Check5->isChecked();
-    choices.mapPath = prefs.Text1->text();
-    choices.mapExists = core::FileExists(choices.mapPath);
-    choices.fakePlayers = prefs.Check6->isChecked();
-    choices.fakePlayersText = prefs.cmbBoxFake->currentText();
-    const QString line = playTestCommandLine(scripts[GameTab], choices);
-
-    const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
-    QString error;
     if (!launch::StartLauncher(m_program, launcher, line, &error))
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
 }

@@ -4,6 +4,7 @@
 #include "core/windows/buffers.h"
 #include "core/windows/center_form.h"
 #include "launch/launch_state.h"
+#include "launch/windows/levels_steps.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 
@@ -108,6 +109,9 @@ void RunWindow::closeRoad() {
     yieldToEventLoop();
     core::ReadBuffers(m_program);
     hide();
+    // The game folder's own tile files come back however the window goes; the music stays
+    // until Ok or a clean-up.
+    RemoveLaunchFiles(m_program, {kTileFiles});
     // Made afresh at the next launch; not from inside its own event handling.
     QTimer::singleShot(0, &m_program, discarder());
 }

@@ -11,13 +11,17 @@ class Program;
 // The preparation steps a launch runs on the main window's choices, shared by the run windows.
 namespace launch {
 
-// Copies through the program's file helper, which shows "Missing File" for a failed copy.
-CheckedCopy missingFileCopy(core::Program& program);
+// Copies into the game folder for a launch: music and tile files are recorded, to come out
+// after the game (LaunchFiles); a failed copy is told in a box.
+CheckedCopy launchCopy(core::Program& program);
 
 // The game's switches from the main window's controls. A chosen user map's music and tiles are
 // copied into the game folder.
 void BuildSinglePlayerCommandLine(core::Program& program, QString& line);
 void BuildDukeMatchCommandLine(core::Program& program, QString& line);
+// The same switches, copying nothing: what a launch will hand the game, for checking first.
+QString SinglePlayerSwitches(core::Program& program);
+QString DukeMatchSwitches(core::Program& program);
 
 // A user map's own music (as dethtoll.mid, when the game settings allow) and its tile files
 // into the game folder, as every launch on a user map does.
@@ -40,6 +44,12 @@ bool WriteModifiedConFiles(core::Program& program, QString* error);
 // switch to line. Sets ConFilesReady.
 void InstallConGroupSP(core::Program& program, QString& line);
 void InstallConGroupDM(core::Program& program, QString& line);
+
+// Whether the launcher can start its program on line (the launcher file, DOSBox, every folder
+// fit for DOSBox's mount lines); asked before a launch copies or writes anything. False with a
+// message for the user when not.
+bool LauncherReady(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error);
 
 // Starts a launcher of the Pifs folder with the game folder current; false with a message for
 // the user when it cannot be started.

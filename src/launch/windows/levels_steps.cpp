@@ -1,5 +1,6 @@
 #include "launch/windows/levels_steps.h"
 
+#include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
 #include "core/windows/BRENVAMain.h"
@@ -43,19 +44,48 @@ LevelInstallOptions levelOptions(core::Program& program) {
     LevelInstallOptions o;
     o.gameFolder = gameFolder(program);
     o.useMapMusic = core::ticked(program.mainWindow().gameSettings().MIDIusermap);
-    o.missingFile = missingFileBox(program);
+    o.missingFile = copyFailureBox(program);
+    o.files = launchFiles(program);
     return o;
 }
 
 const QString kSaveDemoTitle = QStringLiteral("Save Demo?");
 
+// Where the note of an unsaved recording is kept: the game folder's own folder in Back.
+QString demoNoteFolder(core::Program& program) {
+    return originalsFolder(program.core().BackPath, gameFolder(program), true).path;
+}
+
+void forgetUnsavedDemo(core::Program& program) {
+    program.state().launch.unsavedDemo.clear();
+    dropUnsavedDemoNote(demoNoteFolder(program));
+}
+
 } // namespace
 
-MissingFileReport missingFileBox(core::Program& program) {
-    return [&program](const QString& source) {
-        program.prompts().message(core::messages::kTitleMissingFile,
-                                  core::messages::missingFile(source));
+CopyFailureReport copyFailureBox(core::Program& program) {
+    return [&program](const CopyFailure& failure) {
+        core::ReportCopyFailure(program.prompts(), failure.source, failure.destination,
+                                failure.reason);
     };
+}
+
+LaunchFiles launchFiles(core::Program& program) {
+    return launchFilesFor(program.core().BackPath, gameFolder(program), true);
+}
+
+namespace {
+
+void reportUndone(core::Program& program, const QStringList& problems) {
+    if (!problems.isEmpty())
+        program.prompts().warn(QStringLiteral("Game folder not restored"),
+                               problems.join(QLatin1Char('\r')));
+}
+
+} // namespace
+
+void RemoveLaunchFiles(core::Program& program, const QStringList& patterns) {
+    reportUndone(program, launchFiles(program).undo(patterns));
 }
 
 // ---- level play list ---------------------------------------------------------------
@@ -81,8 +111,8 @@ void CopyMapMusic(core::Program& program, const QString& folder, const QString& 
 }
 
 void RemoveLevelMaps(core::Program& program) {
-    if (removeLevelMaps(program.state().launch.levelList, gameFolder(program)))
-        program.state().launch.flags.LevelMapsReady = true;
+    removeLevelMaps(program.state().launch.levelList, gameFolder(program));
+    program.state().launch.flags.LevelMapsReady = true;
 }
 
 // ---- demos --------------------------------------------------------------------------
@@ -116,7 +146,7 @@ void InstallDemos(core::Program& program) {
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     const QString back =
         originalsFolder(program.core().BackPath, gameFolder(program), true).path;
-    const auto done = installDemos(gameFolder(program), back, choices, missingFileBox(program));
+    const auto done = installDemos(gameFolder(program), back, choices, copyFailureBox(program));
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
             continue;
@@ -166,7 +196,42 @@ void promptfordemo(core::Program& program) {
     const QString recorded = dosfs::join(gameFolder(program), demoSlotFileName(0));
     if (dosfs::isFile(recorded))
         dosfs::makeFolder(library);
-    copyReported(recorded, dosfs::join(library, name), missingFileBox(program));
+    const QString target = dosfs::join(library, name);
+    QString reason;
+    if (dosfs::copyFile(recorded, target, &reason)) {
+        forgetUnsavedDemo(program);
+        return;
+    }
+    if (!dosfs::isFile(recorded)) {
+        core::ReportCopyFailure(prompts, recorded, target, reason);
+        return;
+    }
+    const QByteArray fingerprint = recordedDemoFingerprint(gameFolder(program));
+    program.state().launch.unsavedDemo = fingerprint;
+    writeUnsavedDemoNote(demoNoteFolder(program), fingerprint);
+    prompts.warn(QStringLiteral("Demo not saved"),
+                 QStringLiteral("The demo could not be saved as %1: %2").arg(target, reason) +
+                     QLatin1Char('\r') +
+                     QStringLiteral("It is still in the game folder as %1. No launch replaces it "
+                                    "without asking first.")
+                         .arg(recorded));
+}
+
+bool MayReplaceRecordedDemo(core::Program& program) {
+    const QByteArray now = recordedDemoFingerprint(gameFolder(program));
+    if (now.isEmpty() || (now != program.state().launch.unsavedDemo &&
+                          now != unsavedDemoNote(demoNoteFolder(program))))
+        return true;
+    const QString recorded = dosfs::join(gameFolder(program), demoSlotFileName(0));
+    if (program.prompts().message(
+            QStringLiteral("Unsaved Demo"),
+            QStringLiteral("%1 holds a recorded demo that could not be saved. This launch replaces "
+                           "it. Do you wish to go on and lose that demo?")
+                .arg(recorded),
+            Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
+        return false;
+    forgetUnsavedDemo(program);
+    return true;
 }
 
 // ---- clean-up and restore -------------------------------------------------------------
@@ -187,9 +252,12 @@ void CleanGameFolder(core::Program& program) {
     choices.rts = core::ticked(pref.Check4);
     choices.music = core::ticked(pref.Check7);
     choices.sounds = core::ticked(pref.Check8);
-    cleanGameFolder(gameFolder(program),
-                    originalsFolder(program.core().BackPath, gameFolder(program), false).path,
-                    choices, missingFileBox(program));
+    const QString& back = program.core().BackPath;
+    reportUndone(program,
+                 cleanGameFolder(gameFolder(program),
+                                 originalsFolder(back, gameFolder(program), false).path,
+                                 launchFilesFor(back, gameFolder(program), false), choices,
+                                 copyFailureBox(program)));
 }
 
 void mnuCleanUpGameDirectory_Click(core::Program& program) {
@@ -211,7 +279,7 @@ void mnuRestoreCONs_Click(core::Program& program) {
                                   Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
         return;
     restoreFromBack(originalsFolder(program.core().BackPath, gameFolder(program), false).path,
-                    gameFolder(program), originalConfigurationNames(), missingFileBox(program));
+                    gameFolder(program), originalConfigurationNames(), copyFailureBox(program));
     program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
     core::ReadBuffers(program);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/copy_report.h"
+#include "launch/launch_files.h"
 
 #include <QString>
 #include <functional>
@@ -13,8 +14,13 @@ class Program;
 // FillDemoLists and CleanGameFolder are declared with the other start-up steps.
 namespace launch {
 
-// The "Missing File" box for a copy that failed.
-MissingFileReport missingFileBox(core::Program& program);
+// The box for a copy that failed: "Missing File", or why the copy could not be written.
+CopyFailureReport copyFailureBox(core::Program& program);
+// The record of what launches put into the current game folder for one game only.
+LaunchFiles launchFiles(core::Program& program);
+// Takes out of the game folder what launches installed for one game only whose names match
+// patterns (all when empty), giving back the files they displaced; says what could not be done.
+void RemoveLaunchFiles(core::Program& program, const QStringList& patterns = {});
 
 // Copies every used play-list slot into the game folder as its level map, with its music
 // when "Use MIDI for User Map if present" is ticked; advanceProgress runs once per map.
@@ -24,14 +30,17 @@ void SetLevelMusic(core::Program& program, int episode, int level);
 // The map's own music (folder/NAME.MID) into the game folder as `music`, when allowed.
 void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
                   const QString& music);
-// After the game: the level maps of the used slots and every *.mid of the game folder go.
-// Sets LevelMapsReady when music files were deleted.
+// After the game: the level maps of the used slots go. Sets LevelMapsReady.
 void RemoveLevelMaps(core::Program& program);
 
 // The three chosen demos into the game folder as demo1..3.dmo. Sets DemosReady.
 void InstallDemos(core::Program& program);
-// After a recorded game: offers to keep demo1.dmo in the demo library under a name.
+// After a recorded game: offers to keep demo1.dmo in the demo library under a name. A demo
+// that cannot be kept is said so, with where it still is, and noted as unsaved.
 void promptfordemo(core::Program& program);
+// Before a launch that replaces the game folder's demo1.dmo: when that still holds a recording
+// that could not be saved, asks whether to go on. False when the player says no.
+bool MayReplaceRecordedDemo(core::Program& program);
 
 // Deletes the game folder's files matching pattern; silent.
 void DeleteGameFiles(core::Program& program, const QString& pattern);

@@ -150,10 +150,11 @@ TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
     const QString kept =
         launch::originalsFolder(f.programFolder() + "/Back", f.gameFolder(), false).path;
     ASSERT_TRUE(QFileInfo(kept).isDir());
-    EXPECT_EQ(readFile(kept + "/user.con"), user);
-    EXPECT_EQ(readFile(kept + "/game.con"), readFile(f.gameFile("GAME.CON")));
-    EXPECT_EQ(readFile(kept + "/Duke3d.cfg"), readFile(f.gameFile("DUKE3D.CFG")));
-    EXPECT_EQ(readFile(kept + "/Duke.rts"), readFile(f.gameFile("DUKE.RTS")));
+    // Under the names the game folder gives them, which a restore brings back.
+    EXPECT_EQ(readFile(kept + "/USER.CON"), user);
+    EXPECT_EQ(readFile(kept + "/GAME.CON"), readFile(f.gameFile("GAME.CON")));
+    EXPECT_EQ(readFile(kept + "/DUKE3D.CFG"), readFile(f.gameFile("DUKE3D.CFG")));
+    EXPECT_EQ(readFile(kept + "/DUKE.RTS"), readFile(f.gameFile("DUKE.RTS")));
 
     QFile changed(f.gameFile("USER.CON"));
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
@@ -161,7 +162,7 @@ TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
     changed.close();
     f.restart();
     f.startUp();
-    EXPECT_EQ(readFile(kept + "/user.con"), user) << "a kept copy is never replaced";
+    EXPECT_EQ(readFile(kept + "/USER.CON"), user) << "a kept copy is never replaced";
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 

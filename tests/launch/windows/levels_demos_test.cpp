@@ -3,6 +3,7 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/startup_steps.h"
 #include "launch/level_tables.h"
+#include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/levels_demos_tab.h"
@@ -12,7 +13,7 @@
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
 #include "setupfile/windows/GameSettingsTab.h"
-#include "launch/originals.h"
+#include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
@@ -243,8 +244,9 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 
     run.Command1_Click();
-    for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid", "OWN.MID"})
+    for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid"})
         EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
+    EXPECT_EQ(fileBytes(f.gameFile("OWN.MID")), "the user's own") << "not the launch's to take";
     EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
 }
 
@@ -306,6 +308,26 @@ TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn) {
     EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
 }
 
+// A map that cannot be written into the game folder (a full disk) is not called missing.
+TEST(LevelPlayList, AMapThatCannotBeWrittenIsReportedWithTheReason) {
+    ProgramFixture f;
+    f.root.write("maps/BIG.MAP", QByteArray(4096, 'm'));
+    f.startUp();
+    core::Program& p = f.program();
+    p.state().launch.levelList.at(1, 0) = {"BIG.MAP", f.mapFolder() + "/BIG.MAP"};
+    f.prompts.expectMessage(core::messages::kTitleCopyFailed);
+    {
+        testsupport::FileSizeLimit nearlyFull(1024);
+        InstallLevelMaps(p);
+    }
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    const QString text = f.prompts.shown()[0].text;
+    for (const QString& part : {f.mapFolder() + "/BIG.MAP", f.gameFile("E2L1.MAP"),
+                                QStringLiteral("cannot be written: File too large")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(f.gameFile("E2L1.MAP")));
+}
+
 // ---- demos --------------------------------------------------------------------------------
 
 TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
@@ -362,7 +384,8 @@ TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
             EXPECT_EQ(list.top(), lp.Demolist[k - 1]->geometry().top());
             EXPECT_GT(list.left(), lp.Demolist[k - 1]->geometry().right());
         }
-        EXPECT_TRUE(lp.levelsTab->rect().contains(lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
+        EXPECT_TRUE(lp.levelsTab->rect().contains(
+            lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
             << "on the page, not cut off";
     }
 }
@@ -491,6 +514,60 @@ TEST(Demos, WithoutARecordingTheCopyReportsTheMissingDemo) {
     EXPECT_EQ(f.prompts.shown()[2].text, core::messages::missingFile(f.gameFile("demo1.dmo")));
 }
 
+// A recording that cannot be saved (a full disk) is said so, with where it still is, and no
+// later launch replaces it without asking, also after a restart.
+TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
+    ProgramFixture f;
+    f.startUp();
+    const QByteArray recording(4096, 'r');
+    writeBytes(f.gameFile("demo1.dmo"), recording);
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("boss"))
+        .expectMessage("Demo not saved");
+    {
+        testsupport::FileSizeLimit nearlyFull(1024);
+        promptfordemo(f.program());
+    }
+    ASSERT_EQ(f.prompts.shown().size(), 3);
+    const QString text = f.prompts.shown()[2].text;
+    for (const QString& part :
+         {f.gameFile("demos/boss.dmo"), QStringLiteral("File too large"), f.gameFile("demo1.dmo")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(f.gameFile("demos/boss.dmo")));
+
+    // A launch that would install a demo over it asks; No leaves it and starts nothing.
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted) {
+            f.restart();
+            f.startUp();
+        }
+        core::Program& p = f.program();
+        p.mainWindow().launchPage().Demolist[0]->setCurrentIndex(1);
+        p.state().launch.SPPlainLaunch = true;
+        f.prompts.clear();
+        f.prompts.expectMessage("Unsaved Demo", Answer::No);
+        p.runduke().showModal();
+        p.runduke().Form_Activate();
+        EXPECT_TRUE(f.prompts.allAnswered());
+        EXPECT_EQ(f.prompts.shown()[0].buttons, Buttons::YesNoDefaultNo);
+        EXPECT_TRUE(f.prompts.shown()[0].text.contains(f.gameFile("demo1.dmo")));
+        EXPECT_EQ(fileBytes(f.gameFile("demo1.dmo")), recording);
+        EXPECT_TRUE(f.starter.requests.isEmpty());
+        QCoreApplication::processEvents();
+    }
+
+    // Yes lets the launch replace it, and asks no more.
+    core::Program& p = f.program();
+    f.prompts.clear();
+    f.prompts.expectMessage("Unsaved Demo", Answer::Yes);
+    p.runduke().showModal();
+    p.runduke().Form_Activate();
+    EXPECT_EQ(f.starter.requests.size(), 1);
+    EXPECT_EQ(fileBytes(f.gameFile("demo1.dmo")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
+    EXPECT_TRUE(f.prompts.allAnswered());
+}
+
 // ---- clean-up and restore -----------------------------------------------------------------
 
 TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
@@ -520,6 +597,29 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
               fileBytes(testsupport::sourceDataFolder() + "/demo/game/GAME.CON"));
     EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
+}
+
+// The game's scripts come back under the names the game folder gave them.
+TEST(GameFolderCleanup, TheGamesFilesComeBackUnderTheirOwnNames) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    p.preferform().Check3->setChecked(true); // "*.CON"
+    f.prompts.expectMessage("Clean up game directory!", Answer::Yes)
+        .expectMessage("Clean up game directory!");
+    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
+              QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+
+    for (const char* name : {"GAME.CON", "DUKE3D.CFG"})
+        QFile::remove(f.gameFile(name));
+    f.prompts.expectMessage("Retore Configuration", Answer::Yes)
+        .expectMessage("Retore Configuration");
+    p.mainWindow().mnuRestoreCONs->trigger();
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
+              QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
+    EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CFG"), QStringList{"DUKE3D.CFG"});
+    EXPECT_TRUE(f.prompts.allAnswered());
 }
 
 TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
@@ -564,7 +664,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
     f.startUp();
     core::Program& p = f.program();
     const QString kept = launch::originalsFolder(p.core().BackPath, f.gameFolder(), false).path;
-    ASSERT_TRUE(QFile::remove(kept + "/Duke3d.cfg"));
+    ASSERT_TRUE(QFile::remove(kept + "/DUKE3D.CFG"));
     const QByteArray current = fileBytes(f.gameFile("DUKE3D.CFG"));
 
     f.prompts.expectMessage("Retore Configuration", Answer::Yes)
@@ -572,8 +672,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
         .expectMessage("Retore Configuration");
     p.mainWindow().mnuRestoreCONs->trigger();
 
-    EXPECT_EQ(f.prompts.shown()[1].text,
-              core::messages::missingFile(kept + "/Duke3d.cfg"));
+    EXPECT_EQ(f.prompts.shown()[1].text, core::messages::missingFile(kept + "/Duke3d.cfg"));
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), current);
     EXPECT_TRUE(f.prompts.allAnswered());
 }

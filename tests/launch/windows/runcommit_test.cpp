@@ -177,21 +177,19 @@ TEST(Runcommit, MsDosModeSavesTheSettingsAndEnds) {
     }
 }
 
-TEST(Runcommit, OkReadsTheBuffersAgainAndDeletesTheMusic) {
+TEST(Runcommit, OkReadsTheBuffersAgainAndLeavesThePlayersMusic) {
     DukeMatch d;
     d.state().DMPlainLaunch = true;
     d.run->showModal();
     d.run->Form_Activate();
     d.f.root.write("game/SONG.MID", "there before the launch");
-    d.f.root.write("game/dethtoll.mid", "a map's music");
     core::TextBuffer& commit = d.f.program().core().buffers.commitdatbuffer;
     ASSERT_TRUE(commit.text().contains("COMMTYPE = 3"));
     commit.setText("edited");
 
     d.run->Command1_Click();
 
-    EXPECT_FALSE(QFile::exists(d.f.gameFile("SONG.MID")));
-    EXPECT_FALSE(QFile::exists(d.f.gameFile("dethtoll.mid")));
+    EXPECT_EQ(d.read(d.f.gameFile("SONG.MID")), "there before the launch");
     EXPECT_EQ(commit.fileBytes(), d.read(d.f.gameFile("COMMIT.DAT")));
     EXPECT_FALSE(d.run->isVisible());
     EXPECT_EQ(d.f.program().existing<runcommit>(), d.run) << "kept after Ok";

@@ -3,6 +3,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
 #include "launch/windows/runduke.h"
+#include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace launch;
@@ -207,23 +209,76 @@ TEST(Runduke, ConGroupInMsDosMode) {
     EXPECT_TRUE(s.run->Command1->isHidden()) << "no way out but the close command";
 }
 
-TEST(Runduke, OkReadsTheBuffersAgainAndCleansUp) {
+TEST(Runduke, OkReadsTheBuffersAgain) {
     Started s;
     s.state().SPPlainLaunch = true;
     s.run->showModal();
     s.run->Form_Activate();
-    s.f.root.write("game/SONG.MID", "kept before the launch");
-    s.f.root.write("game/dethtoll.mid", "a map's music");
     core::TextBuffer& cfg = s.f.program().core().buffers.DukeCFGBuffer;
     cfg.setText("edited");
 
     s.run->Command1_Click();
 
-    EXPECT_FALSE(QFile::exists(s.gameFile("SONG.MID")));
-    EXPECT_FALSE(QFile::exists(s.gameFile("dethtoll.mid")));
     EXPECT_EQ(cfg.fileBytes(), s.read(s.gameFile("DUKE3D.CFG")));
     EXPECT_FALSE(s.run->isVisible());
     EXPECT_TRUE(s.f.prompts.shown().isEmpty()) << "no demo offered without Record Demo";
+}
+
+// A user map's music and tile files replace the player's own in the game folder for one game;
+// however the run window goes, the tiles come back, and the music after Ok, a stopped launch,
+// or the clean-up at the next start.
+TEST(Runduke, ThePlayersOwnMusicAndTilesComeBackAfterTheGame) {
+    enum class Way { Ok, Close, Stopped };
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {{"Ok", Way::Ok}, {"the close command", Way::Close}, {"stopped", Way::Stopped}};
+    const QList<std::pair<const char*, QByteArray>> own = {
+        {"DETHTOLL.MID", "the player's tune"},
+        {"SONG.MID", "more of the player's music"},
+        {"TILES000.ART", "the player's art"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s;
+        s.f.root.write("maps/E1.01A", "more of its tiles");
+        for (const auto& [name, bytes] : own)
+            s.f.root.write(QStringLiteral("game/") + name, bytes);
+        s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        s.pickFirst(s.lp().FileListMAPsp[0]);
+        s.state().SPPlainLaunch = true;
+        s.f.starter.succeed = c.way != Way::Stopped;
+        if (c.way == Way::Stopped)
+            s.f.prompts.expectMessage("Launch stopped");
+        s.run->showModal();
+        s.run->Form_Activate();
+        if (c.way != Way::Stopped) {
+            EXPECT_EQ(s.read(s.gameFile("DETHTOLL.MID")), "its music");
+            EXPECT_EQ(s.read(s.gameFile("TILES000.ART")), "its tiles");
+            EXPECT_EQ(s.read(s.gameFile("tiles001.art")), "more of its tiles");
+        }
+
+        if (c.way == Way::Ok)
+            QTest::mouseClick(s.run->Command1, Qt::LeftButton);
+        else if (c.way == Way::Close)
+            s.run->close();
+        EXPECT_EQ(s.read(s.gameFile("TILES000.ART")), "the player's art");
+        EXPECT_FALSE(QFile::exists(s.gameFile("tiles001.art")));
+        EXPECT_EQ(s.read(s.gameFile("SONG.MID")), "more of the player's music");
+        if (c.way == Way::Close) {
+            EXPECT_EQ(s.read(s.gameFile("DETHTOLL.MID")), "its music")
+                << "the close command leaves the music";
+            // The record is on disk: the clean-up at the next start puts the tune back.
+            s.f.settings.set("Preferences", "AutoClean", "1");
+            s.f.settings.set("Preferences", "CleanMID", "1");
+            s.f.restart();
+            s.f.startUp();
+        }
+        EXPECT_EQ(s.read(s.gameFile("DETHTOLL.MID")), "the player's tune");
+        EXPECT_EQ(platform::dosfs::list(s.f.gameFolder(), "*.mid"),
+                  QStringList({"DETHTOLL.MID", "SONG.MID"}));
+        EXPECT_TRUE(s.f.prompts.allAnswered());
+    }
 }
 
 // A preparation step that fails stops the launch with a message, and the program goes on.
@@ -265,8 +320,8 @@ TEST(Runduke, AFailedStepStopsTheLaunch) {
         const bool cfgBlocked =
             c.folderInTheWay && QLatin1String(c.folderInTheWay) == QLatin1String("DUKE3D.CFG");
         EXPECT_EQ(s.state().flags.CfgWritten, !cfgBlocked) << c.what;
-        EXPECT_EQ(QFile::exists(s.gameFile("SONG.MID")), cfgBlocked)
-            << c.what << ": music goes as after a game once the launch began copying";
+        EXPECT_TRUE(QFile::exists(s.gameFile("SONG.MID")))
+            << c.what << ": music the launch did not put there stays";
         EXPECT_EQ(s.state().flags.DemosReady, c.starterFails) << c.what;
         EXPECT_NE(s.f.program().core().buffers.UserBuffer.text(), "edited")
             << c.what << ": buffers read again";

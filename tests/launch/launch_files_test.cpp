@@ -1,0 +1,82 @@
+#include "launch/launch_files.h"
+#include "platform/dosfs.h"
+#include "support/temp_folders.h"
+
+#include <gtest/gtest.h>
+
+using namespace launch;
+using testsupport::TempFolder;
+
+namespace {
+
+struct GameAndRecord {
+    TempFolder t;
+    QString game = t.makeFolder("Game");
+    QString source = t.makeFolder("Maps");
+    LaunchFiles files{game, t.file("Back/Launch")};
+    QList<CopyFailure> failures;
+
+    bool install(const char* sourceName, const QByteArray& bytes, const char* target) {
+        t.write(QStringLiteral("Maps/") + sourceName, bytes);
+        return files.copy(source + "/" + sourceName, game + "/" + target,
+                          [this](const CopyFailure& f) { failures << f; });
+    }
+    QStringList gameFiles() const { return platform::dosfs::list(game); }
+};
+
+} // namespace
+
+TEST(LaunchFiles, UndoTakesOutWhatLaunchesPutThereAndGivesBackWhatTheyDisplaced) {
+    GameAndRecord f;
+    f.t.write("Game/DETHTOLL.MID", "the player's tune");
+    f.t.write("Game/TILES000.ART", "the player's art");
+    f.t.write("Game/SONG.MID", "the player's other tune");
+
+    ASSERT_TRUE(f.install("CITY.MID", "map tune", "dethtoll.mid"));
+    ASSERT_TRUE(f.install("CITY.00A", "map art 0", "tiles000.art"));
+    ASSERT_TRUE(f.install("CITY.01A", "map art 1", "tiles001.art"));
+    ASSERT_TRUE(f.install("CITY.MAP", "a level", "E1L1.MAP"));
+    // A second launch before any clean-up: the player's file is still the one kept.
+    ASSERT_TRUE(f.install("TOWN.00A", "town art 0", "tiles000.art"));
+    EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "map tune");
+    EXPECT_EQ(f.t.read("Game/TILES000.ART"), "town art 0");
+    EXPECT_EQ(f.files.installed(), QStringList({"DETHTOLL.MID", "TILES000.ART", "tiles001.art"}))
+        << "other files are plain copies";
+
+    EXPECT_TRUE(f.files.undo({kTileFiles}).isEmpty());
+    EXPECT_EQ(f.t.read("Game/TILES000.ART"), "the player's art");
+    EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "map tune") << "only what the patterns name";
+
+    EXPECT_TRUE(f.files.undo().isEmpty());
+    EXPECT_EQ(f.gameFiles(), QStringList({"DETHTOLL.MID", "E1L1.MAP", "SONG.MID", "TILES000.ART"}));
+    EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "the player's tune");
+    EXPECT_EQ(f.t.read("Game/SONG.MID"), "the player's other tune");
+    EXPECT_TRUE(f.files.installed().isEmpty());
+    EXPECT_TRUE(f.failures.isEmpty());
+}
+
+TEST(LaunchFiles, AFileChangedSinceTheLaunchIsNotTheLaunchsToRemove) {
+    GameAndRecord f;
+    ASSERT_TRUE(f.install("CITY.MID", "map tune", "dethtoll.mid"));
+    f.t.write("Game/dethtoll.mid", "put there by the player after the game");
+
+    EXPECT_TRUE(f.files.undo().isEmpty());
+    EXPECT_EQ(f.t.read("Game/dethtoll.mid"), "put there by the player after the game");
+    EXPECT_TRUE(f.files.installed().isEmpty());
+}
+
+TEST(LaunchFiles, APlayersFileThatCannotBeKeptIsNotReplaced) {
+    GameAndRecord f;
+    f.t.write("Back", "a file where the record folder should be");
+    f.t.write("Game/TILES003.ART", "the player's art");
+
+    EXPECT_FALSE(f.install("CITY.03A", "map art", "tiles003.art"));
+    EXPECT_EQ(f.t.read("Game/TILES003.ART"), "the player's art");
+    ASSERT_EQ(f.failures.size(), 1);
+    EXPECT_TRUE(f.failures[0].reason.contains("could not be kept"))
+        << f.failures[0].reason.toStdString();
+
+    // Nor is a file installed that the record cannot name.
+    EXPECT_FALSE(f.install("CITY.04A", "map art", "tiles004.art"));
+    EXPECT_FALSE(f.t.has("Game/tiles004.art"));
+}

@@ -64,7 +64,7 @@ void ConEditor::NewConGroup() {
     const QString name = newGroupName(answer.value_or(QString()));
     if (name.isEmpty())
         return;
-    if (const QString problem = groupNameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = newGroupNameProblem(name); !problem.isEmpty()) {
         prompts.warn(
             kNewTitle,
             QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem));
@@ -79,7 +79,7 @@ void ConEditor::NewConGroup() {
     for (int i = 0; i < 3; ++i) {
         QString error;
         const auto bytes =
-            dosfs::readFile(dosfs::join(m_program.programFolder(), kTemplateFiles[i]), &error);
+            dosfs::readFile(dosfs::join(m_program.dataFolder(), kTemplateFiles[i]), &error);
         if (!bytes) {
             prompts.warn(kNewTitle,
                          QStringLiteral("The CON Group %1 cannot be made from the templates: %2")
@@ -161,8 +161,8 @@ bool ConEditor::SaveConGroup() {
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), core::textFileBytes(pane(tab)->Text()),
-                              &error))
+        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]),
+                              core::textFileBytes(pane(tab)->Text()), &error))
             failures << error;
     }
     if (!failures.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "core/windows/settings_io.h"
 
+#include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
 #include "core/windows/BRENVAMain.h"
@@ -61,7 +62,7 @@ public:
         const QString s = QLatin1String(section);
         if (m_store.contains(s, name))
             return m_store.get(s, name);
-        const QString d = settings::defaultValue(s, name, m_program.programFolder());
+        const QString d = settings::defaultValue(s, name, m_program.dataFolder());
         return d.isNull() ? QString() : d;
     }
     bool boolean(const char* section, const char* name) const
@@ -104,6 +105,20 @@ public:
             throw LoadFailure{};
         combo->setCurrentIndex(i);
     }
+    // A list the user may type into: its text when one is stored, else its stored position.
+    void typedEntry(QComboBox* combo, const char* section, const char* indexName,
+                    const char* textName) const
+    {
+        if (!m_store.contains(QLatin1String(section), QLatin1String(textName))) {
+            index(combo, section, indexName);
+            return;
+        }
+        const QString t = text(section, QLatin1String(textName));
+        const int listed = combo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        combo->setCurrentIndex(listed);
+        if (listed < 0)
+            combo->setEditText(t);
+    }
 
 private:
     Program& m_program;
@@ -140,15 +155,19 @@ void LoadSettings(Program& program)
     BRENVAMain& main = program.mainWindow();
     launch::LaunchPage& lp = main.launchPage();
     setupfile::GameSettingsTab& gs = main.gameSettings();
+    // Folders stored while the demo lay in the program folder lead to the data folder's copy.
+    auto folder = [&r, &core](const char* section, const QString& name) {
+        return relocatedDemoPath(r.text(section, name), core.programFolder, core.dataFolder);
+    };
     try {
         // 1. Paths
-        core.paths.Duke3DPath = r.text("Paths", QStringLiteral("Duke3DPath"));
-        core.paths.MapPath = r.text("Paths", QStringLiteral("MapPath"));
-        core.paths.RTSPath = r.text("Paths", QStringLiteral("RTSPath"));
-        core.paths.CONPath = r.text("Paths", QStringLiteral("CONPath"));
-        core.paths.SessionPath = r.text("Paths", QStringLiteral("SessionPath"));
-        core.paths.AddonPath = r.text("Paths", QStringLiteral("AddonPath"));
-        ls.rtsDriveFolder = r.text("Paths", QStringLiteral("RTSDrive"));
+        core.paths.Duke3DPath = folder("Paths", QStringLiteral("Duke3DPath"));
+        core.paths.MapPath = folder("Paths", QStringLiteral("MapPath"));
+        core.paths.RTSPath = folder("Paths", QStringLiteral("RTSPath"));
+        core.paths.CONPath = folder("Paths", QStringLiteral("CONPath"));
+        core.paths.SessionPath = folder("Paths", QStringLiteral("SessionPath"));
+        core.paths.AddonPath = folder("Paths", QStringLiteral("AddonPath"));
+        ls.rtsDriveFolder = folder("Paths", QStringLiteral("RTSDrive"));
 
         // 2. Preferences
         optionPair(r, pref.Option1, pref.Option2, "Preferences", "SPVirtual");
@@ -173,7 +192,7 @@ void LoadSettings(Program& program)
                 ls.levelList.at(e, l).mapName = r.text("levellist", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1));
         for (int e = 0; e < launch::kEpisodes; ++e)
             for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-                ls.levelList.at(e, l).path = r.text("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
+                ls.levelList.at(e, l).path = folder("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
 
         // 4. Settings
         r.check(lp.chkBoxMonsters, "Settings", "MONValue");
@@ -232,12 +251,12 @@ void LoadSettings(Program& program)
         r.option(net.NetworkConnect, "NetworkSettings", "ConnectEnabled");
         r.index(net.SerialCOM, "SerialSettings", "SerialCOM");
         r.index(net.SerialIRQ, "SerialSettings", "SerialIRQ");
-        r.index(net.SerialAddress, "SerialSettings", "SerialAddress");
+        r.typedEntry(net.SerialAddress, "SerialSettings", "SerialAddress", "SerialAddressText");
         r.index(net.SerialSpeed, "SerialSettings", "SerialSpeed");
         r.option(net.SerialConnect, "SerialSettings", "ConnectEnabled");
         r.index(net.ModemCOM, "ModemSettings", "ModemCOM");
         r.index(net.ModemIRQ, "ModemSettings", "ModemIRQ");
-        r.index(net.ModemAddress, "ModemSettings", "ModemAddress");
+        r.typedEntry(net.ModemAddress, "ModemSettings", "ModemAddress", "ModemAddressText");
         r.index(net.ModemSpeed, "ModemSettings", "ModemSpeed");
         net.ModemInit->setText(r.text("ModemSettings", QStringLiteral("InitStr")));
         net.ModemHangup->setText(r.text("ModemSettings", QStringLiteral("HangupStr")));
@@ -273,6 +292,14 @@ void SaveSettings(Program& program)
     };
     auto putCheck = [&](const char* section, const char* name, const QCheckBox* box) {
         putInt(section, name, checkValue(box));
+    };
+    // The typed text, and the position of the entry it names (-1 for none) for older copies
+    // of the program, which read only the position.
+    auto putTyped = [&](const char* section, const char* indexName, const char* textName,
+                        const QComboBox* combo) {
+        putInt(section, indexName,
+               combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        put(section, QLatin1String(textName), combo->currentText());
     };
 
     put("Paths", QStringLiteral("Duke3DPath"), core.paths.Duke3DPath);
@@ -355,12 +382,12 @@ void SaveSettings(Program& program)
     putBool("NetworkSettings", "ConnectEnabled", net.NetworkConnect->isChecked());
     putInt("SerialSettings", "SerialCOM", net.SerialCOM->currentIndex());
     putInt("SerialSettings", "SerialIRQ", net.SerialIRQ->currentIndex());
-    putInt("SerialSettings", "SerialAddress", net.SerialAddress->currentIndex());
+    putTyped("SerialSettings", "SerialAddress", "SerialAddressText", net.SerialAddress);
     putInt("SerialSettings", "SerialSpeed", net.SerialSpeed->currentIndex());
     putBool("SerialSettings", "ConnectEnabled", net.SerialConnect->isChecked());
     putInt("ModemSettings", "ModemCOM", net.ModemCOM->currentIndex());
     putInt("ModemSettings", "ModemIRQ", net.ModemIRQ->currentIndex());
-    putInt("ModemSettings", "ModemAddress", net.ModemAddress->currentIndex());
+    putTyped("ModemSettings", "ModemAddress", "ModemAddressText", net.ModemAddress);
     putInt("ModemSettings", "ModemSpeed", net.ModemSpeed->currentIndex());
     put("ModemSettings", QStringLiteral("InitStr"), net.ModemInit->text());
     put("ModemSettings", QStringLiteral("HangupStr"), net.ModemHangup->text());

@@ -1,6 +1,8 @@
 #include "core/windows/startup.h"
 
 #include "core/con_templates.h"
+#include "core/data_folder.h"
+#include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/step_error.h"
 #include "core/windows/BRENVAMain.h"
@@ -58,17 +60,39 @@ void KeepGameOriginals(Program& program)
                  QDir::toNativeSeparators(c.paths.Duke3DPath), kept.reason));
 }
 
+void PrepareDataFolder(Program& program)
+{
+    const CoreState& c = program.core();
+    if (SameFolder(c.programFolder, c.dataFolder))
+        return;
+    QStringList failures = prepareDataFolder(c.programFolder, c.dataFolder);
+    const QStringList stayed = launch::moveKeptCopies(
+        dosfs::join(c.programFolder, QStringLiteral("Back")), c.BackPath,
+        [&c](const QString& gameFolder) {
+            return relocatedDemoPath(gameFolder, c.programFolder, c.dataFolder);
+        });
+    for (const QString& path : stayed)
+        failures << QStringLiteral("%1 was not moved").arg(QDir::toNativeSeparators(path));
+    if (failures.isEmpty())
+        return;
+    program.prompts().warn(QStringLiteral("Data folder not ready"),
+                           QStringLiteral("Your data folder %1 could not be filled from %2:")
+                                   .arg(QDir::toNativeSeparators(c.dataFolder),
+                                        QDir::toNativeSeparators(c.programFolder)) +
+                               QLatin1Char('\r') + failures.join(QLatin1Char('\r')));
+}
+
 void InstallConTemplates(Program& program)
 {
     const TemplatesInstalled done = installConTemplates(
-        program.programFolder(), program.core().paths.Duke3DPath, bundledTemplates());
+        program.dataFolder(), program.core().paths.Duke3DPath, bundledTemplates());
     if (done.failures.isEmpty())
         return;
     program.prompts().warn(
         QStringLiteral("CON templates not made"),
         QStringLiteral("The working CON scripts could not be made from the game's own scripts "
                        "in %1:")
-                .arg(QDir::toNativeSeparators(program.programFolder())) +
+                .arg(QDir::toNativeSeparators(program.dataFolder())) +
             QLatin1Char('\r') + done.failures.join(QLatin1Char('\r')));
 }
 
@@ -82,6 +106,7 @@ void ChangeGameFolder(Program& program, const QString& folder)
     KeepGameOriginals(program);
     InstallConTemplates(program);
     ReadBuffers(program);
+    params::TakeScriptParameterValues(program); // this game's values, not the last one's
     launch::LoadModemList(program); // the networking window offers the folder's modems
 }
 
@@ -109,8 +134,9 @@ void InitializeProgram(Program& program)
 {
     CoreState& c = program.core();
     c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
-    c.BackPath = dosfs::join(c.programFolder, QStringLiteral("Back"));
+    c.BackPath = dosfs::join(c.dataFolder, QStringLiteral("Back"));
     c.CrLf = QStringLiteral("\r\n");
+    PrepareDataFolder(program);
     try {
         QDir::setCurrent(c.programFolder);
 

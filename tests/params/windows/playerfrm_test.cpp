@@ -45,7 +45,7 @@ class ParamWindow : public ::testing::Test {
 
     void writePreset(int position, const QList<PresetFields>& records)
     {
-        QFile file(f.programFolder() + "/dat/" + presetDataFileName(position));
+        QFile file(f.dataFolder() + "/dat/" + presetDataFileName(position));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(presetFileBytes(records));
         counts().last[position] = std::int16_t(records.size() - 1);
@@ -379,7 +379,7 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
     const QByteArray written = user.readAll();
     EXPECT_TRUE(written.contains("\r\ndefine PISTOL_WEAPON_STRENGTH   25\r\n"));
-    EXPECT_TRUE(written.contains("\r\ndefine MAXPLAYERHEALTH   100\r\n"));
+    EXPECT_TRUE(written.contains("\r\ndefine MAXPLAYERHEALTH 100\r\n")) << "unchanged, as it was";
     EXPECT_TRUE(QFile::exists(f.gameFile("DN3DGAME.CON")));
     EXPECT_TRUE(QFile::exists(f.gameFile("DN3DDEFS.CON")));
 

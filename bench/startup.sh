@@ -9,7 +9,8 @@
 # and max of the paired ratios, the ratio of medians and whether each target is met. Then how
 # often start-up opens the 10,000-map folder (with strace, when installed), "Refresh Lists"
 # over 10,000 maps, the CON Group Editor's search through every match of a 151 KB and a 1.5 MB
-# script, and the settings round-trip micro-benchmark.
+# script, the settings round-trip micro-benchmark, and the settings file saved and read back
+# with 10,000 and 40,000 names.
 #
 # Targets: splash off, at most 1.5x the bare window on the demo folder, 2x with 10,000 maps and
 # 2.5x otherwise (ratio of medians); splash on, under 1 s (1.5 s with add-ons). "Refresh Lists"
@@ -63,6 +64,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/bench/windows_bench" "$runs
     status=$?
 
 echo
-echo "Settings round trip on a 6 KB DUKE3D.CFG (target: well under 1 ms):"
+echo "Settings round trip on a 6 KB DUKE3D.CFG (target: well under 1 ms); the settings file with"
+echo "10,000 and 40,000 names (target: the time grows in step with the names, BigO about N):"
 "$root/build/bench/settings_bench" --benchmark_min_time=0.2
 exit "${status:-0}"

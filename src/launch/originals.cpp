@@ -43,25 +43,26 @@ OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFo
     for (const QString& name : existing) {
         const QString copies = dosfs::join(root, name);
         if (namedFolder(copies) == identity)
-            return {copies, true};
+            return {copies, true, {}};
     }
     int number = 1;
     while (dosfs::exists(dosfs::join(root, QString::number(number))))
         ++number;
     const QString copies = dosfs::join(root, QString::number(number));
     if (!create)
-        return {copies, false};
-    const bool ready = dosfs::makeFolder(copies) &&
+        return {copies, false, {}};
+    QString error;
+    const bool ready = dosfs::makeFolder(copies, &error) &&
                        dosfs::writeFile(dosfs::join(copies, kNoteName),
-                                        identity.toUtf8() + QByteArray("\r\n"));
-    return {copies, ready};
+                                        identity.toUtf8() + QByteArray("\r\n"), &error);
+    return {copies, ready, ready ? QString() : error};
 }
 
 KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder) {
     if (!dosfs::isFolder(gameFolder))
         return {};
     const OriginalsFolder copies = originalsFolder(backFolder, gameFolder, true);
-    KeptOriginals kept{copies.path, {}};
+    KeptOriginals kept{copies.path, {}, {}};
     for (const QString& name : originalConfigurationNames()) {
         const QString source = dosfs::resolve(dosfs::join(gameFolder, name));
         if (!dosfs::isFile(source))
@@ -75,8 +76,12 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
                 QFile::rename(existing, copy);
             continue;
         }
-        if (!copies.ready || !dosfs::copyFile(source, copy))
+        QString error = copies.error;
+        if (!copies.ready || !dosfs::copyFile(source, copy, &error)) {
             kept.notKept << name;
+            if (kept.reason.isEmpty())
+                kept.reason = error;
+        }
     }
     return kept;
 }

@@ -13,6 +13,7 @@ namespace launch {
 struct OriginalsFolder {
     QString path;       // the game folder's own folder inside Back (a new one when none is yet)
     bool ready = false; // it exists and names the game folder
+    QString error;      // why it is not ready, when it was to be made
 };
 
 // The game folder's own folder of copies; with create, one is made (and named) when the
@@ -25,6 +26,7 @@ OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFo
 struct KeptOriginals {
     QString folder;      // where the copies are (or were to go)
     QStringList notKept; // names present in the game folder that could not be copied
+    QString reason;      // why the first of them was not kept
 };
 
 // Keeps a copy of each of originalConfigurationNames() that the game folder holds and its folder of

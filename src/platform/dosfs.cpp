@@ -9,6 +9,8 @@
 #include <vector>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -345,6 +347,19 @@ int removeMatching(const QString& folder, const QString& pattern)
     return n;
 }
 
-bool makeFolder(const QString& path) { return QDir().mkpath(resolve(path)); }
+bool makeFolder(const QString& path, QString* error) {
+    // std::filesystem, unlike QDir::mkpath, says why a folder could not be made.
+    std::error_code code;
+    const std::filesystem::path folder(QFile::encodeName(resolve(path)).toStdString());
+    std::filesystem::create_directories(folder, code);
+    if (!code && std::filesystem::is_directory(folder, code))
+        return true;
+    if (error) {
+        const QString reason = code ? QString::fromLocal8Bit(code.message())
+                                    : QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        *error = QStringLiteral("%1 cannot be made: %2").arg(path, reason);
+    }
+    return false;
+}
 
 } // namespace platform::dosfs

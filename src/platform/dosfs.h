@@ -65,6 +65,7 @@ bool removeFile(const QString& path, QString* error = nullptr);
 bool sameContents(const QString& a, const QString& b);
 // Removes the files of folder that match pattern; returns how many went.
 int removeMatching(const QString& folder, const QString& pattern);
-bool makeFolder(const QString& path);
+// Makes the folder and any missing folder above it; an existing folder is no failure.
+bool makeFolder(const QString& path, QString* error = nullptr);
 
 } // namespace platform::dosfs

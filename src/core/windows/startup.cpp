@@ -53,12 +53,11 @@ void KeepGameOriginals(Program& program)
     c.originalsNotKeptReported << kept.folder;
     program.prompts().warn(
         QStringLiteral("Original game files not kept"),
-        QStringLiteral("The game's own %1 in %2 could not be copied to %3, so \"Restore Original "
+        QStringLiteral("The game's own %1 in %2 could not be kept: %3\r\"Restore Original "
                        "Configuration\", the clean-up and \"None\" in a demo list cannot give "
                        "them back. Check that the program's Back folder can be written.")
             .arg(kept.notKept.join(QStringLiteral(", ")),
-                 QDir::toNativeSeparators(c.paths.Duke3DPath),
-                 QDir::toNativeSeparators(kept.folder)));
+                 QDir::toNativeSeparators(c.paths.Duke3DPath), kept.reason));
 }
 
 void PrepareDataFolder(Program& program)

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using testsupport::LineEnds;
@@ -330,6 +332,8 @@ TEST(GameFolders, AProgramFolderWhoseBackCannotBeWrittenSaysSoOnce) {
     const QString text = f.prompts.shown()[0].text;
     EXPECT_TRUE(text.contains("game.con") && text.contains(f.dataFolder() + "/Back"))
         << text.toStdString();
+    EXPECT_EQ(text.count(QString::fromLocal8Bit(std::strerror(ENOTDIR))), 1)
+        << "the reason: " << text.toStdString();
     f.program().core().paths.Duke3DPath.clear();
     core::ChangeGameFolder(f.program(), f.gameFolder());
     EXPECT_EQ(f.prompts.shown().size(), 1) << "not said again";

@@ -16,6 +16,8 @@ QStringList cleanupPatterns(const CleanupChoices& choices) {
         patterns << QStringLiteral("*.CON");
     if (choices.rts)
         patterns << QStringLiteral("*.RTS");
+    if (choices.music)
+        patterns << kMusicFiles;
     if (choices.sounds)
         patterns << QStringLiteral("*.VOC") << QStringLiteral("*.WAV");
     return patterns;
@@ -73,20 +75,19 @@ QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder
     return missing;
 }
 
-QStringList launchFilesCleanedUp(const CleanupChoices& choices) {
-    QStringList patterns{kTileFiles};
-    if (choices.music)
-        patterns << kMusicFiles;
-    return patterns;
+QStringList workingConFileNames() {
+    return {QStringLiteral("DN3DGAME.CON"), QStringLiteral("DN3DDEFS.CON"),
+            QStringLiteral("DN3DUSER.CON")};
 }
 
 QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
                             const LaunchFiles& launchFiles, const CleanupChoices& choices,
                             const CopyFailureReport& missingFile) {
-    const QStringList problems = launchFiles.undo(launchFilesCleanedUp(choices));
-    const QStringList keep = missingFromBack(backFolder, cleanupRestoreNames());
-    for (const QString& pattern : cleanupPatterns(choices))
-        deleteGameFiles(gameFolder, pattern, keep);
+    const QStringList problems =
+        launchFiles.undo(QStringList{kTileFiles} + cleanupPatterns(choices));
+    if (choices.cons)
+        for (const QString& name : workingConFileNames())
+            dosfs::removeFile(dosfs::join(gameFolder, name));
     restoreFromBack(backFolder, gameFolder, cleanupRestoreNames(), missingFile);
     return problems;
 }

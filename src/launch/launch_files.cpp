@@ -51,7 +51,12 @@ bool writeRecord(const QString& recordFolder, const QList<Entry>& entries, QStri
     QByteArray text;
     for (const Entry& e : entries)
         text += e.name.toUtf8() + '\t' + (e.kept ? "1" : "0") + '\t' + e.hash + "\r\n";
-    return dosfs::makeFolder(recordFolder) && dosfs::writeFile(path, text, error);
+    if (!dosfs::makeFolder(recordFolder)) {
+        if (error)
+            *error = QStringLiteral("the folder %1 could not be made").arg(recordFolder);
+        return false;
+    }
+    return dosfs::writeFile(path, text, error);
 }
 
 qsizetype find(const QList<Entry>& entries, const QString& name) {
@@ -128,35 +133,49 @@ bool putBack(const Entry& e, const QString& gameFolder, const QString& recordFol
 LaunchFiles::LaunchFiles(QString gameFolder, QString recordFolder)
     : m_gameFolder(std::move(gameFolder)), m_recordFolder(std::move(recordFolder)) {}
 
+bool LaunchFiles::record(const QString& name, const QByteArray& data, QString* error) const {
+    QList<Entry> entries = readRecord(m_recordFolder);
+    const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, error);
+    if (at < 0)
+        return false;
+    // Recorded before the file is put there, so a crash in between leaves nothing unrecorded.
+    entries[at].hash = hashOf(data);
+    QString reason;
+    if (writeRecord(m_recordFolder, entries, &reason))
+        return true;
+    *error = QStringLiteral("the record of files installed for this game could not be written "
+                            "(%1), so nothing was put into the game folder")
+                 .arg(reason);
+    return false;
+}
+
 bool LaunchFiles::copy(const QString& source, const QString& destination,
                        const CopyFailureReport& report) const {
     const QFileInfo target(destination);
     if (!inFolder(m_gameFolder, target))
         return copyReported(source, destination, report);
-
-    const auto fail = [&](const QString& reason) {
-        if (report)
-            report({source, destination, reason});
-        return false;
-    };
     QString error;
     const auto data = dosfs::readFile(source, &error);
-    if (!data)
-        return fail(error);
-    QList<Entry> entries = readRecord(m_recordFolder);
     const QString name = spelledName(m_gameFolder, target.fileName());
-    const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, &error);
-    if (at < 0)
-        return fail(error);
-    // Recorded before the copy, so a crash in between leaves nothing unrecorded.
-    entries[at].hash = hashOf(*data);
-    if (!writeRecord(m_recordFolder, entries, &error))
-        return fail(QStringLiteral("the record of files installed for this game could not be "
-                                   "written (%1), so nothing was copied")
-                        .arg(error));
-    if (!dosfs::copyFile(source, dosfs::join(m_gameFolder, name), &error))
-        return fail(error);
-    return true;
+    if (data && record(name, *data, &error) &&
+        dosfs::copyFile(source, dosfs::join(m_gameFolder, name), &error))
+        return true;
+    if (report)
+        report({source, destination, error});
+    return false;
+}
+
+bool LaunchFiles::write(const QString& destination, const QByteArray& bytes, QString* error) const {
+    const QFileInfo target(destination);
+    if (!inFolder(m_gameFolder, target))
+        return dosfs::writeFile(destination, bytes, error);
+    const QString name = spelledName(m_gameFolder, target.fileName());
+    QString reason;
+    if (record(name, bytes, &reason))
+        return dosfs::writeFile(dosfs::join(m_gameFolder, name), bytes, error);
+    if (error)
+        *error = QStringLiteral("%1 was not written: %2").arg(destination, reason);
+    return false;
 }
 
 bool LaunchFiles::keep(const QString& destination, const CopyFailureReport& report) const {

@@ -34,6 +34,9 @@ class LaunchFiles {
     // done, one sentence each; what failed stays recorded for the next time.
     QStringList undo(const QStringList& patterns = {}) const;
 
+    // Writes bytes into the game folder, recorded as copy records; into any other folder, plainly.
+    bool write(const QString& destination, const QByteArray& bytes, QString* error) const;
+
     // Keeps the game folder's own file of destination's name while a program works on it in
     // place (the map editor); takeBack gives it back. Nothing is kept when there is no such file
     // or a launch put it there. A failure goes to report.
@@ -47,6 +50,9 @@ class LaunchFiles {
     QStringList installed() const;
 
   private:
+    // Records name as holding data, keeping the game folder's own file of that name first.
+    bool record(const QString& name, const QByteArray& data, QString* error) const;
+
     QString m_gameFolder;
     QString m_recordFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "core/text_lines.h"
 #include "platform/dosfs.h"
+#include "setupfile/cfg_text.h"
 
 #include <QDir>
 
@@ -70,6 +71,11 @@ void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
         }
         return;
     }
+}
+
+bool isNetworkConnection(const QString& commitText) {
+    const auto type = setupfile::cfgTextValue(commitText, u"COMMTYPE =");
+    return type && type->trimmed() == QLatin1String("3");
 }
 
 QString noCommitDatMessage(const QString& gameFolder) {

@@ -44,6 +44,9 @@ void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QStri
 // Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes nothing.
 void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
 
+// Whether the COMMIT.DAT text chooses a network connection (COMMTYPE = 3).
+bool isNetworkConnection(const QString& commitText);
+
 // Says that the game folder had no COMMIT.DAT to read, so none is written there.
 QString noCommitDatMessage(const QString& gameFolder);
 

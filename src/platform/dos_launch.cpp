@@ -3,8 +3,10 @@
 #include "platform/dosfs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace platform::doslaunch {
 
@@ -63,6 +65,28 @@ std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QStr
                 s.dosbox = value;
         } else if (key == QLatin1String("options")) {
             s.options = QProcess::splitCommand(value);
+        } else if (key == QLatin1String("ipx")) {
+            // A name or address only: it goes onto a DOSBox command line.
+            static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
+            if (!value.isEmpty() && !host.match(value).hasMatch()) {
+                setError(error, QStringLiteral("The launcher file %1 cannot be used: IPX is "
+                                               "\"%2\", but must be Host, the name or address of "
+                                               "the machine that hosts the game (such as "
+                                               "192.168.1.20), or empty.")
+                                    .arg(fileName, value));
+                return std::nullopt;
+            }
+            s.ipxHost = value;
+        } else if (key == QLatin1String("ipxport") && !value.isEmpty()) {
+            bool ok = false;
+            const int port = value.toInt(&ok);
+            if (!ok || port < 1 || port > 65535 || value.startsWith(QLatin1Char('+'))) {
+                setError(error, QStringLiteral("The launcher file %1 cannot be used: IPXPort is "
+                                               "\"%2\", but must be a number from 1 to 65535.")
+                                    .arg(fileName, value));
+                return std::nullopt;
+            }
+            s.ipxPort = port;
         }
         // Unknown names are left for later versions of the format.
     }
@@ -75,19 +99,92 @@ std::optional<LauncherSettings> parseLauncher(const QByteArray& text, const QStr
     return s;
 }
 
-bool isDosName(const QString& name) {
+QString dosNameProblem(const QString& name) {
     static const QString allowed = QStringLiteral("!#$%&'()-@^_`{}~");
-    const int dot = name.indexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
-    if (base.isEmpty() || base.size() > 8 || ext.size() > 3 || (dot >= 0 && ext.isEmpty()))
-        return false;
-    for (const QChar c : base + ext) {
-        const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || allowed.contains(c);
+    if (name.isEmpty())
+        return QStringLiteral("is empty");
+    for (const char32_t c : name.toUcs4()) {
+        if (c == U' ')
+            return QStringLiteral("holds a blank, which DOS does not allow in a file name");
+        const bool ok = (c < 128 && QChar::isLetterOrNumber(c)) || c == U'.' ||
+                        (c < 128 && allowed.contains(QChar(c)));
         if (!ok)
-            return false;
+            return QStringLiteral("holds the character \"%1\", which DOS cannot hold in a file "
+                                  "name")
+                .arg(QString::fromUcs4(&c, 1));
     }
-    return true;
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (name.count(QLatin1Char('.')) > 1)
+        return QStringLiteral("holds more than one dot, but DOS allows only the one before the "
+                              "extension");
+    if (dot == 0)
+        return QStringLiteral("has no name before its dot");
+    if (dot == name.size() - 1)
+        return QStringLiteral("ends in a dot without an extension");
+    const qsizetype base = dot < 0 ? name.size() : dot;
+    const qsizetype ext = dot < 0 ? 0 : name.size() - dot - 1;
+    if (base > 8 || ext > 3)
+        return QStringLiteral("is longer than DOS allows: up to 8 characters with an extension "
+                              "of up to 3 (such as MYMAP.MAP)");
+    return {};
+}
+
+bool isDosName(const QString& name) {
+    return dosNameProblem(name).isEmpty();
+}
+
+namespace {
+
+// The folder as a mount line names it.
+QString mountFolder(const QString& folder) {
+    return QDir::toNativeSeparators(folder);
+}
+
+// A DOSBox start-up line is a line of a batch file: a percent sign stands for itself doubled.
+QString startupLine(QString line) {
+    return line.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+bool checkMount(const QString& folder, QString* error) {
+    const QString problem = mountProblem(folder);
+    if (problem.isEmpty())
+        return true;
+    setError(error, unmountableFolderMessage(folder, problem));
+    return false;
+}
+
+} // namespace
+
+QString mountProblem(const QString& folder) {
+    for (const QChar c : folder) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("holds a line break, which would end DOSBox's mount line and "
+                                  "start a command of its own");
+        // DOSBox drops these from its lines (measured: all but tab, backspace, escape, which
+        // are refused alike for one plain rule).
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("holds a control character (code %1), which DOSBox drops "
+                                  "from its command lines")
+                .arg(c.unicode());
+        if (c == QLatin1Char('"'))
+            return QStringLiteral("holds a double quote, which would end the folder name on "
+                                  "DOSBox's mount line");
+    }
+    QString text = mountFolder(folder);
+    while (text.size() > 1 && text.endsWith(QDir::separator()))
+        text.chop(1);
+    const qsizetype bytes = QFile::encodeName(text).size();
+    if (bytes > kMaxMountFolder)
+        return QStringLiteral("is %1 bytes long, but DOSBox mounts folders of at most %2 bytes")
+            .arg(bytes)
+            .arg(kMaxMountFolder);
+    return {};
+}
+
+QString unmountableFolderMessage(const QString& folder, const QString& problem) {
+    return QStringLiteral("The folder %1 cannot be given to DOSBox: its name %2.\rRename the "
+                          "folder or choose another one.")
+        .arg(folder, problem);
 }
 
 namespace {
@@ -110,14 +207,12 @@ class HostPaths {
         } else {
             folder = actual.path();
             name = QFileInfo(hostPath).fileName();
-            if (!isDosName(name)) {
-                setError(error,
-                         QStringLiteral(
-                             "The file %1 cannot be handed to the DOS program: its name \"%2\" is "
-                             "too long for DOS, which only opens names of up to 8 characters "
-                             "with an extension of up to 3 (such as MYMAP.MAP).\rRename the file "
-                             "and choose it again.")
-                             .arg(hostPath, name));
+            const QString problem = dosNameProblem(name);
+            if (!problem.isEmpty()) {
+                setError(error, QStringLiteral("The file %1 cannot be handed to the DOS program: "
+                                               "its name \"%2\" %3.\rRename the file and choose "
+                                               "it again.")
+                                    .arg(hostPath, name, problem));
                 return std::nullopt;
             }
         }
@@ -137,12 +232,8 @@ class HostPaths {
         for (int i = 1; i < m_mounts.size(); ++i)
             if (canonicalFolder(m_mounts[i].folder) == canonical)
                 return m_mounts[i].drive;
-        if (folder.contains(QLatin1Char('"'))) {
-            setError(error, QStringLiteral("The folder %1 cannot be given to DOS: its name holds "
-                                           "a double quote. Rename the folder.")
-                                .arg(folder));
+        if (!checkMount(folder, error))
             return std::nullopt;
-        }
         const QChar next(m_mounts.last().drive.unicode() + 1);
         if (next > QLatin1Char('Y')) {
             setError(error, QStringLiteral("The command line names more folders than DOS has "
@@ -221,13 +312,16 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
     const std::optional<QString> program = findProgram(gameFolder, launcher.program, error);
     if (!program)
         return std::nullopt;
-    if (!isDosName(*program)) {
-        setError(error, QStringLiteral("The program %1 in %2 cannot be run by DOS: its name is "
-                                       "longer than DOS allows (8 characters and a 3-character "
-                                       "extension).")
-                            .arg(*program, gameFolder));
+    if (const QString problem = dosNameProblem(*program); !problem.isEmpty()) {
+        setError(error, QStringLiteral("The program %1 in %2 cannot be run by DOS: its name %3.")
+                            .arg(*program, gameFolder, problem));
         return std::nullopt;
     }
+    if (!checkMount(gameFolder, error))
+        return std::nullopt;
+    for (const Mount& m : fixedMounts)
+        if (!checkMount(m.folder, error))
+            return std::nullopt;
 
     HostPaths paths(gameFolder, fixedMounts);
     QString line;
@@ -250,12 +344,22 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
 
     // The game's /X switch names the script file it opens from the game folder.
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (word.startsWith(QLatin1String("/X"), Qt::CaseInsensitive) && !isDosName(word.mid(2))) {
+        if (!word.startsWith(QLatin1String("/X"), Qt::CaseInsensitive))
+            continue;
+        if (const QString problem = dosNameProblem(word.mid(2)); !problem.isEmpty()) {
             setError(error, QStringLiteral("The script file %1 cannot be opened by the game: its "
-                                           "name is longer than DOS allows (8 characters and a "
-                                           "3-character extension). A CON group's name must "
-                                           "not be longer than 4 characters.")
-                                .arg(word.mid(2)));
+                                           "name %2. A CON group's name must not be longer than "
+                                           "4 characters.")
+                                .arg(word.mid(2), problem));
+            return std::nullopt;
+        }
+    }
+    for (const QChar c : line) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            setError(error, QStringLiteral("The command line \"%1\" cannot be handed to DOS: it "
+                                           "holds a line break or another control character, "
+                                           "which would change DOSBox's start-up lines.")
+                                .arg(line));
             return std::nullopt;
         }
     }
@@ -287,7 +391,8 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
     return command;
 }
 
-QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command) {
+QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& command,
+                            bool network) {
     QStringList args = launcher.options;
     if (launcher.fullScreen)
         args << QStringLiteral("-fullscreen");
@@ -296,11 +401,22 @@ QStringList dosBoxArguments(const LauncherSettings& launcher, const DosCommand& 
     args << QStringLiteral("-noautoexec");
     for (const Mount& m : command.mounts)
         args << QStringLiteral("-c")
-             << QStringLiteral("mount %1 \"%2\"").arg(m.drive, QDir::toNativeSeparators(m.folder));
+             << startupLine(QStringLiteral("mount %1 \"%2\"").arg(m.drive, mountFolder(m.folder)));
+    if (network && !launcher.ipxHost.isEmpty()) {
+        // IPX is off unless a configuration turns it on; the running session can.
+        args << QStringLiteral("-c") << QStringLiteral("config -set \"ipx ipx=true\"");
+        args << QStringLiteral("-c")
+             << (launcher.ipxHost.compare(QLatin1String("Host"), Qt::CaseInsensitive) == 0
+                     ? QStringLiteral("ipxnet startserver %1").arg(launcher.ipxPort)
+                     : QStringLiteral("ipxnet connect %1 %2")
+                           .arg(launcher.ipxHost)
+                           .arg(launcher.ipxPort));
+    }
     args << QStringLiteral("-c") << QStringLiteral("C:");
     // A batch file started without call never returns to the next line.
     args << QStringLiteral("-c")
-         << (command.batch ? QStringLiteral("call ") : QString()) + command.program + command.tail;
+         << startupLine((command.batch ? QStringLiteral("call ") : QString()) + command.program +
+                        command.tail);
     args << QStringLiteral("-c") << QStringLiteral("exit");
     return args;
 }

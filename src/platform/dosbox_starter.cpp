@@ -23,11 +23,12 @@ QList<doslaunch::Mount> fixedMounts(const LaunchRequest& request) {
 
 } // namespace
 
-bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
-    auto fail = [error](const QString& text) {
+std::optional<DosBoxStarter::Run> DosBoxStarter::prepare(const LaunchRequest& request,
+                                                         QString* error) const {
+    auto fail = [error](const QString& text) -> std::optional<Run> {
         if (error)
             *error = text;
-        return false;
+        return std::nullopt;
     };
 
     const QString launcherPath = dosfs::resolve(request.launcherFile);
@@ -43,7 +44,7 @@ bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
             QStringLiteral("The launcher file %1 cannot be read: %2").arg(launcherPath, reason));
     const auto launcher = doslaunch::parseLauncher(*text, launcherPath, error);
     if (!launcher)
-        return false;
+        return std::nullopt;
 
     const QString dosbox =
         QFileInfo(launcher->dosbox).isAbsolute()
@@ -56,23 +57,35 @@ bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
                                    "launcher file %2.")
                         .arg(launcher->dosbox, launcherPath));
 
-    const auto command =
-        doslaunch::buildDosCommand(*launcher, request.gameFolder, request.commandLine, error,
-                                   fixedMounts(request));
+    const auto command = doslaunch::buildDosCommand(
+        *launcher, request.gameFolder, request.commandLine, error, fixedMounts(request));
     if (!command)
-        return false;
+        return std::nullopt;
+    return Run{dosbox, doslaunch::dosBoxArguments(*launcher, *command, request.network)};
+}
 
+bool DosBoxStarter::check(const LaunchRequest& request, QString* error) {
+    return prepare(request, error).has_value();
+}
+
+bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
+    const std::optional<Run> run = prepare(request, error);
+    if (!run)
+        return false;
     QProcess process;
-    process.setProgram(dosbox);
-    process.setArguments(doslaunch::dosBoxArguments(*launcher, *command));
+    process.setProgram(run->dosbox);
+    process.setArguments(run->arguments);
     process.setWorkingDirectory(dosfs::resolve(request.gameFolder));
     process.setProcessEnvironment(m_environment);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        return fail(QStringLiteral("DOSBox (%1) could not be started: %2")
-                        .arg(dosbox, process.errorString()));
+    if (!process.startDetached(&pid)) {
+        if (error)
+            *error = QStringLiteral("DOSBox (%1) could not be started: %2")
+                         .arg(run->dosbox, process.errorString());
+        return false;
+    }
     m_lastPid = pid;
     return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/program_starter.h"
 
 #include <QProcessEnvironment>
+#include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -15,11 +17,18 @@ class DosBoxStarter : public ProgramStarter {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
     bool start(const LaunchRequest& request, QString* error) override;
+    bool check(const LaunchRequest& request, QString* error) override;
 
     // The process id of the last DOSBox started (0 before any).
     qint64 lastProcessId() const { return m_lastPid; }
 
   private:
+    struct Run {
+        QString dosbox;
+        QStringList arguments;
+    };
+    std::optional<Run> prepare(const LaunchRequest& request, QString* error) const;
+
     QProcessEnvironment m_environment;
     qint64 m_lastPid = 0;
 };

@@ -17,6 +17,8 @@ struct LaunchRequest {
         QString folder;
     };
     QList<Drive> fixedDrives = {};
+    // A network game: DOSBox's IPX is set up as the launcher file says.
+    bool network = false;
 };
 
 // Starts a DOS program through a launcher file without waiting for it.
@@ -25,6 +27,9 @@ public:
     virtual ~ProgramStarter() = default;
     // False with a message for the user when the launcher cannot be started.
     virtual bool start(const LaunchRequest& request, QString* error) = 0;
+    // Whether start would start the program, with start's message when it would not; asked
+    // before a launch writes anything into the game folder.
+    virtual bool check(const LaunchRequest& request, QString* error) = 0;
 };
 
 } // namespace platform

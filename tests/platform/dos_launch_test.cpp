@@ -192,3 +192,173 @@ TEST(DosLaunch, DosBoxArgumentsOneCommandEach) {
               (QStringList{"-fullscreen", "-noautoexec", "-c", "mount C \"/games/duke 3d\"", "-c",
                            "C:", "-c", "call COMMIT.BAT ", "-c", "exit"}));
 }
+
+// The box says what is wrong with a name DOS cannot open, not just "too long".
+TEST_F(DosCommandTest, AMapNameDosCannotOpenIsRefusedForWhatIsWrongWithIt) {
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"MY MAP.MAP", "blank"},
+        {"ÄB.MAP", "\"Ä\""},
+        {"A;B.MAP", "\";\""},
+        {"A+B.MAP", "\"+\""},
+        {"LONGNAME1.MAP", "longer than"},
+        {"MAP.MAPS", "longer than"},
+        {"A.B.MAP", "more than one dot"},
+        {".MAP", "no name before"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        t.write("maps/" + name, "m");
+        EXPECT_FALSE(build("-map " + t.file("maps/" + name) + " ")) << c.name;
+        EXPECT_TRUE(error.contains(name) && error.contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << error.toStdString();
+        if (!QByteArray(c.says).contains("longer")) {
+            EXPECT_FALSE(error.contains("long")) << c.name << ": " << error.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// The drive kinds a host folder reaches DOSBox through.
+enum class DriveKind { Game, UserMap, Rts };
+
+// No argument may hold a line break, and the double quotes of each come in pairs.
+void expectSafeArguments(const QStringList& args, const std::string& what) {
+    for (const QString& a : args) {
+        EXPECT_FALSE(a.contains('\n') || a.contains('\r')) << what << ": " << a.toStdString();
+        EXPECT_EQ(a.count('"') % 2, 0) << what << ": " << a.toStdString();
+    }
+}
+
+} // namespace
+
+// Whatever its name, a host folder either reaches DOSBox as exactly that folder on one mount
+// line, or the launch is refused with a message that names the folder and what is wrong.
+TEST_F(DosCommandTest, NoFolderNameChangesADosBoxLine) {
+    struct Name {
+        const char* name;
+        const char* refusedFor; // nullptr: mounted as it is
+    };
+    const QString longName = QString(200, 'L');
+    const Name names[] = {
+        {"x\nmount E /tmp/\necho PWNED>E:\\PWNED.TXT\nrem ", "line break"},
+        {"a\rb", "line break"},
+        {"say \"hi\"", "double quote"},
+        {"a\x01"
+         "b",
+         "control character"},
+        {"a\tb", "control character"},
+        {"100%PATH%here", nullptr},
+        {"a;b & c > d | e ^f", nullptr},
+        {"back\\slash", nullptr},
+        {"Äpfel", nullptr},
+    };
+    for (const DriveKind kind : {DriveKind::Game, DriveKind::UserMap, DriveKind::Rts}) {
+        for (int n = 0; n <= int(std::size(names)); ++n) {
+            // The last case: a folder too long for DOSBox's mount (it crashes on one).
+            const bool tooLong = n == int(std::size(names));
+            const QString base = kind == DriveKind::Game      ? "g"
+                                 : kind == DriveKind::UserMap ? "m"
+                                                              : "r";
+            const QString folder =
+                tooLong ? t.makeFolder(base + QString::number(n) + "/" + longName + "/" + longName)
+                        : t.makeFolder(base + QString::number(n) + "/" +
+                                       QString::fromUtf8(names[n].name));
+            const char* refusedFor = tooLong ? "bytes" : names[n].refusedFor;
+            const std::string what = std::to_string(int(kind)) + " " + folder.toStdString();
+
+            QString gameFolder = game;
+            QString line = " /s2";
+            QList<Mount> fixed;
+            QChar drive = 'C';
+            if (kind == DriveKind::Game) {
+                t.write(folder.mid(t.path().size() + 1) + "/DUKE3D.EXE", "MZ");
+                gameFolder = folder;
+            } else if (kind == DriveKind::UserMap) {
+                t.write(folder.mid(t.path().size() + 1) + "/E1.MAP", "m");
+                line += " -map " + folder + "/E1.MAP ";
+                drive = 'D';
+            } else {
+                fixed = {{'R', folder}};
+                drive = 'R';
+            }
+            error.clear();
+            const auto c = buildDosCommand(launcher, gameFolder, line, &error, fixed);
+            if (refusedFor) {
+                EXPECT_FALSE(c) << what;
+                EXPECT_TRUE(error.contains(folder) && error.contains(refusedFor))
+                    << what << ": " << error.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(c) << what << ": " << error.toStdString();
+            const QStringList args = dosBoxArguments(launcher, *c);
+            expectSafeArguments(args, what);
+            // DOSBox reads a batch line: a percent sign stands for itself when doubled.
+            QString mounted = folder;
+            mounted.replace("%", "%%");
+            EXPECT_TRUE(args.contains(QStringLiteral("mount %1 \"%2\"").arg(drive).arg(mounted)))
+                << what << ": " << args.join(" | ").toStdString();
+        }
+    }
+}
+
+TEST_F(DosCommandTest, ACommandLineWithALineBreakIsRefused) {
+    EXPECT_FALSE(build(" /s2\r\nmount E /tmp/"));
+    EXPECT_TRUE(error.contains("line break")) << error.toStdString();
+
+    // A percent sign in a name DOS opens reaches the program as it is.
+    t.write("game/A%B.MAP", "m");
+    const auto c = build("-map " + game + "/A%B.MAP");
+    ASSERT_TRUE(c) << error.toStdString();
+    EXPECT_TRUE(dosBoxArguments(launcher, *c).contains("DUKE3D.EXE -map C:\\A%%B.MAP"));
+}
+
+// A network DukeMatch needs DOSBox's IPX: enabled, and the tunnel either hosted here or joined.
+TEST(DosLaunch, NetworkGamesSetUpDosBoxIpxAsTheLauncherSays) {
+    DosCommand c;
+    c.mounts = {{'C', "/games/duke"}};
+    c.program = "COMMIT.EXE";
+    c.tail = " ";
+    const QStringList start = {"-noautoexec", "-c", "mount C \"/games/duke\""};
+    const QStringList run = {"-c", "C:", "-c", "COMMIT.EXE ", "-c", "exit"};
+    QString error;
+
+    const auto host = parseLauncher("Program=COMMIT\nIPX=host\nIPXPort=19900\n", "h.PIF", &error);
+    ASSERT_TRUE(host) << error.toStdString();
+    EXPECT_EQ(dosBoxArguments(*host, c, true),
+              (start +
+               QStringList{"-c", "config -set \"ipx ipx=true\"", "-c", "ipxnet startserver 19900"} +
+               run));
+
+    const auto join =
+        parseLauncher("Program=COMMIT\nIPX=192.168.1.20\nIPXPort=213\n", "j.PIF", &error);
+    ASSERT_TRUE(join) << error.toStdString();
+    EXPECT_EQ(dosBoxArguments(*join, c, true),
+              (start +
+               QStringList{"-c", "config -set \"ipx ipx=true\"", "-c",
+                           "ipxnet connect 192.168.1.20 213"} +
+               run));
+
+    // Serial and modem games, and launchers without the key, stay as they were.
+    EXPECT_EQ(dosBoxArguments(*host, c, false), start + run);
+    const auto none = parseLauncher("Program=COMMIT\nIPX=\n", "n.PIF", &error);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(dosBoxArguments(*none, c, true), start + run);
+    EXPECT_EQ(parseLauncher("Program=COMMIT\nIPX=Host\nIPXPort=\n", "p.PIF", &error)->ipxPort,
+              19900)
+        << "a port anyone may open when the file names none";
+
+    for (const char* bad :
+         {"IPX=a b", "IPX=x\"y", "IPX=%PATH%", "IPXPort=0", "IPXPort=70000", "IPXPort=12ab"}) {
+        error.clear();
+        EXPECT_FALSE(parseLauncher(QByteArray("Program=COMMIT\n") + bad + "\n", "bad.PIF", &error))
+            << bad;
+        EXPECT_TRUE(error.contains("bad.PIF") &&
+                    error.contains(QString::fromLatin1(bad).section('=', 0, 0)))
+            << error.toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 #include "support/dos_stand_in.h"
 #include "support/temp_folders.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -32,6 +33,18 @@ bool running(qint64 pid) {
     return close > 0 && s.mid(close + 2, 1) != "Z";
 }
 
+// Waits for DOSBox to leave; kills it when it does not. Whether it left by itself.
+bool endedByItself(qint64 pid) {
+    QElapsedTimer clock;
+    clock.start();
+    while (running(pid) && clock.elapsed() < 30000)
+        QThread::msleep(50);
+    const bool ended = !running(pid);
+    if (!ended)
+        ::kill(pid_t(pid), SIGKILL);
+    return ended;
+}
+
 } // namespace
 
 TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
@@ -56,6 +69,10 @@ TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
         EXPECT_FALSE(starter.start({t.file("Pifs/") + c.launcher, "", t.file("game")}, &error));
         for (const QString& s : c.says)
             EXPECT_TRUE(error.contains(s)) << c.launcher << ": " << error.toStdString();
+        // The check a launch makes before it writes anything finds the same.
+        QString checked;
+        EXPECT_FALSE(starter.check({t.file("Pifs/") + c.launcher, "", t.file("game")}, &checked));
+        EXPECT_EQ(checked, error);
     }
     EXPECT_EQ(starter.lastProcessId(), 0);
 }
@@ -85,15 +102,79 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
     const qint64 pid = starter.lastProcessId();
     ASSERT_GT(pid, 0);
 
-    QElapsedTimer clock;
-    clock.start();
-    while (running(pid) && clock.elapsed() < 30000)
-        QThread::msleep(50);
-    const bool ended = !running(pid);
-    if (!ended)
-        ::kill(pid_t(pid), SIGKILL);
-    EXPECT_TRUE(ended) << "DOSBox should leave after the program through its exit line";
+    EXPECT_TRUE(endedByItself(pid))
+        << "DOSBox should leave after the program through its exit line";
 
     EXPECT_EQ(t.read("game/CMDLINE.TXT"),
               QByteArray(" /L3 /V2 /s2 /r /m /T0  /q4 -map D:\\E1L9.MAP  /XDN3DGAME.CON"));
+}
+
+// Names that DOSBox's start-up lines would otherwise read as their own (a percent sign, a
+// semicolon, an ampersand) reach DOS unchanged: the real DOSBox runs the stand-in game.
+TEST(DosBoxStarter, FolderAndFileNamesReachDosAsTheyAre) {
+    TempFolder t;
+    const QString game = "game 100%PATH% a;b&c";
+    t.write(game + "/duke3d.com", testsupport::standInGame(false));
+    t.write("maps %1 x/A%B.MAP", "map");
+    const QString conf = t.write("quiet.conf", "[sdl]\nfullscreen=false\n[mixer]\nnosound=true\n"
+                                               "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
+                                               "[speaker]\npcspeaker=false\ntandy=off\n"
+                                               "[midi]\nmpu401=none\nmididevice=none\n");
+    t.write("Pifs/spvdos.PIF",
+            QStringLiteral("Program=DUKE3D\nOptions=-conf \"%1\"\n").arg(conf).toLocal8Bit());
+
+    DosBoxStarter starter(headless());
+    QString error;
+    ASSERT_TRUE(starter.start(
+        {t.file("Pifs/spvdos.PIF"), "/s2 -map " + t.file("maps %1 x/A%B.MAP"), t.file(game)},
+        &error))
+        << error.toStdString();
+    const qint64 pid = starter.lastProcessId();
+    EXPECT_TRUE(endedByItself(pid));
+    EXPECT_EQ(t.read(game + "/CMDLINE.TXT"), QByteArray("/s2 -map D:\\A%B.MAP"));
+}
+
+// A network game through the real DOSBox: one launch hosts the IPX tunnel, a second one (the
+// other player's machine) joins it; each COMMIT stand-in records DOSBox's IPX status.
+TEST(DosBoxStarter, ANetworkGameHostsOrJoinsDosBoxsIpxTunnel) {
+    TempFolder t;
+    const QString conf = t.write("quiet.conf", "[sdl]\nfullscreen=false\n[mixer]\nnosound=true\n"
+                                               "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
+                                               "[speaker]\npcspeaker=false\ntandy=off\n"
+                                               "[midi]\nmpu401=none\nmididevice=none\n");
+    // The host stays until the test has seen the joining player connect.
+    t.write("host/COMMIT.BAT", "@echo off\r\nipxnet status > IPX.TXT\r\n:wait\r\nrescan > NUL\r\n"
+                               "if not exist DONE.TXT goto wait\r\n");
+    t.write("join/COMMIT.BAT", "@echo off\r\nipxnet status > IPX.TXT\r\n");
+    const int port = 20000 + int(QCoreApplication::applicationPid() % 20000);
+    for (const char* who : {"host", "join"})
+        t.write(QStringLiteral("Pifs/%1.PIF").arg(who),
+                QStringLiteral("Program=COMMIT\nOptions=-conf \"%1\"\nIPX=%2\nIPXPort=%3\n")
+                    .arg(conf, who == QByteArray("host") ? "Host" : "127.0.0.1")
+                    .arg(port)
+                    .toLocal8Bit());
+
+    QList<qint64> pids;
+    for (const char* who : {"host", "join"}) {
+        DosBoxStarter starter(headless());
+        platform::LaunchRequest request{t.file(QStringLiteral("Pifs/%1.PIF").arg(who)), "",
+                                        t.file(who)};
+        request.network = true;
+        QString error;
+        ASSERT_TRUE(starter.start(request, &error)) << error.toStdString();
+        pids << starter.lastProcessId();
+        QElapsedTimer clock;
+        clock.start();
+        while (!t.has(QStringLiteral("%1/IPX.TXT").arg(who)) && clock.elapsed() < 20000)
+            QThread::msleep(50);
+    }
+    t.write("host/DONE.TXT", "");
+    for (const qint64 pid : pids)
+        EXPECT_TRUE(endedByItself(pid));
+    const QByteArray host = t.read("host/IPX.TXT");
+    const QByteArray join = t.read("join/IPX.TXT");
+    EXPECT_TRUE(host.contains("Server status: ACTIVE")) << host.toStdString();
+    EXPECT_TRUE(join.contains("Client status: CONNECTED -- Server at 127.0.0.1 port " +
+                              QByteArray::number(port)))
+        << join.toStdString();
 }

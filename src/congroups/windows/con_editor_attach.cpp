@@ -88,13 +88,29 @@ void ConEditor::CEPlaytest() {
     platform::Prompts& prompts = m_program.prompts();
     const core::PathSettings& paths = m_program.core().paths;
 
+    const core::Preferform& prefs = m_program.preferform();
+    const QStringList scripts = scriptFileNames(GRPname);
+    PlayTestChoices choices;
+    choices.userMap = prefs.Check5->isChecked();
+    choices.mapPath = prefs.Text1->text();
+    choices.mapExists = core::FileExists(choices.mapPath);
+    choices.fakePlayers = prefs.Check6->isChecked();
+    choices.fakePlayersText = prefs.cmbBoxFake->currentText();
+    const QString line = playTestCommandLine(scripts[GameTab], choices);
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
+    QString error;
+    // Nothing goes into the game folder for a game that cannot start.
+    if (!launch::LauncherReady(m_program, launcher, line, &error)) {
+        prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
+        return;
+    }
+
     // The texts as they stand in the panes go into the game folder; the group's own files
     // stay as last saved. What goes in is recorded as a launch's, so the clean-up takes it out
     // and gives back the player's own files of those names.
     const launch::LaunchFiles files = launch::launchFiles(m_program);
-    const QStringList scripts = scriptFileNames(GRPname);
     for (int tab = 0; tab < 4; ++tab) {
-        QString error;
         if (!files.write(dosfs::join(paths.Duke3DPath, scripts[tab]),
                          core::textFileBytes(pane(tab)->Text()), &error)) {
             prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
@@ -109,18 +125,6 @@ void ConEditor::CEPlaytest() {
             files.copy(dosfs::join(attachments, entry), dosfs::join(paths.Duke3DPath, entry),
                        launch::copyFailureBox(m_program));
 
-    const core::Preferform& prefs = m_program.preferform();
-    PlayTestChoices choices;
-    choices.userMap = prefs.Check5->isChecked();
-    choices.mapPath = prefs.Text1->text();
-    choices.mapExists = core::FileExists(choices.mapPath);
-    choices.fakePlayers = prefs.Check6->isChecked();
-    choices.fakePlayersText = prefs.cmbBoxFake->currentText();
-    const QString line = playTestCommandLine(scripts[GameTab], choices);
-
-    const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
-    QString error;
     if (!launch::StartLauncher(m_program, launcher, line, &error))
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
 }

@@ -6,6 +6,7 @@
 #include "core/windows/settings_io.h"
 #include "core/windows/startup.h"
 #include "core/windows/ui_helpers.h"
+#include "platform/dos_launch.h"
 #include "platform/prompts.h"
 
 #include <QCheckBox>
@@ -211,6 +212,9 @@ void Preferform::Form_Activate() {
 }
 
 void Preferform::Command2_Click() {
+    for (const QLineEdit* box : {Text6, Text5, Text3})
+        if (!fitsDosBox(box, box->text()))
+            return;
     launch::LaunchState& ls = m_program.state().launch;
     ls.SPDOSVMode = Option1->isChecked();
     ls.DMDOSVMode = Option3->isChecked();
@@ -251,8 +255,19 @@ void Preferform::Command1_Click() {
 void Preferform::pickFolder(QLineEdit* box) {
     const auto folder = m_program.prompts().chooseFolder(
         QStringLiteral("Select or create the folder to hold Map files."), box->text());
-    if (folder)
+    if (folder && fitsDosBox(box, *folder))
         box->setText(*folder);
+}
+
+bool Preferform::fitsDosBox(const QLineEdit* box, const QString& folder) {
+    if (box != Text6 && box != Text5 && box != Text3)
+        return true;
+    const QString problem = platform::doslaunch::mountProblem(folder);
+    if (problem.isEmpty())
+        return true;
+    m_program.prompts().warn(QStringLiteral("Preferences"),
+                             platform::doslaunch::unmountableFolderMessage(folder, problem));
+    return false;
 }
 
 void Preferform::showEvent(QShowEvent* event) {

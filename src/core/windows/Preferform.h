@@ -92,6 +92,9 @@ class Preferform : public QDialog {
 
   private:
     void selectLaunchModes();
+    // False, with a box naming the folder, when a launch could not hand the box's folder to
+    // DOSBox (the game, map and RTS folders).
+    bool fitsDosBox(const QLineEdit* box, const QString& folder);
 
     Program& m_program;
 };

@@ -48,7 +48,9 @@ void progress(core::Program& program, int value) {
 
 } // namespace
 
-void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
+namespace {
+
+SinglePlayerChoices singlePlayerChoices(core::Program& program) {
     const LaunchPage& lp = program.mainWindow().launchPage();
     const setupfile::GameSettingsTab& gs = program.mainWindow().gameSettings();
     SinglePlayerChoices c;
@@ -64,20 +66,40 @@ void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
     c.userMap = lp.chkboxUserMap->isChecked();
     c.mapFolder = lp.FileListMAPsp[0]->Path();
     c.mapFile = lp.FileListMAPsp[0]->FileName();
+    return c;
+}
+
+DukeMatchChoices dukeMatchChoices(core::Program& program) {
+    const LaunchPage& lp = program.mainWindow().launchPage();
+    DukeMatchChoices c;
+    c.userMap = lp.Check5->isChecked();
+    c.mapFolder = lp.FileListMAPdm->Path();
+    c.mapFile = lp.FileListMAPdm->FileName();
+    return c;
+}
+
+} // namespace
+
+void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
+    const SinglePlayerChoices c = singlePlayerChoices(program);
     line = singlePlayerCommandLine(c);
     if (usesUserMap(c))
         copyUserMapFiles(program, c.mapFolder, c.mapFile);
 }
 
 void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
-    const LaunchPage& lp = program.mainWindow().launchPage();
-    DukeMatchChoices c;
-    c.userMap = lp.Check5->isChecked();
-    c.mapFolder = lp.FileListMAPdm->Path();
-    c.mapFile = lp.FileListMAPdm->FileName();
+    const DukeMatchChoices c = dukeMatchChoices(program);
     line = dukeMatchCommandLine(c);
     if (usesUserMap(c))
         copyUserMapFiles(program, c.mapFolder, c.mapFile);
+}
+
+QString SinglePlayerSwitches(core::Program& program) {
+    return singlePlayerCommandLine(singlePlayerChoices(program));
+}
+
+QString DukeMatchSwitches(core::Program& program) {
+    return dukeMatchCommandLine(dukeMatchChoices(program));
 }
 
 bool GameTextsRead(core::Program& program, bool commitDat, QString* error) {
@@ -144,43 +166,61 @@ void InstallConGroupDM(core::Program& program, QString& line) {
 
 namespace {
 
-// The drive R: for an RTS name on it in DUKE3D.CFG: the folder it stands for, or a box
-// saying why the game will not find the file.
-void mountRtsDrive(core::Program& program, platform::LaunchRequest& request) {
-    const RtsDrive rts = rtsDriveFor(program.core().buffers.DukeCFGBuffer.text(),
-                                     program.state().launch.rtsDriveFolder);
-    if (!rts.folder.isEmpty())
-        request.fixedDrives.append({QChar(platform::doslaunch::kRtsDrive), rts.folder});
-    else if (!rts.problem.isEmpty())
-        program.prompts().warn(QStringLiteral("RTS File Not Found"), rts.problem);
+// What the starter is asked for: launcher on line in the game folder, with the RTS drive and,
+// for a network DukeMatch, DOSBox's IPX. Empty, with the reason, when the RTS file's name does
+// not fit DOS; warnRts shows the box for an RTS file the game will not find.
+std::optional<platform::LaunchRequest> launchRequest(core::Program& program,
+                                                     const QString& launcher, const QString& line,
+                                                     bool warnRts, QString* error) {
+    const core::CoreState& c = program.core();
+    platform::LaunchRequest request{dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
+    const auto is = [&launcher](LaunchKind kind) {
+        return launcher.compare(PifLauncher(kind, true), Qt::CaseInsensitive) == 0 ||
+               launcher.compare(PifLauncher(kind, false), Qt::CaseInsensitive) == 0;
+    };
+    // The map editor reads no RTS file.
+    const bool game = !is(LaunchKind::Build);
+    // An RTS file chosen now must have a name DOS can open.
+    const QString rts = program.state().launch.rtsFile;
+    const QString rtsProblem =
+        rts.isEmpty() ? QString() : platform::doslaunch::dosNameProblem(QFileInfo(rts).fileName());
+    if (game && !rtsProblem.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The RTS file %1 cannot be opened by the game: its name %2. "
+                                    "Rename the file and choose it again.")
+                         .arg(rts, rtsProblem);
+        return std::nullopt;
+    }
+    // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own,
+    // whichever launch wrote the name.
+    if (game) {
+        const RtsDrive drive =
+            rtsDriveFor(c.buffers.DukeCFGBuffer.text(), program.state().launch.rtsDriveFolder);
+        if (!drive.folder.isEmpty())
+            request.fixedDrives.append({QChar(platform::doslaunch::kRtsDrive), drive.folder});
+        else if (warnRts && !drive.problem.isEmpty())
+            program.prompts().warn(QStringLiteral("RTS File Not Found"), drive.problem);
+    }
+    request.network =
+        is(LaunchKind::DukeMatch) && isNetworkConnection(c.buffers.commitdatbuffer.text());
+    return request;
 }
 
 } // namespace
 
+bool LauncherReady(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error) {
+    const auto request = launchRequest(program, launcher, line, false, error);
+    return request && program.starter().check(*request, error);
+}
+
 bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
                    QString* error) {
-    const core::CoreState& c = program.core();
-    platform::LaunchRequest request{dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
-    // The map editor reads no RTS file.
-    const bool game =
-        launcher.compare(PifLauncher(LaunchKind::Build, true), Qt::CaseInsensitive) != 0 &&
-        launcher.compare(PifLauncher(LaunchKind::Build, false), Qt::CaseInsensitive) != 0;
-    // An RTS file chosen now must have a name DOS can open.
-    const QString rts = program.state().launch.rtsFile;
-    if (game && !rts.isEmpty() && !platform::doslaunch::isDosName(QFileInfo(rts).fileName())) {
-        if (error)
-            *error = QStringLiteral("The RTS file %1 cannot be opened by the game: its name is "
-                                    "longer than DOS allows (8 characters and a 3-character "
-                                    "extension). Rename the file and choose it again.")
-                         .arg(rts);
+    const auto request = launchRequest(program, launcher, line, true, error);
+    if (!request)
         return false;
-    }
-    // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own,
-    // whichever launch wrote the name.
-    if (game)
-        mountRtsDrive(program, request);
-    QDir::setCurrent(dosfs::resolve(c.paths.Duke3DPath));
-    return program.starter().start(request, error);
+    QDir::setCurrent(dosfs::resolve(program.core().paths.Duke3DPath));
+    return program.starter().start(*request, error);
 }
 
 } // namespace launch

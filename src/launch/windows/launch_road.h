@@ -19,6 +19,9 @@ CheckedCopy launchCopy(core::Program& program);
 // copied into the game folder.
 void BuildSinglePlayerCommandLine(core::Program& program, QString& line);
 void BuildDukeMatchCommandLine(core::Program& program, QString& line);
+// The same switches, copying nothing: what a launch will hand the game, for checking first.
+QString SinglePlayerSwitches(core::Program& program);
+QString DukeMatchSwitches(core::Program& program);
 
 // A user map's own music (as dethtoll.mid, when the game settings allow) and its tile files
 // into the game folder, as every launch on a user map does.
@@ -41,6 +44,12 @@ bool WriteModifiedConFiles(core::Program& program, QString* error);
 // switch to line. Sets ConFilesReady.
 void InstallConGroupSP(core::Program& program, QString& line);
 void InstallConGroupDM(core::Program& program, QString& line);
+
+// Whether the launcher can start its program on line (the launcher file, DOSBox, every folder
+// fit for DOSBox's mount lines); asked before a launch copies or writes anything. False with a
+// message for the user when not.
+bool LauncherReady(core::Program& program, const QString& launcher, const QString& line,
+                   QString* error);
 
 // Starts a launcher of the Pifs folder with the game folder current; false with a message for
 // the user when it cannot be started.

@@ -77,6 +77,12 @@ void runcommit::installLevelMaps() {
     });
 }
 
+bool runcommit::launcherReady(QString* error) {
+    return LauncherReady(m_program,
+                         PifLauncher(LaunchKind::DukeMatch, m_program.state().launch.DMDOSVMode),
+                         DukeMatchSwitches(m_program), error);
+}
+
 bool runcommit::plainPath(QString& line, QString* error) {
     LaunchState& launch = m_program.state().launch;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
@@ -85,7 +91,7 @@ bool runcommit::plainPath(QString& line, QString* error) {
     ProgressBar1->setValue(25);
     NetworkToCommit(m_program);
     ProgressBar1->setValue(45);
-    if (!WriteDukeCfgStep(m_program, error))
+    if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
         return false;
     ProgressBar1->setValue(65);
     beginCopies();
@@ -115,7 +121,7 @@ bool runcommit::settingsPath(QString& line, QString* error) {
     ProgressBar1->setValue(20);
     NetworkToCommit(m_program);
     ProgressBar1->setValue(30);
-    if (!WriteDukeCfgStep(m_program, error))
+    if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
         return false;
     ProgressBar1->setValue(45);
     if (!WriteCommitDat(m_program, error))

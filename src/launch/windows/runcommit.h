@@ -21,6 +21,8 @@ class runcommit : public RunWindow {
     void removeInstalledFiles() override;
 
   private:
+    // Whether the DukeMatch launcher can start, before anything is written.
+    bool launcherReady(QString* error);
     bool plainPath(QString& line, QString* error);
     bool settingsPath(QString& line, QString* error);
     void installLevelMaps();

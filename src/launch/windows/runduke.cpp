@@ -57,11 +57,9 @@ void runduke::Form_Activate() {
             plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings, &error);
     platform::setWaitCursor(false);
     if (ready) {
-        const LaunchKind kind =
-            plain ? LaunchKind::SinglePlayerPlain : LaunchKind::SinglePlayerWithSettings;
         if (!launch.SPDOSVMode)
             Label1->setText(QStringLiteral("Shutting Down GUI and Launching Duke3D"));
-        ready = StartLauncher(m_program, PifLauncher(kind, launch.SPDOSVMode), line, &error);
+        ready = StartLauncher(m_program, launcherName(), line, &error);
     }
     m_preparing = false;
     if (!ready) {
@@ -72,12 +70,20 @@ void runduke::Form_Activate() {
         showFinished(); // the program does not wait for the game
 }
 
+QString runduke::launcherName() const {
+    const LaunchState& launch = m_program.state().launch;
+    return PifLauncher(launch.SPPlainLaunch ? LaunchKind::SinglePlayerPlain
+                                            : LaunchKind::SinglePlayerWithSettings,
+                       launch.SPDOSVMode);
+}
+
 bool runduke::plainPath(QString& line, QString* error) {
     LaunchState& launch = m_program.state().launch;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     clearStepFlags(launch.flags, RunPath::SinglePlayerPlain);
     setupfile::ControlsToCfg(m_program, true);
-    if (!WriteDukeCfgStep(m_program, error))
+    if (!LauncherReady(m_program, launcherName(), SinglePlayerSwitches(m_program), error) ||
+        !WriteDukeCfgStep(m_program, error))
         return false;
     beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
@@ -106,6 +112,8 @@ bool runduke::settingsPath(QString& line, QString* error) {
         yieldToEventLoop();
     clearStepFlags(launch.flags, RunPath::SinglePlayerWithSettings);
     setupfile::ControlsToCfg(m_program, true);
+    if (!LauncherReady(m_program, launcherName(), SinglePlayerSwitches(m_program), error))
+        return false;
     beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
     line += kWorkingConSwitch;

@@ -26,6 +26,8 @@ class runduke : public RunWindow {
     void removeInstalledFiles() override;
 
   private:
+    // The single-player launcher of this launch kind and mode.
+    QString launcherName() const;
     bool plainPath(QString& line, QString* error);
     bool settingsPath(QString& line, QString* error);
 };

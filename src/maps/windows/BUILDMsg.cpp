@@ -84,14 +84,20 @@ void BUILDMsg::Form_Activate() {
     destinationfile = platform::dosfs::join(destinationpath, filename);
 
     platform::Prompts& prompts = m_program.prompts();
-    // The editor runs under DOS, which opens no longer name; nothing is copied for it then.
-    if (!platform::doslaunch::isDosName(filename)) {
-        prompts.warn(kCaption,
-                     QStringLiteral("BUILD cannot open the map \"%1\": DOS only opens names of "
-                                    "up to 8 characters with an extension of up to 3 (such "
-                                    "as MYMAP.MAP).\rRename the map or choose a shorter "
-                                    "name.")
-                         .arg(filename));
+    // The editor runs under DOS; nothing is copied for it when its name or the launcher
+    // would stop it.
+    const QString launcher =
+        launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
+    QString error;
+    if (const QString problem = platform::doslaunch::dosNameProblem(filename); !problem.isEmpty()) {
+        prompts.warn(kCaption, QStringLiteral("BUILD cannot open the map \"%1\": its name %2.\r"
+                                              "Rename the map or choose another name.")
+                                   .arg(filename, problem));
+        hide();
+        return;
+    }
+    if (!launch::LauncherReady(m_program, launcher, filename, &error)) {
+        prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         hide();
         return;
     }
@@ -109,9 +115,6 @@ void BUILDMsg::Form_Activate() {
     };
     PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy);
 
-    QString error;
-    const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
     if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.

@@ -316,7 +316,8 @@ void MapsPage::Command11_Click() {
     m_program.state().launch.flags.CfgWritten = false;
     setupfile::ControlsToCfg(m_program, false);
     QString error;
-    if (!launch::WriteDukeCfgStep(m_program, &error)) {
+    if (!QuickLaunchReady(m_program, FileListMap, &error) ||
+        !launch::WriteDukeCfgStep(m_program, &error)) {
         m_program.prompts().warn(QStringLiteral("Quick Launch"),
                                  error + QStringLiteral("\rThe game was not started."));
         return;

@@ -67,17 +67,28 @@ void EditMap(core::Program& program, const platform::FileListBox* list) {
         program.mainWindow().mapsPage().launchMapEditor(dosfs::join(list->Path(), name));
 }
 
+bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list, QString* error) {
+    const QString name = list->FileName();
+    return name.isEmpty() ||
+           launch::LauncherReady(
+               program,
+               launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch),
+               mapCommandLine(list->Path(), name), error);
+}
+
 bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (name.isEmpty())
         return false;
     const QString folder = list->Path();
-    launch::CopyUserMapFiles(program, folder, name);
     QString error;
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch);
-    if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
-        return true;
+    if (QuickLaunchReady(program, list, &error)) {
+        launch::CopyUserMapFiles(program, folder, name);
+        if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
+            return true;
+    }
     program.prompts().warn(QStringLiteral("Quick Launch"),
                            error + QStringLiteral("\rThe game was not started."));
     return false;

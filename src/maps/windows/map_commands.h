@@ -26,6 +26,9 @@ void EditMap(core::Program& program, const platform::FileListBox* list);
 // "Quick Launch": the map's music and tiles into the game folder, then the game on the map
 // (the launcher of the quick launches). False when nothing was started.
 bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list);
+// Whether the quick launch of the list's map can start (true with no map chosen); asked
+// before anything is written for it. False with a message for the user.
+bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list, QString* error);
 // "View Text Info": the map's description in the viewer window.
 void ViewMapText(core::Program& program, const platform::FileListBox* list);
 // "Play Midi File": the map's music in the music player.

@@ -206,3 +206,34 @@ TEST(Preferences, CancelAfterSelectMapRestoresTheMapAndShowingAgainRefillsTheFol
         << "an unconfirmed folder is gone when the window is shown again";
     EXPECT_NE(s.pref.Text3->text(), "/picked/rts");
 }
+
+// A game, map or RTS folder whose name would change DOSBox's start-up lines is refused at
+// once, whether picked or typed; the session and CON folders never reach DOSBox.
+TEST(Preferences, FoldersDosBoxCannotMountAreRefusedWhenChosen) {
+    Shown s;
+    s.openTab(2);
+    const QString evil = "/tmp/x\nmount E /tmp/\necho PWNED>E:\\PWNED.TXT\nrem /game";
+    for (auto [button, box] :
+         {std::pair{s.pref.Command7, s.pref.Text6}, std::pair{s.pref.Command4, s.pref.Text5},
+          std::pair{s.pref.Command5, s.pref.Text3}}) {
+        const QString before = box->text();
+        s.f.prompts.expectFolder(evil).expectMessage("Preferences");
+        s.click(button);
+        EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+        const QString said = s.f.prompts.shown().last().text;
+        EXPECT_TRUE(said.contains(evil) && said.contains("line break")) << said.toStdString();
+    }
+    s.f.prompts.expectFolder(QString("/picked/a\"quote"));
+    s.click(s.pref.Command6);
+    EXPECT_EQ(s.pref.Text4->text(), "/picked/a\"quote");
+
+    // Typed: OK keeps the window open and stores nothing.
+    s.pref.Text3->setText("/rts/say \"hi\"");
+    s.pref.Text5->setText("/picked/maps");
+    s.f.prompts.expectMessage("Preferences");
+    s.click(s.pref.Command2);
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains("double quote"));
+    EXPECT_TRUE(s.pref.isVisible());
+    EXPECT_EQ(s.f.program().core().paths.MapPath, s.f.mapFolder());
+    EXPECT_TRUE(s.f.prompts.allAnswered());
+}

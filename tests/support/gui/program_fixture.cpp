@@ -17,6 +17,10 @@ bool RecordingStarter::start(const platform::LaunchRequest& request, QString* er
     return succeed;
 }
 
+bool RecordingStarter::check(const platform::LaunchRequest& request, QString* error) {
+    return !checker || checker(request, error);
+}
+
 static void copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);

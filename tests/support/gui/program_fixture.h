@@ -9,6 +9,7 @@
 #include "support/temp_folders.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -17,6 +18,9 @@ namespace testsupport {
 class RecordingStarter : public platform::ProgramStarter {
 public:
     bool start(const platform::LaunchRequest& request, QString* error) override;
+    // Asks checker when set (a real starter's check, say); otherwise every launcher may start.
+    bool check(const platform::LaunchRequest& request, QString* error) override;
+    std::function<bool(const platform::LaunchRequest&, QString*)> checker;
     QList<platform::LaunchRequest> requests;
     bool succeed = true;
     QString failure = QStringLiteral("The launcher could not be started.");

@@ -33,15 +33,8 @@ QStringList originalConfigurationNames() {
             QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts")};
 }
 
-int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QStringList& keep) {
-    if (keep.isEmpty())
-        return dosfs::removeMatching(gameFolder, pattern);
-    int removed = 0;
-    for (const QString& name : dosfs::list(gameFolder, pattern, dosfs::Entries::Files))
-        if (!keep.contains(name, Qt::CaseInsensitive) &&
-            dosfs::removeFile(dosfs::join(gameFolder, name)))
-            ++removed;
-    return removed;
+int deleteGameFiles(const QString& gameFolder, const QString& pattern) {
+    return dosfs::removeMatching(gameFolder, pattern);
 }
 
 namespace {

@@ -31,10 +31,9 @@ QStringList cleanupRestoreNames();
 // The files "Restore Original Configuration" puts back: the four above and Duke3d.cfg.
 QStringList originalConfigurationNames();
 
-// Deletes every file of the game folder matching pattern, sparing the names in `keep`
-// (ignoring letter case). Failures, no match included, are silent. Returns how many went.
-int deleteGameFiles(const QString& gameFolder, const QString& pattern,
-                    const QStringList& keep = {});
+// Deletes every file of the game folder matching pattern (ignoring letter case). Failures, no
+// match included, are silent. Returns how many went.
+int deleteGameFiles(const QString& gameFolder, const QString& pattern);
 
 // Copies each name from backFolder into the game folder, replacing the file there.
 // Only what Back holds is copied: a name Back lacks is reported once to missingFile (with

@@ -1,6 +1,9 @@
 #include "congroups/attachments.h"
 
+#include "core/con_words.h"
 #include "core/text_lines.h"
+
+#include <QRegularExpression>
 
 namespace congroups {
 
@@ -348,7 +351,14 @@ const std::vector<MusicSlot>& musicSlots() {
         std::vector<MusicSlot> list{{QStringLiteral("None"), QString()}};
         for (const char* item : items) {
             const QString text = QLatin1String(item);
-            list.push_back({text, text.mid(text.indexOf(QStringLiteral("- ")) + 2)});
+            MusicSlot slot{text, text.mid(text.indexOf(QStringLiteral("- ")) + 2)};
+            // "E1L10 - ...": episode 1, level 10.
+            static const QRegularExpression levelLabel(QStringLiteral("^E(\\d+)L(\\d+)"));
+            if (const QRegularExpressionMatch m = levelLabel.match(text); m.hasMatch()) {
+                slot.episode = m.captured(1).toInt();
+                slot.level = m.captured(2).toInt();
+            }
+            list.push_back(slot);
         }
         return list;
     }();
@@ -373,6 +383,33 @@ bool replaceWordStartingWith(QString& text, const QString& start, const QString&
         return false;
     text.replace(word->start, word->length, with);
     return true;
+}
+
+std::optional<TextRange> musicSlotEntry(const QString& text, int slot) {
+    if (slot < 0 || slot >= int(musicSlots().size()) || musicSlots()[slot].music.isEmpty())
+        return std::nullopt;
+    const MusicSlot& wanted = musicSlots()[slot];
+    const QList<core::ConWord> words = core::conWords(text);
+    std::optional<TextRange> found;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].in(text).compare(u"music", Qt::CaseInsensitive) != 0)
+            continue;
+        const int episode = words[i + 1].in(text).toInt();
+        // The list's entries: the file names after the episode's number.
+        int place = 0;
+        for (qsizetype k = i + 2; k < words.size() && words[k].in(text).contains(u'.'); ++k) {
+            ++place;
+            const TextRange entry{words[k].start, words[k].end - words[k].start};
+            if (wanted.level > 0) {
+                // A later list of the episode overrides an earlier one, as in the game.
+                if (episode == wanted.episode && place == wanted.level)
+                    found = entry;
+            } else if (words[k].in(text).compare(wanted.music, Qt::CaseInsensitive) == 0) {
+                return entry;
+            }
+        }
+    }
+    return found;
 }
 
 void ReplaceDefsLine(core::TextBuffer& buffer, const QString& key, const QString& line) {

@@ -16,8 +16,10 @@ QStringList soundNames();
 
 // A slot of the game's music list and the music file name the game's user script gives it.
 struct MusicSlot {
-    QString item;  // the list's text, e.g. "E1L1  - stalker.mid"
-    QString music; // the name after "- "; empty for "None"
+    QString item;    // the list's text, e.g. "E1L1  - stalker.mid"
+    QString music;   // the name after "- "; empty for "None"
+    int episode = 0; // a level's place in the music lists; 0 for the others
+    int level = 0;
 };
 // "None", the start and ending music, then the levels of episodes 1 to 3.
 const std::vector<MusicSlot>& musicSlots();
@@ -32,6 +34,12 @@ struct TextRange {
 std::optional<TextRange> wordStartingWith(const QString& text, const QString& start);
 // Replaces that word by with; false, text unchanged, when there is none.
 bool replaceWordStartingWith(QString& text, const QString& start, const QString& with);
+
+// Where a music slot's entry stands in a user script: a level's entry is the one at the
+// level's place in its episode's music list ("music 1 a.mid b.mid ..."), however often the
+// list names the tune; the start and ending music are found by name among the lists' entries.
+// Comments are skipped as the game skips them. Nothing for "None" or a slot the lists lack.
+std::optional<TextRange> musicSlotEntry(const QString& text, int slot);
 
 // Key-line replace on the working definitions text: from the first occurrence of key (any
 // letter case) up to, not including, the end of its line, the text becomes line. A key that

@@ -66,7 +66,8 @@ const std::vector<SectionJump>& userJumps() {
         {"enemystrengths", "&Enemy Strengths", "Enemy strengths (hit points)."},
         {"popupinventor", "&Inventory", "inventory amounts"},
         {"quotes", "&Quotes", "Maximum quote size is 64 characters"},
-        {"popupLevelDefs", "&Level Defs", "Level file names cannot excede 13 characters"},
+        // Versions of the game give the names different lengths.
+        {"popupLevelDefs", "&Level Defs", "Level file names cannot excede"},
         {"musicdefs", "&Muisic Defs", "Music will not play if the .MID "},
     };
     return jumps;

@@ -32,7 +32,17 @@ QStringList scriptFileNames(const QString& group) {
 }
 
 QString newGroupName(const QString& answer) {
-    return answer.left(4).toUpper();
+    return answer.toUpper();
+}
+
+QString newGroupNameProblem(const QString& name) {
+    if (name.size() > kNewGroupNameLength)
+        return QStringLiteral("%1 has %2 characters; a new CON Group's name has at most %3, so "
+                              "that its file names (%1GAME.CON) fit the game's DOS file names.")
+            .arg(name)
+            .arg(name.size())
+            .arg(kNewGroupNameLength);
+    return groupNameProblem(name);
 }
 
 QString groupNameProblem(const QString& name) {
@@ -100,7 +110,8 @@ QString groupGameText(const QString& templateText, const QString& group) {
 
 bool folderHoldsGroup(const QString& folder, const QString& group) {
     for (int file = 0; file < kGroupFileCount; ++file)
-        if (platform::dosfs::isFile(platform::dosfs::join(folder, groupFileName(group, GroupFile(file)))))
+        if (platform::dosfs::isFile(
+                platform::dosfs::join(folder, groupFileName(group, GroupFile(file)))))
             return true;
     return false;
 }

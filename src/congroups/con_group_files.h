@@ -24,8 +24,13 @@ QStringList scriptFileNames(const QString& group);
 // Whether the folder holds any of the group's five files.
 bool folderHoldsGroup(const QString& folder, const QString& group);
 
-// The name a typed answer gives a new group: its first four characters in upper case.
+// The name a typed answer gives a new group: the answer in upper case.
 QString newGroupName(const QString& answer);
+// The most characters a new group's name has: its file names (N & "GAME.CON") stay within
+// the eight characters a DOS file name has before its dot.
+inline constexpr int kNewGroupNameLength = 4;
+// Empty when name can name a new group; otherwise why not (too long, or see groupNameProblem).
+QString newGroupNameProblem(const QString& name);
 // Empty when the name can be used for files the game opens; otherwise why not. Only the
 // characters DOS allows in a file name are taken (no blanks, dots or path separators), and no
 // "%", which the exported batch file would expand.
@@ -44,6 +49,5 @@ QString newDescriptionText();
 // group's own files, and the include of the group's extra script is appended, on a line of
 // its own.
 QString groupGameText(const QString& templateText, const QString& group);
-
 
 } // namespace congroups

@@ -11,13 +11,22 @@ qsizetype lineEnd(QStringView text, qsizetype from) {
 }
 
 QString lineBreakOf(QStringView text) {
-    const qsizetype end = lineEnd(text, 0);
-    if (end == text.size())
+    qsizetype crLf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++lf;
+        } else if (text[i] == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++crLf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (crLf >= lf && crLf >= cr)
         return QStringLiteral("\r\n");
-    if (text[end] == u'\n')
-        return QStringLiteral("\n");
-    return end + 1 < text.size() && text[end + 1] == u'\n' ? QStringLiteral("\r\n")
-                                                            : QStringLiteral("\r");
+    return lf >= cr ? QStringLiteral("\n") : QStringLiteral("\r");
 }
 
 bool holdsJoinedSettings(QStringView text) {

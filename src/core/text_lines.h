@@ -11,7 +11,8 @@ namespace core {
 // Position of the first CR or LF at or after from; the text's length when none follows.
 qsizetype lineEnd(QStringView text, qsizetype from);
 
-// The line break a text uses: the first CR LF, LF or CR in it; CR LF when it has none.
+// The line break a text uses: the one most of its lines end with (a line ends at CR or LF,
+// CR LF counting as one break); CR LF when it has none or ties with another, then LF.
 QString lineBreakOf(QStringView text);
 
 // Whether a line of text holds more than one "name = value" setting (a second "=" outside

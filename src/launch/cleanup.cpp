@@ -30,7 +30,7 @@ QStringList cleanupRestoreNames() {
 
 QStringList originalConfigurationNames() {
     return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
-            QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts")};
+            QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts"), QStringLiteral("commit.dat")};
 }
 
 int deleteGameFiles(const QString& gameFolder, const QString& pattern) {

@@ -28,7 +28,8 @@ QStringList workingConFileNames();
 
 // The files the clean-up puts back from Back: user.con, defs.con, game.con, Duke.rts.
 QStringList cleanupRestoreNames();
-// The files "Restore Original Configuration" puts back: the four above and Duke3d.cfg.
+// The files "Restore Original Configuration" puts back: the four above, Duke3d.cfg and
+// commit.dat (a launch rewrites its connection lines).
 QStringList originalConfigurationNames();
 
 // Deletes every file of the game folder matching pattern (ignoring letter case). Failures, no

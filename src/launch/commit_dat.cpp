@@ -5,6 +5,7 @@
 #include "setupfile/cfg_text.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace launch {
 
@@ -29,24 +30,94 @@ QString quoted(const QString& text) {
 
 } // namespace
 
-void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
+const QStringList& uartAddresses() {
+    static const QStringList addresses{QStringLiteral("~"), QStringLiteral("x02F8"),
+                                       QStringLiteral("xO2E8"), QStringLiteral("x03F8"),
+                                       QStringLiteral("x03E8")};
+    return addresses;
+}
+
+namespace {
+
+bool isSocketNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    const QString t = trimBlanks(text);
+    return digits.match(t).hasMatch() && t.toInt() >= 1 && t.toInt() <= 65535;
+}
+
+bool isUartAddress(const QString& text) {
+    static const QRegularExpression hex(QStringLiteral("^(0?x)?[0-9a-f]{1,4}$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QString t = trimBlanks(text);
+    return uartAddresses().contains(t) || hex.match(t).hasMatch();
+}
+
+// What goes between the double quotes of its line.
+bool isQuotable(const QString& text) {
+    for (QChar c : text)
+        if (c == u'"' || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QString fieldError(const char* field, const QString& value, const char* takes) {
+    return QStringLiteral("The connection setting \"%1\" holds \"%2\", which COMMIT cannot "
+                          "read: it takes %3. Correct it in \"Setup Networking\".")
+        .arg(QLatin1String(field), value, QLatin1String(takes));
+}
+
+} // namespace
+
+std::optional<QString> connectionError(const ConnectionChoices& c) {
+    using Kind = ConnectionChoices::Kind;
+    const char* kAddressTakes = "\"~\" or a hexadecimal address such as x03F8";
+    const char* kQuotedTakes = "text without a double quote (\")";
+    switch (c.kind) {
+    case Kind::None:
+        break;
+    case Kind::Network:
+        if (!isSocketNumber(c.socketNumber))
+            return fieldError("Network Connection: Socket Number", c.socketNumber,
+                              "a decimal number from 1 to 65535");
+        break;
+    case Kind::Serial:
+        if (!isUartAddress(c.serialAddress))
+            return fieldError("Serial Connection: Address HEX", c.serialAddress, kAddressTakes);
+        break;
+    case Kind::Modem:
+        if (!isUartAddress(c.modemAddress))
+            return fieldError("Modem Setup: Address HEX", c.modemAddress, kAddressTakes);
+        if (!isQuotable(c.modemInit))
+            return fieldError("Modem Setup: Init String", c.modemInit, kQuotedTakes);
+        if (!isQuotable(c.modemHangup))
+            return fieldError("Modem Setup: Hang Up String", c.modemHangup, kQuotedTakes);
+        if (!isQuotable(c.modemPhone))
+            return fieldError("Modem: Phone Number", c.modemPhone, kQuotedTakes);
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
+    if (auto error = connectionError(c))
+        return error;
     using Kind = ConnectionChoices::Kind;
     switch (c.kind) {
     case Kind::None:
-        return;
+        return std::nullopt;
     case Kind::Network:
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("3"));
         put(buffer, QStringLiteral("NUMPLAYERS"), trimBlanks(c.numPlayers));
         put(buffer, QStringLiteral("VECTOR"), trimBlanks(c.vector));
         put(buffer, QStringLiteral("SOCKETNUMBER"), trimBlanks(c.socketNumber));
-        return;
+        return std::nullopt;
     case Kind::Serial:
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("1"));
         put(buffer, QStringLiteral("COMPORT"), QString::number(c.serialComIndex + 1));
         put(buffer, QStringLiteral("PORTSPEED"), trimBlanks(c.serialSpeed));
         put(buffer, QStringLiteral("IRQNUMBER"), trimBlanks(c.serialIrq));
         put(buffer, QStringLiteral("UARTADDRESS"), trimBlanks(c.serialAddress));
-        return;
+        return std::nullopt;
     case Kind::Modem:
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("2"));
         put(buffer, QStringLiteral("COMPORT"), QString::number(c.modemComIndex + 1));
@@ -69,8 +140,9 @@ void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& c) {
             put(buffer, QStringLiteral("CONNECTTYPE"), QStringLiteral("2"));
             break;
         }
-        return;
+        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool isNetworkConnection(const QString& commitText) {

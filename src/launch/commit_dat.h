@@ -3,6 +3,8 @@
 #include "core/text_buffer.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace launch {
 
@@ -37,12 +39,24 @@ struct ConnectionChoices {
     DialMode dialMode = DialMode::None;
 };
 
+// The address lists of the serial and modem tabs. The third address has the letter O for
+// a zero; it goes into COMMIT.DAT as listed.
+const QStringList& uartAddresses();
+
+// The first field of the chosen connection kind that COMMIT could not read, as a message
+// naming the field and its value: a socket number outside 1..65535 or not decimal, an
+// address that is neither "~", listed nor hexadecimal, a quoted string holding a double
+// quote or a control character. nullopt when every field is readable.
+std::optional<QString> connectionError(const ConnectionChoices& choices);
+
 // Replaces, from the first occurrence of key (any letter case, anywhere in a line) up to
 // the end of that line, with line. A key that does not occur leaves the text unchanged.
 void ReplaceCommitLine(core::TextBuffer& buffer, const QString& key, const QString& line);
 
-// Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes nothing.
-void NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
+// Writes the chosen connection's key lines into the COMMIT.DAT text; no kind chosen writes
+// nothing. A field COMMIT could not read writes nothing at all and gives connectionError's
+// message.
+std::optional<QString> NetworkToCommit(core::TextBuffer& buffer, const ConnectionChoices& choices);
 
 // Whether the COMMIT.DAT text chooses a network connection (COMMTYPE = 3).
 bool isNetworkConnection(const QString& commitText);

@@ -10,18 +10,24 @@ namespace params {
 // The define line of a parameter: its trimmed name, three blanks, the value in decimal.
 QString defineLine(const DatPresetRecord& record);
 
-// Rewrites the define lines of key: a line whose first word is "define" and whose second
-// word is key, whole and in any letter case (blanks or tabs around the words). From the key
-// to the line end the line becomes `line`; what stood before the key and the line end stay.
-// A block comment opened after the old value and not closed on that line is kept, so the
-// script's comments stay balanced. Any other line, and a longer name that merely contains
-// the key, is left alone; so is the text for a key that has no define line or is empty.
+// Rewrites the define line of key that the game reads: the first "define" outside comments
+// that starts its line's code and names key, whole and in any letter case. Its key and value
+// become `line`; what stood before the key and after the value (a comment, a comment's
+// closer) and the line end stay. Defines parked inside comments, later defines of the key and
+// longer names that merely contain it are left alone; so is the text for a key that has no
+// such define line or is empty.
 void ReplaceUserLine(QString& text, const QString& key, const QString& line);
 
-// Writes the define line of every counted record of the files from plyr1.dat to misc4.dat
-// into text, in the preset order (misc5.dat is never written). progress, when given, gets
-// 55, 60, 65, 70 and 80 at the points where the run window's bar moves.
+// Writes the value of every counted record of the files from plyr1.dat to misc4.dat into
+// text, in the preset order (misc5.dat is never written); a define line that already holds
+// the record's value stays as it is. progress, when given, gets 55, 60, 65, 70 and 80 at the
+// points where the run window's bar moves.
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,
                           const std::function<void(int)>& progress = {});
+
+// The values the script gives the records that writeParameterValues writes: each record whose
+// define line the game reads holds a whole number within the value's range takes it; the
+// others keep theirs.
+void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables);
 
 } // namespace params

@@ -147,12 +147,22 @@ void writeLine(QString& text, const char* name, const QString& value) {
     replaceCfgLine(text, key, key + QLatin1Char(' ') + value);
 }
 
-// The same, unless the line is kept.
-void writeUnlessKept(QString& text, const KeptCardLines& kept, CardLine line, const char* name,
-                     const QString& value) {
-    if (!kept.count(line))
+// A line is written only when its control shows something other than what the file's
+// line already gives the dialog: a value the dialog spells its own way ("0X330" for
+// "0x330"), or a card it shows under other codes, stays as the file has it.
+struct LineWriter {
+    QString& text;
+    const KeptCardLines& kept;     // lines the dialog could not show
+    const KeptCardLines& fileKept; // the same, for the file's text as it is now
+
+    template <class T>
+    void write(CardLine line, const char* name, const T& shown, const T& fromFile,
+               const QString& value) {
+        if (kept.count(line) || (!fileKept.count(line) && shown == fromFile))
+            return;
         writeLine(text, name, value);
-}
+    }
+};
 
 } // namespace
 
@@ -196,18 +206,24 @@ int readSoundSettings(const QString& text, SoundSettings& settings) {
 
 void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
-    auto write = [&](CardLine line, const char* name, int value) {
-        writeUnlessKept(text, settings.kept, line, name, QString::number(value));
-    };
+    SoundSettings file;
+    readSoundSettings(text, file);
+    LineWriter out{text, settings.kept, file.kept};
     const auto& cards = soundCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
-    write(CardLine::SoundCard, "FXDevice", chosen ? cards[settings.card].fxDevice : 0);
-    write(CardLine::SoundCard, "BlasterType", chosen ? cards[settings.card].blasterType : 0);
-    write(CardLine::Voices, "NumVoices", settings.voices);
-    write(CardLine::ReverseStereo, "ReverseStereo", settings.reverseStereo);
-    write(CardLine::Bits, "NumBits", settings.bits);
-    write(CardLine::MixRate, "MixRate", settings.mixRate);
-    write(CardLine::Channels, "NumChannels", settings.channels);
+    const int card = chosen ? settings.card : -1;
+    out.write(CardLine::SoundCard, "FXDevice", card, file.card,
+              QString::number(chosen ? cards[card].fxDevice : 0));
+    out.write(CardLine::SoundCard, "BlasterType", card, file.card,
+              QString::number(chosen ? cards[card].blasterType : 0));
+    auto number = [&](CardLine line, const char* name, int shown, int fromFile) {
+        out.write(line, name, shown, fromFile, QString::number(shown));
+    };
+    number(CardLine::Voices, "NumVoices", settings.voices, file.voices);
+    number(CardLine::ReverseStereo, "ReverseStereo", settings.reverseStereo, file.reverseStereo);
+    number(CardLine::Bits, "NumBits", settings.bits, file.bits);
+    number(CardLine::MixRate, "MixRate", settings.mixRate, file.mixRate);
+    number(CardLine::Channels, "NumChannels", settings.channels, file.channels);
     cfg.setText(text);
 }
 
@@ -269,18 +285,21 @@ int readMusicSettings(const QString& text, MusicSettings& settings) {
 
 void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
+    MusicSettings file;
+    readMusicSettings(text, file);
+    LineWriter out{text, settings.kept, file.kept};
     const auto& cards = musicCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
-    writeUnlessKept(text, settings.kept, CardLine::MusicCard, "MusicDevice",
-                    QString::number(chosen ? cards[settings.card].musicDevice : 0));
+    out.write(CardLine::MusicCard, "MusicDevice", chosen ? settings.card : -1, file.card,
+              QString::number(chosen ? cards[settings.card].musicDevice : 0));
     // An empty list would leave the game without a port; keep the file's value instead.
-    auto writeEntry = [&](const QStringList& entries, int selection, CardLine line,
+    auto writeEntry = [&](const QStringList& entries, int selection, int fromFile, CardLine line,
                           const char* name) {
         if (selection >= 0 && selection < entries.size())
-            writeUnlessKept(text, settings.kept, line, name, entries[selection]);
+            out.write(line, name, selection, fromFile, entries[selection]);
     };
-    writeEntry(midiPorts(), settings.port, CardLine::MidiPort, "MidiPort");
-    writeEntry(aweEmuAddresses(), settings.aweEmu, CardLine::AweEmu, "BlasterEmu");
+    writeEntry(midiPorts(), settings.port, file.port, CardLine::MidiPort, "MidiPort");
+    writeEntry(aweEmuAddresses(), settings.aweEmu, file.aweEmu, CardLine::AweEmu, "BlasterEmu");
     cfg.setText(text);
 }
 

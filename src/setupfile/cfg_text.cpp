@@ -175,6 +175,14 @@ bool cfgValueNotSet(const QString& text, QStringView key) {
     return cfgTextValue(text, key) == QStringLiteral("~");
 }
 
+QString cfgTextRefused(QStringView text) {
+    QString refused;
+    for (QChar c : text)
+        if ((c == u'"' || c < u' ' || c > u'~') && !refused.contains(c))
+            refused += c;
+    return refused;
+}
+
 QString signedNumberText(qint64 x) {
     return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
 }

@@ -54,6 +54,11 @@ std::optional<QString> cfgTextValue(const QString& text, QStringView key);
 // Whether the setting's value is "~", the file's mark for a value that is not set.
 bool cfgValueNotSet(const QString& text, QStringView key);
 
+// The characters of text that a quoted DUKE3D.CFG value cannot hold, each once in the order
+// they come: the double quote, and what lies outside the game's printable characters
+// (blank to '~').
+QString cfgTextRefused(QStringView text);
+
 // x in decimal with a sign position in front: a blank for zero and positive numbers.
 QString signedNumberText(qint64 x);
 

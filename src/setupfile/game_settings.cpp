@@ -66,7 +66,7 @@ class Reader {
             return;
         const qint64 position = toPosition(*v);
         if (position < 0 || position > last)
-            return reject(setting);
+            return reject(key, setting);
         target = int(position);
     }
 
@@ -75,7 +75,7 @@ class Reader {
         if (!v)
             return;
         if (*v < 0 || *v > 2)
-            return reject(setting);
+            return reject(key, setting);
         target = int(*v);
     }
 
@@ -85,16 +85,18 @@ class Reader {
         if (!v)
             return;
         if (*v != 0 && *v != 1)
-            return reject(setting);
+            return reject(key, setting);
         target = *v == 1;
     }
 
     void keep(CfgSetting setting) { m_kept.insert(setting); }
 
   private:
-    // A value the control cannot take is reported, and its line kept.
-    void reject(CfgSetting setting) {
+    // A value the control cannot take is reported by its key and value, and its line kept.
+    void reject(const char* key, CfgSetting setting) {
         m_outcome.rejected = true;
+        m_outcome.rejectedLines << QString::fromLatin1(key) + QLatin1Char(' ') +
+                                       Getstrnoqfromline(m_text, QString::fromLatin1(key)).trimmed();
         keep(setting);
     }
 
@@ -197,10 +199,11 @@ std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singlep
 
 namespace {
 
-// A user's text must stay on its own line of the file.
+// A user's text must stay on its own line of the file, inside its quotes.
 QString oneLine(QString text) {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
+    text.remove(QLatin1Char('"'));
     return text;
 }
 
@@ -239,14 +242,16 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
                                                                     platform::doslaunch::kRtsDrive)));
     advance(10);
 
+    // A text the line already holds keeps the line as it is.
+    auto textLine = [&](const QString& key, const QString& value) {
+        if (cfgTextValue(text, key) != oneLine(value))
+            replace(key, key + QLatin1Char(' ') + quoted(value));
+    };
     // An empty name box (no player names kept yet) leaves the name the game has.
     if (!settings.playerName.trimmed().isEmpty())
-        replace(QStringLiteral("PlayerName ="),
-                QStringLiteral("PlayerName = ") + quoted(settings.playerName));
-    for (int n = 0; n <= 9; ++n) {
-        const QString key = macroKey(n);
-        replace(key, key + QLatin1Char(' ') + quoted(settings.macros.value(n)));
-    }
+        textLine(kPlayerNameKey, settings.playerName);
+    for (int n = 0; n <= 9; ++n)
+        textLine(macroKey(n), settings.macros.value(n));
 
     advance(15);
     toggle("SoundToggle", settings.sounds, CfgSetting::Sounds);

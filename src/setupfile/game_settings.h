@@ -97,6 +97,7 @@ struct GameSettings {
 struct CfgReadOutcome {
     int unreadableValues = 0; // numbers that could not be read and arrived as 0
     bool rejected = false;    // a value a slider or a check box cannot take
+    QStringList rejectedLines; // those values as "Key = value"
 };
 
 // Sets settings from the text in the fixed order of the Setup page. A value that its
@@ -104,8 +105,9 @@ struct CfgReadOutcome {
 // (which the read fills afresh), so that the file's line is not written over.
 CfgReadOutcome readSettingsFromCfg(const QString& text, GameSettings& settings);
 
-// The key of the n-th player macro's line, "CommbatMacro#3 =".
+// The key of the n-th player macro's line, "CommbatMacro#3 =", and the player name's.
 QString macroKey(int n);
+inline const QString kPlayerNameKey = QStringLiteral("PlayerName =");
 
 // The RTS file (host path) the write names, or nothing when the line stays as it is.
 std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer);

@@ -114,9 +114,13 @@ KeyColumns readKeyBindings(const QString& cfgText) {
 
 void setKeyBindings(QString& cfgText, const KeyColumns& keys) {
     const QStringList& names = keyboardFunctionNames();
-    for (int i = 0; i < names.size(); ++i)
-        replaceCfgLine(cfgText, names[i],
-                       keyBindingLine(names[i], keys.key1.value(i), keys.key2.value(i)));
+    for (int i = 0; i < names.size(); ++i) {
+        // A binding the line already holds keeps the line's own spacing.
+        const QString key1 = keys.key1.value(i), key2 = keys.key2.value(i);
+        if (get1key(cfgText, names[i]) == key1 && get2key(cfgText, names[i]) == key2)
+            continue;
+        replaceCfgLine(cfgText, names[i], keyBindingLine(names[i], key1, key2));
+    }
 }
 
 QString keyTakenMessage(const QString& key, const QString& functionName) {

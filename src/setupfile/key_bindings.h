@@ -31,7 +31,8 @@ struct KeyColumns {
 };
 
 KeyColumns readKeyBindings(const QString& cfgText);
-// Replaces the binding line of every function that occurs in the text; adds none.
+// Replaces the binding line of every function that occurs in the text and whose keys
+// differ from the line's; adds none.
 void setKeyBindings(QString& cfgText, const KeyColumns& keys);
 
 inline const QString kKeyTakenTitle = QStringLiteral("Key already taken");

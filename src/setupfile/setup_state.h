@@ -2,6 +2,9 @@
 
 #include "setupfile/game_settings.h"
 
+#include <QSet>
+#include <QString>
+
 namespace setupfile {
 
 // The setup file subsystem's share of the shared state.
@@ -9,9 +12,10 @@ struct SetupState {
     // Settings whose DUKE3D.CFG lines the last read could not show; the write leaves those
     // lines alone until the user changes the control.
     KeptCfgSettings keptCfgSettings;
-    // Whether a DUKE3D.CFG has been shown since the start: the first one gives the macros
-    // that the settings store does not hold.
-    bool cfgShown = false;
+    // Values of the game folder's DUKE3D.CFG already reported: the program's own re-reads
+    // of the file (after a launch, say) do not report them again.
+    QString reportedCfgFolder;
+    QSet<QString> reportedCfgLines;
 };
 
 } // namespace setupfile

@@ -44,6 +44,53 @@ TEST(Attachments, AWordIsReplacedUpToItsEnd) {
     }
 }
 
+TEST(Attachments, AMusicSlotsEntryIsTheOneAtItsPlaceInItsList) {
+    // Music lists as a real script has them: tunes named twice in episode 1, a list over two
+    // lines with a comment inside, names in capitals, an old list parked in a comment.
+    const QString text = "// music 1 old.mid\r\n"
+                         "music 2 FUTURMIL.MID storm.mid\r\n"
+                         "music 1 stalker.mid dethtoll.mid streets.mid watrwld1.mid snake1.mid\r\n"
+                         "  thecall.mid ahgeez.mid /* again */ DETHTOLL.MID streets.mid\r\n"
+                         "  watrwld1.mid snake1.mid\r\n"
+                         "definesound KICK_HIT KICKHIT.VOC 0 0 255 0 0\r\n"
+                         "music 0 GRABBAG.MID\r\n";
+    // The n-th occurrence (from 0) of word in the text.
+    auto nth = [&text](const QString& word, int n) {
+        qsizetype at = -1;
+        for (int i = 0; i <= n; ++i)
+            at = text.indexOf(word, at + 1);
+        return at;
+    };
+    const struct {
+        int slot;
+        qsizetype start;
+        QString word;
+    } cases[] = {
+        {3, nth("stalker.mid", 0), "stalker.mid"},    // E1L1
+        {4, nth("dethtoll.mid", 0), "dethtoll.mid"},  // E1L2
+        {10, nth("DETHTOLL.MID", 0), "DETHTOLL.MID"}, // E1L8: the second name of the tune
+        {11, nth("streets.mid", 1), "streets.mid"},   // E1L9
+        {13, nth("snake1.mid", 1), "snake1.mid"},     // E1L11, after a line break
+        {14, nth("FUTURMIL.MID", 0), "FUTURMIL.MID"}, // E2L1
+        {15, nth("storm.mid", 0), "storm.mid"},       // E2L2
+        {1, nth("GRABBAG.MID", 0), "GRABBAG.MID"},    // Start: by its name
+        {16, -1, ""},                                 // E2L3: the list is shorter
+        {25, -1, ""},                                 // E3L1: no list
+        {2, -1, ""},                                  // Ending: not named
+        {0, -1, ""},                                  // None
+    };
+    for (const auto& c : cases) {
+        const std::optional<TextRange> entry = musicSlotEntry(text, c.slot);
+        if (c.start < 0) {
+            EXPECT_FALSE(entry.has_value()) << musicSlots()[c.slot].item.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(entry.has_value()) << musicSlots()[c.slot].item.toStdString();
+        EXPECT_EQ(entry->start, c.start) << musicSlots()[c.slot].item.toStdString();
+        EXPECT_EQ(text.mid(entry->start, entry->length), c.word);
+    }
+}
+
 TEST(Attachments, DefsLineReplaceKeepsTheLineEnd) {
     const struct {
         QString text, key, line, result;

@@ -8,8 +8,12 @@
 using namespace congroups;
 
 TEST(ConGroupFiles, NamesFromAnAnswerAndFromADescriptionFile) {
-    EXPECT_EQ(newGroupName("my_group"), "MY_G");
+    EXPECT_EQ(newGroupName("my_g"), "MY_G");
     EXPECT_EQ(newGroupName("ab"), "AB");
+    EXPECT_EQ(newGroupName("my_group"), "MY_GROUP") << "never cut";
+    EXPECT_EQ(newGroupNameProblem("MY_G"), "");
+    EXPECT_NE(newGroupNameProblem("MY_GR"), "");
+    EXPECT_NE(newGroupNameProblem("A B"), "");
     EXPECT_EQ(groupNameOfDescription("mygroup.cgp"), "MYGROUP");
     EXPECT_EQ(groupNameOfDescription("a.CGP"), "A");
     EXPECT_EQ(groupNameOfDescription(".cgp"), std::nullopt);

@@ -35,7 +35,8 @@ struct GameAndBack {
         return [this](const CopyFailure& c) { missing << c.source; };
     }
     void fillBack() {
-        for (const char* name : {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg"})
+        for (const char* name :
+             {"user.con", "defs.con", "game.con", "Duke.rts", "Duke3d.cfg", "commit.dat"})
             t.write(QStringLiteral("Back/") + name, QByteArray("kept ") + name);
     }
 };

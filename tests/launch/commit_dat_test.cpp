@@ -2,6 +2,8 @@
 #include "support/temp_folders.h"
 
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -250,5 +252,84 @@ TEST(WriteCommitDat, RefusesWithTheReasonWhenTheFileIsMissingUnreadOrUnwritable)
             EXPECT_EQ(t.read("Game/COMMIT.DAT"), QByteArray(c.commitDat)) << c.what;
         }
         EXPECT_FALSE(t.has("Game/commit.dat")) << c.what;
+    }
+}
+
+// COMMIT reads a decimal socket number, hexadecimal addresses and quoted strings that hold
+// no quote: a field it could not read is named, and only the chosen kind's fields count.
+TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
+    using Kind = ConnectionChoices::Kind;
+    auto choices = [](Kind kind, const std::function<void(ConnectionChoices&)>& set) {
+        ConnectionChoices c;
+        c.kind = kind;
+        c.numPlayers = "2 ";
+        c.vector = "~";
+        c.socketNumber = "34889";
+        c.serialSpeed = c.modemSpeed = "9600";
+        c.serialIrq = c.modemIrq = "~";
+        c.serialAddress = c.modemAddress = "~";
+        c.modemInit = "ATZ";
+        c.modemHangup = "ATH0=0";
+        set(c);
+        return c;
+    };
+    const struct {
+        const char* what;
+        ConnectionChoices choices;
+        QString field; // empty: COMMIT can read every field
+    } cases[] = {
+        {"the design values", choices(Kind::Network, [](auto&) {}), ""},
+        {"a socket number with blanks",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = " 34890 "; }), ""},
+        {"the highest socket number",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "65535"; }), ""},
+        {"letters in the socket number",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "abc99999999999999"; }),
+         "Socket Number"},
+        {"a socket number too large",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "65536"; }), "Socket Number"},
+        {"socket number 0", choices(Kind::Network, [](auto& c) { c.socketNumber = "0"; }),
+         "Socket Number"},
+        {"a negative socket number",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "-5"; }), "Socket Number"},
+        {"no socket number", choices(Kind::Network, [](auto& c) { c.socketNumber = ""; }),
+         "Socket Number"},
+        {"a bad modem string on a network game",
+         choices(Kind::Network, [](auto& c) { c.modemInit = "\""; }), ""},
+        {"a listed serial address",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "x03F8"; }), ""},
+        {"the listed address with the letter O",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "xO2E8"; }), ""},
+        {"a typed address", choices(Kind::Serial, [](auto& c) { c.serialAddress = "0x2e8"; }), ""},
+        {"a typed address without a prefix",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "3F8"; }), ""},
+        {"words for a serial address",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "hello world"; }),
+         "Serial Connection: Address HEX"},
+        {"an address beyond four digits",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "x12345"; }),
+         "Serial Connection: Address HEX"},
+        {"words for a modem address",
+         choices(Kind::Modem, [](auto& c) { c.modemAddress = "0xZZ"; }),
+         "Modem Setup: Address HEX"},
+        {"a modem with phone number", choices(Kind::Modem, [](auto& c) { c.modemPhone = "9,555 0100"; }),
+         ""},
+        {"a quote in the init string",
+         choices(Kind::Modem, [](auto& c) { c.modemInit = "AT Z S46=0 &D2 &K0 \"M0\""; }),
+         "Init String"},
+        {"a quote in the hang-up string",
+         choices(Kind::Modem, [](auto& c) { c.modemHangup = "ATH\""; }), "Hang Up String"},
+        {"a quote in the phone number",
+         choices(Kind::Modem, [](auto& c) { c.modemPhone = "9,\"ATDT\""; }), "Phone Number"},
+        {"no kind chosen", choices(Kind::None, [](auto& c) { c.socketNumber = "x"; }), ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> error = launch::connectionError(c.choices);
+        if (c.field.isEmpty()) {
+            EXPECT_FALSE(error) << c.what << ": " << error.value_or("").toStdString();
+        } else {
+            ASSERT_TRUE(error) << c.what;
+            EXPECT_TRUE(error->contains(c.field)) << c.what << ": " << error->toStdString();
+        }
     }
 }

@@ -18,7 +18,8 @@ struct TwoGames {
     QString back = t.file("Back");
     TwoGames() {
         for (const char* game : {"GameA", "GameB"})
-            for (const char* name : {"GAME.CON", "USER.CON", "DEFS.CON", "DUKE.RTS", "DUKE3D.CFG"})
+            for (const char* name :
+                 {"GAME.CON", "USER.CON", "DEFS.CON", "DUKE.RTS", "DUKE3D.CFG", "COMMIT.DAT"})
                 t.write(QStringLiteral("%1/%2").arg(game, name), QByteArray(game) + " " + name);
     }
 };
@@ -74,7 +75,7 @@ TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
     f.t.write("GameA/DUKE.RTS", "x");
     QFile::remove(f.t.file("GameA/DEFS.CON"));
     const KeptOriginals kept = keepOriginals(f.back, f.t.file("GameA"));
-    EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts"}));
+    EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts", "commit.dat"}));
     EXPECT_TRUE(kept.folder.startsWith(f.back));
     EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
 }

@@ -6,16 +6,14 @@ using namespace params;
 
 namespace {
 
-DatCounts allNegative()
-{
+DatCounts allNegative() {
     DatCounts counts;
     counts.last.fill(-1);
     return counts;
 }
 
 void put(DatCounts& counts, DatPresetTables& tables, int position, int k, const QString& name,
-         std::int16_t value)
-{
+         std::int16_t value) {
     tables.row(position)[k] = makePresetRecord(name, QStringLiteral("t"), -32768, 32767, 0);
     tables.row(position)[k].value = value;
     if (counts.last[position] < k)
@@ -24,8 +22,7 @@ void put(DatCounts& counts, DatPresetTables& tables, int position, int k, const 
 
 } // namespace
 
-TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
-{
+TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines) {
     struct Case {
         const char* what;
         const char* text;
@@ -33,9 +30,10 @@ TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
     };
     // Every case rewrites the key ABC to 150.
     const Case cases[] = {
-        {"prefix and CR LF kept, comment dropped", "a\r\n  define ABC 100 // note\r\nb\r\n",
-         "a\r\n  define ABC   150\r\nb\r\n"},
-        {"a comment naming the key stays", "// ABC is the health, the weaker.\r\ndefine ABC 100\r\n",
+        {"prefix, comment and CR LF kept", "a\r\n  define ABC 100 // note\r\nb\r\n",
+         "a\r\n  define ABC   150 // note\r\nb\r\n"},
+        {"a comment naming the key stays",
+         "// ABC is the health, the weaker.\r\ndefine ABC 100\r\n",
          "// ABC is the health, the weaker.\r\ndefine ABC   150\r\n"},
         {"a longer name holding the key stays, also before the key's line",
          "define XABC 75\r\ndefine ABCD 50\r\ndefine ABC 100\r\n",
@@ -47,10 +45,19 @@ TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
         {"LF-only text", "define ABC 100\ndefine DEF 2\n", "define ABC   150\ndefine DEF 2\n"},
         {"CR-only text", "define ABC 100\rdefine DEF 2\r", "define ABC   150\rdefine DEF 2\r"},
         {"last line without a line end", "x\r\ndefine ABC 100", "x\r\ndefine ABC   150"},
-        {"every define line of the key", "define ABC 1\r\ndefine ABC 2\r\n",
-         "define ABC   150\r\ndefine ABC   150\r\n"},
-        {"a block comment left open stays open",
-         "define ABC 100 /* the\r\n rest */\r\n", "define ABC   150 /* the\r\n rest */\r\n"},
+        {"only the first define line: the one the game reads", "define ABC 1\r\ndefine ABC 2\r\n",
+         "define ABC   150\r\ndefine ABC 2\r\n"},
+        {"a define parked in a block comment stays, closer and all",
+         "/* the old value:\r\ndefine ABC 21 */\r\ndefine ABC 100\r\n",
+         "/* the old value:\r\ndefine ABC 21 */\r\ndefine ABC   150\r\n"},
+        {"a define after a comment closed on its line", "/* x\r\n */ define ABC 1 /* y */\r\n",
+         "/* x\r\n */ define ABC   150 /* y */\r\n"},
+        {"a define behind a line comment", "// define ABC 1\r\ndefine ABC 2\r\n",
+         "// define ABC 1\r\ndefine ABC   150\r\n"},
+        {"only parked defines", "/*\r\ndefine ABC 1\r\n*/\r\n", "/*\r\ndefine ABC 1\r\n*/\r\n"},
+        {"a comment never closed", "/*\r\ndefine ABC 1\r\n", "/*\r\ndefine ABC 1\r\n"},
+        {"a block comment left open stays open", "define ABC 100 /* the\r\n rest */\r\n",
+         "define ABC   150 /* the\r\n rest */\r\n"},
         {"bytes above 127 elsewhere kept", "// \xfe\r\ndefine ABC 1\r\n",
          "// \xfe\r\ndefine ABC   150\r\n"},
         {"no define line", "define DEF 1\r\n", "define DEF 1\r\n"},
@@ -65,8 +72,7 @@ TEST(ReplaceUserLine, RewritesOnlyTheKeysOwnDefineLines)
     EXPECT_EQ(text, QStringLiteral("define DEF 1\r\n")) << "an empty key";
 }
 
-TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder)
-{
+TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder) {
     const QString name64 = QString(60, QLatin1Char('L')) + QStringLiteral("LAST");
     QString text =
         QStringLiteral(
@@ -97,8 +103,7 @@ TEST(WriteParameterValues, WritesEveryCountedRecordInPresetOrder)
             QStringLiteral("   64\r\ndefine SINGLE   33\r\ndefine NEVER 4\r\ndefine HIDDEN 6\r\n"));
 }
 
-TEST(WriteParameterValues, BlankNameAltersNothing)
-{
+TEST(WriteParameterValues, BlankNameAltersNothing) {
     const QString original = QStringLiteral("define ABC 100\r\n");
     QString text = original;
     DatCounts counts = allNegative();
@@ -108,8 +113,7 @@ TEST(WriteParameterValues, BlankNameAltersNothing)
     EXPECT_EQ(text, original);
 }
 
-TEST(WriteParameterValues, ProgressMovesAfterTheMarkedFiles)
-{
+TEST(WriteParameterValues, ProgressMovesAfterTheMarkedFiles) {
     QString text = QStringLiteral("define MON0 1\r\ndefine MON7 1\r\n");
     DatCounts counts = allNegative();
     DatPresetTables tables;
@@ -125,4 +129,49 @@ TEST(WriteParameterValues, ProgressMovesAfterTheMarkedFiles)
     EXPECT_EQ(seen[0].second, QStringLiteral("define MON0   10\r\ndefine MON7 1\r\n"))
         << "55 right after mon0";
     EXPECT_EQ(seen[1].second, QStringLiteral("define MON0   10\r\ndefine MON7   70\r\n"));
+}
+
+TEST(WriteParameterValues, ALineWhoseValueStaysIsLeftByteForByte) {
+    QString text = QStringLiteral("define ABC\t100 // as the game has it\r\ndefine DEF  7\r\n");
+    DatCounts counts = allNegative();
+    DatPresetTables tables;
+    put(counts, tables, 0, 0, "ABC", 100);
+    put(counts, tables, 0, 1, "DEF", 8);
+    writeParameterValues(text, counts, tables);
+    EXPECT_EQ(text, QStringLiteral("define ABC\t100 // as the game has it\r\ndefine DEF   8\r\n"));
+}
+
+TEST(ReadParameterValues, TakesTheValuesTheGameReads) {
+    const QString text = QStringLiteral("/* the old value:\r\n"
+                                        "define SWEAR 21 */\r\n"
+                                        "define SWEAR 100\r\n"
+                                        "define SWEAR 7\r\n"
+                                        "define low\t-5 // lower case\r\n"
+                                        "define HUGE 53200\r\n"
+                                        "define WORD OTHER\r\n"
+                                        "define HIDDEN 9\r\n");
+    DatCounts counts = allNegative();
+    DatPresetTables tables;
+    put(counts, tables, 0, 0, "SWEAR", 42);
+    put(counts, tables, 0, 1, "LOW", 1);
+    put(counts, tables, 0, 2, "HUGE", 2);
+    put(counts, tables, 0, 3, "WORD", 3);
+    put(counts, tables, 0, 4, "MISSING", 4);
+    put(counts, tables, presetPosition(PresetTable::Misc, 5), 0, "HIDDEN", 5);
+
+    readParameterValues(text, counts, tables);
+    const struct {
+        const char* what;
+        const DatPresetRecord& record;
+        int expected;
+    } cases[] = {
+        {"the first define outside comments", tables.PlyrParams[0][0], 100},
+        {"another letter case, a comment after", tables.PlyrParams[0][1], -5},
+        {"beyond the value's range: kept", tables.PlyrParams[0][2], 2},
+        {"not a number: kept", tables.PlyrParams[0][3], 3},
+        {"no define line: kept", tables.PlyrParams[0][4], 4},
+        {"a file that is never written is never read", tables.MiscParams[5][0], 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.record.value, c.expected) << c.what;
 }

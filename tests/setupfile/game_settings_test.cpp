@@ -282,7 +282,7 @@ TEST(WriteSettingsToCfg, VideoModeLines) {
 TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
     GameSettings settings;
     settings.playerName = QStringLiteral("Nukem\r\nScreenMode = 4");
-    settings.macros = {QStringLiteral("First"), QStringLiteral("Second")};
+    settings.macros = {QStringLiteral("First"), QStringLiteral("Say \"hi\"")};
     settings.music = false;
     settings.ambientSounds = false;
     core::TextBuffer buffer;
@@ -296,7 +296,8 @@ TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
     EXPECT_EQ(text.count(u'\n'), lines);
     EXPECT_EQ(lineStartingWith(text, "PlayerName"), "PlayerName = \"NukemScreenMode = 4\"");
     EXPECT_EQ(lineStartingWith(text, "CommbatMacro#0"), "CommbatMacro#0 = \"First\"");
-    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#1"), "CommbatMacro#1 = \"Second\"");
+    EXPECT_EQ(lineStartingWith(text, "CommbatMacro#1"), "CommbatMacro#1 = \"Say hi\"")
+        << "a quote would end the value early";
     EXPECT_EQ(lineStartingWith(text, "CommbatMacro#9"), "CommbatMacro#9 = \"\"");
     EXPECT_EQ(lineStartingWith(text, "SoundToggle"), "SoundToggle = 1");
     EXPECT_EQ(lineStartingWith(text, "MusicToggle"), "MusicToggle = 0");

@@ -116,7 +116,7 @@ TEST(KeyBindings, AFunctionMissingFromTheFileShowsEmptyKeysAndGetsNoLine) {
     EXPECT_EQ(written.count(QStringLiteral("\r\n")), text.count(QStringLiteral("\r\n")));
 }
 
-TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine) {
+TEST(KeyBindings, SetRewritesTheChangedBindingsAndLeavesEveryOtherLine) {
     for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
         const QString original = testsupport::setupProgramCfg(lineEnd);
@@ -131,24 +131,16 @@ TEST(KeyBindings, SetRewritesTheFiftyTwoLinesAndLeavesEveryOtherLine) {
         const QStringList before = original.split(lineEnd);
         const QStringList after = text.split(lineEnd);
         ASSERT_EQ(after.size(), before.size());
+        const QStringList changed = {QStringLiteral("Jump"), QStringLiteral("Crouch"),
+                                     QStringLiteral("Open")};
         for (int i = 0; i < before.size(); ++i) {
-            const QString name = before[i].section(QLatin1Char('='), 0, 0).trimmed();
-            const bool binding =
-                before[i].contains(QLatin1Char('=')) &&
-                (names().contains(name) || names().contains(name + QLatin1Char(' ')));
-            if (!binding) {
+            if (!changed.contains(before[i].section(QLatin1Char('='), 0, 0).trimmed())) {
                 EXPECT_EQ(after[i], before[i]) << "line " << i;
             }
         }
         EXPECT_TRUE(after.contains(QStringLiteral("Jump  = \"Z\" \"/\"")));
         EXPECT_TRUE(after.contains(QStringLiteral("Crouch  = \"\" \"\"")));
         EXPECT_TRUE(after.contains(QStringLiteral("Open  = \"Space\" \" \"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Fire  = \"LCtrl\" \"RCtrl\"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Look_Up = \"PgUp\" \"Kpad9\"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Map  = \"Tab\" \"\"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Map_Follow_Mode = \"F\" \"\"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Weapon_1  = \"1\" \"\"")));
-        EXPECT_TRUE(after.contains(QStringLiteral("Weapon_10  = \"0\" \"\"")));
 
         // A second Set finds its own two-blank lines again.
         const KeyColumns reread = readKeyBindings(text);

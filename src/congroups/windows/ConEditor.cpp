@@ -540,6 +540,8 @@ void ConEditor::jump(ConTextBox* box, const QString& marker) {
     // wherever the last one left the selection.
     if (box->Find(marker, 0) >= 0)
         box->centerCursor();
+    else // a script of another version may lack it
+        showmessage(QStringLiteral("\"%1\" is not in this script!").arg(marker));
 }
 
 void ConEditor::mnuExit_Click() {

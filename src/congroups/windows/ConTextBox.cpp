@@ -1,8 +1,8 @@
 #include "congroups/windows/ConTextBox.h"
 
 #include "congroups/con_editor_text.h"
-#include "core/text_lines.h"
 #include "congroups/con_group_files.h"
+#include "core/text_lines.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,11 +12,27 @@ namespace congroups {
 
 namespace {
 
-// The document separates blocks with U+2029; inserted text may carry U+2028 too.
-QString withLineBreaks(QString text, const QString& lineBreak) {
-    text.replace(QChar::ParagraphSeparator, lineBreak);
-    text.replace(QChar::LineSeparator, lineBreak);
-    return text;
+// A block's user state names the line break its line had in the text given; a line made by
+// an edit has none and takes the text's usual one.
+enum BreakState { NoBreak = -1, CrLfBreak = 1, LfBreak, CrBreak };
+
+BreakState breakState(QStringView lineBreak) {
+    if (lineBreak == u"\r\n")
+        return CrLfBreak;
+    return lineBreak == u"\n" ? LfBreak : CrBreak;
+}
+
+QString breakText(int state, const QString& usual) {
+    switch (state) {
+    case CrLfBreak:
+        return QStringLiteral("\r\n");
+    case LfBreak:
+        return QStringLiteral("\n");
+    case CrBreak:
+        return QStringLiteral("\r");
+    default:
+        return usual;
+    }
 }
 
 } // namespace
@@ -31,16 +47,38 @@ QString ConTextBox::documentText() const {
 }
 
 QString ConTextBox::Text() const {
-    const QString text = documentText();
-    return text == m_givenDocument ? m_given : withLineBreaks(text, m_lineBreak);
+    if (documentText() == m_givenDocument)
+        return m_given;
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QString line = block.text();
+        // A line break typed within a line (Shift+Enter) is a line break of the file too.
+        line.replace(QChar::LineSeparator, m_lineBreak);
+        text += line;
+        if (block.next().isValid())
+            text += breakText(block.userState(), m_lineBreak);
+    }
+    return text;
 }
 
 void ConTextBox::setText(const QString& text) {
     m_lineBreak = core::lineBreakOf(text);
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(lines);
+    // One block per line, a line ending at CR or LF; each block notes its line's break.
+    QStringList lines;
+    QList<BreakState> breaks;
+    for (qsizetype start = 0;;) {
+        const qsizetype end = core::lineEnd(text, start);
+        lines << text.mid(start, end - start);
+        if (end == text.size())
+            break;
+        const qsizetype next = text.mid(end, 2) == u"\r\n" ? end + 2 : end + 1;
+        breaks << breakState(QStringView(text).mid(end, next - end));
+        start = next;
+    }
+    setPlainText(lines.join(QLatin1Char('\n')));
+    qsizetype line = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++line)
+        block.setUserState(line < breaks.size() ? breaks[line] : NoBreak);
     m_given = text;
     m_givenDocument = documentText();
 }

@@ -7,15 +7,16 @@ namespace congroups {
 
 // A text pane holding a whole script file. Positions count characters from 0, a line break
 // counting one. Until it is edited the text comes back exactly as given, mixed line breaks
-// included, so a file read and saved again keeps its bytes; edited, it takes the first line
-// break kind of the text given throughout.
+// included, so a file read and saved again keeps its bytes; edited, each line keeps its own
+// line break and a line the edit made takes the one most lines of the text given use.
 class ConTextBox : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit ConTextBox(QWidget* parent = nullptr);
 
-    // The whole text, Latin-1: as given while unedited (an edit undone included), else with the
-    // file's first kind of line break (CR LF for a text without any).
+    // The whole text, Latin-1: as given while unedited (an edit undone included), else each
+    // line with its own line break, a new line with the text's usual one (CR LF for a text
+    // without any).
     QString Text() const;
     void setText(const QString& text);
 
@@ -36,9 +37,9 @@ class ConTextBox : public QPlainTextEdit {
     QString documentText() const;
 
   private:
-    QString m_lineBreak = QStringLiteral("\r\n");
-    QString m_given;         // the text as setText got it
-    QString m_givenDocument; // ... and as the document holds it
+    QString m_lineBreak = QStringLiteral("\r\n"); // the usual one, for new lines
+    QString m_given;                              // the text as setText got it
+    QString m_givenDocument;                      // ... and as the document holds it
 };
 
 } // namespace congroups

@@ -79,6 +79,9 @@ Viewpad::Viewpad(core::Program& program) : QMainWindow(nullptr), m_program(progr
     viewpadtext->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     viewpadtext->setLineWrapMode(QTextEdit::FixedPixelWidth);
     viewpadtext->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A reference to copy from: selectable by mouse and keys, never changed by typing.
+    viewpadtext->setReadOnly(true);
+    viewpadtext->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setCentralWidget(viewpadtext);
 
     StatusBar1 = new QStatusBar(this);
@@ -247,11 +250,15 @@ void Viewpad::directInsert() {
         cursor.endEditBlock();
         return cursor;
     };
-    pane->setFocus();
     if (auto* edit = qobject_cast<QTextEdit*>(pane))
         edit->setTextCursor(replaceSelection(edit->textCursor()));
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(pane))
         plain->setTextCursor(replaceSelection(plain->textCursor()));
+    // The next keys belong to the editor: its window becomes the active one, the caret in
+    // the pane.
+    pane->window()->raise();
+    pane->window()->activateWindow();
+    pane->setFocus();
 }
 
 } // namespace congroups

@@ -64,7 +64,7 @@ void ConEditor::NewConGroup() {
     const QString name = newGroupName(answer.value_or(QString()));
     if (name.isEmpty())
         return;
-    if (const QString problem = groupNameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = newGroupNameProblem(name); !problem.isEmpty()) {
         prompts.warn(
             kNewTitle,
             QStringLiteral("The name %1 cannot be used for a CON Group: %2").arg(name, problem));
@@ -161,8 +161,8 @@ bool ConEditor::SaveConGroup() {
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), core::textFileBytes(pane(tab)->Text()),
-                              &error))
+        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]),
+                              core::textFileBytes(pane(tab)->Text()), &error))
             failures << error;
     }
     if (!failures.isEmpty()) {

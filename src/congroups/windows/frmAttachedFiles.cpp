@@ -92,27 +92,40 @@ void frmAttachedFiles::ReplaceUserBufLine(const QString& str1, const QString& st
     ConEditor* editor = m_program.existing<ConEditor>();
     if (!editor)
         return;
-    ConTextBox* box = editor->UserConBox;
-    const std::optional<TextRange> word = wordStartingWith(box->documentText(), str1);
-    if (!word)
-        return;
-    box->setSelection(int(word->start), int(word->length));
-    box->replaceSelection(str2);
+    if (const std::optional<TextRange> word =
+            wordStartingWith(editor->UserConBox->documentText(), str1))
+        replaceUserText(*word, str2);
+}
+
+void frmAttachedFiles::replaceUserText(const TextRange& range, const QString& with) {
+    ConTextBox* box = m_program.conEditor().UserConBox;
+    box->setSelection(int(range.start), int(range.length));
+    box->replaceSelection(with);
 }
 
 void frmAttachedFiles::Combo2_Click() {
     const QString file = File2->FileName();
     const int slot = Combo2->currentIndex();
-    if (file.isEmpty() || slot < 0 || slot >= int(musicSlots().size()))
+    ConEditor* editor = m_program.existing<ConEditor>();
+    if (file.isEmpty() || slot < 0 || slot >= int(musicSlots().size()) || !editor)
         return;
-    // The slot assigned last gets its own music back, so the file serves one slot at a time.
-    if (!File2Tag.isEmpty())
-        ReplaceUserBufLine(file, File2Tag);
-    const QString music = musicSlots()[slot].music;
+    // The slot assigned last gets back the entry it had, as it was written, so the file
+    // serves one slot at a time; a slot that names another file by now is left alone.
+    if (m_assignedSlot > 0) {
+        const auto entry = musicSlotEntry(editor->UserConBox->documentText(), m_assignedSlot);
+        if (entry && editor->UserConBox->documentText()
+                             .mid(entry->start, entry->length)
+                             .compare(file, Qt::CaseInsensitive) == 0)
+            replaceUserText(*entry, File2Tag);
+    }
+    m_assignedSlot = 0;
+    File2Tag.clear();
     // "None": the file is taken off its slot and serves none.
-    if (!music.isEmpty())
-        ReplaceUserBufLine(music, file);
-    File2Tag = music;
+    if (const auto entry = musicSlotEntry(editor->UserConBox->documentText(), slot)) {
+        File2Tag = editor->UserConBox->documentText().mid(entry->start, entry->length);
+        m_assignedSlot = slot;
+        replaceUserText(*entry, file);
+    }
 }
 
 void frmAttachedFiles::Command2_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "congroups/attachments.h"
 #include "platform/gui/list_boxes.h"
 
 #include <QComboBox>
@@ -33,7 +34,8 @@ class frmAttachedFiles : public QDialog {
     QPushButton* Command2;         // "&Remove Selected Attachments"
     QPushButton* Command1;         // "&Ok"
 
-    // File2's tag: the music name of the slot assigned last (empty: none yet).
+    // File2's tag: the entry the slot assigned last had before, as the script wrote it
+    // (empty: none yet).
     QString File2Tag;
 
     // Points the lists at the attachment folder and shows the window modally, without
@@ -52,6 +54,11 @@ class frmAttachedFiles : public QDialog {
     void reject() override;
 
   private:
+    // The range of the editor's user script becomes with, as typed there.
+    void replaceUserText(const TextRange& range, const QString& with);
+    // The slot assigned last (0: none).
+    int m_assignedSlot = 0;
+
     // The editor lists the attached names again once the window is gone.
     void closed();
 

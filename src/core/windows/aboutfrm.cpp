@@ -7,6 +7,7 @@
 #include "platform/gui/pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -56,6 +57,15 @@ aboutfrm::aboutfrm(Program& program)
     adjustSize();
     setFixedSize(size());
     CenterForm(*this);
+}
+
+void aboutfrm::keyPressEvent(QKeyEvent* event) {
+    // Without a button of its own, Escape is the keyboard's way to close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void aboutfrm::closeEvent(QCloseEvent* event) {

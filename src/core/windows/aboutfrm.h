@@ -9,7 +9,7 @@ namespace core {
 class Program;
 
 // "About Brennvale": the program's picture and what it is. It has no commands; closing it
-// discards it and the next "&About" builds it afresh.
+// (its title bar or Escape) discards it and the next "&About" builds it afresh.
 class aboutfrm : public QWidget {
     Q_OBJECT
   public:
@@ -19,6 +19,7 @@ class aboutfrm : public QWidget {
     QLabel* Description;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -104,6 +104,20 @@ public:
             throw LoadFailure{};
         combo->setCurrentIndex(i);
     }
+    // A list the user may type into: its text when one is stored, else its stored position.
+    void typedEntry(QComboBox* combo, const char* section, const char* indexName,
+                    const char* textName) const
+    {
+        if (!m_store.contains(QLatin1String(section), QLatin1String(textName))) {
+            index(combo, section, indexName);
+            return;
+        }
+        const QString t = text(section, QLatin1String(textName));
+        const int listed = combo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        combo->setCurrentIndex(listed);
+        if (listed < 0)
+            combo->setEditText(t);
+    }
 
 private:
     Program& m_program;
@@ -232,12 +246,12 @@ void LoadSettings(Program& program)
         r.option(net.NetworkConnect, "NetworkSettings", "ConnectEnabled");
         r.index(net.SerialCOM, "SerialSettings", "SerialCOM");
         r.index(net.SerialIRQ, "SerialSettings", "SerialIRQ");
-        r.index(net.SerialAddress, "SerialSettings", "SerialAddress");
+        r.typedEntry(net.SerialAddress, "SerialSettings", "SerialAddress", "SerialAddressText");
         r.index(net.SerialSpeed, "SerialSettings", "SerialSpeed");
         r.option(net.SerialConnect, "SerialSettings", "ConnectEnabled");
         r.index(net.ModemCOM, "ModemSettings", "ModemCOM");
         r.index(net.ModemIRQ, "ModemSettings", "ModemIRQ");
-        r.index(net.ModemAddress, "ModemSettings", "ModemAddress");
+        r.typedEntry(net.ModemAddress, "ModemSettings", "ModemAddress", "ModemAddressText");
         r.index(net.ModemSpeed, "ModemSettings", "ModemSpeed");
         net.ModemInit->setText(r.text("ModemSettings", QStringLiteral("InitStr")));
         net.ModemHangup->setText(r.text("ModemSettings", QStringLiteral("HangupStr")));
@@ -273,6 +287,14 @@ void SaveSettings(Program& program)
     };
     auto putCheck = [&](const char* section, const char* name, const QCheckBox* box) {
         putInt(section, name, checkValue(box));
+    };
+    // The typed text, and the position of the entry it names (-1 for none) for older copies
+    // of the program, which read only the position.
+    auto putTyped = [&](const char* section, const char* indexName, const char* textName,
+                        const QComboBox* combo) {
+        putInt(section, indexName,
+               combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        put(section, QLatin1String(textName), combo->currentText());
     };
 
     put("Paths", QStringLiteral("Duke3DPath"), core.paths.Duke3DPath);
@@ -355,12 +377,12 @@ void SaveSettings(Program& program)
     putBool("NetworkSettings", "ConnectEnabled", net.NetworkConnect->isChecked());
     putInt("SerialSettings", "SerialCOM", net.SerialCOM->currentIndex());
     putInt("SerialSettings", "SerialIRQ", net.SerialIRQ->currentIndex());
-    putInt("SerialSettings", "SerialAddress", net.SerialAddress->currentIndex());
+    putTyped("SerialSettings", "SerialAddress", "SerialAddressText", net.SerialAddress);
     putInt("SerialSettings", "SerialSpeed", net.SerialSpeed->currentIndex());
     putBool("SerialSettings", "ConnectEnabled", net.SerialConnect->isChecked());
     putInt("ModemSettings", "ModemCOM", net.ModemCOM->currentIndex());
     putInt("ModemSettings", "ModemIRQ", net.ModemIRQ->currentIndex());
-    putInt("ModemSettings", "ModemAddress", net.ModemAddress->currentIndex());
+    putTyped("ModemSettings", "ModemAddress", "ModemAddressText", net.ModemAddress);
     putInt("ModemSettings", "ModemSpeed", net.ModemSpeed->currentIndex());
     put("ModemSettings", QStringLiteral("InitStr"), net.ModemInit->text());
     put("ModemSettings", QStringLiteral("HangupStr"), net.ModemHangup->text());

@@ -83,6 +83,7 @@ void ChangeGameFolder(Program& program, const QString& folder)
     KeepGameOriginals(program);
     InstallConTemplates(program);
     ReadBuffers(program);
+    params::TakeScriptParameterValues(program); // this game's values, not the last one's
     launch::LoadModemList(program); // the networking window offers the folder's modems
 }
 

@@ -33,6 +33,9 @@ void CleanGameFolder(core::Program& program);
 
 namespace params {
 void LoadDatPresets(core::Program& program);
+// The parameter values the working user script gives (the game's own values), shown in the
+// game parameter window.
+void TakeScriptParameterValues(core::Program& program);
 // Stops the game parameter window's animated display at shutdown.
 void StopParameterDisplay(core::Program& program);
 } // namespace params

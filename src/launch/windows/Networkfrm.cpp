@@ -26,9 +26,6 @@ const QStringList kComPorts{QStringLiteral("COM1"), QStringLiteral("COM2"), QStr
 const QStringList kIrqs{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
                         QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
-// The third address has the letter O for a zero; it goes into COMMIT.DAT as listed.
-const QStringList kAddresses{QStringLiteral("~"), QStringLiteral("x02F8"), QStringLiteral("xO2E8"),
-                             QStringLiteral("x03F8"), QStringLiteral("x03E8")};
 const QStringList kSpeeds{QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
                           QStringLiteral("57600")};
 
@@ -86,7 +83,7 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     Label5 = named<QLabel>(serial, "Label5", QStringLiteral("IRQ"));
     SerialIRQ = list(serial, "SerialIRQ", kIrqs);
     Label6 = named<QLabel>(serial, "Label6", QStringLiteral("Address HEX"));
-    SerialAddress = list(serial, "SerialAddress", kAddresses, true);
+    SerialAddress = list(serial, "SerialAddress", uartAddresses(), true);
     Label14 = named<QLabel>(serial, "Label14", QStringLiteral("Speed"));
     SerialSpeed = list(serial, "SerialSpeed", kSpeeds);
     {
@@ -112,7 +109,7 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     Label9 = named<QLabel>(modem, "Label9", QStringLiteral("IRQ"));
     ModemIRQ = list(modem, "ModemIRQ", kIrqs);
     Label12 = named<QLabel>(modem, "Label12", QStringLiteral("Address HEX"));
-    ModemAddress = list(modem, "ModemAddress", kAddresses, true);
+    ModemAddress = list(modem, "ModemAddress", uartAddresses(), true);
     Label15 = named<QLabel>(modem, "Label15", QStringLiteral("Speed"));
     ModemSpeed = list(modem, "ModemSpeed", kSpeeds);
     Label18 = named<QLabel>(modem, "Label18", QStringLiteral("Init String"));

@@ -6,8 +6,12 @@
 
 namespace launch {
 
-void NetworkToCommit(core::Program& program) {
-    NetworkToCommit(program.core().buffers.commitdatbuffer, program.networkfrm().choices());
+bool NetworkToCommit(core::Program& program, QString* error) {
+    const auto wrong =
+        NetworkToCommit(program.core().buffers.commitdatbuffer, program.networkfrm().choices());
+    if (wrong && error)
+        *error = *wrong;
+    return !wrong;
 }
 
 bool WriteCommitDat(core::Program& program, QString* error) {

@@ -9,6 +9,7 @@
 #include "maps/map_companions.h"
 #include "maps/windows/MIDI.h"
 #include "platform/dosfs.h"
+#include "setupfile/windows/cfg_text_box.h"
 
 #include <QAction>
 #include <QEvent>
@@ -344,6 +345,7 @@ void LaunchPage::connectPlayerNames() {
     // The combo box takes the keys and focus of its line edit and hands them on directly,
     // so only the combo box itself sees them pass.
     Combo2->installEventFilter(this);
+    setupfile::refuseCfgUnfitCharacters(Combo2->lineEdit());
     TextUserMap->installEventFilter(this);
 }
 

@@ -87,9 +87,11 @@ bool runcommit::plainPath(QString& line, QString* error) {
     LaunchState& launch = m_program.state().launch;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     clearStepFlags(launch.flags, RunPath::DukeMatchPlain);
+    // A connection COMMIT could not read stops the launch before anything is written.
+    if (!NetworkToCommit(m_program, error))
+        return false;
     setupfile::ControlsToCfg(m_program, false);
     ProgressBar1->setValue(25);
-    NetworkToCommit(m_program);
     ProgressBar1->setValue(45);
     if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
         return false;
@@ -117,9 +119,10 @@ bool runcommit::settingsPath(QString& line, QString* error) {
     for (int i = 0; i < 20; ++i)
         yieldToEventLoop();
     clearStepFlags(launch.flags, RunPath::DukeMatchWithSettings);
+    if (!NetworkToCommit(m_program, error))
+        return false;
     setupfile::ControlsToCfg(m_program, false);
     ProgressBar1->setValue(20);
-    NetworkToCommit(m_program);
     ProgressBar1->setValue(30);
     if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
         return false;

@@ -2,14 +2,14 @@
 #include "core/windows/errors.h"
 #include "core/windows/startup_steps.h"
 #include "params/dat_preset.h"
+#include "params/define_lines.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/gui/electronic_display.h"
 
 namespace params {
 
-void LoadDatPresets(core::Program& program)
-{
+void LoadDatPresets(core::Program& program) {
     ParamsState& ps = program.state().params;
     const QString datFolder = platform::dosfs::join(program.programFolder(), QStringLiteral("dat"));
     if (!readPresetFiles(datFolder, ps.datCounts, ps.tables).ok) {
@@ -24,10 +24,17 @@ void LoadDatPresets(core::Program& program)
     window.selectCategory(playerfrm::WeaponTab, 0);
     window.selectCategory(playerfrm::MiscTab, 0);
     window.restoredefaults();
+    TakeScriptParameterValues(program);
 }
 
-void StopParameterDisplay(core::Program& program)
-{
+void TakeScriptParameterValues(core::Program& program) {
+    ParamsState& ps = program.state().params;
+    readParameterValues(program.core().buffers.UserBuffer.text(), ps.datCounts, ps.tables);
+    if (playerfrm* window = program.existing<playerfrm>())
+        window->refreshlists();
+}
+
+void StopParameterDisplay(core::Program& program) {
     if (playerfrm* window = program.existing<playerfrm>(); window && window->moEDisp)
         window->moEDisp->stop();
 }

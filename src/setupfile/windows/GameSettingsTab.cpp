@@ -3,6 +3,7 @@
 #include "core/windows/ui_helpers.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/cfg_text_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -153,6 +154,7 @@ GameSettingsTab::GameSettingsTab(core::Program& program, QWidget* parent)
             [this] { userChangedSetting(m_program, CfgSetting::ScreenGamma); });
     connect(Command6, &QPushButton::clicked, this, &GameSettingsTab::Command6_Click);
     Text1->installEventFilter(this);
+    refuseCfgUnfitCharacters(Text1);
 }
 
 void GameSettingsTab::Command6_Click() {

@@ -1,3 +1,4 @@
+#include "core/text_lines.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
@@ -13,6 +14,7 @@
 #include "setupfile/windows/cfg_reports.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -105,16 +107,22 @@ void showReadSettings(core::Program& program, const GameSettings& s) {
         sp.controllerOption(*s.controllerType)->setChecked(true);
 }
 
-// At the first start the player's own macros come from DUKE3D.CFG, not from our list.
-void showPlayersMacros(core::Program& program, const QString& text) {
+// The macros and the player name are the file's; what the controls hold (the stored
+// copies at start) stays only where the file has no value.
+void showPlayersValues(core::Program& program, const QString& text) {
     QListWidget* list = program.mainWindow().gameSettings().List1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (program.settings().contains(QStringLiteral("CommbatMacros"),
-                                        QStringLiteral("Macro %1").arg(i)))
-            continue;
+    for (int i = 0; i < list->count(); ++i)
         if (const auto macro = cfgTextValue(text, macroKey(i)))
             list->item(i)->setText(*macro);
-    }
+    QComboBox* names = program.mainWindow().launchPage().Combo2;
+    const auto name = cfgTextValue(text, kPlayerNameKey);
+    if (!name || core::trimBlanks(*name).isEmpty())
+        return;
+    const int known = names->findText(*name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (known >= 0)
+        names->setCurrentIndex(known);
+    else
+        names->setEditText(*name);
 }
 
 } // namespace
@@ -129,13 +137,21 @@ void CfgToControls(core::Program& program) {
     showReadSettings(program, settings);
     SetupState& setup = program.state().setup;
     setup.keptCfgSettings = settings.kept;
-    if (!setup.cfgShown) {
-        setup.cfgShown = true;
-        showPlayersMacros(program, text);
-    }
+    showPlayersValues(program, text);
     reportUnreadableValues(program, outcome.unreadableValues);
-    if (outcome.rejected)
-        core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "), QString());
+    if (setup.reportedCfgFolder != program.core().paths.Duke3DPath) {
+        setup.reportedCfgFolder = program.core().paths.Duke3DPath;
+        setup.reportedCfgLines.clear();
+    }
+    QStringList unreported;
+    for (const QString& line : outcome.rejectedLines)
+        if (!setup.reportedCfgLines.contains(line))
+            unreported << line;
+    if (unreported.isEmpty())
+        return;
+    setup.reportedCfgLines.unite(QSet<QString>(unreported.begin(), unreported.end()));
+    core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "),
+                              QStringLiteral("- DUKE3D.CFG: ") + unreported.join(QStringLiteral(", ")));
 }
 
 void ControlsToCfg(core::Program& program, bool singleplayer) {

@@ -1,5 +1,6 @@
 #include "congroups/windows/editor_fixture.h"
 #include "congroups/windows/frmAttachedFiles.h"
+#include "support/gui/window_driving.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,10 @@ TEST(ConAttachments, AMusicFileServesOneSlotAtATime) {
     choose(3);
     EXPECT_TRUE(e.UserConBox->Text().contains("music 1 MINE.MID dethtoll.mid streets.mid"));
     EXPECT_FALSE(e.GroupSaved);
-    choose(10); // E1L8 shares dethtoll.mid with E1L2, whose name comes first
-    EXPECT_TRUE(e.UserConBox->Text().contains("music 1 stalker.mid MINE.MID streets.mid"));
+    choose(10); // E1L8: the list's second dethtoll.mid, E1L2's stays
+    EXPECT_TRUE(e.UserConBox->Text().contains(
+        "music 1 stalker.mid dethtoll.mid streets.mid watrwld1.mid snake1.mid thecall.mid "
+        "ahgeez.mid MINE.MID streets.mid"));
     EXPECT_EQ(w.File2Tag, "dethtoll.mid");
     choose(0); // None: the file serves no slot
     EXPECT_EQ(e.UserConBox->Text(), before);
@@ -83,6 +86,39 @@ TEST(ConAttachments, AMusicFileServesOneSlotAtATime) {
     t.settle();
     EXPECT_EQ(t.f.program().existing<frmAttachedFiles>(), nullptr);
     EXPECT_EQ(t.f.program().attachedFiles().File2Tag, "");
+}
+
+TEST(ConAttachments, ASlotsOwnEntryChangesAndEveryOtherStaysAsWritten) {
+    Editor t;
+    ConEditor& e = t.e();
+    // A user template whose episode 1 list runs over two lines in capitals, each of four tunes
+    // named twice, as a real script has it.
+    const QByteArray user = "// user\r\n"
+                            "music 1 STALKER.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID SNAKE1.MID\r\n"
+                            "  THECALL.MID AHGEEZ.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID\r\n"
+                            "  SNAKE1.MID\r\n"
+                            "music 2 FUTURMIL.MID\r\n";
+    t.f.root.write("program/Euser.con", user);
+    ASSERT_EQ(t.read(t.f.programFolder() + "/Euser.con"), user);
+    t.newGroup("tune");
+    t.f.root.write("con/TUNE/MINE.MID", "m");
+    ASSERT_TRUE(e.SaveConGroup());
+    const QString before = e.UserConBox->Text();
+    ASSERT_TRUE(before.contains("  SNAKE1.MID\r\n"));
+    e.CEViewattached();
+    frmAttachedFiles& w = t.f.program().attachedFiles();
+    ASSERT_TRUE(testsupport::showActive(w));
+    testsupport::clickRow(w.File2, 0);
+
+    // Through every slot of episode 1 to its last: only that slot names the file.
+    for (int slot = 3; slot <= 13; ++slot)
+        testsupport::chooseEntry(*w.Combo2, w.Combo2->itemText(slot));
+    QString expected = before;
+    expected.replace("  SNAKE1.MID\r\n", "  MINE.MID\r\n");
+    EXPECT_EQ(e.UserConBox->Text(), expected);
+    testsupport::chooseEntry(*w.Combo2, "None");
+    EXPECT_EQ(e.UserConBox->Text(), before);
+    w.Command1->click();
 }
 
 TEST(ConAttachments, RemovingTheSelectedAttachments) {

@@ -51,7 +51,7 @@ void clickSave(ConEditor& e) {
 TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
     Editor t;
     ConEditor& e = t.e();
-    t.newGroup("abcdef");
+    t.newGroup("abcd");
     EXPECT_TRUE(t.f.prompts.allAnswered());
     EXPECT_EQ(e.GRPname, "ABCD");
     EXPECT_TRUE(e.GroupSaved) << "a new group counts as saved";
@@ -104,6 +104,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         {QString("a b"), "New CON Group"},
         {QString("%1"), "New CON Group"},  // the batch file would expand it
         {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
+        {QString("mymod"), "New CON Group"}, // longer than a group's file names allow
     };
     for (const auto& c : cases) {
         t.f.prompts.expectMessage("Group not saved!", Answer::No).expectInput(c.answer);
@@ -116,6 +117,9 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         EXPECT_TRUE(e.GameConBox->Text().contains("my edit "));
     }
     EXPECT_EQ(t.read(t.con("OLD.CGP")), "a group of the user's");
+    EXPECT_TRUE(t.f.prompts.shown().last().text.contains(
+        "MYMOD has 5 characters; a new CON Group's name has at most 4"))
+        << "the long name's refusal says the limit";
 
     // Without its templates no group is made.
     QFile::remove(t.f.programFolder() + "/EGame.con");
@@ -303,9 +307,42 @@ TEST(ConEditorGroups, AnUneditedFileSavesByteForByte) {
     clickSave(e);
     EXPECT_TRUE(e.GroupSaved);
     for (const auto& file : files) {
-        const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\r\n\r\n" : file[1];
+        const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\n\r" : file[1];
         EXPECT_EQ(t.read(t.con(QString::fromLatin1(file[0]))), expected) << file[0].constData();
     }
+    e.hide();
+}
+
+// Edited, a pane keeps each line's own break; a line the player makes gets the file's usual
+// one. A first line break of CR CR LF is a lone CR, then an empty line ended by CR LF.
+TEST(ConEditorGroups, AnEditedPaneKeepsEachLinesOwnLineBreak) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.f.root.write("con/BRKGAME.CON", "game\r\n");
+    t.f.root.write("con/BRKUSER.CON", "a\r\r\nb\r\nc\nd\r\n");
+    t.f.root.write("con/BRKDEFS.CON", "x\ny\n");
+    t.f.root.write("con/BRKXTRA.CON", "xtra\r\n");
+    t.f.root.write("con/BRK.CGP", "about\r\n");
+    ASSERT_TRUE(showActive(e));
+    t.f.prompts.expectOpenFile(t.con("BRK.CGP"));
+    e.mnuOpen->trigger();
+    clickTab(e, ConEditor::UserTab);
+    QTest::mouseClick(e.UserConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_End);
+    typeKeys("1");
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    typeKeys("e");
+    pressKey(Qt::Key_Return);
+    typeKeys("f");
+    clickTab(e, ConEditor::DefsTab);
+    QTest::mouseClick(e.DefsConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Return); // a new line in an LF file
+    typeKeys("z");
+    clickSave(e);
+    ASSERT_TRUE(e.GroupSaved);
+    EXPECT_EQ(t.read(t.con("BRKUSER.CON")), "a1\r\r\nb\r\nc\nd\r\ne\r\nf\r\n");
+    EXPECT_EQ(t.read(t.con("BRKDEFS.CON")), "x\nz\ny\n");
     e.hide();
 }
 
@@ -397,13 +434,18 @@ TEST(ConEditorJumps, EachJumpFindsItsMarkerWhereverTheLastLeftOff) {
     trigger("commander");
     EXPECT_EQ(e.UserConBox->SelText(), "Assault Commander");
 
-    // A marker that is not there changes nothing and says nothing.
+    // A marker that is not there changes nothing and says so.
     e.UserConBox->setText("nothing here");
     e.UserConBox->setSelection(3, 2);
     trigger("quotes");
     EXPECT_EQ(e.UserConBox->SelStart(), 3);
     EXPECT_EQ(e.UserConBox->SelLength(), 2);
-    EXPECT_EQ(e.statusText(), "");
+    EXPECT_EQ(e.statusText(), "\"Maximum quote size is 64 characters\" is not in this script!");
+
+    // A later version's user script gives its level names another length.
+    e.UserConBox->setText("// Level file names cannot excede 128 characters\r\n");
+    trigger("popupLevelDefs");
+    EXPECT_EQ(e.UserConBox->SelStart(), 3);
 
     // A right click opens the pane's own menu.
     QStringList opened;

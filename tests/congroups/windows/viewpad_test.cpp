@@ -1,8 +1,10 @@
 #include "support/qt_printers.h"
 
 #include "congroups/windows/Viewpad.h"
+#include "congroups/windows/editor_fixture.h"
 #include "core/windows/Program.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,8 +12,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -173,4 +177,39 @@ TEST_F(ViewPad, DirectInsertReplacesTheSelectionOfTheEditorsCurrentPane) {
     editor.window->hide();
     p.directInsert();
     EXPECT_EQ(editor.panes[4]->toPlainText(), "def");
+}
+
+TEST(ViewPadInsert, AfterAnInsertTheEditorIsActiveAndThePadsTextCannotBeTyped) {
+    congroups_test::Editor t;
+    congroups::ConEditor& e = t.e();
+    t.newGroup("pad");
+    ASSERT_TRUE(testsupport::showActive(e));
+    testsupport::clickTab(*e.SSTab3, e.SSTab3->widget(congroups::ConEditor::XtraTab));
+    e.XtraConBox->setText("xtra");
+
+    Viewpad& p = t.f.program().viewpad();
+    ASSERT_TRUE(testsupport::showActive(p));
+    const QString padText = p.viewpadtext->toPlainText();
+    ASSERT_GT(padText.size(), 6);
+    QTest::mouseClick(p.viewpadtext->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    testsupport::pressKey(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i)
+        testsupport::pressKey(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(p.viewpadtext->textCursor().selectedText(), padText.left(6));
+
+    QTest::mouseClick(p.Toolbar1->widgetForAction(p.toolbarButton(8)), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&e] { return QApplication::activeWindow() == &e; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), e.XtraConBox);
+    testsupport::typeKeys("!");
+    EXPECT_EQ(e.XtraConBox->Text(), padText.left(6) + "!xtra");
+    EXPECT_EQ(p.viewpadtext->toPlainText(), padText);
+
+    // Typed into the pad, keys change nothing.
+    ASSERT_TRUE(testsupport::showActive(p));
+    QTest::mouseClick(p.viewpadtext->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    testsupport::typeKeys("junk");
+    testsupport::pressKey(Qt::Key_Delete);
+    EXPECT_EQ(p.viewpadtext->toPlainText(), padText);
+    p.hide();
+    e.hide();
 }

@@ -3,6 +3,7 @@
 #include "core/windows/aboutfrm.h"
 #include "platform/units.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -296,4 +297,10 @@ TEST(MainWindow, HelpAndAboutCommands) {
     main.mnuAbout->trigger();
     ASSERT_NE(f.program().existing<core::aboutfrm>(), nullptr);
     EXPECT_TRUE(f.program().existing<core::aboutfrm>()->isVisible());
+
+    // Escape closes it as the title bar does.
+    ASSERT_TRUE(testsupport::showActive(*f.program().existing<core::aboutfrm>()));
+    testsupport::pressKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.program().existing<core::aboutfrm>(), nullptr);
 }

@@ -274,7 +274,10 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
         QTest::keyClick(QApplication::focusWidget(), end);
     };
 
+    // The box shows the game's player name; a new one replaces it.
+    EXPECT_EQ(names->currentText(), "DUKE");
     QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(names->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     type("Duke", Qt::Key_Return);
     EXPECT_EQ(names->count(), before + 1);
     EXPECT_EQ(QApplication::focusWidget(), lp.FileListRTSdm);

@@ -645,7 +645,9 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
     f.startUp();
     core::Program& p = f.program();
     const QByteArray original = fileBytes(f.gameFile("DUKE3D.CFG"));
+    const QByteArray commit = fileBytes(f.gameFile("COMMIT.DAT"));
     writeBytes(f.gameFile("DUKE3D.CFG"), "[Setup]\r\nchanged\r\n");
+    writeBytes(f.gameFile("COMMIT.DAT"), "[Commit]\r\nSOCKETNUMBER = abc\r\n");
     p.core().buffers.DukeCFGBuffer.setText("edited in memory");
 
     const QString title = "Retore Configuration";
@@ -661,6 +663,8 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
     p.mainWindow().mnuRestoreCONs->trigger();
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), original);
     EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), QString::fromLatin1(original));
+    EXPECT_EQ(fileBytes(f.gameFile("COMMIT.DAT")), commit) << "a bad connection value is undone";
+    EXPECT_EQ(p.core().buffers.commitdatbuffer.text(), QString::fromLatin1(commit));
     EXPECT_EQ(f.prompts.shown()[1].text, "Original Game configuration restored!");
 }
 

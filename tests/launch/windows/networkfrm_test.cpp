@@ -1,11 +1,14 @@
 #include "core/windows/Program.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/commit_steps.h"
+#include "core/windows/BRENVAMain.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using launch::Networkfrm;
@@ -147,7 +150,8 @@ TEST(Networkfrm, TheChosenKindsControlsReachTheCommitBuffer) {
         net.ModemWait->setChecked(true);
         (net.*c.kind)->setChecked(true);
 
-        launch::NetworkToCommit(p);
+        QString error;
+        EXPECT_TRUE(launch::NetworkToCommit(p, &error)) << error.toStdString();
         const QStringList lines = commitLines(p);
         for (const QString& line : c.expected)
             EXPECT_TRUE(lines.contains(line)) << c.what << ": " << line.toStdString();
@@ -156,5 +160,45 @@ TEST(Networkfrm, TheChosenKindsControlsReachTheCommitBuffer) {
         const int chosen = int(net.NetworkConnect->isChecked()) +
                            int(net.SerialConnect->isChecked()) + int(net.ModemConnect->isChecked());
         EXPECT_EQ(chosen, 1) << c.what << ": one connection kind at a time";
+    }
+}
+
+// An address typed into "Address HEX" is the user's: a restart shows it and the launch
+// writes it.
+TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
+    const struct {
+        const char* what;
+        int tab;
+        QComboBox* Networkfrm::*address;
+        QRadioButton* Networkfrm::*kind;
+        const char* typed;
+    } cases[] = {
+        {"serial", 1, &Networkfrm::SerialAddress, &Networkfrm::SerialConnect, "x0300"},
+        {"modem", 2, &Networkfrm::ModemAddress, &Networkfrm::ModemConnect, "0x2e8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture f;
+        f.startUp();
+        Networkfrm& net = f.program().networkfrm();
+        net.show();
+        ASSERT_TRUE(testsupport::showActive(net));
+        testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
+        QLineEdit* box = (net.*c.address)->lineEdit();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeKeys(c.typed);
+        QRadioButton* enabled = net.*c.kind;
+        QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(8, enabled->height() / 2));
+        QTest::mouseClick(net.Command3, Qt::LeftButton);
+        f.program().mainWindow().close();
+
+        f.restart();
+        f.startUp();
+        core::Program& p = f.program();
+        EXPECT_EQ(((p.networkfrm()).*c.address)->currentText(), c.typed);
+        QString error;
+        ASSERT_TRUE(launch::NetworkToCommit(p, &error)) << error.toStdString();
+        EXPECT_TRUE(commitLines(p).contains(QString("UARTADDRESS = ") + c.typed));
     }
 }

@@ -11,6 +11,7 @@
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runduke.h"
 #include "params/dat_preset.h"
+#include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "setupfile/cfg_file.h"
 #include "setupfile/windows/KbdSetup.h"
@@ -18,6 +19,7 @@
 #include "setupfile/windows/binding_dialogs.h"
 #include "support/game_scripts.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -107,7 +111,8 @@ TEST(RealGame, ALaunchWithParametersAndBothAddonsChangesOnlyTheirLines) {
         const QByteArray end = e == LineEnds::CrLf ? "\r" : "";
         EXPECT_TRUE(lines.contains("define SHIELD_AMOUNT   150" + end));
         EXPECT_TRUE(lines.contains("define WEAK   7" + end));
-        EXPECT_TRUE(lines.contains("define BOMBTOUGH   222" + end)) << "its comment goes";
+        EXPECT_TRUE(lines.contains("define BOMBTOUGH   222 // pipe bombs" + end))
+            << "its comment stays";
         EXPECT_TRUE(lines.contains("// The further, the weaker." + end));
         EXPECT_TRUE(written.startsWith("// USER.CON of a test installation \xfe"));
         EXPECT_TRUE(written.contains("define BGCLIPSHOWN 1") && written.contains("QSSTEP.VOC"));
@@ -134,6 +139,72 @@ TEST(RealGame, ALaunchWithParametersAndBothAddonsChangesOnlyTheirLines) {
             << "the game's own scripts are never edited";
         EXPECT_EQ(readBytes(f.gameFile("GAME.CON")), testsupport::gameScript(e));
     }
+}
+
+namespace {
+
+// A later game's USER.CON: values other than the ones the presets default to, an old value
+// parked in a block comment before the line the game reads, comments after values.
+const QByteArray kLaterUserScript = "// USER.CON of a later version\r\n"
+                                    "define MAXPLAYERHEALTH 100 // Duke's health\r\n"
+                                    "/* the old value:\r\n"
+                                    "define SWEARFREQUENCY 21 */\r\n"
+                                    "define SWEARFREQUENCY 100\r\n"
+                                    "define SHRINKERBLASTRADIUS\t680 // wider now\r\n"
+                                    "define FREEZETHROWER_WEAPON_STRENGTH 20\r\n"
+                                    "define SHIELD_AMOUNT 100\r\n"
+                                    "music 1 E1L1.MID\r\n";
+
+// Clicks the parameter's row and types value over the value box's text.
+void typeParameter(QListWidget* list, QLineEdit* box, int row,
+                   const QString& value) {
+    testsupport::clickRow(list, row);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    testsupport::typeKeys(value);
+}
+
+} // namespace
+
+TEST(RealGame, AnotherVersionsParametersChangeOnlyWhereThePlayerChangesThem) {
+    ProgramFixture f;
+    testsupport::writeGameScripts(f.gameFolder());
+    writeBytes(f.gameFile("USER.CON"), kLaterUserScript);
+    f.startUp();
+    core::Program& p = f.program();
+    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
+    params::playerfrm& w = p.playerfrm();
+    ASSERT_TRUE(testsupport::showActive(w));
+
+    // The window shows the game's own values.
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(params::playerfrm::PlayerTab));
+    testsupport::clickRow(w.Plyrlist, 6);
+    ASSERT_EQ(w.plyrlabel->text(), "Chance of a wisecrack (of 255)");
+    EXPECT_EQ(w.PlyrText->text(), "100");
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(params::playerfrm::WeaponTab));
+    testsupport::chooseEntry(*w.Weapcmb, w.Weapcmb->itemText(6));
+    testsupport::clickRow(w.weaplist, 1);
+    ASSERT_EQ(w.weaplabel->text().left(7), "Shrinke");
+    EXPECT_EQ(w.weaptext->text(), "680");
+
+    // Two values changed, then launched from the window.
+    testsupport::chooseEntry(*w.Weapcmb, w.Weapcmb->itemText(9));
+    typeParameter(w.weaplist, w.weaptext, 0, "30");
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(params::playerfrm::PlayerTab));
+    typeParameter(w.Plyrlist, w.PlyrText, 0, "150");
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (f.starter.requests.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(f.starter.requests.size(), 1);
+    p.runduke().hide();
+    w.hide();
+
+    QByteArray expected = kLaterUserScript;
+    expected.replace("define MAXPLAYERHEALTH 100 ", "define MAXPLAYERHEALTH   150 ");
+    expected.replace("FREEZETHROWER_WEAPON_STRENGTH 20", "FREEZETHROWER_WEAPON_STRENGTH   30");
+    EXPECT_EQ(readBytes(f.gameFile("DN3DUSER.CON")), expected);
 }
 
 TEST(RealGame, TheGroupEditorsSectionJumpsLandOnTheirSections) {

@@ -325,3 +325,55 @@ TEST(Runcommit, SetupNetworkingShowsTheConnectionWindow) {
     EXPECT_FALSE(net.isModal());
     net.Command3->click();
 }
+
+// A connection field COMMIT could not read stops the DukeMatch launch before DUKE3D.CFG or
+// COMMIT.DAT is written, and the box names the field.
+TEST(Runcommit, AConnectionFieldCommitCannotReadStopsTheLaunchFirst) {
+    const struct {
+        const char* what;
+        QRadioButton* Networkfrm::*kind;
+        int tab;
+        QWidget* (*field)(Networkfrm&);
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {"socket number", &Networkfrm::NetworkConnect, 0,
+         [](Networkfrm& n) -> QWidget* { return n.netsocketnum; }, "abc99999999999999",
+         "Socket Number"},
+        {"serial address", &Networkfrm::SerialConnect, 1,
+         [](Networkfrm& n) -> QWidget* { return n.SerialAddress->lineEdit(); }, "hello world",
+         "Serial Connection: Address HEX"},
+        {"init string", &Networkfrm::ModemConnect, 2,
+         [](Networkfrm& n) -> QWidget* { return n.ModemInit; }, "AT Z \"M0\"", "Init String"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DukeMatch d;
+        const QByteArray cfg = d.read(d.f.gameFile("DUKE3D.CFG"));
+        Networkfrm& net = d.net();
+        d.f.program().mainWindow().launchPage().Command2->click();
+        ASSERT_TRUE(testsupport::showActive(net));
+        testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
+        QRadioButton* enabled = net.*c.kind;
+        QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(8, enabled->height() / 2));
+        ASSERT_TRUE(enabled->isChecked());
+        QWidget* field = c.field(net);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeKeys(c.typed);
+        QTest::mouseClick(net.Command3, Qt::LeftButton);
+        ASSERT_FALSE(net.isVisible());
+
+        d.f.prompts.expectMessage("Launch stopped");
+        d.state().DMPlainLaunch = c.tab == 0; // both roads
+        d.run->showModal();
+        d.run->Form_Activate();
+        ASSERT_EQ(d.f.prompts.shown().size(), 1);
+        EXPECT_TRUE(d.f.prompts.shown()[0].text.contains(c.named))
+            << d.f.prompts.shown()[0].text.toStdString();
+        EXPECT_TRUE(d.f.prompts.shown()[0].text.contains(c.typed));
+        EXPECT_TRUE(d.f.starter.requests.isEmpty());
+        EXPECT_EQ(d.read(d.f.gameFile("COMMIT.DAT")), d.originalCommit);
+        EXPECT_EQ(d.read(d.f.gameFile("DUKE3D.CFG")), cfg);
+    }
+}

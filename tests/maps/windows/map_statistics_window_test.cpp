@@ -37,9 +37,9 @@ TEST(MapStatisticsWindow, EachCaptionShowsItsOwnCounter) {
     MapFields m;
     m.sectorLowTags = {1, 2, 2, 20, 20, 20, 29, 29, 29, 29, 17, 18, 16, 16, 16, 6, 24};
     m.walls = 5;
-    const std::pair<int, int> pictures[] = {{1680, 1}, {2061, 2}, {1973, 3}, {2370, 4},
-                                            {675, 1},  {26, 2},   {47, 4},   {42, 5},
-                                            {53, 6},   {52, 7},   {1348, 8}, {100, 9}};
+    const std::pair<int, int> pictures[] = {{1680, 1}, {2061, 2}, {1973, 3}, {2370, 4}, {675, 1},
+                                            {26, 2},   {47, 4},   {42, 5},   {53, 6},   {52, 7},
+                                            {1348, 8}, {100, 9},  {51, 10},  {54, 11},  {61, 12}};
     for (const auto& [picture, times] : pictures)
         for (int i = 0; i < times; ++i)
             m.spritePictures << picture;
@@ -52,7 +52,7 @@ TEST(MapStatisticsWindow, EachCaptionShowsItsOwnCounter) {
     const std::pair<const char*, const char*> shown[] = {
         {"Sectors", "17"},
         {"Walls", "5"},
-        {"Sprites", "52"},
+        {"Sprites", "85"},
         {"Above Water Sectors", "1"},
         {"Below Water Sectors", "2"},
         {"Up-Down Doors", "3"},
@@ -64,10 +64,14 @@ TEST(MapStatisticsWindow, EachCaptionShowsItsOwnCounter) {
         {"Slimer and Pods", "5"},
         {"Hand Bombs", "6"},
         {"Devistator Ammo", "5"},
-        {"HoloDukes", "6"},
-        {"Boots", "7"},
-        {"First Aid Packs", "8"},
-        {"Atomic Healths", "9"},
+        // Each item under the name the game's definitions give its picture.
+        {"First Aid Packs", "6"}, // FIRSTAID 53
+        {"Large Health", "7"},    // SIXPAK 52
+        {"HoloDukes", "8"},       // HOLODUKE 1348
+        {"Atomic Healths", "9"},  // 100
+        {"Small Health", "10"},   // COLA 51
+        {"Shields/Armor", "11"},  // SHIELD 54
+        {"Boots", "12"},          // BOOTS 61
         {"Octabrain", "0"},
         {"Shrinker Crystals", "0"},
     };

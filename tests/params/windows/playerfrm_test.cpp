@@ -365,7 +365,7 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
     const QByteArray written = user.readAll();
     EXPECT_TRUE(written.contains("\r\ndefine PISTOL_WEAPON_STRENGTH   25\r\n"));
-    EXPECT_TRUE(written.contains("\r\ndefine MAXPLAYERHEALTH   100\r\n"));
+    EXPECT_TRUE(written.contains("\r\ndefine MAXPLAYERHEALTH 100\r\n")) << "unchanged, as it was";
     EXPECT_TRUE(QFile::exists(f.gameFile("DN3DGAME.CON")));
     EXPECT_TRUE(QFile::exists(f.gameFile("DN3DDEFS.CON")));
 

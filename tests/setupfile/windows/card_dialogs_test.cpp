@@ -3,6 +3,7 @@
 #include "core/windows/Program.h"
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
+#include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/MusicSetup.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/SoundSetup.h"
@@ -10,6 +11,7 @@
 #include "support/gui/window_driving.h"
 #include "support/qt_printers.h"
 
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -136,7 +138,8 @@ TEST(MusicSetup, ShowsSetsAndDefaults) {
     dialog.Command3->click();
     dialog.Command2->click();
     EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MusicDevice"), "MusicDevice = 4");
-    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MidiPort"), "MidiPort = 0X330");
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MidiPort"), "MidiPort = 0x330")
+        << "the port the file names, in its own spelling";
     EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "BlasterEmu"), "BlasterEmu = 0X620");
 }
 
@@ -230,6 +233,79 @@ TEST(MusicSetup, KeepsWhatItCannotShowUntilTheUserChooses) {
         inDialog(c.choose, true);
         EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), c.value.first), c.written);
     }
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+// A value the dialogs show in their own spelling, or a card they show under other codes,
+// stays as the file has it through a Set without a change, also for the next dialog that
+// writes the file.
+TEST(CardDialogs, SetsWithoutAChangeLeaveTheLinesForTheNextWrite) {
+    ProgramFixture f;
+    QString cfg = testfixture::setupProgramCfg();
+    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{"FXDevice", "6"},
+                                                                       {"BlasterType", "4"},
+                                                                       {"MidiPort", "0x330"},
+                                                                       {"BlasterEmu", "0x620"}})
+        replaceCfgLine(cfg, name + " =", name + " = " + value);
+    const QByteArray bytes = core::TextBuffer::toBytes(cfg);
+    QFile::remove(f.gameFile("DUKE3D.CFG"));
+    f.root.write("game/DUKE3D.CFG", bytes);
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    SetupPage& page = main.setupPage();
+
+    bool sound = false, music = false, keyboard = false;
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        sound = true;
+        EXPECT_EQ(static_cast<SoundSetup&>(d).Combo1->currentText(), "Sound Blaster 16 or AWE32");
+        QTest::mouseClick(static_cast<SoundSetup&>(d).Command2, Qt::LeftButton);
+    });
+    QTest::mouseClick(page.Command4, Qt::LeftButton);
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        music = true;
+        QTest::mouseClick(static_cast<MusicSetup&>(d).Command2, Qt::LeftButton);
+    });
+    QTest::mouseClick(page.Command5, Qt::LeftButton);
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        keyboard = true;
+        QTest::mouseClick(static_cast<KbdSetup&>(d).Command2, Qt::LeftButton);
+    });
+    QTest::mouseClick(page.Command10, Qt::LeftButton);
+    ASSERT_TRUE(sound && music && keyboard);
+
+    QFile written(f.gameFile("DUKE3D.CFG"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = core::TextBuffer::fromBytes(written.readAll());
+    for (const char* name : {"FXDevice", "BlasterType", "MidiPort", "BlasterEmu"})
+        EXPECT_EQ(lineStartingWith(text, name).toStdString(),
+                  lineStartingWith(cfg, name).toStdString());
+    const QStringList got = text.split("\r\n"), want = cfg.split("\r\n");
+    for (int i = 0; i < std::max(got.size(), want.size()); ++i)
+        EXPECT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i;
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
+TEST(CardDialogs, TheDemoFolderShowsACardInEachDialog) {
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    QString soundCard, musicCard;
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        soundCard = static_cast<SoundSetup&>(d).Combo1->currentText();
+        QTest::mouseClick(static_cast<SoundSetup&>(d).Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.setupPage().Command4, Qt::LeftButton);
+    testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+        musicCard = static_cast<MusicSetup&>(d).Combo1->currentText();
+        QTest::mouseClick(static_cast<MusicSetup&>(d).Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.setupPage().Command5, Qt::LeftButton);
+    EXPECT_FALSE(soundCard.isEmpty());
+    EXPECT_FALSE(musicCard.isEmpty());
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 

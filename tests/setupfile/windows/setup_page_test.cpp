@@ -2,6 +2,7 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/runduke.h"
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/GameSettingsTab.h"
@@ -12,8 +13,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace setupfile;
@@ -76,7 +80,8 @@ TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges)
         s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
         s.startUp();
         ASSERT_EQ(s.f.prompts.shown().size(), 1);
-        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 \r"));
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: UDLL1 "));
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.contains("ScreenGamma = 60"));
         EXPECT_EQ(s.game().Slider1->value(), 4);
         EXPECT_EQ(s.game().Slider2->value(), 0) << "as it was";
         EXPECT_FALSE(s.game().Check1->isChecked()) << "Detail = 0 is read all the same";
@@ -203,7 +208,7 @@ TEST(SetupPage, SaveThenLoadGivesBackTheSettingsTheFileFeeds) {
     EXPECT_EQ(s.game().Slider1->value(), 2);
     EXPECT_FALSE(s.game().TiltingMode->isChecked());
     EXPECT_TRUE(s.game().chkboxDukeTalk->isChecked()) << "the sound boxes are in the file";
-    EXPECT_EQ(s.game().List1->item(0)->text(), "Session macro");
+    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.") << "the macros are the file's too";
 }
 
 TEST(SetupPage, LoadAndSaveFailuresAreToldAndChangeNothing) {
@@ -306,25 +311,132 @@ TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
 
 namespace {
 
-TEST(GameSettingsTab, MacrosTheSettingsLackComeFromTheSetupFileAtTheFirstRead) {
+// The macros and the player name are the setup file's: every read of a game folder's file
+// shows them, and what the program stored only fills what the file lacks.
+TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
     Started s;
-    s.f.settings.set("CommbatMacros", "Macro 3", "Kept in the settings");
+    for (int i = 0; i < 10; ++i)
+        s.f.settings.set("CommbatMacros", QString("Macro %1").arg(i), QString("Stored %1").arg(i));
+    s.f.settings.set("DMPlayerNames", "NumNames", "2");
+    s.f.settings.set("DMPlayerNames", "Name 0", "First stored");
+    s.f.settings.set("DMPlayerNames", "Name 1", "DUKE");
     s.startUp();
     EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
-    EXPECT_EQ(s.game().List1->item(3)->text(), "Kept in the settings");
     EXPECT_EQ(s.game().List1->item(9)->text(), "Later.");
+    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    EXPECT_EQ(launchPage.Combo2->currentText(), "DUKE");
 
-    // A later read (another configuration loaded) leaves this session's macros.
+    // Another game folder, chosen in Preferences: its own macros and name, one macro missing.
     QString other = testfixture::setupProgramCfg();
-    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"From the other file\"");
-    s.f.prompts.expectOpenFile(s.f.root.write("other.cfg", bytes(other)));
-    s.setup().Command9->click();
-    EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
+    replaceCfgLine(other, u"CommbatMacro#0 =", u"CommbatMacro#0 = \"An own macro\"");
+    replaceCfgLine(other, u"PlayerName =", u"PlayerName = \"Hunter\"");
+    other.remove(lineStartingWith(other, "CommbatMacro#9") + "\r\n");
+    const QString otherFolder = QFileInfo(s.f.root.write("other/DUKE3D.CFG", bytes(other))).path();
+    s.f.root.write("other/COMMIT.DAT", readText(s.f.gameFile("COMMIT.DAT")).toLatin1());
+    core::Preferform& pref = s.program().preferform();
+    ASSERT_TRUE(testsupport::showActive(pref));
+    pref.Text6->selectAll();
+    pref.Text6->setFocus();
+    testsupport::typeKeys(otherFolder);
+    QTest::mouseClick(pref.Command2, Qt::LeftButton);
+    ASSERT_EQ(s.program().core().paths.Duke3DPath, otherFolder);
+    EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
+    EXPECT_EQ(s.game().List1->item(9)->text(), "Later.") << "the file has none";
+    EXPECT_EQ(launchPage.Combo2->currentText(), "Hunter");
+
+    // Exit writes the file: its macros and name stay, and the first folder's stay its own.
+    const QStringList playersLines = {"PlayerName", "CommbatMacro#0", "CommbatMacro#8"};
+    auto playersValuesKept = [&] {
+        const QString written = readText(otherFolder + "/DUKE3D.CFG");
+        for (const QString& key : playersLines)
+            EXPECT_EQ(lineStartingWith(written, key), lineStartingWith(other, key));
+        EXPECT_FALSE(written.contains("CommbatMacro#9"));
+    };
+    s.program().mainWindow().close();
+    playersValuesKept();
+    EXPECT_EQ(lineStartingWith(readText(s.f.gameFile("DUKE3D.CFG")), "CommbatMacro#0"),
+              "CommbatMacro#0 = \"Nice shot.\"");
+
+    // The next run shows the name of the file, not the first name stored.
+    s.f.restart();
+    s.startUp();
+    EXPECT_EQ(s.program().mainWindow().launchPage().Combo2->currentText(), "Hunter");
+    EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
+    s.program().mainWindow().close();
+    playersValuesKept();
 }
 
 } // namespace
 
 namespace {
+
+// A value the controls cannot show is reported once for the file, by its line, not again
+// when the program reads the same file after a launch.
+TEST(SetupPage, AValueTheControlsCannotShowIsReportedOnceWithItsLine) {
+    QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
+    replaceCfgLine(cfg, u"ScreenGamma =", u"ScreenGamma = 63");
+    replaceCfgLine(cfg, u"Tilt =", u"Tilt = 65535");
+    Started s(cfg);
+    s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+    s.startUp();
+    ASSERT_EQ(s.f.prompts.shown().size(), 1);
+    const QString& text = s.f.prompts.shown()[0].text;
+    EXPECT_TRUE(text.startsWith("Update Error: UDLL1 "));
+    EXPECT_TRUE(text.contains("ScreenGamma = 63")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tilt = 65535")) << text.toStdString();
+
+    s.program().state().launch.SPPlainLaunch = true;
+    launch::runduke& run = s.program().runduke();
+    run.showModal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.Command1->isEnabled(); }));
+    QTest::mouseClick(run.Command1, Qt::LeftButton);
+    EXPECT_FALSE(run.isVisible());
+    EXPECT_EQ(s.f.prompts.shown().size(), 1) << "the same file read again";
+}
+
+// DUKE3D.CFG holds macros and the player name between double quotes, in the game's
+// characters: the boxes where they are typed refuse the others and say which.
+TEST(GameSettingsTab, TheMacroAndNameBoxesRefuseWhatTheSetupFileCannotHold) {
+    Started s;
+    s.startUp();
+    core::BRENVAMain& main = s.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    launch::LaunchPage& lp = main.launchPage();
+    const struct {
+        const char* what;
+        QWidget* tab;
+        QLineEdit* box;
+    } cases[] = {
+        {"macro", lp.gameSettings, s.game().Text1},
+        {"player name", lp.dukeMatchTab, lp.Combo2->lineEdit()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::clickTab(*lp.SSTab2, c.tab);
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        // Characters no key of this keyboard gives arrive as a key event's text.
+        for (QChar ch : QString::fromUtf8("say \"hi\" \u00e9\u20ac!")) {
+            QTest::sendKeyEvent(QTest::Click, c.box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            if (QString("\"\u00e9\u20ac").contains(ch)) {
+                EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(ch))
+                    << QToolTip::text().toStdString();
+            }
+        }
+        EXPECT_EQ(c.box->text().toStdString(), "say hi !");
+        EXPECT_EQ(c.box->cursorPosition(), c.box->text().size()) << "typing goes on at its place";
+        QTest::keyClicks(c.box, "x");
+        EXPECT_EQ(c.box->text().toStdString(), "say hi !x");
+    }
+    s.game().List1->setCurrentRow(0);
+    QTest::mouseClick(s.game().Text1, Qt::LeftButton);
+    QTest::keyClick(s.game().Text1, Qt::Key_Return);
+    s.program().mainWindow().close();
+    const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
+    EXPECT_EQ(lineStartingWith(written, "CommbatMacro#0"), "CommbatMacro#0 = \"say hi !x\"");
+    EXPECT_EQ(lineStartingWith(written, "PlayerName"), "PlayerName = \"say hi !x\"");
+}
 
 // A source port's file: LF line ends and a gamma the slider cannot show.
 TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {

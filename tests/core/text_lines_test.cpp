@@ -1,0 +1,23 @@
+#include "core/text_lines.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextLines, ATextsLineBreakIsTheOneMostOfItsLinesUse) {
+    const struct {
+        const char* text;
+        const char* lineBreak;
+    } cases[] = {
+        {"a\r\nb\r\n", "\r\n"},
+        {"a\nb", "\n"},
+        {"a\rb\r", "\r"},
+        {"a\r\r\nb\r\nc\nd\r\n", "\r\n"}, // a lone CR first, then an empty line
+        {"a\nb\r\nc\n", "\n"},
+        {"a\nb\r\n", "\r\n"}, // a tie
+        {"a\rb\n", "\n"},
+        {"no break", "\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::lineBreakOf(QString::fromLatin1(c.text)), QString::fromLatin1(c.lineBreak))
+            << QString::fromLatin1(c.text).toStdString();
+}

@@ -13,8 +13,8 @@
 # The program reports its window through the environment variable BRENNVALE_EXIT_WHEN_SHOWN:
 # when set, it prints "shown-at <monotonic ns>" once the main window is first painted and ends
 # at once, saving nothing. Every run uses a throwaway copy of the program folder and its own
-# settings folder (XDG_CONFIG_HOME and HOME point into a temporary folder), so the user's
-# settings and the build's program folder are never touched.
+# settings and data folder (XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point into a temporary
+# folder), so the user's settings and data and the build's program folder are never touched.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-7}"

@@ -81,4 +81,51 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
     return kept;
 }
 
+QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
+                           const std::function<QString(const QString&)>& gameFolderNow) {
+    QStringList stayed;
+    // A target of that name with other bytes is kept, and so is the source.
+    auto moveFile = [&stayed](const QString& source, const QString& target) {
+        const bool moved = dosfs::exists(target)
+                               ? dosfs::readFile(target) == dosfs::readFile(source)
+                               : dosfs::copyFile(source, target);
+        if (moved)
+            dosfs::removeFile(source);
+        else
+            stayed << source;
+    };
+    const QString oldRoot = originalsRoot(oldBack);
+    for (const QString& name : dosfs::list(oldRoot, QStringLiteral("*"), dosfs::Entries::Folders)) {
+        const QString copies = dosfs::join(oldRoot, name);
+        const QString named = namedFolder(copies);
+        if (named.isEmpty())
+            continue; // names no game folder: never used, left where it is
+        const OriginalsFolder target = originalsFolder(newBack, gameFolderNow(named), true);
+        const QStringList files = dosfs::list(copies);
+        for (const QString& file : files) {
+            if (file.compare(kNoteName, Qt::CaseInsensitive) == 0)
+                continue;
+            if (target.ready)
+                moveFile(dosfs::join(copies, file), dosfs::join(target.path, file));
+            else
+                stayed << dosfs::join(copies, file);
+        }
+        if (dosfs::list(copies).size() == 1) { // the note alone
+            dosfs::removeFile(dosfs::join(copies, kNoteName));
+            QDir().rmdir(copies);
+        }
+    }
+    QDir().rmdir(oldRoot);
+    const QStringList loose = dosfs::list(oldBack);
+    if (!loose.isEmpty() && !dosfs::makeFolder(newBack)) {
+        for (const QString& file : loose)
+            stayed << dosfs::join(oldBack, file);
+        return stayed;
+    }
+    for (const QString& file : loose)
+        moveFile(dosfs::join(oldBack, file), dosfs::join(newBack, file));
+    QDir().rmdir(oldBack);
+    return stayed;
+}
+
 } // namespace launch

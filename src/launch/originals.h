@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The game's own files as they were before the program first changed them, kept for each
 // game folder apart: one folder inside Back per game folder, with a note naming the game
@@ -29,5 +30,14 @@ struct KeptOriginals {
 // Keeps a copy of each of originalConfigurationNames() that the game folder holds and its folder of
 // copies lacks yet; a copy already kept is never replaced. Nothing for a missing game folder.
 KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder);
+
+// Moves what an older Back folder kept into newBack: each game folder's copies join that game
+// folder's own folder there (named by gameFolderNow of the folder its note names), and loose
+// files (map backups) move into newBack. A file newBack holds with other bytes is never
+// replaced: the older one stays where it was, and so does one that could not be copied; both
+// are returned. A source that cannot be deleted (a read-only program folder) stays too, and
+// is not copied again.
+QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
+                           const std::function<QString(const QString&)>& gameFolderNow);
 
 } // namespace launch

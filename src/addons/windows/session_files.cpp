@@ -150,7 +150,7 @@ bool LoadSession(core::Program& program, const QString& filename, QString* error
 }
 
 QString defaultSessionPath(const core::Program& program) {
-    return dosfs::join(program.programFolder(), QStringLiteral("Default.bvl"));
+    return dosfs::join(program.dataFolder(), QStringLiteral("Default.bvl"));
 }
 
 void mnusavesession_Click(core::Program& program) {

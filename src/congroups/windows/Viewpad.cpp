@@ -214,7 +214,7 @@ void Viewpad::showFile(const QString& path) {
 }
 
 void Viewpad::showReference(const QString& fileName) {
-    showFile(dosfs::join(m_program.programFolder(), fileName));
+    showFile(dosfs::join(m_program.dataFolder(), fileName));
 }
 
 void Viewpad::loadfile() {

@@ -79,7 +79,7 @@ void ConEditor::NewConGroup() {
     for (int i = 0; i < 3; ++i) {
         QString error;
         const auto bytes =
-            dosfs::readFile(dosfs::join(m_program.programFolder(), kTemplateFiles[i]), &error);
+            dosfs::readFile(dosfs::join(m_program.dataFolder(), kTemplateFiles[i]), &error);
         if (!bytes) {
             prompts.warn(kNewTitle,
                          QStringLiteral("The CON Group %1 cannot be made from the templates: %2")

@@ -83,12 +83,15 @@ struct ProgramEnded {
 class Program : public QObject {
     Q_OBJECT
 public:
-    Program(const QString& programFolder, Services services);
+    // programFolder holds the installed data and is only read; what the program writes goes
+    // into dataFolder (the same folder for both is allowed).
+    Program(const QString& programFolder, const QString& dataFolder, Services services);
     ~Program() override;
 
     SharedState& state() { return m_state; }
     CoreState& core() { return m_state.core; }
     const QString& programFolder() const { return m_state.core.programFolder; }
+    const QString& dataFolder() const { return m_state.core.dataFolder; }
 
     platform::SettingsStore& settings() { return m_services.settings; }
     platform::Prompts& prompts() { return m_services.prompts; }

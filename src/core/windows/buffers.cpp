@@ -29,10 +29,10 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
         FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
 }
 
-// A template of the program folder: without it the installation is broken.
+// A template of the data folder: without it the installation is broken.
 void readTemplate(Program& program, TextBuffer& buffer, const QString& name)
 {
-    if (!buffer.readFile(dosfs::join(program.programFolder(), name)))
+    if (!buffer.readFile(dosfs::join(program.dataFolder(), name)))
         FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
 }
 

@@ -132,7 +132,7 @@ void FillDemoLists(core::Program& program) {
         const QString n = QLatin1String(name);
         stored << (program.settings().contains(section, n)
                        ? program.settings().get(section, n)
-                       : core::settings::defaultValue(section, n, program.programFolder()));
+                       : core::settings::defaultValue(section, n, program.dataFolder()));
     }
     const QList<int> selected = demoListSelections(stored, items.size());
     for (int k = 0; k < selected.size(); ++k)

@@ -139,7 +139,7 @@ void MakeConfig::getfilenameandnumber() {
 }
 
 QString MakeConfig::filePath() const {
-    return dosfs::join(dosfs::join(m_program.programFolder(), QStringLiteral("dat")), m_fileName);
+    return dosfs::join(dosfs::join(m_program.dataFolder(), QStringLiteral("dat")), m_fileName);
 }
 
 void MakeConfig::warn(const QString& text) {

@@ -222,7 +222,7 @@ TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn) {
     p.state().params.tables.PlyrParams[0][1].value = 321;
     p.state().launch.levelList.at(0, 1) = {"SKYLINE.MAP", "/maps/SKYLINE.MAP"};
     p.mainWindow().mnudefault->trigger();
-    ASSERT_TRUE(QFile::exists(f.programFolder() + "/Default.bvl"));
+    ASSERT_TRUE(QFile::exists(f.dataFolder() + "/Default.bvl"));
 
     f.restart();
     f.settings.set("Preferences", "loaddefault", "1");
@@ -241,7 +241,7 @@ TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
     core::Program& p = f.program();
     const std::int16_t defaultValue = p.state().params.tables.PlyrParams[0][1].value;
     p.state().params.tables.PlyrParams[0][1].value = 321;
-    const QString file = f.programFolder() + "/default.bvl"; // found ignoring case
+    const QString file = f.dataFolder() + "/default.bvl"; // found ignoring case
     ASSERT_TRUE(SaveSession(p, file));
     QStringList lines = linesOf(file);
     lines[lines.indexOf("Level List")] = "Level Lists"; // the list is never found

@@ -62,7 +62,7 @@ TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
         << game.toStdString();
     EXPECT_TRUE(game.endsWith("// Weapon Code Starts\r\n\r\ninclude ABCDXTRA.CON"));
     EXPECT_EQ(e.UserConBox->Text(),
-              QString::fromLatin1(t.read(t.f.programFolder() + "/Euser.con")));
+              QString::fromLatin1(t.read(t.f.dataFolder() + "/Euser.con")));
     EXPECT_TRUE(e.XtraConBox->Text().startsWith("// This file is for placing new and extra code"));
     EXPECT_TRUE(e.GrpConDesBox->Text().startsWith("Con file group ver. 1.0 Description \r\n"));
     EXPECT_TRUE(e.GameConBox->isEnabled());
@@ -122,7 +122,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         << "the long name's refusal says the limit";
 
     // Without its templates no group is made.
-    QFile::remove(t.f.programFolder() + "/EGame.con");
+    QFile::remove(t.f.dataFolder() + "/EGame.con");
     t.f.prompts.expectMessage("Group not saved!", Answer::No)
         .expectInput(QString("new"))
         .expectMessage("New CON Group");

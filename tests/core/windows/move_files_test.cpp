@@ -103,10 +103,10 @@ TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported) {
 
 TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
     ProgramFixture f;
-    const QString con = f.programFolder() + "/demo/con";
+    const QString con = f.dataFolder() + "/demo/con";
     for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAPuser.con", "ZAPdefs.con", "ZAPxtra.con",
                              "ZAP/SOUND.VOC", "ZAPPER.CGP"})
-        f.root.write(QStringLiteral("program/demo/con/") + name, name);
+        f.root.write(QStringLiteral("data/demo/con/") + name, name);
     f.root.makeFolder("elsewhere");
     f.startUp();
     launch::LaunchPage& lp = f.program().mainWindow().launchPage();

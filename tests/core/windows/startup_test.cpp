@@ -52,7 +52,7 @@ TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
     EXPECT_EQ(p.mainWindow().currentPage(), BRENVAMain::TitlePageIndex);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(p.core().PifsPath, f.programFolder() + "/Pifs");
-    EXPECT_EQ(p.core().BackPath, f.programFolder() + "/Back");
+    EXPECT_EQ(p.core().BackPath, f.dataFolder() + "/Back");
     EXPECT_EQ(p.core().paths.Duke3DPath, f.gameFolder());
     EXPECT_TRUE(p.core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define MAXPLAYERHEALTH"));
@@ -130,7 +130,8 @@ TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
 TEST(StartUp, AMissingTemplateIsFatal)
 {
     ProgramFixture f;
-    QFile::remove(f.programFolder() + "/DN3Duser.con");
+    QFile::remove(f.dataFolder() + "/DN3Duser.con");
+    QFile::remove(f.programFolder() + "/DN3Duser.con"); // or the data folder gets it back
     f.prompts.expectMessage(messages::kTitleFatal);
     EXPECT_THROW(f.startUp(), ProgramEnded);
     EXPECT_EQ(f.prompts.shown()[0].text, messages::readBufferError("B1 - UFB Fatal!"));
@@ -140,15 +141,15 @@ TEST(StartUp, AMissingTemplateIsFatal)
 TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
 {
     ProgramFixture f;
-    QDir().mkpath(f.programFolder() + "/Back");
-    QFile unknown(f.programFolder() + "/Back/user.con"); // a copy that names no game folder
+    QDir().mkpath(f.dataFolder() + "/Back");
+    QFile unknown(f.dataFolder() + "/Back/user.con"); // a copy that names no game folder
     ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
     unknown.write("of unknown origin");
     unknown.close();
     const QByteArray user = readFile(f.gameFile("USER.CON"));
     f.startUp();
     const QString kept =
-        launch::originalsFolder(f.programFolder() + "/Back", f.gameFolder(), false).path;
+        launch::originalsFolder(f.dataFolder() + "/Back", f.gameFolder(), false).path;
     ASSERT_TRUE(QFileInfo(kept).isDir());
     // Under the names the game folder gives them, which a restore brings back.
     EXPECT_EQ(readFile(kept + "/USER.CON"), user);

@@ -29,7 +29,7 @@ struct Started {
         f.root.write("maps/DOCKS.MAP", "map");
         f.root.write("maps/docks.mid", "music");
         f.root.write("maps/SKYLINE.MAP", "map");
-        f.root.write("program/demo/con/ABCD.CGP", "group");
+        f.root.write("data/demo/con/ABCD.CGP", "group");
         f.startUp();
         lp().openMenu = [this](QMenu& menu, const QPoint&) { opened << menu.objectName(); };
     }
@@ -230,11 +230,11 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     LaunchPage& lp = s.lp();
     const QString rts = s.f.program().core().paths.RTSPath;
     const QString con = s.f.program().core().paths.CONPath;
-    s.f.root.write("program/demo/rts/OTHER.RTS", "r");
+    s.f.root.write("data/demo/rts/OTHER.RTS", "r");
     for (const char* name : {"ABCD.TXT", "ABCD", "ABCDgame.con", "ABCDE.CGP", "ABCD/SOUND.VOC"})
-        s.f.root.write(QStringLiteral("program/demo/con/") + name, "x");
-    QFile::remove(s.f.root.file("program/demo/con/ABCD")); // a folder named ABCD, not a file
-    s.f.root.write("program/demo/con/ABCD/SOUND.VOC", "x");
+        s.f.root.write(QStringLiteral("data/demo/con/") + name, "x");
+    QFile::remove(s.f.root.file("data/demo/con/ABCD")); // a folder named ABCD, not a file
+    s.f.root.write("data/demo/con/ABCD/SOUND.VOC", "x");
     lp.Command15[0]->click();
 
     s.pick(lp.filelistRTSsp, 0);

@@ -323,12 +323,12 @@ TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
 
 TEST(GameFolders, AProgramFolderWhoseBackCannotBeWrittenSaysSoOnce) {
     ProgramFixture f;
-    writeBytes(f.programFolder() + "/Back", "a file where the folder should be");
+    writeBytes(f.dataFolder() + "/Back", "a file where the folder should be");
     f.prompts.expectMessage("Original game files not kept");
     f.startUp();
     ASSERT_EQ(f.prompts.shown().size(), 1);
     const QString text = f.prompts.shown()[0].text;
-    EXPECT_TRUE(text.contains("game.con") && text.contains(f.programFolder() + "/Back"))
+    EXPECT_TRUE(text.contains("game.con") && text.contains(f.dataFolder() + "/Back"))
         << text.toStdString();
     f.program().core().paths.Duke3DPath.clear();
     core::ChangeGameFolder(f.program(), f.gameFolder());

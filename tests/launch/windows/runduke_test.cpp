@@ -26,7 +26,7 @@ struct Started {
         f.root.write("maps/E1.MID", "its music");
         f.root.write("maps/E1.00A", "its tiles");
         for (const char* name : {"AB.CGP", "abGAME.con", "ABuser.con", "ABdefs.con", "ABxtra.con"})
-            f.root.write(QStringLiteral("program/demo/con/") + name, name);
+            f.root.write(QStringLiteral("data/demo/con/") + name, name);
         f.startUp();
         run = &f.program().runduke();
         progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
@@ -112,7 +112,7 @@ TEST(Runduke, AnRtsFileOutsideTheGameFolderIsNamedOnItsOwnDrive) {
     ASSERT_EQ(r.fixedDrives.size(), 1);
     EXPECT_EQ(r.fixedDrives[0].letter, 'R');
     EXPECT_EQ(QDir(r.fixedDrives[0].folder).canonicalPath(),
-              QDir(s.f.programFolder() + "/demo/rts").canonicalPath());
+              QDir(s.f.dataFolder() + "/demo/rts").canonicalPath());
     EXPECT_TRUE(s.read(s.gameFile("DUKE3D.CFG")).contains("RTSName = \"R:\\DEMO.RTS\""));
 
     // A name DOS cannot open stops the launch before anything starts.

@@ -44,7 +44,7 @@ class ParamWindow : public ::testing::Test {
 
     void writePreset(int position, const QList<PresetFields>& records)
     {
-        QFile file(f.programFolder() + "/dat/" + presetDataFileName(position));
+        QFile file(f.dataFolder() + "/dat/" + presetDataFileName(position));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(presetFileBytes(records));
         counts().last[position] = std::int16_t(records.size() - 1);

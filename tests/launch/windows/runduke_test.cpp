@@ -213,7 +213,7 @@ TEST(Runduke, ConGroupInMsDosMode) {
 // player's files of their names are there as they were.
 TEST(Runduke, AConGroupsFilesLeaveAfterOkAndThePlayersComeBack) {
     Started s;
-    s.f.root.write("program/demo/con/AB/BOOM.VOC", "the group's sound");
+    s.f.root.write("data/demo/con/AB/BOOM.VOC", "the group's sound");
     s.f.root.write("game/boom.voc", "the player's sound");
     s.f.root.write("game/ABUSER.CON", "the player's script");
     s.pickFirst(s.lp().FilelistCONcgpsp);

@@ -36,8 +36,16 @@ void LoadAddons(core::Program& program) {
     AddonsState& state = program.state().addons;
     state.AddonCount = -1;
     AddonsPage& p = page(program);
+    // A tick belongs to its add-on, not to the slot it sat in: the rescan may move add-ons to
+    // other slots, and a slot left without one is empty.
+    QStringList ticked;
     for (int i = 0; i < kAddonSlots; ++i) {
+        if (p.AddonCommand[i]->isEnabled() && core::ticked(p.AddonEnabled[i]))
+            ticked << p.tag(i);
         p.AddonCommand[i]->setEnabled(false);
+        p.AddonCommand[i]->setText(QStringLiteral("Empty"));
+        p.setTag(i, QString());
+        p.AddonEnabled[i]->setChecked(false);
         p.AddonEnabled[i]->setEnabled(false);
     }
 
@@ -55,17 +63,23 @@ void LoadAddons(core::Program& program) {
         // Hidden entries are not add-ons, as a plain folder listing never shows them.
         if (name.startsWith(QLatin1Char('.')))
             continue;
+        const int slot = state.AddonCount + 1;
         createaddon(program, dosfs::join(folder, name), name);
+        if (slot < kAddonSlots && p.AddonCommand[slot]->isEnabled())
+            p.AddonEnabled[slot]->setChecked(ticked.contains(name, Qt::CaseInsensitive));
     }
 }
 
 void createaddon(core::Program& program, const QString& addpath, const QString& addname) {
     AddonsState& state = program.state().addons;
     const int slot = ++state.AddonCount;
-    const auto fail = [&program](const QString& step) {
+    QString why;
+    const auto fail = [&](const QString& step) {
         core::SetStep(program, step);
         core::ReportNonFatalError(program, QStringLiteral("Create Addon Error: CRADD1 "),
-                                  program.core().ErrorStepCode);
+                                  program.core().ErrorStepCode +
+                                      QStringLiteral("\rThe add-on \"%1\" in %2 was not loaded: %3")
+                                          .arg(addname, addpath, why));
     };
 
     core::SetStep(program, QStringLiteral("FN"));
@@ -73,6 +87,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
     core::SetStep(program, QStringLiteral("FO"));
     const SlotLoad load = loadAddonSlot(state, slot, addpath, addname);
     if (!load.loaded()) {
+        why = load.message;
         if (load.failedStep == QLatin1String("FRK"))
             core::SetStep(program, QStringLiteral("FRH"));
         fail(load.failedStep);
@@ -83,6 +98,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
 
     core::SetStep(program, QStringLiteral("BTS"));
     if (slot >= kAddonSlots) {
+        why = QStringLiteral("all %1 slots are taken").arg(kAddonSlots);
         fail(QStringLiteral("BTS"));
         return;
     }
@@ -94,7 +110,8 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
             core::loadingdisplay(program, load.caption, 23, core::CaptionPace::Addon);
         p.AddonCommand[slot]->setEnabled(true);
         p.AddonEnabled[slot]->setEnabled(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        why = QString::fromLocal8Bit(e.what());
         fail(QStringLiteral("BTS"));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/SharedState.h"
+#include "platform/folder_listings.h"
 
 #include <QObject>
 #include <QString>
@@ -98,6 +99,8 @@ public:
     platform::ProgramStarter& starter() { return m_services.starter; }
     platform::HelpViewer& help() { return m_services.help; }
     platform::MidiSequencer& sequencer() { return m_services.sequencer; }
+    // Folder listings shared by the main window's file choosers.
+    platform::FolderListings& folderListings() { return m_folderListings; }
 
     // Windows, each defined beside its class.
     BRENVAMain& mainWindow();
@@ -167,6 +170,7 @@ private:
 
     SharedState m_state;
     Services m_services;
+    platform::FolderListings m_folderListings;
     std::map<std::type_index, std::unique_ptr<QObject>> m_windows;
     std::vector<std::type_index> m_order;
     std::function<void(int)> m_endHandler;

@@ -140,19 +140,27 @@ void BUILDMsg::Command1_Click() {
     const CopyStep copy = [&prompts](const QString& from, const QString& to) {
         return core::CopyFileChecked(prompts, from, to);
     };
-    if (SaveEditedMap(editorFiles(*this), copy))
-        giveBackGameFolderMap();
-    else
+    QString deleteError;
+    if (!SaveEditedMap(editorFiles(*this), copy, &deleteError))
         prompts.warn(kCaption,
                      QStringLiteral("Your edited map was not copied to %1, so it stays in the "
                                     "game folder as %2.")
                          .arg(sourcefile, destinationfile));
+    else if (!deleteError.isEmpty())
+        prompts.warn(kCaption, QStringLiteral("Your edited map was saved to %1, but its copy in "
+                                              "the game folder stays: %2.")
+                                   .arg(sourcefile, deleteError));
+    else
+        giveBackGameFolderMap();
     finish();
 }
 
 void BUILDMsg::Command2_Click() {
-    DiscardEditedMap(editorFiles(*this));
-    giveBackGameFolderMap();
+    QString error;
+    if (!DiscardEditedMap(editorFiles(*this), &error))
+        m_program.prompts().warn(kCaption, error + QLatin1Char('.'));
+    else
+        giveBackGameFolderMap();
     finish();
 }
 

@@ -6,6 +6,9 @@
 #include "launch/windows/LaunchPage.h"
 #include "params/windows/playerfrm.h"
 
+#include "core/file_limits.h"
+#include "support/huge_file.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -94,7 +97,7 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(s.program().playerfrm().PlyrText->text(), "123") << "the window shows the values";
     EXPECT_TRUE(s.enabled(0)->isChecked());
     EXPECT_TRUE(s.enabled(1)->isChecked());
-    EXPECT_TRUE(s.enabled(2)->isChecked()) << "loading never unticks";
+    EXPECT_FALSE(s.enabled(2)->isChecked()) << "an add-on the session does not name is unticked";
     EXPECT_EQ(s.variable(0, 0), 11);
     EXPECT_EQ(s.variable(0, 1), -22);
     EXPECT_EQ(s.levels().at(0, 0).path, "/maps/SKYLINE.MAP");
@@ -184,6 +187,22 @@ TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing) {
     EXPECT_FALSE(s.enabled(0)->isChecked());
     EXPECT_EQ(s.variable(0, 0), 1);
     EXPECT_FALSE(s.levels().at(0, 3).used());
+}
+
+TEST(SessionFiles, ASessionFarTooLargeIsRefusedBeforeItIsRead) {
+    SessionFixture s;
+    const QString file = s.sessionFile("huge.bvl");
+    ASSERT_TRUE(SaveSession(s.program(), file));
+    ASSERT_TRUE(testsupport::makeHuge(file, 50 << 20));
+    s.enabled(0)->setChecked(true);
+    s.f.prompts.expectOpenFile(file).expectMessage("Open Session");
+    s.program().mainWindow().MnuOpenSession->trigger();
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    const QString text = s.f.prompts.shown().last().text;
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(text, file, 50 << 20, core::limits::kSessionFile))
+        << text.toStdString();
+    EXPECT_TRUE(s.enabled(0)->isChecked()) << "nothing was changed";
 }
 
 TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {

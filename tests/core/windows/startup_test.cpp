@@ -1,15 +1,19 @@
+#include "core/file_limits.h"
 #include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/errors.h"
 #include "core/windows/startup.h"
-#include "launch/windows/LaunchPage.h"
 #include "launch/originals.h"
+#include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "support/gui/program_fixture.h"
+#include "support/huge_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -125,6 +129,40 @@ TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
     EXPECT_EQ(stepsRun(p), kTopLevelSteps);
     EXPECT_TRUE(p.mainWindow().isVisible());
     EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
+}
+
+// Game folder files far larger than any real one are refused, each with a box, and the start
+// goes on; the refused setup file is never written over.
+TEST(StartUp, GameFilesFarTooLargeAreRefusedAndTheStartGoesOn) {
+    ProgramFixture f;
+    const struct {
+        const char* name;
+        qint64 size;
+        qint64 bound;
+    } huge[] = {
+        {"DUKE3D.CFG", 22 << 20, limits::kGameSetupFile},
+        {"COMMIT.DAT", 3 << 20, limits::kGameSetupFile},
+        {"modem.pck", 10 << 20, limits::kModemList},
+    };
+    for (const auto& h : huge) {
+        ASSERT_TRUE(testsupport::makeHuge(f.gameFile(h.name), h.size));
+        f.prompts.expectMessage({});
+    }
+    f.startUp();
+    Program& p = f.program();
+    ASSERT_TRUE(f.prompts.allAnswered());
+    for (const auto& h : huge)
+        EXPECT_TRUE(std::any_of(f.prompts.shown().begin(), f.prompts.shown().end(),
+                                [&](const auto& box) {
+                                    return testsupport::namesFileSizeAndBound(
+                                        box.text, f.gameFile(h.name), h.size, h.bound);
+                                }))
+            << h.name << " in " << f.prompts.shownTitles().join(", ").toStdString();
+    EXPECT_FALSE(p.core().buffers.DukeCFGBuffer.isRead());
+    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the start went on";
+    EXPECT_TRUE(p.mainWindow().isVisible());
+    p.mainWindow().close();
+    EXPECT_EQ(QFileInfo(f.gameFile("DUKE3D.CFG")).size(), 22 << 20);
 }
 
 TEST(StartUp, AMissingTemplateIsFatal)

@@ -5,6 +5,7 @@
 #include "platform/dosfs.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -120,8 +121,7 @@ TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     main.showPage(core::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     platform::FileListBox* maps = s.mapList();
-    QTest::mouseClick(maps->viewport(), Qt::LeftButton, {},
-                      maps->visualItemRect(maps->item(1)).center());
+    testsupport::clickRow(maps, 1);
     ASSERT_EQ(maps->FileName(), "NAME.MAP");
     main.mapsPage().popupEditMap->trigger();
 
@@ -176,6 +176,25 @@ TEST(BUILDMsg, AnEditorThatCannotStartOffersOnlyToDropTheCopy) {
     w.Command2_Click();
     EXPECT_FALSE(dosfs::exists(s.f.gameFile("NAME.MAP")));
     EXPECT_EQ(s.read(s.map("NAME.MAP")), "v1");
+}
+
+// The game folder's copy cannot be deleted after Save or Do not save: the box says so.
+TEST(BUILDMsg, ACopyLeftInTheGameFolderIsReported) {
+    for (const bool save : {true, false}) {
+        Started s;
+        maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+        dosfs::writeFile(s.f.gameFile("NAME.MAP"), "v2");
+        s.f.prompts.expectMessage("BUILD Message");
+        {
+            const testsupport::LockedFolder locked(s.f.gameFolder());
+            (save ? s.window().Command1 : s.window().Command2)->click();
+        }
+        ASSERT_TRUE(s.f.prompts.allAnswered()) << save;
+        const QString said = s.f.prompts.shown()[0].text;
+        EXPECT_TRUE(said.contains(s.f.gameFile("NAME.MAP"))) << said.toStdString();
+        EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+        EXPECT_EQ(s.read(s.map("NAME.MAP")), save ? "v2" : "v1");
+    }
 }
 
 TEST(BUILDMsg, ClosedThroughItsTitleBarItTouchesNoFile) {

@@ -24,8 +24,8 @@ void clickTab(QTabWidget& tabs, QWidget* page) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs.indexOf(page)).center());
 }
 
-void clickRow(QListWidget* list, int row) {
-    const QRect r = list->visualItemRect(list->item(row));
+void clickRow(QAbstractItemView* list, int row) {
+    const QRect r = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 

@@ -5,7 +5,7 @@
 
 class QComboBox;
 class QDialog;
-class QListWidget;
+class QAbstractItemView;
 class QString;
 class QTabWidget;
 class QWidget;
@@ -21,7 +21,7 @@ namespace testsupport {
 void clickTab(QTabWidget& tabs, QWidget* page);
 
 // A left click on the row's centre in the list's viewport, as the mouse makes it.
-void clickRow(QListWidget* list, int row);
+void clickRow(QAbstractItemView* list, int row);
 
 // Opens the closed list with a click and clicks its entry `text` in the drop-down.
 void chooseEntry(QComboBox& list, const QString& text);

@@ -12,6 +12,7 @@
 #include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
+#include "launch/windows/levels_steps.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -160,21 +161,22 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
         result.problems << QStringLiteral("The game folder \"%1\" does not exist; the add-on's "
                                           "extra CON files were not written.")
                                .arg(c.paths.Duke3DPath);
+    if (!gameFolderThere)
+        return result;
+    // Recorded as the launch's: the player's own files of these names come back after the game.
+    const launch::LaunchFiles files = launch::launchFiles(program);
     for (const ExtraConFile& extra : merge.extraFiles) {
-        if (!gameFolderThere)
-            break;
         c.buffers.XtraConBuffer.clear();
         c.buffers.XtraConBuffer.setText(extra.text);
         QString writeError;
-        if (!dosfs::writeFile(dosfs::join(c.paths.Duke3DPath, extra.fileName), extra.bytes,
-                              &writeError))
+        if (!files.write(dosfs::join(c.paths.Duke3DPath, extra.fileName), extra.bytes, &writeError))
             result.problems << writeError;
     }
-
-    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
-                            QStringLiteral("*.VOC"));
-    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
-                            QStringLiteral("*.WAV"));
+    for (const QString& pattern : {QStringLiteral("*.VOC"), QStringLiteral("*.WAV")})
+        for (const QString& entry :
+             dosfs::list(addonFolder, pattern, dosfs::Entries::FilesAndFolders))
+            files.copy(dosfs::join(addonFolder, entry), dosfs::join(c.paths.Duke3DPath, entry),
+                       launch::copyFailureBox(program));
     return result;
 }
 

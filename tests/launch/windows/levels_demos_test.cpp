@@ -283,21 +283,23 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
     lp.plylistsp->setChecked(true);
     p.state().launch.SPPlainLaunch = true;
     writeBytes(f.gameFile("OWN.MID"), "the user's own");
+    writeBytes(f.gameFile("e1l1.map"), "the user's own E1L1");
 
     runduke& run = p.runduke();
     run.showModal();
     run.Form_Activate();
 
     ASSERT_EQ(f.starter.requests.size(), 1) << "the game was started";
-    EXPECT_EQ(fileBytes(f.gameFile("E1L1.MAP")), fileBytes(demoMaps + "DOCKS.MAP"));
+    EXPECT_EQ(fileBytes(f.gameFile("e1l1.map")), fileBytes(demoMaps + "DOCKS.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("E3L11.MAP")), fileBytes(demoMaps + "SKYLINE.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("stalker.mid")), fileBytes(demoMaps + "DOCKS.mid"));
     EXPECT_FALSE(QFile::exists(f.gameFile("whomp.mid"))) << "SKYLINE has no music";
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 
     run.Command1_Click();
-    for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid"})
-        EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
+    for (const char* gone : {"E3L11.MAP", "stalker.mid"})
+        EXPECT_FALSE(platform::dosfs::exists(f.gameFile(gone))) << gone;
+    EXPECT_EQ(fileBytes(f.gameFile("e1l1.map")), "the user's own E1L1") << "given back as it was";
     EXPECT_EQ(fileBytes(f.gameFile("OWN.MID")), "the user's own") << "not the launch's to take";
     EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
 }
@@ -627,7 +629,9 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     for (QCheckBox* box : {pref.Check2, pref.Check3, pref.Check4, pref.Check7, pref.Check8})
         box->setChecked(false);
     pref.Check2->setChecked(true);
-    writeBytes(f.gameFile("E1L1.MAP"), "x");
+    writeBytes(f.mapFolder() + "/A.MAP", "a level");
+    launchFiles(p).copy(f.mapFolder() + "/A.MAP", f.gameFile("E1L1.MAP"), {});
+    writeBytes(f.gameFile("MINE.MAP"), "the player's");
     writeBytes(f.gameFile("GAME.CON"), "edited");
 
     const QString title = "Clean up game directory!";
@@ -642,7 +646,8 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
     p.mainWindow().mnuCleanUpGameDirectory->trigger();
-    EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP")));
+    EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP"))) << "a launch put it there";
+    EXPECT_EQ(fileBytes(f.gameFile("MINE.MAP")), "the player's");
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
               fileBytes(testsupport::sourceDataFolder() + "/demo/game/GAME.CON"));
     EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
@@ -678,7 +683,7 @@ TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
     writeBytes(f.gameFile("EXTRA.RTS"), "x");
     writeBytes(f.gameFile("DN3DGAME.CON"), "x");
     f.startUp();
-    EXPECT_FALSE(QFile::exists(f.gameFile("EXTRA.RTS")));
+    EXPECT_EQ(fileBytes(f.gameFile("EXTRA.RTS")), "x") << "the player's";
     EXPECT_FALSE(QFile::exists(f.gameFile("DN3DGAME.CON"))); // "CleanCON" is on at a first start
     EXPECT_TRUE(platform::dosfs::isFile(f.gameFile("DUKE.RTS"))) << "back from the Back folder";
     EXPECT_TRUE(f.prompts.shown().isEmpty());

@@ -209,6 +209,30 @@ TEST(Runduke, ConGroupInMsDosMode) {
     EXPECT_TRUE(s.run->Command1->isHidden()) << "no way out but the close command";
 }
 
+// A CON group's files and attachments are in the game folder for the game only: after Ok the
+// player's files of their names are there as they were.
+TEST(Runduke, AConGroupsFilesLeaveAfterOkAndThePlayersComeBack) {
+    Started s;
+    s.f.root.write("data/demo/con/AB/BOOM.VOC", "the group's sound");
+    s.f.root.write("game/boom.voc", "the player's sound");
+    s.f.root.write("game/ABUSER.CON", "the player's script");
+    s.pickFirst(s.lp().FilelistCONcgpsp);
+    s.state().SPPlainLaunch = true;
+    s.run->showModal();
+    s.run->Form_Activate();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.read(s.gameFile("boom.voc")), "the group's sound");
+    EXPECT_EQ(s.read(s.gameFile("ABUSER.CON")), "ABuser.con");
+
+    QTest::mouseClick(s.run->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(s.read(s.gameFile("boom.voc")), "the player's sound");
+    EXPECT_EQ(s.read(s.gameFile("ABUSER.CON")), "the player's script");
+    for (const char* gone : {"ABgame.con", "ABdefs.con", "ABxtra.con"})
+        EXPECT_FALSE(platform::dosfs::exists(s.gameFile(gone))) << gone;
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
 TEST(Runduke, OkReadsTheBuffersAgain) {
     Started s;
     s.state().SPPlainLaunch = true;

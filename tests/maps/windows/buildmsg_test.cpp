@@ -9,6 +9,7 @@
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -78,6 +79,37 @@ TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
         EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
         EXPECT_TRUE(w.isHidden());
         EXPECT_EQ(s.mapList()->ListIndex(), 0) << "the Maps page keeps its own selection";
+        EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+    }
+}
+
+// A map of the player's with the edited map's name in the game folder is there as it was after
+// the round trip, whichever way it ends; a new map's name that the game folder already holds is
+// edited there and given back too.
+TEST(BUILDMsg, ThePlayersSameNamedMapInTheGameFolderComesBack) {
+    struct Case {
+        const char* map;
+        bool save;
+    };
+    for (const Case c : {Case{"NAME.MAP", true}, Case{"NAME.MAP", false}, Case{"NEW.MAP", true},
+                         Case{"NEW.MAP", false}}) {
+        SCOPED_TRACE(std::string(c.map) + (c.save ? " saved" : " not saved"));
+        Started s;
+        const QString own = s.f.gameFile(QString::fromLatin1(c.map).toLower());
+        dosfs::writeFile(own, "the player's own");
+        maps::LaunchBuild(s.f.program(), s.f.mapFolder(), c.map);
+        ASSERT_EQ(s.f.starter.requests.size(), 1);
+
+        dosfs::writeFile(s.f.gameFile(c.map), "edited");
+        if (c.save)
+            s.window().Command1->click();
+        else
+            s.window().Command2->click();
+
+        EXPECT_EQ(s.read(own), "the player's own");
+        EXPECT_EQ(dosfs::list(s.f.gameFolder(), "*.MAP"), QStringList{QFileInfo(own).fileName()});
+        if (c.save)
+            EXPECT_EQ(s.read(s.map(c.map)), "edited");
         EXPECT_TRUE(s.f.prompts.shown().isEmpty());
     }
 }

@@ -71,6 +71,9 @@ struct Services {
     platform::ProgramStarter& starter;
     platform::HelpViewer& help;
     platform::MidiSequencer& sequencer;
+    // How long animated captions take: 1 their own pacing, 0 done on the next pass of the
+    // event loop (tests).
+    double captionTimeScale = 1;
 };
 
 // Thrown by the test end handler so a test can watch the program end without ending itself.
@@ -99,6 +102,7 @@ public:
     platform::ProgramStarter& starter() { return m_services.starter; }
     platform::HelpViewer& help() { return m_services.help; }
     platform::MidiSequencer& sequencer() { return m_services.sequencer; }
+    double captionTimeScale() const { return m_services.captionTimeScale; }
     // Folder listings shared by the main window's file choosers.
     platform::FolderListings& folderListings() { return m_folderListings; }
 

@@ -78,6 +78,7 @@ platform::ElectronicDisplay& loadingfrm::display() {
     if (!m_display) {
         m_display = new platform::ElectronicDisplay(picDisplay);
         m_display->setObjectName(QStringLiteral("moEDisp"));
+        m_display->setTimeScale(m_program.captionTimeScale());
         connect(m_display, &platform::ElectronicDisplay::finished, this,
                 [this] { VBMaxElectronicDisplay_Finished(m_display); });
     }

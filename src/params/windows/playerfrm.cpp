@@ -424,6 +424,7 @@ void playerfrm::displaystuff(QWidget* contnr, const QString& DSPString, std::int
     if (!moEDisp) {
         moEDisp = new platform::ElectronicDisplay(this);
         moEDisp->setObjectName(QStringLiteral("moEDisp"));
+        moEDisp->setTimeScale(m_program.captionTimeScale());
     }
     moEDisp->attachTo(contnr);
     if (!DSPString.isEmpty())

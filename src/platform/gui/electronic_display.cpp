@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-double s_defaultTimeScale = 1.0;
-
 double clamp01(double v) {
     return std::clamp(v, 0.0, 1.0);
 }
@@ -69,17 +67,9 @@ constexpr int TickMs = 16;
 } // namespace
 
 ElectronicDisplay::ElectronicDisplay(QWidget* parent) : QWidget(parent) {
-    m_timeScale = s_defaultTimeScale;
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ElectronicDisplay::tick);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ElectronicDisplay::setDefaultTimeScale(double scale) {
-    s_defaultTimeScale = std::max(0.0, scale);
-}
-double ElectronicDisplay::defaultTimeScale() {
-    return s_defaultTimeScale;
 }
 
 void ElectronicDisplay::attachTo(QWidget* container) {

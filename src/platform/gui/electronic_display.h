@@ -63,11 +63,9 @@ class ElectronicDisplay : public QWidget {
     int playLength() const { return m_lengthMs; }
 
     // Scales every animation: 1 normal, 0 zero-length (the caption completes on the next
-    // pass of the event loop). New displays take the default; tests set it to 0.
+    // pass of the event loop).
     void setTimeScale(double scale) { m_timeScale = scale < 0 ? 0 : scale; }
     double timeScale() const { return m_timeScale; }
-    static void setDefaultTimeScale(double scale);
-    static double defaultTimeScale();
 
     // Draws one frame at progress 0..1 of the current caption into `target` (for tests
     // and previews; the widget paints through the same code).

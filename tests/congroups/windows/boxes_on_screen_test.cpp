@@ -53,8 +53,9 @@ TEST(BoxesOnScreen, BoxesOverTheConEditorPaint) {
         GTEST_SKIP() << "the screen can only be read under X11 (QT_QPA_PLATFORM=xcb)";
     testsupport::ProgramFixture f;
     platform::QtPrompts prompts;
-    core::Program program(f.programFolder(), f.dataFolder(),
-                          core::Services{f.settings, prompts, f.starter, f.help, f.sequencer});
+    core::Program program(
+        f.programFolder(), f.dataFolder(),
+        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
     program.core().paths.CONPath = f.root.makeFolder("con");
     program.mainWindow().Form_Load();
     core::BRENVAMain& main = program.mainWindow();

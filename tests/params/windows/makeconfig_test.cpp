@@ -5,7 +5,6 @@
 #include "core/windows/startup_steps.h"
 #include "params/windows/MakeConfig.h"
 #include "params/windows/playerfrm.h"
-#include "platform/gui/electronic_display.h"
 #include "support/gui/program_fixture.h"
 #include "support/preset_builder.h"
 
@@ -24,7 +23,6 @@ namespace {
 class PresetTool : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::ElectronicDisplay::setDefaultTimeScale(0);
         write(0, {{"HEALTH", "Health", 0, 0, 250, 100},
                   {"ARMOUR", "Armour", 0, 0, 100, 10},
                   {"SPEED", "Speed", 0, 1, 9, 5}});

@@ -29,7 +29,6 @@ class ParamWindow : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        platform::ElectronicDisplay::setDefaultTimeScale(0);
         counts().last.fill(-1);
         writePreset(0, {{"HEALTH", "Health", 7, 0, 250, 100},
                         {"ARMOUR", "Armour", 7, -50, 50, 10},
@@ -337,7 +336,6 @@ TEST_F(ParamWindow, SwitchingTabsReselectsTheFirstParameterAndReplaysTheCaption)
 
 TEST(ParamWindowStartUp, StartUpLoadsTheShippedPresetsIntoAHiddenWindow)
 {
-    platform::ElectronicDisplay::setDefaultTimeScale(0);
     testsupport::ProgramFixture f;
     f.startUp();
     playerfrm* w = f.program().existing<playerfrm>();

@@ -1,5 +1,3 @@
-#include "platform/gui/electronic_display.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,8 +13,6 @@ int main(int argc, char** argv)
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    // Animated captions complete at once unless a test asks for real timing.
-    platform::ElectronicDisplay::setDefaultTimeScale(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -66,8 +66,9 @@ QString ProgramFixture::gameFile(const QString& name) const { return gameFolder(
 void ProgramFixture::restart()
 {
     m_program.reset();
-    m_program = std::make_unique<core::Program>(programFolder(), dataFolder(),
-                                                core::Services{settings, prompts, starter, help, sequencer});
+    m_program = std::make_unique<core::Program>(
+        programFolder(), dataFolder(),
+        core::Services{settings, prompts, starter, help, sequencer, kCaptionTimeScale});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
 }
 

@@ -42,6 +42,9 @@ public:
     ProgramFixture();
     ~ProgramFixture();
 
+    // Animated captions complete at once unless a test asks a display for real timing.
+    static constexpr double kCaptionTimeScale = 0;
+
     core::Program& program() { return *m_program; }
     ScriptedPrompts prompts;
     platform::MemorySettingsStore settings;

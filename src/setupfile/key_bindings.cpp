@@ -201,7 +201,7 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
         {109, QStringLiteral("Kpad-")},
         {110, QStringLiteral("Kpad.")},
         {111, QStringLiteral("Kpad/")},
-        // Punctuation keys: their virtual-key codes are not their characters, so the
+        // Punctuation keys: their key codes are not their characters, so the
         // character of the key (US layout, unshifted) is the name the game knows.
         {186, QStringLiteral(";")},
         {187, QStringLiteral("=")},
@@ -223,7 +223,7 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
                            (virtualKey >= 'A' && virtualKey <= 'Z');
     if (character)
         return QString(QChar(virtualKey));
-    // Esc, F1..F12 and keys the game has no name for (Pause, the Windows keys...) leave the key.
+    // Esc, F1..F12 and keys the game has no name for (Pause, the Super keys...) leave the key.
     return std::nullopt;
 }
 

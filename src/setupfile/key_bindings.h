@@ -46,7 +46,7 @@ QStringList clearDuplicateKeys(QStringList& chosen, QStringList& other, int row,
 // The key chooser's list of keys that are awkward to press.
 const QStringList& specialKeyNames();
 
-// The key name a key press gives, by its Windows virtual-key code; nullopt when the press
+// The key name a key press gives, by its key code (platform::toVirtualKey); nullopt when the press
 // leaves the key as it was (Esc, F1..F12, and keys the game has no name for).
 std::optional<QString> keyNameForVirtualKey(int virtualKey);
 

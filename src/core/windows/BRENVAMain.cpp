@@ -73,7 +73,7 @@ QString toolbarStyle(bool vertical) {
         .arg(vertical ? 0 : 1);
 }
 
-// Windows key codes of the keys the main window handles.
+// The key codes (as platform::toVirtualKey gives them) of the keys the main window handles.
 int virtualKey(int qtKey) {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return 112 + (qtKey - Qt::Key_F1);

@@ -69,7 +69,8 @@ class BRENVAMain : public QMainWindow {
     // the mouse button code. The right button pops up `buttonmnu` at `globalPos`.
     void TabStrip1_MouseDown(int button, int tab, const QPoint& globalPos = {});
     void Toolbar1_MouseDown(int button, int index, const QPoint& globalPos = {});
-    // Key handling with Windows key codes; shift 1 Shift, 2 Ctrl, 4 Alt. True when handled.
+    // Key handling by key code (platform::toVirtualKey); shift 1 Shift, 2 Ctrl, 4 Alt. True
+    // when handled.
     bool Form_KeyDown(int keyCode, int shift);
 
     // The button-bar popup menu's items.

@@ -236,7 +236,7 @@ bool LoadMapStatistics(core::Program& program, const QString& folder, const QStr
     QString error;
     bool read = false;
     {
-        platform::WaitCursor hourglass;
+        platform::WaitCursor busy;
         platform::yieldToEventLoop();
         read = ReadMapStatistics(stats, &error);
         platform::yieldToEventLoop();

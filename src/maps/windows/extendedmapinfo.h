@@ -48,7 +48,8 @@ class extendedmapinfo : public QWidget {
 };
 
 // Counts the map folder/mapFile into the shared statistics record. A map that cannot be read or
-// is damaged is reported, and the record keeps the map it held. The hourglass shows meanwhile.
+// is damaged is reported, and the record keeps the map it held. The busy pointer shows
+// meanwhile.
 bool LoadMapStatistics(core::Program& program, const QString& folder, const QString& mapFile);
 // Counts the map and shows the statistics window with its values.
 bool ShowMapStatistics(core::Program& program, const QString& folder, const QString& mapFile);

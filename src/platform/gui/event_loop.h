@@ -5,7 +5,7 @@ namespace platform {
 // One pass of the event loop, so painting and timers run during long work.
 void yieldToEventLoop();
 
-// Shows the hourglass pointer for its lifetime.
+// Shows the busy pointer for its lifetime.
 class WaitCursor {
 public:
     WaitCursor();
@@ -14,7 +14,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Sets or clears the hourglass pointer explicitly (start-up holds it across several steps).
+// Sets or clears the busy pointer explicitly (start-up holds it across several steps).
 void setWaitCursor(bool on);
 
 } // namespace platform

@@ -10,9 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-// Drive, folder and file list boxes with the properties and change notifications of the
-// classic list boxes: setting a value from code notifies exactly as a user's change does,
-// and only when the value actually changes.
+// Drive, folder and file list boxes that choose a drive, open a folder and pick a file in it,
+// each read and set by value (Drive, Path, Pattern, ListIndex, FileName). The windows act on a
+// change, not on how it came: setting a value from code notifies exactly as a user's change
+// does, and only when the value actually changes.
 namespace platform {
 
 // The drives of this system: the file system root and the mounted volumes (folders).

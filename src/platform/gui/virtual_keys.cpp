@@ -37,7 +37,7 @@ int toVirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
             return vk;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey; // Qt's letter codes are the capital letters, as are Windows'
+        return qtKey; // Qt's letter codes are the capital letters, as are ours
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)

@@ -27,7 +27,7 @@ class choosekey : public QDialog {
 
     void Combo1_Click(int index);
     void Command1_Click();
-    // A key press with its Windows virtual-key code, whichever control has the focus.
+    // A key press by its key code (platform::toVirtualKey), whichever control has the focus.
     void Form_KeyDown(int virtualKey);
 
     bool closedByTitleBar() const { return m_closedByTitleBar; }

@@ -1,58 +1,23 @@
 #include "platform/dosbox_starter.h"
 #include "support/dos_stand_in.h"
+#include "support/dosbox_process.h"
 #include "support/temp_folders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/types.h>
-
 using namespace platform;
+using testsupport::endedByItself;
 using testsupport::TempFolder;
-
-namespace {
-
-QProcessEnvironment headless() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_VIDEODRIVER", "dummy");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    return env;
-}
-
-// Alive and not a zombie waiting to be reaped.
-bool running(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const int close = s.lastIndexOf(')');
-    return close > 0 && s.mid(close + 2, 1) != "Z";
-}
-
-// Waits for DOSBox to leave; kills it when it does not. Whether it left by itself.
-bool endedByItself(qint64 pid) {
-    QElapsedTimer clock;
-    clock.start();
-    while (running(pid) && clock.elapsed() < 30000)
-        QThread::msleep(50);
-    const bool ended = !running(pid);
-    if (!ended)
-        ::kill(pid_t(pid), SIGKILL);
-    return ended;
-}
-
-} // namespace
 
 TEST(DosBoxStarter, ClearMessagesWhenTheLauncherCannotStart) {
     TempFolder t;
     t.write("game/DUKE3D.COM", testsupport::standInGame(false));
     t.write("Pifs/sbvDOS.Pif", "Program=BUILD\n");
     t.write("Pifs/dmvdos.Pif", "Program=DUKE3D\nDOSBox=no-such-dosbox-here\n");
-    DosBoxStarter starter(headless());
+    DosBoxStarter starter(testsupport::headlessDosBox());
     QString error;
 
     struct Case {
@@ -95,7 +60,7 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
 
     const QString line =
         " /L3 /V2 /s2 /r /m /T0  /q4 -map " + t.file("user maps/E1L9.MAP") + "  /XDN3DGAME.CON";
-    DosBoxStarter starter(headless());
+    DosBoxStarter starter(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(starter.start({t.file("Pifs/spvdos.PIF"), line, t.file("game")}, &error))
         << error.toStdString();
@@ -123,7 +88,7 @@ TEST(DosBoxStarter, FolderAndFileNamesReachDosAsTheyAre) {
     t.write("Pifs/spvdos.PIF",
             QStringLiteral("Program=DUKE3D\nOptions=-conf \"%1\"\n").arg(conf).toLocal8Bit());
 
-    DosBoxStarter starter(headless());
+    DosBoxStarter starter(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(starter.start(
         {t.file("Pifs/spvdos.PIF"), "/s2 -map " + t.file("maps %1 x/A%B.MAP"), t.file(game)},
@@ -156,7 +121,7 @@ TEST(DosBoxStarter, ANetworkGameHostsOrJoinsDosBoxsIpxTunnel) {
 
     QList<qint64> pids;
     for (const char* who : {"host", "join"}) {
-        DosBoxStarter starter(headless());
+        DosBoxStarter starter(testsupport::headlessDosBox());
         platform::LaunchRequest request{t.file(QStringLiteral("Pifs/%1.PIF").arg(who)), "",
                                         t.file(who)};
         request.network = true;

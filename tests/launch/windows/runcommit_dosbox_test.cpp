@@ -3,29 +3,12 @@
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"
 #include "platform/dosbox_starter.h"
+#include "support/dosbox_process.h"
 #include "support/gui/program_fixture.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 using testsupport::ProgramFixture;
-
-namespace {
-
-bool running(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const int close = s.lastIndexOf(')');
-    return close > 0 && s.mid(close + 2, 1) != "Z";
-}
-
-} // namespace
 
 // The whole DukeMatch road on the demo game folder: the launch the run window asks for is
 // handed to the real DOSBox (no screen, no sound), which runs the demo's stand-in COMMIT.
@@ -58,19 +41,10 @@ TEST(RuncommitDosBox, TheDemoStandInCommitReceivesTheDukeMatchCommandLine) {
     p.runcommit().Form_Activate();
     ASSERT_EQ(f.starter.requests.size(), 1);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_VIDEODRIVER", "dummy");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    platform::DosBoxStarter dosbox(env);
+    platform::DosBoxStarter dosbox(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(dosbox.start(f.starter.requests[0], &error)) << error.toStdString();
-    const qint64 pid = dosbox.lastProcessId();
-    QElapsedTimer clock;
-    clock.start();
-    while (running(pid) && clock.elapsed() < 30000)
-        QThread::msleep(50);
-    if (running(pid))
-        ::kill(pid_t(pid), SIGKILL);
+    testsupport::endedByItself(dosbox.lastProcessId());
 
     EXPECT_EQ(f.root.read("game/CMDLINE.TXT").trimmed(), QByteArray("-MAP D:\\DM1.MAP"));
     const QByteArray dat = f.root.read("game/COMMIT.DAT");

@@ -29,6 +29,22 @@ QString volumeIn(const QString& path, const QList<Volume>& volumes) {
     return best;
 }
 
+// What a folder list's setPath does: false, with nothing changed, when the folder does not
+// exist; the folder the list shows is read again; another folder is opened.
+template <class Refresh, class Open>
+bool openFolder(const QString& folder, const QString& current, Refresh refresh, Open open) {
+    if (folder.trimmed().isEmpty())
+        return false;
+    const QString path = cleanFolder(folder.trimmed());
+    if (!QFileInfo(path).isDir())
+        return false;
+    if (path == current)
+        refresh();
+    else
+        open(path);
+    return true;
+}
+
 } // namespace
 
 QStringList volumeRoots() {
@@ -123,20 +139,14 @@ DirListBox::DirListBox(QWidget* parent, FolderListings* listings)
 }
 
 bool DirListBox::setPath(const QString& folder) {
-    if (folder.trimmed().isEmpty())
-        return false;
-    const QString path = cleanFolder(folder.trimmed());
-    if (!QFileInfo(path).isDir())
-        return false;
-    if (path == m_path) {
-        Refresh();
-        return true;
-    }
-    m_path = path;
-    m_lastOnDrive.insert(volumeIn(path, m_listings->volumes()), path);
-    fill();
-    emit Change();
-    return true;
+    return openFolder(
+        folder, m_path, [this] { Refresh(); },
+        [this](const QString& path) {
+            m_path = path;
+            m_lastOnDrive.insert(volumeIn(path, m_listings->volumes()), path);
+            fill();
+            emit Change();
+        });
 }
 
 bool DirListBox::setPathToDrive(const QString& drive) {
@@ -272,19 +282,13 @@ FileListBox::FileListBox(QWidget* parent, FolderListings* listings)
 }
 
 bool FileListBox::setPath(const QString& folder) {
-    if (folder.trimmed().isEmpty())
-        return false;
-    const QString path = cleanFolder(folder.trimmed());
-    if (!QFileInfo(path).isDir())
-        return false;
-    if (path == m_path) {
-        Refresh();
-        return true;
-    }
-    m_path = path;
-    fill(QString());
-    emit PathChange();
-    return true;
+    return openFolder(
+        folder, m_path, [this] { Refresh(); },
+        [this](const QString& path) {
+            m_path = path;
+            fill(QString());
+            emit PathChange();
+        });
 }
 
 void FileListBox::setPattern(const QString& pattern) {

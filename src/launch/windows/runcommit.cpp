@@ -83,57 +83,51 @@ bool runcommit::launcherReady(QString* error) {
                          DukeMatchSwitches(m_program), error);
 }
 
-bool runcommit::plainPath(QString& line, QString* error) {
-    LaunchState& launch = m_program.state().launch;
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
-    clearStepFlags(launch.flags, RunPath::DukeMatchPlain);
+bool runcommit::beginPath(RunPath path, const std::array<int, 3>& progress, QString* error) {
+    clearStepFlags(m_program.state().launch.flags, path);
     // A connection COMMIT could not read stops the launch before anything is written.
     if (!NetworkToCommit(m_program, error))
         return false;
     setupfile::ControlsToCfg(m_program, false);
-    ProgressBar1->setValue(25);
-    ProgressBar1->setValue(45);
+    ProgressBar1->setValue(progress[0]);
+    ProgressBar1->setValue(progress[1]);
     if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
         return false;
-    ProgressBar1->setValue(65);
+    ProgressBar1->setValue(progress[2]);
+    return true;
+}
+
+void runcommit::levelMapsStep() {
     beginCopies();
-    if (lp.plylistdm->isChecked())
+    if (m_program.mainWindow().launchPage().plylistdm->isChecked())
         installLevelMaps();
     else
-        launch.flags.LevelMapsReady = true;
+        m_program.state().launch.flags.LevelMapsReady = true;
+}
+
+bool runcommit::plainPath(QString& line, QString* error) {
+    if (!beginPath(RunPath::DukeMatchPlain, {25, 45, 65}, error))
+        return false;
+    levelMapsStep();
     if (!WriteCommitDat(m_program, error))
         return false;
     ProgressBar1->setValue(85);
     BuildDukeMatchCommandLine(m_program, line);
-    if (lp.chkboxloadconcgpdm->isChecked())
+    if (m_program.mainWindow().launchPage().chkboxloadconcgpdm->isChecked())
         InstallConGroupDM(m_program, line);
     else
-        launch.flags.ConFilesReady = true;
+        m_program.state().launch.flags.ConFilesReady = true;
     return true;
 }
 
 bool runcommit::settingsPath(QString& line, QString* error) {
-    LaunchState& launch = m_program.state().launch;
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
     platform::setWaitCursor(true);
     for (int i = 0; i < 20; ++i)
         yieldToEventLoop();
-    clearStepFlags(launch.flags, RunPath::DukeMatchWithSettings);
-    if (!NetworkToCommit(m_program, error))
+    if (!beginPath(RunPath::DukeMatchWithSettings, {20, 30, 45}, error) ||
+        !WriteCommitDat(m_program, error))
         return false;
-    setupfile::ControlsToCfg(m_program, false);
-    ProgressBar1->setValue(20);
-    ProgressBar1->setValue(30);
-    if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
-        return false;
-    ProgressBar1->setValue(45);
-    if (!WriteCommitDat(m_program, error))
-        return false;
-    beginCopies();
-    if (lp.plylistdm->isChecked())
-        installLevelMaps();
-    else
-        launch.flags.LevelMapsReady = true;
+    levelMapsStep();
     ProgressBar1->setValue(55);
     if (!WriteModifiedConFiles(m_program, error))
         return false;

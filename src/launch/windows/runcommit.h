@@ -2,6 +2,8 @@
 
 #include "launch/windows/RunWindow.h"
 
+#include <array>
+
 namespace launch {
 
 // "Running Commit": prepares the game folder for a DukeMatch game, starts COMMIT and, after a
@@ -23,6 +25,11 @@ class runcommit : public RunWindow {
   private:
     // Whether the DukeMatch launcher can start, before anything is written.
     bool launcherReady(QString* error);
+    // The steps both paths begin with, up to DUKE3D.CFG written; `progress` holds the bar's
+    // positions along the way.
+    bool beginPath(RunPath path, const std::array<int, 3>& progress, QString* error);
+    // The level maps go in when the player's list asks for them; the copies begin here.
+    void levelMapsStep();
     bool plainPath(QString& line, QString* error);
     bool settingsPath(QString& line, QString* error);
     void installLevelMaps();

@@ -85,6 +85,70 @@ int shiftState(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? 4 : 0);
 }
 
+constexpr int kNoPage = -1;
+
+// What choosing a page or window does from one of the two bars.
+struct BarAction {
+    int page;            // brought to the front; kNoPage leaves the page in front
+    const char* caption; // the caption's page name; nullptr leaves the caption
+};
+
+// The button bar's pages and windows, in tab order (tabs 1..7); the toolbar's buttons that
+// no choice takes separate its groups. A window choice shows its window before anything else.
+// From the toolbar, the window choices also bring the Launch page forward with its caption,
+// and the Add Ons caption is spelt differently.
+struct BarChoice {
+    const char* tabCaption;
+    const char* tabTip;
+    int button; // Toolbar1's button, 1..11
+    const char* image;
+    const char* buttonTip;
+    std::function<void()> MainWindowCommands::*window;
+    BarAction fromTab;
+    BarAction fromButton;
+};
+
+using Main = BRENVAMain;
+// clang-format off
+const BarChoice kBarChoices[] = {
+    // tab caption and tip; toolbar button, image and tip; window; from the tab; from the button
+    {"Title", "Brennvale",
+     2, "tb_title", "Title",
+     nullptr, {Main::TitlePageIndex, "Title"}, {Main::TitlePageIndex, "Title"}},
+    {"Launch", "Single Player/DukeMatch Launching",
+     4, "tb_launch", "Launch",
+     nullptr, {Main::LaunchPageIndex, "Launch"}, {Main::LaunchPageIndex, "Launch"}},
+    {"Setup", "Select Resolution, Sound Card etc.",
+     5, "tb_setup", "Setup",
+     nullptr, {Main::SetupPageIndex, "Setup"}, {Main::SetupPageIndex, "Setup"}},
+    {"Maps", "View map attributes, launch build, quick launch play test.",
+     6, "tb_maps", "Maps",
+     nullptr, {Main::MapsPageIndex, "Maps"}, {Main::MapsPageIndex, "Maps"}},
+    {"Add Ons", "Select and configure addon's to Duke Nukem 3D.",
+     8, "tb_addons", "Addons",
+     nullptr, {Main::AddonsPageIndex, "AddOns"}, {Main::AddonsPageIndex, "Addons"}},
+    {"Game Configuration", "Adjust Player Parameters",
+     9, "tb_gameconfig", "Game Configuration",
+     &MainWindowCommands::gameConfiguration, {Main::LaunchPageIndex, nullptr},
+     {Main::LaunchPageIndex, "Launch"}},
+    {"CON Group Editor", "A cool CON Hacking utility.",
+     11, "tb_coneditor", "CON Group Editor",
+     &MainWindowCommands::conGroupEditor, {kNoPage, nullptr}, {Main::LaunchPageIndex, "Launch"}},
+};
+// clang-format on
+constexpr int kToolbarButtons = 11;
+
+const BarChoice* choiceAtTab(int tab) {
+    return tab >= 1 && tab <= int(std::size(kBarChoices)) ? &kBarChoices[tab - 1] : nullptr;
+}
+
+const BarChoice* choiceAtButton(int button) {
+    for (const BarChoice& c : kBarChoices)
+        if (c.button == button)
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
 BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(program) {
@@ -145,19 +209,9 @@ void BRENVAMain::buildButtonBar() {
     TabStrip1->setDrawBase(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(false);
-    const struct {
-        const char* caption;
-        const char* tip;
-    } tabs[] = {{"Title", "Brennvale"},
-                {"Launch", "Single Player/DukeMatch Launching"},
-                {"Setup", "Select Resolution, Sound Card etc."},
-                {"Maps", "View map attributes, launch build, quick launch play test."},
-                {"Add Ons", "Select and configure addon's to Duke Nukem 3D."},
-                {"Game Configuration", "Adjust Player Parameters"},
-                {"CON Group Editor", "A cool CON Hacking utility."}};
-    for (const auto& t : tabs) {
-        const int i = TabStrip1->addTab(QLatin1String(t.caption));
-        TabStrip1->setTabToolTip(i, QLatin1String(t.tip));
+    for (const BarChoice& c : kBarChoices) {
+        const int i = TabStrip1->addTab(QLatin1String(c.tabCaption));
+        TabStrip1->setTabToolTip(i, QLatin1String(c.tabTip));
     }
     TabStrip1->installEventFilter(this);
 
@@ -168,25 +222,17 @@ void BRENVAMain::buildButtonBar() {
     Toolbar1->setIconSize(QSize(22, 22));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Buttons 1, 3, 7 and 10 separate the groups.
-    const char* images[] = {nullptr,         "tb_title", nullptr,       "tb_launch",
-                            "tb_setup",      "tb_maps",  nullptr,       "tb_addons",
-                            "tb_gameconfig", nullptr,    "tb_coneditor"};
-    const char* tips[] = {nullptr,  "Title",           nullptr,
-                          "Launch", "Setup",           "Maps",
-                          nullptr,  "Addons",          "Game Configuration",
-                          nullptr,  "CON Group Editor"};
-    for (int i = 0; i < 11; ++i) {
+    for (int button = 1; button <= kToolbarButtons; ++button) {
         QAction* a;
-        if (!images[i]) {
+        if (const BarChoice* c = choiceAtButton(button)) {
+            imgList1 << toolbarImage(m_program.programFolder(), c->image);
+            a = Toolbar1->addAction(imgList1.last(), QLatin1String(c->buttonTip));
+            a->setToolTip(QLatin1String(c->buttonTip));
+        } else {
             a = Toolbar1->addSeparator();
             imgList1 << QIcon();
-        } else {
-            imgList1 << toolbarImage(m_program.programFolder(), images[i]);
-            a = Toolbar1->addAction(imgList1.last(), QLatin1String(tips[i]));
-            a->setToolTip(QLatin1String(tips[i]));
         }
-        a->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(i + 1));
+        a->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(button));
         m_buttons << a;
     }
     connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
@@ -276,10 +322,13 @@ void BRENVAMain::setCommands(MainWindowCommands commands) {
     mnuCleanUpGameDirectory->setEnabled(bool(m_commands.cleanUpGameFolder));
     mnudefault->setEnabled(bool(m_commands.setDefaultSession));
     mnuremoveaddon->setEnabled(bool(m_commands.removeAddon));
-    TabStrip1->setTabEnabled(5, bool(m_commands.gameConfiguration));
-    TabStrip1->setTabEnabled(6, bool(m_commands.conGroupEditor));
-    m_buttons[8]->setEnabled(bool(m_commands.gameConfiguration));
-    m_buttons[10]->setEnabled(bool(m_commands.conGroupEditor));
+    for (int tab = 0; tab < int(std::size(kBarChoices)); ++tab) {
+        const BarChoice& c = kBarChoices[tab];
+        if (c.window) {
+            TabStrip1->setTabEnabled(tab, bool(m_commands.*c.window));
+            m_buttons[c.button - 1]->setEnabled(bool(m_commands.*c.window));
+        }
+    }
 }
 
 setupfile::GameSettingsTab& BRENVAMain::gameSettings() {
@@ -314,79 +363,30 @@ void BRENVAMain::bringForward(Page page, const QString& caption, bool yield) {
 }
 
 void BRENVAMain::TabStrip1_MouseDown(int button, int tab, const QPoint& globalPos) {
-    if (button == RightButton) {
-        buttonmnu->popup(globalPos);
-        return;
-    }
-    if (button != LeftButton)
-        return;
-    switch (tab) {
-    case 1:
-        bringForward(TitlePageIndex, pageCaption("Title"), true);
-        break;
-    case 2:
-        bringForward(LaunchPageIndex, pageCaption("Launch"));
-        break;
-    case 3:
-        bringForward(SetupPageIndex, pageCaption("Setup"));
-        break;
-    case 4:
-        bringForward(MapsPageIndex, pageCaption("Maps"));
-        break;
-    case 5:
-        bringForward(AddonsPageIndex, pageCaption("AddOns"));
-        break;
-    case 6:
-        if (m_commands.gameConfiguration)
-            m_commands.gameConfiguration();
-        bringForward(LaunchPageIndex, QString());
-        break;
-    case 7:
-        if (m_commands.conGroupEditor)
-            m_commands.conGroupEditor();
-        syncTabToPage();
-        break;
-    default:
-        break;
-    }
+    buttonBarDown(button, true, tab, globalPos);
 }
 
 void BRENVAMain::Toolbar1_MouseDown(int button, int index, const QPoint& globalPos) {
+    buttonBarDown(button, false, index, globalPos);
+}
+
+void BRENVAMain::buttonBarDown(int button, bool tab, int index, const QPoint& globalPos) {
     if (button == RightButton) {
         buttonmnu->popup(globalPos);
         return;
     }
-    if (button != LeftButton)
+    const BarChoice* choice = tab ? choiceAtTab(index) : choiceAtButton(index);
+    if (button != LeftButton || !choice)
         return;
-    switch (index) {
-    case 2:
-        bringForward(TitlePageIndex, pageCaption("Title"), true);
-        break;
-    case 4:
-        bringForward(LaunchPageIndex, pageCaption("Launch"));
-        break;
-    case 5:
-        bringForward(SetupPageIndex, pageCaption("Setup"));
-        break;
-    case 6:
-        bringForward(MapsPageIndex, pageCaption("Maps"));
-        break;
-    case 8:
-        bringForward(AddonsPageIndex, pageCaption("Addons"));
-        break;
-    case 9:
-        bringForward(LaunchPageIndex, pageCaption("Launch"));
-        if (m_commands.gameConfiguration)
-            m_commands.gameConfiguration();
-        break;
-    case 11:
-        bringForward(LaunchPageIndex, pageCaption("Launch"));
-        if (m_commands.conGroupEditor)
-            m_commands.conGroupEditor();
-        break;
-    default:
-        break;
-    }
+    if (choice->window)
+        if (const auto& show = m_commands.*choice->window)
+            show();
+    const BarAction& act = tab ? choice->fromTab : choice->fromButton;
+    if (act.page == kNoPage)
+        syncTabToPage();
+    else
+        bringForward(Page(act.page), act.caption ? pageCaption(act.caption) : QString(),
+                     act.page == TitlePageIndex);
 }
 
 bool BRENVAMain::Form_KeyDown(int keyCode, int shift) {

@@ -127,6 +127,9 @@ class BRENVAMain : public QMainWindow {
     void buildMenus();
     void buildButtonBar();
     void bringForward(Page page, const QString& caption, bool yield = false);
+    // A mouse button on a tab (`tab`) or a toolbar button; `index` numbers it as the two
+    // handlers do.
+    void buttonBarDown(int button, bool tab, int index, const QPoint& globalPos);
     void setAlignmentChecks(int index);
     void setAlignEnabled(bool on);
     void layoutClient();

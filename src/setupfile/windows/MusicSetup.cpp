@@ -3,14 +3,9 @@
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
-#include "setupfile/cfg_text.h"
-#include "setupfile/windows/cfg_reports.h"
-#include "setupfile/windows/binding_dialogs.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 
 setupfile::MusicSetup& core::Program::musicSetup() {
     return window<setupfile::MusicSetup>();
@@ -20,10 +15,9 @@ namespace setupfile {
 
 using core::named;
 
-MusicSetup::MusicSetup(core::Program& program) : QDialog(nullptr), m_program(program) {
-    setObjectName(QStringLiteral("MusicSetup"));
-    setWindowTitle(QStringLiteral("Duke Nukem Music Card Setup"));
-
+MusicSetup::MusicSetup(core::Program& program)
+    : CardDialog(program, QStringLiteral("MusicSetup"),
+                 QStringLiteral("Duke Nukem Music Card Setup")) {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Music Card"));
     Combo1 = named<QComboBox>(this, "Combo1");
     core::addItems(Combo1, musicCardNames());
@@ -37,8 +31,7 @@ MusicSetup::MusicSetup(core::Program& program) : QDialog(nullptr), m_program(pro
     Command4 = named<QPushButton>(this, "Command4", QStringLiteral("Default"));
     for (QComboBox* list : {Combo1, Combo2, Combo3})
         list->setCurrentIndex(-1);
-    Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
-    Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
+    addSetAndCancel();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 2);
@@ -55,18 +48,14 @@ MusicSetup::MusicSetup(core::Program& program) : QDialog(nullptr), m_program(pro
     buttons->addWidget(Command1);
     layout->addLayout(buttons, 5, 0, 1, 2);
 
-    connect(Command2, &QPushButton::clicked, this, &MusicSetup::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &MusicSetup::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &MusicSetup::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &MusicSetup::Command4_Click);
 
-    // A choice of the user's replaces a line whose value the dialog could not show.
-    auto chosen = [this](CardLine line) { return [this, line] { m_kept.erase(line); }; };
-    connect(Combo1, &QComboBox::activated, this, chosen(CardLine::MusicCard));
-    connect(Combo2, &QComboBox::activated, this, chosen(CardLine::AweEmu));
-    connect(Command3, &QPushButton::clicked, this, chosen(CardLine::AweEmu));
-    connect(Combo3, &QComboBox::activated, this, chosen(CardLine::MidiPort));
-    connect(Command4, &QPushButton::clicked, this, chosen(CardLine::MidiPort));
+    choosing(Combo1, &QComboBox::activated, CardLine::MusicCard);
+    choosing(Combo2, &QComboBox::activated, CardLine::AweEmu);
+    choosing(Command3, &QPushButton::clicked, CardLine::AweEmu);
+    choosing(Combo3, &QComboBox::activated, CardLine::MidiPort);
+    choosing(Command4, &QPushButton::clicked, CardLine::MidiPort);
 
     setMinimumWidth(360);
     adjustSize();
@@ -83,33 +72,12 @@ void MusicSetup::showSettings(const MusicSettings& s) {
     Combo3->setCurrentIndex(s.port);
 }
 
-void MusicSetup::Form_Activate() {
-    getmusicsettings();
+int MusicSetup::readShown(const QString& cfgText) {
+    return readInto(*this, readMusicSettings, cfgText);
 }
 
-void MusicSetup::getmusicsettings() {
-    MusicSettings s = settings();
-    const int unreadable = readMusicSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
-    showSettings(s);
-    m_kept = s.kept;
-    reportUnreadableValues(m_program, unreadable);
-}
-
-QString MusicSetup::Getstrnoqfromline(const core::TextBuffer& buff, const QString& str) const {
-    return setupfile::Getstrnoqfromline(buff, str);
-}
-
-void MusicSetup::Command2_Click() {
-    if (!DukeCfgWasRead(m_program)) {
-        reject();
-        return;
-    }
-    writeMusicSettings(settings(), m_program.core().buffers.DukeCFGBuffer);
-    accept();
-}
-
-void MusicSetup::Command1_Click() {
-    reject();
+void MusicSetup::writeShown(core::TextBuffer& cfg) const {
+    writeMusicSettings(settings(), cfg);
 }
 
 void MusicSetup::Command3_Click() {
@@ -118,19 +86,6 @@ void MusicSetup::Command3_Click() {
 
 void MusicSetup::Command4_Click() {
     Combo3->setCurrentIndex(Combo3->findText(kDefaultMidiPort));
-}
-
-void MusicSetup::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        m_closedThroughTitleBar = false;
-        Form_Activate();
-    }
-}
-
-void MusicSetup::closeEvent(QCloseEvent* event) {
-    m_closedThroughTitleBar = true;
-    QDialog::closeEvent(event);
 }
 
 } // namespace setupfile

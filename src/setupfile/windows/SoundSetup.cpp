@@ -3,14 +3,9 @@
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
-#include "setupfile/cfg_text.h"
-#include "setupfile/windows/cfg_reports.h"
-#include "setupfile/windows/binding_dialogs.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 setupfile::SoundSetup& core::Program::soundSetup() {
@@ -29,10 +24,9 @@ QRadioButton* option(QWidget* frame, const char* name, const char* caption) {
 
 } // namespace
 
-SoundSetup::SoundSetup(core::Program& program) : QDialog(nullptr), m_program(program) {
-    setObjectName(QStringLiteral("SoundSetup"));
-    setWindowTitle(QStringLiteral("Duke Nukem 3D Sound Setup Up"));
-
+SoundSetup::SoundSetup(core::Program& program)
+    : CardDialog(program, QStringLiteral("SoundSetup"),
+                 QStringLiteral("Duke Nukem 3D Sound Setup Up")) {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Sound Card"));
     Combo1 = named<QComboBox>(this, "Combo1");
     core::addItems(Combo1, soundCardNames());
@@ -99,22 +93,17 @@ SoundSetup::SoundSetup(core::Program& program) : QDialog(nullptr), m_program(pro
     connect(Slider1, &QSlider::valueChanged, this,
             [this](int value) { Text1->setText(QString::number(value)); });
 
-    // A choice of the user's replaces a line whose value the dialog could not show.
-    auto chosen = [this](CardLine line) { return [this, line] { m_kept.erase(line); }; };
-    connect(Combo1, &QComboBox::activated, this, chosen(CardLine::SoundCard));
+    choosing(Combo1, &QComboBox::activated, CardLine::SoundCard);
     for (QRadioButton* rate : {Option3, Option4, Option5, Option6})
-        connect(rate, &QRadioButton::clicked, this, chosen(CardLine::MixRate));
+        choosing(rate, &QRadioButton::clicked, CardLine::MixRate);
     for (QRadioButton* bits : {Option1, Option2})
-        connect(bits, &QRadioButton::clicked, this, chosen(CardLine::Bits));
+        choosing(bits, &QRadioButton::clicked, CardLine::Bits);
     for (QRadioButton* channels : {Option8, Option7})
-        connect(channels, &QRadioButton::clicked, this, chosen(CardLine::Channels));
-    connect(Check1, &QCheckBox::clicked, this, chosen(CardLine::ReverseStereo));
-    connect(Slider1, &QSlider::actionTriggered, this, chosen(CardLine::Voices));
+        choosing(channels, &QRadioButton::clicked, CardLine::Channels);
+    choosing(Check1, &QCheckBox::clicked, CardLine::ReverseStereo);
+    choosing(Slider1, &QSlider::actionTriggered, CardLine::Voices);
 
-    Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
-    Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
-    connect(Command2, &QPushButton::clicked, this, &SoundSetup::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &SoundSetup::Command1_Click);
+    addSetAndCancel();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
@@ -179,46 +168,12 @@ void SoundSetup::showSettings(const SoundSettings& s) {
                                                  : Qt::Unchecked);
 }
 
-void SoundSetup::Form_Activate() {
-    getsoundsettings();
+int SoundSetup::readShown(const QString& cfgText) {
+    return readInto(*this, readSoundSettings, cfgText);
 }
 
-void SoundSetup::getsoundsettings() {
-    SoundSettings s = settings();
-    const int unreadable = readSoundSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
-    showSettings(s);
-    m_kept = s.kept;
-    reportUnreadableValues(m_program, unreadable);
-}
-
-QString SoundSetup::Getstrnoqfromline(const core::TextBuffer& buff, const QString& str) const {
-    return setupfile::Getstrnoqfromline(buff, str);
-}
-
-void SoundSetup::Command2_Click() {
-    if (!DukeCfgWasRead(m_program)) {
-        reject();
-        return;
-    }
-    writeSoundSettings(settings(), m_program.core().buffers.DukeCFGBuffer);
-    accept();
-}
-
-void SoundSetup::Command1_Click() {
-    reject();
-}
-
-void SoundSetup::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        m_closedThroughTitleBar = false;
-        Form_Activate();
-    }
-}
-
-void SoundSetup::closeEvent(QCloseEvent* event) {
-    m_closedThroughTitleBar = true;
-    QDialog::closeEvent(event);
+void SoundSetup::writeShown(core::TextBuffer& cfg) const {
+    writeSoundSettings(settings(), cfg);
 }
 
 } // namespace setupfile

@@ -1,26 +1,20 @@
 #pragma once
 
 #include "setupfile/card_settings.h"
+#include "setupfile/windows/CardDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
-namespace core {
-class Program;
-}
-
 namespace setupfile {
 
-// The sound-effects card dialog: shows the card settings of the DUKE3D.CFG buffer each
-// time it comes up; Set writes them back into the buffer (no file is written).
-class SoundSetup : public QDialog {
+// The sound-effects card dialog.
+class SoundSetup : public CardDialog {
     Q_OBJECT
   public:
     explicit SoundSetup(core::Program& program);
@@ -46,32 +40,14 @@ class SoundSetup : public QDialog {
     QLabel* Label2;
     QSlider* Slider1;      // voices to mix, 1..8
     QLineEdit* Text1;      // shows the slider's position
-    QPushButton* Command2; // "&Set"
-    QPushButton* Command1; // "&Cancel"
-
-    // Every showing refills the controls from the buffer.
-    void Form_Activate();
-    void getsoundsettings();
-    QString Getstrnoqfromline(const core::TextBuffer& buff, const QString& str) const;
-
-    void Command2_Click();
-    void Command1_Click();
 
     // The controls as settings, and back.
     SoundSettings settings() const;
     void showSettings(const SoundSettings& settings);
 
-    // Closed through the title bar: the dialog is to be made afresh at its next opening.
-    bool closedThroughTitleBar() const { return m_closedThroughTitleBar; }
-
   protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-    core::Program& m_program;
-    bool m_closedThroughTitleBar = false;
-    // Lines the last reading could not show and the user has not chosen a value for since.
-    KeptCardLines m_kept;
+    int readShown(const QString& cfgText) override;
+    void writeShown(core::TextBuffer& cfg) const override;
 };
 
 } // namespace setupfile

@@ -1,0 +1,61 @@
+#include "setupfile/windows/CardDialog.h"
+
+#include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
+#include "setupfile/cfg_text.h"
+#include "setupfile/windows/binding_dialogs.h"
+#include "setupfile/windows/cfg_reports.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace setupfile {
+
+CardDialog::CardDialog(core::Program& program, const QString& name, const QString& title)
+    : QDialog(nullptr), m_program(program) {
+    setObjectName(name);
+    setWindowTitle(title);
+}
+
+void CardDialog::addSetAndCancel() {
+    Command2 = core::named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
+    Command1 = core::named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
+    connect(Command2, &QPushButton::clicked, this, &CardDialog::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &CardDialog::Command1_Click);
+}
+
+void CardDialog::Form_Activate() {
+    reportUnreadableValues(m_program, readShown(m_program.core().buffers.DukeCFGBuffer.text()));
+}
+
+QString CardDialog::Getstrnoqfromline(const core::TextBuffer& buff, const QString& str) const {
+    return setupfile::Getstrnoqfromline(buff, str);
+}
+
+void CardDialog::Command2_Click() {
+    if (!DukeCfgWasRead(m_program)) {
+        reject();
+        return;
+    }
+    writeShown(m_program.core().buffers.DukeCFGBuffer);
+    accept();
+}
+
+void CardDialog::Command1_Click() {
+    reject();
+}
+
+void CardDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        m_closedThroughTitleBar = false;
+        Form_Activate();
+    }
+}
+
+void CardDialog::closeEvent(QCloseEvent* event) {
+    m_closedThroughTitleBar = true;
+    QDialog::closeEvent(event);
+}
+
+} // namespace setupfile

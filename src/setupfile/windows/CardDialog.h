@@ -47,16 +47,6 @@ class CardDialog : public QDialog {
     virtual int readShown(const QString& cfgText) = 0;
     // Writes the settings the controls show into the buffer.
     virtual void writeShown(core::TextBuffer& cfg) const = 0;
-    // readShown for a dialog whose controls give and show its settings through settings() and
-    // showSettings(), with the read function of its card.
-    template <class Dialog, class Settings>
-    int readInto(Dialog& dialog, int (*read)(const QString&, Settings&), const QString& cfgText) {
-        Settings s = dialog.settings();
-        const int unreadable = read(cfgText, s);
-        dialog.showSettings(s);
-        m_kept = s.kept;
-        return unreadable;
-    }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +57,28 @@ class CardDialog : public QDialog {
 
   private:
     bool m_closedThroughTitleBar = false;
+};
+
+// A card dialog over its card's settings and the functions that read and write them.
+template <class Settings, int (*read)(const QString&, Settings&),
+          void (*write)(const Settings&, core::TextBuffer&)>
+class CardDialogOf : public CardDialog {
+  public:
+    // The controls as settings, and back.
+    virtual Settings settings() const = 0;
+    virtual void showSettings(const Settings& settings) = 0;
+
+  protected:
+    using CardDialog::CardDialog;
+
+    int readShown(const QString& cfgText) override {
+        Settings s = settings();
+        const int unreadable = read(cfgText, s);
+        showSettings(s);
+        m_kept = s.kept;
+        return unreadable;
+    }
+    void writeShown(core::TextBuffer& cfg) const override { write(settings(), cfg); }
 };
 
 } // namespace setupfile

@@ -16,8 +16,8 @@ namespace setupfile {
 using core::named;
 
 MusicSetup::MusicSetup(core::Program& program)
-    : CardDialog(program, QStringLiteral("MusicSetup"),
-                 QStringLiteral("Duke Nukem Music Card Setup")) {
+    : CardDialogOf(program, QStringLiteral("MusicSetup"),
+                   QStringLiteral("Duke Nukem Music Card Setup")) {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Music Card"));
     Combo1 = named<QComboBox>(this, "Combo1");
     core::addItems(Combo1, musicCardNames());
@@ -70,14 +70,6 @@ void MusicSetup::showSettings(const MusicSettings& s) {
     Combo1->setCurrentIndex(s.card);
     Combo2->setCurrentIndex(s.aweEmu);
     Combo3->setCurrentIndex(s.port);
-}
-
-int MusicSetup::readShown(const QString& cfgText) {
-    return readInto(*this, readMusicSettings, cfgText);
-}
-
-void MusicSetup::writeShown(core::TextBuffer& cfg) const {
-    writeMusicSettings(settings(), cfg);
 }
 
 void MusicSetup::Command3_Click() {

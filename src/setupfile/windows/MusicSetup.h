@@ -10,7 +10,7 @@
 namespace setupfile {
 
 // The music card dialog.
-class MusicSetup : public CardDialog {
+class MusicSetup : public CardDialogOf<MusicSettings, readMusicSettings, writeMusicSettings> {
     Q_OBJECT
   public:
     explicit MusicSetup(core::Program& program);
@@ -27,12 +27,8 @@ class MusicSetup : public CardDialog {
     void Command3_Click();
     void Command4_Click();
 
-    MusicSettings settings() const;
-    void showSettings(const MusicSettings& settings);
-
-  protected:
-    int readShown(const QString& cfgText) override;
-    void writeShown(core::TextBuffer& cfg) const override;
+    MusicSettings settings() const override;
+    void showSettings(const MusicSettings& settings) override;
 };
 
 } // namespace setupfile

@@ -25,8 +25,8 @@ QRadioButton* option(QWidget* frame, const char* name, const char* caption) {
 } // namespace
 
 SoundSetup::SoundSetup(core::Program& program)
-    : CardDialog(program, QStringLiteral("SoundSetup"),
-                 QStringLiteral("Duke Nukem 3D Sound Setup Up")) {
+    : CardDialogOf(program, QStringLiteral("SoundSetup"),
+                   QStringLiteral("Duke Nukem 3D Sound Setup Up")) {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Sound Card"));
     Combo1 = named<QComboBox>(this, "Combo1");
     core::addItems(Combo1, soundCardNames());
@@ -166,14 +166,6 @@ void SoundSetup::showSettings(const SoundSettings& s) {
     Check1->setCheckState(s.reverseStereo == 2   ? Qt::PartiallyChecked
                           : s.reverseStereo == 1 ? Qt::Checked
                                                  : Qt::Unchecked);
-}
-
-int SoundSetup::readShown(const QString& cfgText) {
-    return readInto(*this, readSoundSettings, cfgText);
-}
-
-void SoundSetup::writeShown(core::TextBuffer& cfg) const {
-    writeSoundSettings(settings(), cfg);
 }
 
 } // namespace setupfile

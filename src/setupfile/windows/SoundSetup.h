@@ -14,7 +14,7 @@
 namespace setupfile {
 
 // The sound-effects card dialog.
-class SoundSetup : public CardDialog {
+class SoundSetup : public CardDialogOf<SoundSettings, readSoundSettings, writeSoundSettings> {
     Q_OBJECT
   public:
     explicit SoundSetup(core::Program& program);
@@ -41,13 +41,8 @@ class SoundSetup : public CardDialog {
     QSlider* Slider1;      // voices to mix, 1..8
     QLineEdit* Text1;      // shows the slider's position
 
-    // The controls as settings, and back.
-    SoundSettings settings() const;
-    void showSettings(const SoundSettings& settings);
-
-  protected:
-    int readShown(const QString& cfgText) override;
-    void writeShown(core::TextBuffer& cfg) const override;
+    SoundSettings settings() const override;
+    void showSettings(const SoundSettings& settings) override;
 };
 
 } // namespace setupfile

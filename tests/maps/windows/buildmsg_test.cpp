@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "maps/windows/BUILDMsg.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"

@@ -25,12 +25,16 @@ struct Folders {
     QString addonPath; // empty: the demo add-ons
 };
 
+// What a start-up shows: the splash with animated messages (a new user's settings), neither,
+// or the animated messages without the splash.
+enum class Shows { Splash, Nothing, MessagesOnly };
+
 struct Case {
     QString label;
     QString configHome;
-    bool splash;
-    double limitMs;    // splash on: the start-up time to stay under
-    double limitRatio; // splash off: the ratio to the bare window to stay within
+    Shows shows;
+    double limitMs;    // splash on: the start-up time to stay under (0: none)
+    double limitRatio; // splash off: the ratio of medians to the bare window (0: none)
     QList<double> program, bare;
 };
 
@@ -46,6 +50,7 @@ std::optional<double> timeStartUp(const QString& exe, const QString& configHome)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("HOME"), configHome);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), configHome + QStringLiteral("/data"));
     env.insert(QString::fromLatin1(platform::kExitWhenShownVariable), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -95,11 +100,11 @@ void makeAddons(const QString& folder, int count) {
             .writeTo(folder, QStringLiteral("BENCH%1").arg(i + 1, 2, 10, QLatin1Char('0')));
 }
 
-void writeSettings(const QString& configHome, const Folders& folders, bool splash) {
+void writeSettings(const QString& configHome, const Folders& folders, Shows shows) {
     QSettings s(configHome + QStringLiteral("/Brennvale/BRENVAV1.ini"), QSettings::IniFormat);
-    const QString on = splash ? QStringLiteral("1") : QStringLiteral("0");
-    s.setValue(QStringLiteral("Preferences/ShowSplash"), on);
-    s.setValue(QStringLiteral("Preferences/showEMMess"), on);
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    s.setValue(QStringLiteral("Preferences/ShowSplash"), flag(shows == Shows::Splash));
+    s.setValue(QStringLiteral("Preferences/showEMMess"), flag(shows != Shows::Nothing));
     if (!folders.mapPath.isEmpty())
         s.setValue(QStringLiteral("Paths/MapPath"), folders.mapPath);
     if (!folders.addonPath.isEmpty())
@@ -120,25 +125,40 @@ int main(int argc, char** argv) {
 
     QTemporaryDir work;
     const QString maps = work.filePath(QStringLiteral("maps1000"));
+    const QString manyMaps = work.filePath(QStringLiteral("maps10000"));
     const QString addons = work.filePath(QStringLiteral("addons30"));
     makeMaps(maps, 1000);
+    makeMaps(manyMaps, 10000);
     makeAddons(addons, 30);
-    const Folders folderSets[] = {{"demo folder", {}, {}},
-                                  {"1,000 maps", maps, {}},
-                                  {"30 add-ons", {}, addons},
-                                  {"1,000 maps + 30 add-ons", maps, addons}};
+    struct FolderCase {
+        Folders folders;
+        double ratioLimit; // splash off
+    };
+    const FolderCase folderSets[] = {{{"demo folder", {}, {}}, 1.5},
+                                     {{"1,000 maps", maps, {}}, 2.5},
+                                     {{"10,000 maps", manyMaps, {}}, 2.0},
+                                     {{"30 add-ons", {}, addons}, 2.5},
+                                     {{"1,000 maps + 30 add-ons", maps, addons}, 2.5}};
 
     // Splash on (with animated messages, as a new user has it): under 1 s on the demo folder,
-    // under 1.5 s with add-ons. Splash and animated messages off: within 2.5x the bare window.
+    // under 1.5 s with add-ons. Splash and animated messages off: within the folder's ratio to
+    // the bare window. Animated messages without the splash: measured, no target.
     QList<Case> cases;
-    for (const Folders& f : folderSets)
-        for (const bool splash : {true, false}) {
+    for (const FolderCase& fc : folderSets)
+        for (const Shows shows : {Shows::Splash, Shows::Nothing, Shows::MessagesOnly}) {
+            const Folders& f = fc.folders;
             const bool manyAddons = !f.addonPath.isEmpty();
-            Case c{QStringLiteral("%1, splash %2").arg(QLatin1String(f.name),
-                                                       splash ? "on" : "off"),
-                   work.filePath(QStringLiteral("config%1").arg(cases.size())), splash,
-                   splash ? (manyAddons ? 1500.0 : 1000.0) : 0, splash ? 0 : 2.5, {}, {}};
-            writeSettings(c.configHome, f, splash);
+            const char* what = shows == Shows::Splash    ? "splash on"
+                               : shows == Shows::Nothing ? "splash off"
+                                                         : "splash off, messages on";
+            Case c{QStringLiteral("%1, %2").arg(QLatin1String(f.name), QLatin1String(what)),
+                   work.filePath(QStringLiteral("config%1").arg(cases.size())),
+                   shows,
+                   shows == Shows::Splash ? (manyAddons ? 1500.0 : 1000.0) : 0,
+                   shows == Shows::Nothing ? fc.ratioLimit : 0,
+                   {},
+                   {}};
+            writeSettings(c.configHome, f, shows);
             cases.append(c);
         }
 
@@ -168,20 +188,33 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "\n");
 
-    std::printf("Start-up until the main window shows, median of %d paired runs\n"
+    std::printf("Start-up until the main window shows, %d paired runs (bare window, then the "
+                "program)\n"
                 "(splash on: splash and animated messages on, a new user's settings; "
                 "splash off: both off)\n",
                 runs);
-    std::printf("%-38s %10s %10s %7s  %s\n", "case", "program", "bare", "ratio", "target");
+    std::printf("%-40s %9s %9s  %-17s %6s  %s\n", "case", "program", "bare", "paired ratios",
+                "ratio", "target");
+    std::printf("%-40s %9s %9s  %-17s %6s\n", "", "median", "median", "min/median/max",
+                "of medians");
     bool allMet = true;
     for (const Case& c : cases) {
         const double p = median(c.program), b = median(c.bare), ratio = p / b;
-        const bool met = c.splash ? p < c.limitMs : ratio <= c.limitRatio;
-        allMet &= met;
-        const QString target = c.splash ? QStringLiteral("< %1 ms").arg(c.limitMs)
-                                        : QStringLiteral("<= %1x").arg(c.limitRatio);
-        std::printf("%-38s %7.0f ms %7.0f ms %6.1fx  %s %s\n", qPrintable(c.label), p, b, ratio,
-                    qPrintable(target), met ? "met" : "MISSED");
+        QList<double> ratios;
+        for (qsizetype i = 0; i < c.program.size(); ++i)
+            ratios << c.program[i] / c.bare[i];
+        std::sort(ratios.begin(), ratios.end());
+        QString target = QStringLiteral("-");
+        if (c.limitMs > 0 || c.limitRatio > 0) {
+            const bool met = c.limitMs > 0 ? p < c.limitMs : ratio <= c.limitRatio;
+            allMet &= met;
+            target = (c.limitMs > 0 ? QStringLiteral("< %1 ms").arg(c.limitMs)
+                                    : QStringLiteral("<= %1x").arg(c.limitRatio)) +
+                     (met ? QStringLiteral(" met") : QStringLiteral(" MISSED"));
+        }
+        std::printf("%-40s %6.0f ms %6.0f ms  %4.1f/%4.1f/%4.1fx  %5.2fx  %s\n",
+                    qPrintable(c.label), p, b, ratios.first(), median(ratios), ratios.last(), ratio,
+                    qPrintable(target));
     }
     return allMet ? 0 : 3;
 }

@@ -1,5 +1,6 @@
 #include "addons/addon_file.h"
 
+#include "core/file_limits.h"
 #include "platform/dosfs.h"
 
 #include <QFile>
@@ -221,7 +222,14 @@ std::optional<AddonFile> readAddonFile(const QString& path, ReadError* error) {
     QFile file;
     if (!openExisting(file, path, error))
         return std::nullopt;
-    return parseAddonFile(file.readAll(), path, error);
+    file.close();
+    QString reason;
+    const auto bytes = platform::dosfs::readFile(path, &reason, core::limits::kAddonFile);
+    if (!bytes) {
+        fail(error, ReadStage::Open, reason);
+        return std::nullopt;
+    }
+    return parseAddonFile(*bytes, path, error);
 }
 
 } // namespace addons

@@ -31,23 +31,42 @@ QString trimmedBlanks(const QString& line) {
     return line.mid(first, end - first);
 }
 
-// Reads the lines in order and says where a damaged file gave out.
+// Reads the lines in order, one at a time from the text (a line ends at CR, LF or CR LF), and
+// says where a damaged file gave out.
 class LineReader {
   public:
-    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit LineReader(QString text) : m_text(std::move(text)) {}
 
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    int lineNumber() const { return int(m_next); } // of the line read last, from 1
+    bool atEnd() const { return m_at >= m_text.size(); }
+    int lineNumber() const { return m_number; } // of the line read last, from 1
 
     std::optional<QString> line() {
+        const auto next = peek();
+        if (next) {
+            m_at = m_after;
+            ++m_number;
+        }
+        return next;
+    }
+    // The next line, left unread.
+    std::optional<QString> peek() {
         if (atEnd())
             return std::nullopt;
-        return m_lines.at(m_next++);
+        qsizetype end = m_at;
+        while (end < m_text.size() && m_text.at(end) != u'\r' && m_text.at(end) != u'\n')
+            ++end;
+        m_after = end;
+        if (m_after < m_text.size() && m_text.at(m_after++) == u'\r' && m_after < m_text.size() &&
+            m_text.at(m_after) == u'\n')
+            ++m_after;
+        return m_text.mid(m_at, end - m_at);
     }
 
   private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
+    QString m_text;
+    qsizetype m_at = 0;
+    qsizetype m_after = 0;
+    int m_number = 0;
 };
 
 } // namespace
@@ -96,7 +115,7 @@ QByteArray composeSession(const Session& session) {
 }
 
 SessionParse parseSession(const QByteArray& bytes, int parameterCount) {
-    LineReader in(core::splitLines(QString::fromLatin1(bytes)));
+    LineReader in(QString::fromLatin1(bytes));
     SessionParse result;
     const auto damaged = [&](const QString& what) {
         result.problem = what;
@@ -136,6 +155,15 @@ SessionParse parseSession(const QByteArray& bytes, int parameterCount) {
             break;
         if (trimmedBlanks(*line).isEmpty())
             continue;
+        // A number where a block should start is a value the parameter block did not take.
+        if (sessionNumber(*line) && in.peek() != kAddonSaveLine)
+            return damaged(QStringLiteral("Line %1 holds the number %2 where an add-on's name or "
+                                          "\"Level List\" should follow: the file holds more "
+                                          "game parameter values than the %3 that the game "
+                                          "parameter files count now.")
+                               .arg(in.lineNumber())
+                               .arg(trimmedBlanks(*line))
+                               .arg(parameterCount));
         SessionAddon addon;
         addon.tag = *line;
         if (!in.line())

@@ -7,6 +7,7 @@
 #include "platform/gui/startup_probe.h"
 #include "platform/gui/text_help_viewer.h"
 #include "platform/help_viewer.h"
+#include "platform/program_folders.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
@@ -19,10 +20,11 @@ int main(int argc, char** argv) {
     platform::IniSettingsStore settings;
     platform::QtPrompts prompts;
     platform::DosBoxStarter starter;
-    platform::TextHelpViewer help(
-        platform::dosfs::join(QApplication::applicationDirPath(), QStringLiteral("help")));
+    const QString programFolder =
+        platform::installedDataFolder(QApplication::applicationDirPath());
+    platform::TextHelpViewer help(platform::dosfs::join(programFolder, QStringLiteral("help")));
     const std::unique_ptr<platform::MidiSequencer> sequencer = platform::makeSystemSequencer();
-    core::Program program(QApplication::applicationDirPath(),
+    core::Program program(programFolder, platform::userDataFolder(),
                           {settings, prompts, starter, help, *sequencer});
     if (qEnvironmentVariableIsSet(platform::kExitWhenShownVariable))
         platform::exitWhenFirstShown(program.mainWindow());

@@ -1,5 +1,6 @@
 #include "core/con_templates.h"
 
+#include "core/file_limits.h"
 #include "core/text_lines.h"
 #include "platform/dosfs.h"
 
@@ -162,8 +163,7 @@ bool writeMadeNote(const QString& programFolder, const QHash<QString, MadeEntry>
 
 } // namespace
 
-std::optional<GameScripts> readGameScripts(const QString& gameFolder)
-{
+std::optional<GameScripts> readGameScripts(const QString& gameFolder, QString* error) {
     GameScripts scripts;
     const std::pair<const char*, QByteArray*> files[] = {
         {"GAME.CON", &scripts.game}, {"USER.CON", &scripts.user}, {"DEFS.CON", &scripts.defs}};
@@ -171,7 +171,7 @@ std::optional<GameScripts> readGameScripts(const QString& gameFolder)
         const QString path = dosfs::join(gameFolder, QLatin1String(name));
         if (!dosfs::isFile(path))
             return std::nullopt;
-        const auto read = dosfs::readFile(path);
+        const auto read = dosfs::readFile(path, error, limits::kConScript);
         if (!read)
             return std::nullopt;
         *bytes = *read;
@@ -300,7 +300,10 @@ TemplatesInstalled installConTemplates(const QString& programFolder, const QStri
 {
     TemplatesInstalled result;
     QHash<QString, MadeEntry> made = readMadeNote(programFolder);
-    const std::optional<GameScripts> scripts = readGameScripts(gameFolder);
+    QString readError;
+    const std::optional<GameScripts> scripts = readGameScripts(gameFolder, &readError);
+    if (!readError.isEmpty())
+        result.failures << readError;
     const std::optional<QList<Template>> fromGame =
         scripts ? madeTemplates(*scripts) : std::nullopt;
     bool noteChanged = false;

@@ -18,7 +18,9 @@ struct GameScripts {
     QByteArray user;
     QByteArray defs;
 };
-std::optional<GameScripts> readGameScripts(const QString& gameFolder);
+// Nothing when one is missing; a script that is there but cannot be read (or is far larger
+// than any real one) also sets error.
+std::optional<GameScripts> readGameScripts(const QString& gameFolder, QString* error = nullptr);
 
 // GAME.CON with its include lines naming DN3DDEFS.CON and DN3DUSER.CON and the add-on marker
 // lines after them. Nothing when GAME.CON lacks either include line.

@@ -19,10 +19,11 @@ struct PathSettings {
 
 // Application core's share of the program's shared state.
 struct CoreState {
-    QString programFolder; // folder of the executable, no trailing separator
+    QString programFolder; // the installed data, only read; no trailing separator
+    QString dataFolder;    // the user's data folder: what the program writes
     PathSettings paths;
     QString PifsPath; // programFolder/Pifs
-    QString BackPath; // programFolder/Back
+    QString BackPath; // dataFolder/Back
     QString CrLf = QStringLiteral("\r\n");
     QString ErrorStepCode; // code of the step under way, shown in error boxes
     QStringList originalsNotKeptReported; // folders of copies already said to be unwritable

@@ -69,6 +69,19 @@ void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
         CopyFileChecked(prompts, dosfs::join(src, entry), dosfs::join(dst, entry));
 }
 
+bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
+                         const QStringList& paths) {
+    QStringList failures;
+    for (const QString& path : paths) {
+        QString error;
+        if (!dosfs::removeFile(path, &error))
+            failures << error;
+    }
+    if (!failures.isEmpty())
+        prompts.warn(title, failures.join(QLatin1Char('\r')) + QLatin1Char('.'));
+    return failures.isEmpty();
+}
+
 void DeleteFileQuiet(const QString& path)
 {
     const QString p = QDir::fromNativeSeparators(path);

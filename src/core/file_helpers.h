@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Prompts;
@@ -29,6 +30,10 @@ bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QStrin
 // folder is missing; each failed copy (a matching sub folder included) shows "Missing File".
 void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
                        const QString& targetFolder, const QString& pattern);
+// Deletes the files; those that stay are named in one box with the reason of each. True when
+// every file went.
+bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
+                         const QStringList& paths);
 // Deletes every file matching the wildcard path; every failure is ignored.
 void DeleteFileQuiet(const QString& path);
 // Deletes the files of folder and then the folder; a folder without files is left alone.

@@ -39,7 +39,8 @@ bool moveFolder(const QString& from, const QString& to, QString* error) {
 
 MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
                            const QString& fileName, const QStringList& alsoMove,
-                           const QString& alsoMoveFolder) {
+                           const QString& alsoMoveFolder,
+                           const std::function<bool(const QString&)>& mayReplace) {
     if (fileName.size() < 3 || SameFolder(fromFolder, toFolder))
         return {};
     const QString pattern = fileName.left(fileName.size() - 3) + QLatin1Char('*');
@@ -56,6 +57,25 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
     const bool withFolder = !alsoMoveFolder.isEmpty() && dosfs::isFolder(folder);
     const QString folderName = QFileInfo(dosfs::resolve(folder)).fileName();
     MoveOutcome outcome;
+    // Every file the move would put over a file already in the target, the folder's included.
+    QStringList relativePaths = names;
+    if (withFolder) {
+        QDirIterator it(dosfs::resolve(folder), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            relativePaths << QDir(dosfs::resolve(fromFolder)).relativeFilePath(it.next());
+    }
+    for (const QString& name : relativePaths) {
+        const QString target = dosfs::resolve(dosfs::join(toFolder, name));
+        if (dosfs::isFile(target) && dosfs::isFile(dosfs::join(fromFolder, name)) &&
+            !dosfs::sameContents(target, dosfs::join(fromFolder, name)) && !mayReplace(target)) {
+            outcome.notMoved = names;
+            if (withFolder)
+                outcome.notMoved << folderName;
+            outcome.reason = QStringLiteral("%1 holds a different file of that name").arg(target);
+            return outcome;
+        }
+    }
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString source = dosfs::join(fromFolder, names[i]);
         if (!dosfs::isFile(source)) {
@@ -71,7 +91,7 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
         return outcome;
     }
     if (withFolder &&
-        !moveFolder(dosfs::resolve(folder), dosfs::join(dosfs::resolve(toFolder), folderName),
+        !moveFolder(dosfs::resolve(folder), dosfs::resolve(dosfs::join(toFolder, folderName)),
                     &outcome.reason))
         outcome.notMoved << folderName;
     return outcome;

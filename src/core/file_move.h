@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace core {
 
@@ -16,8 +17,11 @@ struct MoveOutcome {
 // and the folder alsoMoveFolder of fromFolder (a CON group's CON files and attachments).
 // Nothing moves when both folders are the same. The first failure ends the move; what moved
 // stays moved and a file that was not copied stays where it was.
+// A different file of a moved name already in toFolder goes only when mayReplace (given its
+// path) agrees; when it does not, nothing moves.
 MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
                            const QString& fileName, const QStringList& alsoMove,
-                           const QString& alsoMoveFolder);
+                           const QString& alsoMoveFolder,
+                           const std::function<bool(const QString&)>& mayReplace);
 
 } // namespace core

@@ -15,6 +15,7 @@ inline const QString kTitleListUpdate = QStringLiteral("Nonfatal error!");
 inline const QString kTitleMissingFile = QStringLiteral("Missing File");
 inline const QString kTitleCopyFailed = QStringLiteral("File Not Copied");
 inline const QString kTitleMissingGameFile = QStringLiteral("Game file missing");
+inline const QString kTitleUnreadGameFile = QStringLiteral("Game file not read");
 
 inline QString initializeError(const QString& stepCode)
 {
@@ -49,6 +50,13 @@ inline QString missingFile(const QString& fileName)
 {
     return QStringLiteral("The file: ") + fileName + QStringLiteral(" is missing...") + QLatin1Char('\r')
            + QStringLiteral(", please insure the file exists.");
+}
+
+// A setup file of the game folder that was not read (far too large to be one): the program goes
+// on with an empty text.
+inline QString unreadGameFile(const QString& reason, const QString& stepCode) {
+    return QStringLiteral("%1 (step %2).").arg(reason, stepCode) + QLatin1Char('\r') +
+           QStringLiteral("The program goes on without it and leaves the file as it is.");
 }
 
 // A copy whose source is there but whose destination could not be written.

@@ -41,12 +41,12 @@ std::optional<int> parseInt(const QString& text)
     return static_cast<int>(v);
 }
 
-QString demoFolder(const QString& programFolder, const QString& sub)
+QString demoFolder(const QString& dataFolder, const QString& sub)
 {
-    return platform::dosfs::join(platform::dosfs::join(programFolder, QStringLiteral("demo")), sub);
+    return platform::dosfs::join(platform::dosfs::join(dataFolder, QStringLiteral("demo")), sub);
 }
 
-QString defaultValue(const QString& section, const QString& name, const QString& programFolder)
+QString defaultValue(const QString& section, const QString& name, const QString& dataFolder)
 {
     const QString s = section.toLower();
     const QString n = name.toLower();
@@ -59,7 +59,7 @@ QString defaultValue(const QString& section, const QString& name, const QString&
             {QStringLiteral("sessionpath"), QStringLiteral("sessions")},
             {QStringLiteral("addonpath"), QStringLiteral("addons")},
         };
-        return folders.contains(n) ? demoFolder(programFolder, folders.value(n)) : QString();
+        return folders.contains(n) ? demoFolder(dataFolder, folders.value(n)) : QString();
     }
     if (s == QLatin1String("levellist"))
         return QString(QLatin1String("")); // empty slots

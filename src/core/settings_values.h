@@ -15,10 +15,11 @@ std::optional<bool> parseBool(const QString& text);
 std::optional<int> parseInt(const QString& text);
 
 // The value a first start uses for a setting the store has never held; a null QString
-// for values the schema does not know. Folders point at the demo folders of the program.
-QString defaultValue(const QString& section, const QString& name, const QString& programFolder);
+// for values the schema does not know. Folders point at the demo folders of the user's data
+// folder.
+QString defaultValue(const QString& section, const QString& name, const QString& dataFolder);
 
-// Folders of the demo installation inside the program folder.
-QString demoFolder(const QString& programFolder, const QString& sub);
+// Folders of the demo installation inside the data folder.
+QString demoFolder(const QString& dataFolder, const QString& sub);
 
 } // namespace core::settings

@@ -5,9 +5,8 @@
 
 namespace core {
 
-bool TextBuffer::readFile(const QString& path, QString* error)
-{
-    auto bytes = platform::dosfs::readFile(path, error);
+bool TextBuffer::readFile(const QString& path, QString* error, qint64 maxBytes) {
+    auto bytes = platform::dosfs::readFile(path, error, maxBytes);
     if (!bytes)
         return false;
     m_text = fromBytes(*bytes);

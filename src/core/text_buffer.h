@@ -24,8 +24,9 @@ public:
     // must never be written over the file it stands for.
     bool isRead() const { return m_read; }
 
-    // Replaces the text with the file's bytes; false (text unchanged) when it cannot be read.
-    bool readFile(const QString& path, QString* error = nullptr);
+    // Replaces the text with the file's bytes; false (text unchanged) when it cannot be read
+    // or is larger than maxBytes (when that is 0 or more).
+    bool readFile(const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
     // Writes the text, ending its last line when it does not end with CR or LF (with LF
     // when the text's lines end with LF alone, else CR LF); atomic.
     bool writeFile(const QString& path, QString* error = nullptr) const;

@@ -16,6 +16,8 @@ QStringList cleanupPatterns(const CleanupChoices& choices) {
         patterns << QStringLiteral("*.CON");
     if (choices.rts)
         patterns << QStringLiteral("*.RTS");
+    if (choices.music)
+        patterns << kMusicFiles;
     if (choices.sounds)
         patterns << QStringLiteral("*.VOC") << QStringLiteral("*.WAV");
     return patterns;
@@ -31,15 +33,8 @@ QStringList originalConfigurationNames() {
             QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts"), QStringLiteral("commit.dat")};
 }
 
-int deleteGameFiles(const QString& gameFolder, const QString& pattern, const QStringList& keep) {
-    if (keep.isEmpty())
-        return dosfs::removeMatching(gameFolder, pattern);
-    int removed = 0;
-    for (const QString& name : dosfs::list(gameFolder, pattern, dosfs::Entries::Files))
-        if (!keep.contains(name, Qt::CaseInsensitive) &&
-            dosfs::removeFile(dosfs::join(gameFolder, name)))
-            ++removed;
-    return removed;
+int deleteGameFiles(const QString& gameFolder, const QString& pattern) {
+    return dosfs::removeMatching(gameFolder, pattern);
 }
 
 namespace {
@@ -73,20 +68,19 @@ QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder
     return missing;
 }
 
-QStringList launchFilesCleanedUp(const CleanupChoices& choices) {
-    QStringList patterns{kTileFiles};
-    if (choices.music)
-        patterns << kMusicFiles;
-    return patterns;
+QStringList workingConFileNames() {
+    return {QStringLiteral("DN3DGAME.CON"), QStringLiteral("DN3DDEFS.CON"),
+            QStringLiteral("DN3DUSER.CON")};
 }
 
 QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
                             const LaunchFiles& launchFiles, const CleanupChoices& choices,
                             const CopyFailureReport& missingFile) {
-    const QStringList problems = launchFiles.undo(launchFilesCleanedUp(choices));
-    const QStringList keep = missingFromBack(backFolder, cleanupRestoreNames());
-    for (const QString& pattern : cleanupPatterns(choices))
-        deleteGameFiles(gameFolder, pattern, keep);
+    const QStringList problems =
+        launchFiles.undo(QStringList{kTileFiles} + cleanupPatterns(choices));
+    if (choices.cons)
+        for (const QString& name : workingConFileNames())
+            dosfs::removeFile(dosfs::join(gameFolder, name));
     restoreFromBack(backFolder, gameFolder, cleanupRestoreNames(), missingFile);
     return problems;
 }

@@ -10,18 +10,21 @@
 // own files back from the program's Back folder.
 namespace launch {
 
-// The clean-up check boxes of the preferences.
+// The clean-up check boxes of the preferences. Each takes out only what the program put into
+// the game folder under its patterns; the player's own files stay.
 struct CleanupChoices {
     bool maps = false;   // "*.MAP"
     bool cons = false;   // "*.CON"
     bool rts = false;    // "*.RTS"
-    bool music = false;  // the music files launches put there (never the player's own)
+    bool music = false;  // "*.MID"
     bool sounds = false; // "*.VOC", then "*.WAV"
 };
 
-// The patterns deleted for the ticked boxes, in the order they are deleted. Music is not
-// among them: only what launches put there goes (LaunchFiles).
+// The patterns of the ticked boxes, in the order of the boxes.
 QStringList cleanupPatterns(const CleanupChoices& choices);
+
+// The working scripts a launch with settings and add-ons writes into the game folder.
+QStringList workingConFileNames();
 
 // The files the clean-up puts back from Back: user.con, defs.con, game.con, Duke.rts.
 QStringList cleanupRestoreNames();
@@ -29,10 +32,9 @@ QStringList cleanupRestoreNames();
 // commit.dat (a launch rewrites its connection lines).
 QStringList originalConfigurationNames();
 
-// Deletes every file of the game folder matching pattern, sparing the names in `keep`
-// (ignoring letter case). Failures, no match included, are silent. Returns how many went.
-int deleteGameFiles(const QString& gameFolder, const QString& pattern,
-                    const QStringList& keep = {});
+// Deletes every file of the game folder matching pattern (ignoring letter case). Failures, no
+// match included, are silent. Returns how many went.
+int deleteGameFiles(const QString& gameFolder, const QString& pattern);
 
 // Copies each name from backFolder into the game folder, replacing the file there.
 // Only what Back holds is copied: a name Back lacks is reported once to missingFile (with
@@ -41,16 +43,12 @@ int deleteGameFiles(const QString& gameFolder, const QString& pattern,
 QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder,
                             const QStringList& names, const CopyFailureReport& missingFile);
 
-// The whole clean-up: the tile files launches installed (and, with the music box, their
-// music) come out and the game folder's own files they displaced come back; then the ticked
-// patterns, then the clean-up's files back from Back. A game file that Back cannot give back is
-// not deleted by the patterns either, so the game never loses its own script or RTS file to a
-// clean-up. Returns what launches left that could not be undone (LaunchFiles::undo).
+// The whole clean-up: what launches installed under the ticked boxes' patterns (and every tile
+// file they installed) comes out and the game folder's own files they displaced come back; the
+// "*.CON" box also takes the working scripts; then the clean-up's files come back from Back.
+// Returns what launches left that could not be undone (LaunchFiles::undo).
 QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
                             const LaunchFiles& launchFiles, const CleanupChoices& choices,
                             const CopyFailureReport& missingFile);
-
-// Patterns of the files launches installed that the clean-up takes out.
-QStringList launchFilesCleanedUp(const CleanupChoices& choices);
 
 } // namespace launch

@@ -51,7 +51,12 @@ bool writeRecord(const QString& recordFolder, const QList<Entry>& entries, QStri
     QByteArray text;
     for (const Entry& e : entries)
         text += e.name.toUtf8() + '\t' + (e.kept ? "1" : "0") + '\t' + e.hash + "\r\n";
-    return dosfs::makeFolder(recordFolder) && dosfs::writeFile(path, text, error);
+    if (!dosfs::makeFolder(recordFolder)) {
+        if (error)
+            *error = QStringLiteral("the folder %1 could not be made").arg(recordFolder);
+        return false;
+    }
+    return dosfs::writeFile(path, text, error);
 }
 
 qsizetype find(const QList<Entry>& entries, const QString& name) {
@@ -76,55 +81,122 @@ QString spelledName(const QString& folder, const QString& name) {
     return dosfs::exists(resolved) ? QFileInfo(resolved).fileName() : name;
 }
 
-} // namespace
-
-bool isForOneGame(const QString& name) {
-    return dosfs::matches(name, kMusicFiles) || dosfs::matches(name, kTileFiles);
+bool inFolder(const QString& folder, const QFileInfo& file) {
+    return QDir::cleanPath(dosfs::resolve(file.path())) == QDir::cleanPath(dosfs::resolve(folder));
 }
+
+// The entry of name, made when there is none: the game folder's own file of that name is kept
+// first in the record folder. -1 with error when it cannot be kept.
+qsizetype entryFor(QList<Entry>& entries, const QString& gameFolder, const QString& recordFolder,
+                   const QString& name, QString* error) {
+    const qsizetype at = find(entries, name);
+    if (at >= 0)
+        return at;
+    const QString path = dosfs::join(gameFolder, name);
+    const bool own = dosfs::isFile(path);
+    QString reason;
+    if (own && !(dosfs::makeFolder(recordFolder) &&
+                 dosfs::copyFile(path, dosfs::join(recordFolder, name), &reason))) {
+        *error = QStringLiteral("the game folder's own %1 could not be kept in %2 (%3), so it was "
+                                "not replaced")
+                     .arg(name, recordFolder, reason);
+        return -1;
+    }
+    entries.append({name, own, {}});
+    return entries.size() - 1;
+}
+
+// Takes the entry's file out of the game folder and puts back the file it displaced. False when
+// that failed (said in problems): the entry stays recorded.
+bool putBack(const Entry& e, const QString& gameFolder, const QString& recordFolder,
+             QStringList& problems) {
+    const QString path = dosfs::join(gameFolder, e.name);
+    if (dosfs::isFile(path) && !dosfs::removeFile(path)) {
+        problems << QStringLiteral("%1 could not be deleted.").arg(path);
+        return false;
+    }
+    if (!e.kept)
+        return true;
+    const QString keptCopy = dosfs::join(recordFolder, e.name);
+    QString error;
+    if (!dosfs::copyFile(keptCopy, path, &error)) {
+        problems << QStringLiteral("%1 could not be put back from %2: %3")
+                        .arg(path, recordFolder, error);
+        return false;
+    }
+    dosfs::removeFile(keptCopy);
+    return true;
+}
+
+} // namespace
 
 LaunchFiles::LaunchFiles(QString gameFolder, QString recordFolder)
     : m_gameFolder(std::move(gameFolder)), m_recordFolder(std::move(recordFolder)) {}
 
+bool LaunchFiles::record(const QString& name, const QByteArray& data, QString* error) const {
+    QList<Entry> entries = readRecord(m_recordFolder);
+    const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, error);
+    if (at < 0)
+        return false;
+    // Recorded before the file is put there, so a crash in between leaves nothing unrecorded.
+    entries[at].hash = hashOf(data);
+    QString reason;
+    if (writeRecord(m_recordFolder, entries, &reason))
+        return true;
+    *error = QStringLiteral("the record of files installed for this game could not be written "
+                            "(%1), so nothing was put into the game folder")
+                 .arg(reason);
+    return false;
+}
+
 bool LaunchFiles::copy(const QString& source, const QString& destination,
                        const CopyFailureReport& report) const {
     const QFileInfo target(destination);
-    if (!isForOneGame(target.fileName()) || QDir::cleanPath(dosfs::resolve(target.path())) !=
-                                                QDir::cleanPath(dosfs::resolve(m_gameFolder)))
+    if (!inFolder(m_gameFolder, target))
         return copyReported(source, destination, report);
-
-    const auto fail = [&](const QString& reason) {
-        if (report)
-            report({source, destination, reason});
-        return false;
-    };
     QString error;
     const auto data = dosfs::readFile(source, &error);
-    if (!data)
-        return fail(error);
-    QList<Entry> entries = readRecord(m_recordFolder);
+    const QString name = spelledName(m_gameFolder, target.fileName());
+    if (data && record(name, *data, &error) &&
+        dosfs::copyFile(source, dosfs::join(m_gameFolder, name), &error))
+        return true;
+    if (report)
+        report({source, destination, error});
+    return false;
+}
+
+bool LaunchFiles::write(const QString& destination, const QByteArray& bytes, QString* error) const {
+    const QFileInfo target(destination);
+    if (!inFolder(m_gameFolder, target))
+        return dosfs::writeFile(destination, bytes, error);
+    const QString name = spelledName(m_gameFolder, target.fileName());
+    QString reason;
+    if (record(name, bytes, &reason))
+        return dosfs::writeFile(dosfs::join(m_gameFolder, name), bytes, error);
+    if (error)
+        *error = QStringLiteral("%1 was not written: %2").arg(destination, reason);
+    return false;
+}
+
+bool LaunchFiles::keep(const QString& destination, const CopyFailureReport& report) const {
+    const QFileInfo target(destination);
     const QString name = spelledName(m_gameFolder, target.fileName());
     const QString path = dosfs::join(m_gameFolder, name);
-    qsizetype at = find(entries, name);
-    if (at < 0) {
-        // The game folder's own file of this name: kept before anything replaces it.
-        const bool own = dosfs::isFile(path);
-        if (own && !(dosfs::makeFolder(m_recordFolder) &&
-                     dosfs::copyFile(path, dosfs::join(m_recordFolder, name), &error)))
-            return fail(QStringLiteral("the game folder's own %1 could not be kept in %2 (%3), "
-                                       "so it was not replaced")
-                            .arg(name, m_recordFolder, error));
-        entries.append({name, own, {}});
-        at = entries.size() - 1;
+    if (!inFolder(m_gameFolder, target) || !dosfs::isFile(path))
+        return true;
+    QList<Entry> entries = readRecord(m_recordFolder);
+    if (find(entries, name) >= 0)
+        return true;
+    QString error;
+    const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, &error);
+    if (at >= 0) {
+        entries[at].hash = fileHash(path);
+        if (writeRecord(m_recordFolder, entries, &error))
+            return true;
     }
-    // Recorded before the copy, so a crash in between leaves nothing unrecorded.
-    entries[at].hash = hashOf(*data);
-    if (!writeRecord(m_recordFolder, entries, &error))
-        return fail(QStringLiteral("the record of files installed for this game could not be "
-                                   "written (%1), so nothing was copied")
-                        .arg(error));
-    if (!dosfs::copyFile(source, path, &error))
-        return fail(error);
-    return true;
+    if (report)
+        report({path, dosfs::join(m_recordFolder, name), error});
+    return false;
 }
 
 QStringList LaunchFiles::undo(const QStringList& patterns) const {
@@ -137,33 +209,31 @@ QStringList LaunchFiles::undo(const QStringList& patterns) const {
             continue;
         }
         const QString path = dosfs::join(m_gameFolder, e.name);
-        const QString keptCopy = dosfs::join(m_recordFolder, e.name);
-        const bool present = dosfs::isFile(path);
         // A file changed since the launch is not the launch's any more: it stays, and so does
         // the kept copy, in the record folder.
-        if (present && fileHash(path) != e.hash)
+        if (dosfs::isFile(path) && fileHash(path) != e.hash)
             continue;
-        if (present && !dosfs::removeFile(path)) {
-            problems << QStringLiteral("%1 could not be deleted.").arg(path);
+        if (!putBack(e, m_gameFolder, m_recordFolder, problems))
             remaining << e;
-            continue;
-        }
-        if (!e.kept)
-            continue;
-        QString error;
-        if (!dosfs::copyFile(keptCopy, path, &error)) {
-            problems << QStringLiteral("%1 could not be put back from %2: %3")
-                            .arg(path, m_recordFolder, error);
-            remaining << e;
-            continue;
-        }
-        dosfs::removeFile(keptCopy);
     }
     if (remaining.size() != entries.size()) {
         QString error;
         if (!writeRecord(m_recordFolder, remaining, &error))
             problems << error;
     }
+    return problems;
+}
+
+QStringList LaunchFiles::takeBack(const QString& name) const {
+    QList<Entry> entries = readRecord(m_recordFolder);
+    const qsizetype at = find(entries, name);
+    QStringList problems;
+    if (at < 0 || !putBack(entries[at], m_gameFolder, m_recordFolder, problems))
+        return problems;
+    entries.removeAt(at);
+    QString error;
+    if (!writeRecord(m_recordFolder, entries, &error))
+        problems << error;
     return problems;
 }
 

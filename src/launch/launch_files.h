@@ -5,16 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-// The files a launch puts into the game folder for that game only (music and tile files),
-// and the game folder's own files of the same names that they displaced. The record and the
-// displaced files live in the game folder's originals folder, so a clean-up after a crash
+// The files a launch puts into the game folder for that game only (level maps, music, tile files,
+// CON groups), and the game folder's own files of the same names that they displaced. The record
+// and the displaced files live in the game folder's originals folder, so a clean-up after a crash
 // still puts everything back.
 namespace launch {
 
-// Files put into the game folder for one game only: music and the game's tile files.
 inline const QString kMusicFiles = QStringLiteral("*.MID");
 inline const QString kTileFiles = QStringLiteral("TILES???.ART");
-bool isForOneGame(const QString& name);
 
 class LaunchFiles {
   public:
@@ -24,10 +22,9 @@ class LaunchFiles {
 
     const QString& gameFolder() const { return m_gameFolder; }
 
-    // Copies source into the game folder. A file for one game only is recorded, and a file of
-    // its name that the game folder holds and no launch put there is kept first; when it
-    // cannot be kept nothing is copied. Other files are copied plainly. A failure goes to
-    // report.
+    // Copies source into the game folder, recorded; a file of its name that the game folder
+    // holds and no launch put there is kept first, and when it cannot be kept nothing is
+    // copied. A copy into any other folder is a plain one. A failure goes to report.
     bool copy(const QString& source, const QString& destination,
               const CopyFailureReport& report) const;
 
@@ -37,10 +34,25 @@ class LaunchFiles {
     // done, one sentence each; what failed stays recorded for the next time.
     QStringList undo(const QStringList& patterns = {}) const;
 
+    // Writes bytes into the game folder, recorded as copy records; into any other folder, plainly.
+    bool write(const QString& destination, const QByteArray& bytes, QString* error) const;
+
+    // Keeps the game folder's own file of destination's name while a program works on it in
+    // place (the map editor); takeBack gives it back. Nothing is kept when there is no such file
+    // or a launch put it there. A failure goes to report.
+    bool keep(const QString& destination, const CopyFailureReport& report) const;
+
+    // Takes the recorded file of that name out of the game folder whatever it now holds, and
+    // gives back the file it displaced. Returns what could not be done, as undo does.
+    QStringList takeBack(const QString& name) const;
+
     // Names recorded as installed.
     QStringList installed() const;
 
   private:
+    // Records name as holding data, keeping the game folder's own file of that name first.
+    bool record(const QString& name, const QByteArray& data, QString* error) const;
+
     QString m_gameFolder;
     QString m_recordFolder;
 };

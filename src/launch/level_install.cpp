@@ -13,8 +13,8 @@ void installLevelMaps(const LevelList& list, const LevelInstallOptions& options)
             const LevelSlot& slot = list.at(e, l);
             if (!slot.used())
                 continue;
-            copyReported(slot.path, dosfs::join(options.gameFolder, levelMapFileName(e, l)),
-                         options.missingFile);
+            options.files.copy(slot.path, dosfs::join(options.gameFolder, levelMapFileName(e, l)),
+                               options.missingFile);
             if (options.mapCopied)
                 options.mapCopied();
             setLevelMusic(list, e, l, options);
@@ -41,11 +41,12 @@ bool copyMapMusic(const QString& folder, const QString& file, const QString& mus
                               options.missingFile);
 }
 
-void removeLevelMaps(const LevelList& list, const QString& gameFolder) {
+QStringList removeLevelMaps(const LaunchFiles& files) {
+    QStringList names;
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)
-            if (list.at(e, l).used())
-                dosfs::removeFile(dosfs::join(gameFolder, levelMapFileName(e, l)));
+            names << levelMapFileName(e, l);
+    return files.undo(names);
 }
 
 } // namespace launch

@@ -16,7 +16,7 @@ struct LevelInstallOptions {
     // "Use MIDI for User Map if present": copy a map's own music with it.
     bool useMapMusic = false;
     CopyFailureReport missingFile;
-    // What takes a launch's music into the game folder and out again afterwards.
+    // What takes a launch's maps and music into the game folder and out again afterwards.
     LaunchFiles files;
     // Called once per used slot after its map copy, to advance the progress display.
     std::function<void()> mapCopied;
@@ -36,8 +36,9 @@ void setLevelMusic(const LevelList& list, int episode, int level,
 bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
                   const LevelInstallOptions& options);
 
-// Deletes the level maps of the used slots; failures are ignored. Their music goes with the
-// launch's other files (LaunchFiles::undo).
-void removeLevelMaps(const LevelList& list, const QString& gameFolder);
+// Takes out the level maps launches put into the game folder, whichever slots the list holds
+// now, and gives back the game folder's own maps they displaced; says what could not be done.
+// Their music goes with the launch's other files (LaunchFiles::undo).
+QStringList removeLevelMaps(const LaunchFiles& files);
 
 } // namespace launch

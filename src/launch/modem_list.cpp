@@ -1,5 +1,6 @@
 #include "launch/modem_list.h"
 
+#include "core/file_limits.h"
 #include "core/text_lines.h"
 #include "platform/dosfs.h"
 
@@ -39,8 +40,11 @@ QList<ModemEntry> ParseModemList(const QByteArray& bytes) {
     return modems;
 }
 
-QList<ModemEntry> ReadModemList(const QString& gameFolder) {
-    const auto bytes = platform::dosfs::readFile(platform::dosfs::join(gameFolder, kModemListName));
+QList<ModemEntry> ReadModemList(const QString& gameFolder, QString* error) {
+    const QString path = platform::dosfs::join(gameFolder, kModemListName);
+    if (!platform::dosfs::isFile(path))
+        return {};
+    const auto bytes = platform::dosfs::readFile(path, error, core::limits::kModemList);
     if (!bytes)
         return {};
     return ParseModemList(*bytes);

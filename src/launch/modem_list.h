@@ -19,7 +19,8 @@ struct ModemEntry {
 // At most kMaxModems are returned.
 QList<ModemEntry> ParseModemList(const QByteArray& bytes);
 
-// The modems of the game folder's modem.pck; a missing or unreadable file gives none.
-QList<ModemEntry> ReadModemList(const QString& gameFolder);
+// The modems of the game folder's modem.pck: none without the file; a file that cannot be
+// read (or is far too large to be one) gives none and sets error.
+QList<ModemEntry> ReadModemList(const QString& gameFolder, QString* error = nullptr);
 
 } // namespace launch

@@ -43,25 +43,26 @@ OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFo
     for (const QString& name : existing) {
         const QString copies = dosfs::join(root, name);
         if (namedFolder(copies) == identity)
-            return {copies, true};
+            return {copies, true, {}};
     }
     int number = 1;
     while (dosfs::exists(dosfs::join(root, QString::number(number))))
         ++number;
     const QString copies = dosfs::join(root, QString::number(number));
     if (!create)
-        return {copies, false};
-    const bool ready = dosfs::makeFolder(copies) &&
+        return {copies, false, {}};
+    QString error;
+    const bool ready = dosfs::makeFolder(copies, &error) &&
                        dosfs::writeFile(dosfs::join(copies, kNoteName),
-                                        identity.toUtf8() + QByteArray("\r\n"));
-    return {copies, ready};
+                                        identity.toUtf8() + QByteArray("\r\n"), &error);
+    return {copies, ready, ready ? QString() : error};
 }
 
 KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder) {
     if (!dosfs::isFolder(gameFolder))
         return {};
     const OriginalsFolder copies = originalsFolder(backFolder, gameFolder, true);
-    KeptOriginals kept{copies.path, {}};
+    KeptOriginals kept{copies.path, {}, {}};
     for (const QString& name : originalConfigurationNames()) {
         const QString source = dosfs::resolve(dosfs::join(gameFolder, name));
         if (!dosfs::isFile(source))
@@ -75,10 +76,61 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
                 QFile::rename(existing, copy);
             continue;
         }
-        if (!copies.ready || !dosfs::copyFile(source, copy))
+        QString error = copies.error;
+        if (!copies.ready || !dosfs::copyFile(source, copy, &error)) {
             kept.notKept << name;
+            if (kept.reason.isEmpty())
+                kept.reason = error;
+        }
     }
     return kept;
+}
+
+QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
+                           const std::function<QString(const QString&)>& gameFolderNow) {
+    QStringList stayed;
+    // A target of that name with other bytes is kept, and so is the source.
+    auto moveFile = [&stayed](const QString& source, const QString& target) {
+        const bool moved = dosfs::exists(target)
+                               ? dosfs::readFile(target) == dosfs::readFile(source)
+                               : dosfs::copyFile(source, target);
+        if (moved)
+            dosfs::removeFile(source);
+        else
+            stayed << source;
+    };
+    const QString oldRoot = originalsRoot(oldBack);
+    for (const QString& name : dosfs::list(oldRoot, QStringLiteral("*"), dosfs::Entries::Folders)) {
+        const QString copies = dosfs::join(oldRoot, name);
+        const QString named = namedFolder(copies);
+        if (named.isEmpty())
+            continue; // names no game folder: never used, left where it is
+        const OriginalsFolder target = originalsFolder(newBack, gameFolderNow(named), true);
+        const QStringList files = dosfs::list(copies);
+        for (const QString& file : files) {
+            if (file.compare(kNoteName, Qt::CaseInsensitive) == 0)
+                continue;
+            if (target.ready)
+                moveFile(dosfs::join(copies, file), dosfs::join(target.path, file));
+            else
+                stayed << dosfs::join(copies, file);
+        }
+        if (dosfs::list(copies).size() == 1) { // the note alone
+            dosfs::removeFile(dosfs::join(copies, kNoteName));
+            QDir().rmdir(copies);
+        }
+    }
+    QDir().rmdir(oldRoot);
+    const QStringList loose = dosfs::list(oldBack);
+    if (!loose.isEmpty() && !dosfs::makeFolder(newBack)) {
+        for (const QString& file : loose)
+            stayed << dosfs::join(oldBack, file);
+        return stayed;
+    }
+    for (const QString& file : loose)
+        moveFile(dosfs::join(oldBack, file), dosfs::join(newBack, file));
+    QDir().rmdir(oldBack);
+    return stayed;
 }
 
 } // namespace launch

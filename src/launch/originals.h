@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The game's own files as they were before the program first changed them, kept for each
 // game folder apart: one folder inside Back per game folder, with a note naming the game
@@ -12,6 +13,7 @@ namespace launch {
 struct OriginalsFolder {
     QString path;       // the game folder's own folder inside Back (a new one when none is yet)
     bool ready = false; // it exists and names the game folder
+    QString error;      // why it is not ready, when it was to be made
 };
 
 // The game folder's own folder of copies; with create, one is made (and named) when the
@@ -24,10 +26,20 @@ OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFo
 struct KeptOriginals {
     QString folder;      // where the copies are (or were to go)
     QStringList notKept; // names present in the game folder that could not be copied
+    QString reason;      // why the first of them was not kept
 };
 
 // Keeps a copy of each of originalConfigurationNames() that the game folder holds and its folder of
 // copies lacks yet; a copy already kept is never replaced. Nothing for a missing game folder.
 KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder);
+
+// Moves what an older Back folder kept into newBack: each game folder's copies join that game
+// folder's own folder there (named by gameFolderNow of the folder its note names), and loose
+// files (map backups) move into newBack. A file newBack holds with other bytes is never
+// replaced: the older one stays where it was, and so does one that could not be copied; both
+// are returned. A source that cannot be deleted (a read-only program folder) stays too, and
+// is not copied again.
+QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
+                           const std::function<QString(const QString&)>& gameFolderNow);
 
 } // namespace launch

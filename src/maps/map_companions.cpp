@@ -1,5 +1,6 @@
 #include "maps/map_companions.h"
 
+#include "core/file_limits.h"
 #include "platform/dosfs.h"
 
 #include <QtEndian>
@@ -68,6 +69,16 @@ QByteArray descriptionBytes(const QString& text) {
 
 QString missingDescriptionText(const QString& mapFile) {
     return QStringLiteral("Text file does not exist for : ") + mapFile;
+}
+
+QString shownDescription(const QString& folder, const QString& mapFile) {
+    const QString path = dosfs::join(folder, descriptionFileName(mapFile));
+    if (!dosfs::isFile(path))
+        return missingDescriptionText(mapFile);
+    QString error;
+    const std::optional<QByteArray> bytes =
+        dosfs::readFile(path, &error, core::limits::kMapDescription);
+    return bytes ? descriptionText(*bytes) : error + QLatin1Char('.');
 }
 
 QString mapCommandLine(const QString& folder, const QString& mapFile) {

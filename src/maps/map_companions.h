@@ -37,6 +37,9 @@ QString descriptionText(const QByteArray& bytes);
 QByteArray descriptionBytes(const QString& text);
 // Shown in place of a description the map does not have.
 QString missingDescriptionText(const QString& mapFile);
+// What a description box shows for mapFile of folder: its description, the text above, or why
+// the description cannot be read (one far larger than any real description is not read).
+QString shownDescription(const QString& folder, const QString& mapFile);
 
 // The game's switch that plays the map: "-map " followed by its path.
 QString mapCommandLine(const QString& folder, const QString& mapFile);

@@ -10,16 +10,6 @@ namespace maps {
 
 namespace dosfs = platform::dosfs;
 
-namespace {
-
-bool sameBytes(const QString& a, const QString& b) {
-    const std::optional<QByteArray> x = dosfs::readFile(a);
-    const std::optional<QByteArray> y = dosfs::readFile(b);
-    return x && y && *x == *y;
-}
-
-} // namespace
-
 bool KeepExtraMapCopy(const QString& backFolder, const QString& mapName, const QString& mapFile,
                       const CopyStep& copy) {
     const QString backup = dosfs::join(backFolder, mapName);
@@ -28,7 +18,7 @@ bool KeepExtraMapCopy(const QString& backFolder, const QString& mapName, const Q
         const QString numbered = QStringLiteral("%1.%2").arg(backup).arg(n);
         if (!dosfs::exists(numbered))
             return copy(mapFile, numbered);
-        if (sameBytes(numbered, mapFile))
+        if (dosfs::sameContents(numbered, mapFile))
             return true;
     }
 }
@@ -47,7 +37,7 @@ void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
     const bool inPlace = files.inPlace();
     // What the copy would replace in the game folder may be someone's work too.
     if (!inPlace && dosfs::isFile(source) && dosfs::isFile(destination) &&
-        !sameBytes(source, destination))
+        !dosfs::sameContents(source, destination))
         KeepExtraMapCopy(backFolder, files.filename, destination, copy);
     if (dosfs::isFile(source))
         copy(source, dosfs::join(backFolder, files.filename));
@@ -55,19 +45,19 @@ void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
         copy(source, destination);
 }
 
-bool SaveEditedMap(const MapEditorFiles& files, const CopyStep& copy) {
+bool SaveEditedMap(const MapEditorFiles& files, const CopyStep& copy, QString* deleteError) {
     const QString destination = files.destinationfile();
     if (files.inPlace() || !dosfs::isFile(destination))
         return true;
     if (!copy(destination, files.sourcefile()))
         return false;
-    dosfs::removeFile(destination);
+    dosfs::removeFile(destination, deleteError);
     return true;
 }
 
-void DiscardEditedMap(const MapEditorFiles& files) {
-    if (!files.inPlace())
-        dosfs::removeFile(files.destinationfile());
+bool DiscardEditedMap(const MapEditorFiles& files, QString* error) {
+    const QString destination = files.destinationfile();
+    return files.inPlace() || !dosfs::exists(destination) || dosfs::removeFile(destination, error);
 }
 
 } // namespace maps

@@ -41,10 +41,12 @@ void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
 
 // "Save": the game folder's copy replaces the map in its own folder (a new map is created
 // there) and leaves the game folder. It stays in the game folder when it could not be copied.
-// False only when such a copy failed.
-bool SaveEditedMap(const MapEditorFiles& files, const CopyStep& copy);
+// False only when such a copy failed; a copy that cannot leave the game folder sets
+// deleteError to the reason.
+bool SaveEditedMap(const MapEditorFiles& files, const CopyStep& copy, QString* deleteError);
 
 // "Do not save": the game folder's copy is deleted; the map in its own folder is untouched.
-void DiscardEditedMap(const MapEditorFiles& files);
+// False, with the reason in error, when the copy could not be deleted.
+bool DiscardEditedMap(const MapEditorFiles& files, QString* error);
 
 } // namespace maps

@@ -1,5 +1,6 @@
 #include "params/dat_preset.h"
 
+#include "core/file_limits.h"
 #include "platform/dosfs.h"
 
 namespace params {
@@ -115,7 +116,8 @@ PresetLoadResult readPresetFiles(const QString& datFolder, const DatCounts& coun
         QString error;
         if (!dosfs::exists(path) && !dosfs::writeFile(path, QByteArray(), &error))
             return {false, position, error};
-        const std::optional<QByteArray> data = dosfs::readFile(path, &error);
+        const std::optional<QByteArray> data =
+            dosfs::readFile(path, &error, core::limits::kPresetFile);
         if (!data)
             return {false, position, error};
 

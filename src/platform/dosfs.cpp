@@ -6,9 +6,16 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace platform::dosfs {
 
@@ -73,12 +80,31 @@ bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(resolve
 
 namespace {
 
-// The pattern as an expression, built once for a whole folder listing; none for a pattern
-// that takes every name.
-std::optional<QRegularExpression> patternExpression(const QString& pattern)
+bool plainAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    return true;
+}
+
+// A pattern made ready for a whole folder listing: every name, a plain ending ("*.MAP", the
+// common case, checked without an expression), or an expression.
+struct PatternMatcher {
+    enum class Kind { Every, Ending, Expression } kind = Kind::Every;
+    QString ending;
+    QRegularExpression expression;
+};
+
+PatternMatcher patternMatcher(const QString& pattern)
 {
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
-        return std::nullopt;
+        return {};
+    const QStringView rest = QStringView(pattern).mid(1);
+    if (pattern.startsWith(QLatin1Char('*')) && !rest.contains(QLatin1Char('*'))
+        && !rest.contains(QLatin1Char('?')) && !pattern.endsWith(QLatin1String(".*"))
+        && plainAscii(rest))
+        return {PatternMatcher::Kind::Ending, rest.toString(), {}};
     QString rx;
     for (const QChar c : pattern) {
         if (c == QLatin1Char('*'))
@@ -94,47 +120,131 @@ std::optional<QRegularExpression> patternExpression(const QString& pattern)
         stem.chop(4); // "\\..*"
         rx = QStringLiteral("(?:%1)|(?:%2)").arg(rx, stem);
     }
-    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
-                              QRegularExpression::CaseInsensitiveOption);
+    return {PatternMatcher::Kind::Expression, {},
+            QRegularExpression(QRegularExpression::anchoredPattern(rx),
+                               QRegularExpression::CaseInsensitiveOption)};
 }
 
-bool matchesExpression(const std::optional<QRegularExpression>& expression, const QString& name)
+bool matchesPattern(const PatternMatcher& matcher, const QString& name)
 {
-    return !expression || expression->match(name).hasMatch();
+    switch (matcher.kind) {
+    case PatternMatcher::Kind::Every:
+        return true;
+    case PatternMatcher::Kind::Ending:
+        // Names of plain letters only: the expression's rules on line breaks and on the case
+        // of other letters stay its own.
+        if (plainAscii(name))
+            return name.endsWith(matcher.ending, Qt::CaseInsensitive);
+        return QRegularExpression(
+                   QRegularExpression::anchoredPattern(
+                       QLatin1String(".*") + QRegularExpression::escape(matcher.ending)),
+                   QRegularExpression::CaseInsensitiveOption)
+            .match(name)
+            .hasMatch();
+    case PatternMatcher::Kind::Expression:
+        return matcher.expression.match(name).hasMatch();
+    }
+    return false;
 }
 
 } // namespace
 
 bool matches(const QString& name, const QString& pattern)
 {
-    return matchesExpression(patternExpression(pattern), name);
+    return matchesPattern(patternMatcher(pattern), name);
+}
+
+QList<FolderEntry> readFolder(const QString& folder)
+{
+    QList<FolderEntry> out;
+#ifdef Q_OS_UNIX
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        FolderEntry entry{QFile::decodeName(e->d_name)};
+        unsigned char type = e->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat st;
+            type = ::fstatat(fd, e->d_name, &st, 0) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(st.st_mode)                 ? DT_DIR
+                   : S_ISREG(st.st_mode)                 ? DT_REG
+                                                         : DT_UNKNOWN;
+        }
+        entry.isFolder = type == DT_DIR;
+        entry.isFile = type == DT_REG;
+        out << entry;
+    }
+    ::closedir(dir);
+#else
+    const QDir dir(folder);
+    for (const QFileInfo& i : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                    | QDir::NoDotAndDotDot,
+                                                QDir::NoSort))
+        out << FolderEntry{i.fileName(), i.isDir(), i.isFile()};
+#endif
+    return out;
+}
+
+void sortIgnoringCase(QStringList& names)
+{
+    // Each name folded once, letter by letter as QString::compare folds them, instead of twice
+    // per comparison.
+    struct Keyed {
+        QString folded;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(names.size());
+    for (const QString& n : names) {
+        QList<uint> letters = n.toUcs4();
+        for (uint& c : letters)
+            c = QChar::toCaseFolded(char32_t(c));
+        keyed.push_back({QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
+                                           letters.size()),
+                         n});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+    });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].name);
+}
+
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind)
+{
+    QList<PatternMatcher> matchers;
+    for (const QString& p : patterns) {
+        matchers << patternMatcher(p);
+        if (matchers.last().kind == PatternMatcher::Kind::Every)
+            break; // the others add nothing
+    }
+    QStringList out;
+    for (const FolderEntry& e : entries) {
+        // A file listing leaves out what is a folder, a folder listing what is a file.
+        if ((kind == Entries::Files && e.isFolder) || (kind == Entries::Folders && e.isFile))
+            continue;
+        for (const PatternMatcher& matcher : matchers)
+            if (matchesPattern(matcher, e.name)) {
+                out << e.name;
+                break;
+            }
+    }
+    sortIgnoringCase(out);
+    return out;
 }
 
 QStringList list(const QString& folder, const QString& pattern, Entries entries)
 {
-    QDir dir(resolve(folder));
-    if (!dir.exists())
-        return {};
-    QDir::Filters f = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-    if (entries == Entries::Files)
-        f |= QDir::Files;
-    else if (entries == Entries::Folders)
-        f |= QDir::Dirs;
-    else
-        f |= QDir::Files | QDir::Dirs;
-    const auto expression = patternExpression(pattern);
-    QStringList out;
-    for (const QString& e : dir.entryList(f, QDir::NoSort))
-        if (matchesExpression(expression, e))
-            out << e;
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return out;
+    // An empty folder name is the current folder, as everywhere else in the file functions.
+    const QString path = folder.isEmpty() ? QStringLiteral(".") : resolve(folder);
+    return select(readFolder(path), {pattern}, entries);
 }
 
-std::optional<QByteArray> readFile(const QString& path, QString* error)
+std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes)
 {
     QFile f(resolve(path));
     if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -144,7 +254,35 @@ std::optional<QByteArray> readFile(const QString& path, QString* error)
                          : QStringLiteral("%1 does not exist").arg(path);
         return std::nullopt;
     }
+    // The size is checked before a byte is read; reading stops at the bound in any case, for
+    // a file that grows while it is read.
+    if (maxBytes >= 0) {
+        QByteArray data = f.size() > maxBytes ? QByteArray() : f.read(maxBytes + 1);
+        if (f.size() <= maxBytes && data.size() <= maxBytes)
+            return data;
+        if (error)
+            *error = QStringLiteral("%1 is too large to read: %2 bytes, where files of its kind "
+                                    "hold at most %3 bytes")
+                         .arg(f.fileName())
+                         .arg(qMax(f.size(), qint64(data.size())))
+                         .arg(maxBytes);
+        return std::nullopt;
+    }
     return f.readAll();
+}
+
+bool sameContents(const QString& a, const QString& b)
+{
+    QFile x(resolve(a));
+    QFile y(resolve(b));
+    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.size() != y.size())
+        return false;
+    while (!x.atEnd()) {
+        const QByteArray chunk = x.read(1 << 16);
+        if (chunk.isEmpty() || chunk != y.read(chunk.size()))
+            return false;
+    }
+    return y.atEnd();
 }
 
 bool writeFile(const QString& path, const QByteArray& data, QString* error)
@@ -187,10 +325,16 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
     return true;
 }
 
-bool removeFile(const QString& path)
+bool removeFile(const QString& path, QString* error)
 {
-    const QString p = resolve(path);
-    return QFileInfo(p).isFile() && QFile::remove(p);
+    QFile f(resolve(path));
+    if (QFileInfo(f.fileName()).isFile() && f.remove())
+        return true;
+    if (error)
+        *error = QFileInfo(f.fileName()).isFile()
+                     ? QStringLiteral("%1 cannot be deleted: %2").arg(f.fileName(), f.errorString())
+                     : QStringLiteral("%1 cannot be deleted: it is not a file").arg(f.fileName());
+    return false;
 }
 
 int removeMatching(const QString& folder, const QString& pattern)
@@ -203,6 +347,19 @@ int removeMatching(const QString& folder, const QString& pattern)
     return n;
 }
 
-bool makeFolder(const QString& path) { return QDir().mkpath(resolve(path)); }
+bool makeFolder(const QString& path, QString* error) {
+    // std::filesystem, unlike QDir::mkpath, says why a folder could not be made.
+    std::error_code code;
+    const std::filesystem::path folder(QFile::encodeName(resolve(path)).toStdString());
+    std::filesystem::create_directories(folder, code);
+    if (!code && std::filesystem::is_directory(folder, code))
+        return true;
+    if (error) {
+        const QString reason = code ? QString::fromLocal8Bit(code.message())
+                                    : QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        *error = QStringLiteral("%1 cannot be made: %2").arg(path, reason);
+    }
+    return false;
+}
 
 } // namespace platform::dosfs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,15 +33,39 @@ bool matches(const QString& name, const QString& pattern);
 QStringList list(const QString& folder, const QString& pattern = QStringLiteral("*"),
                  Entries entries = Entries::Files);
 
-std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr);
+// One entry of a folder read in one pass, its kind seen through links. An entry that is
+// neither (a broken link, a device) lists as a file and as a folder alike.
+struct FolderEntry {
+    QString name;
+    bool isFolder = false;
+    bool isFile = false;
+};
+// Every entry of an existing folder (its own spelling), "." and ".." left out; nothing when it
+// cannot be read. Names only: no file details are fetched for entries whose kind the folder
+// already tells.
+QList<FolderEntry> readFolder(const QString& folder);
+// The names of entries of that kind matching any of the patterns, sorted ignoring case.
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns,
+                   Entries kind);
+// Sorts names ignoring case, names that differ only in case in a fixed order.
+void sortIgnoringCase(QStringList& names);
+
+// With maxBytes (0 or more), a larger file is refused before it is read; the error names its
+// size and the bound.
+std::optional<QByteArray> readFile(const QString& path, QString* error = nullptr,
+                                   qint64 maxBytes = -1);
 // Atomic write (QSaveFile) to the existing name when one matches ignoring case. Every byte is
 // checked on its way to disk: a full or refusing disk fails the write and keeps the old file.
 bool writeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Copies source over destination (an existing destination of any letter case is replaced).
 bool copyFile(const QString& source, const QString& destination, QString* error = nullptr);
-bool removeFile(const QString& path);
+// A file that cannot be deleted, or is not there, says why in error.
+bool removeFile(const QString& path, QString* error = nullptr);
+// True when both files can be read and hold the same bytes.
+bool sameContents(const QString& a, const QString& b);
 // Removes the files of folder that match pattern; returns how many went.
 int removeMatching(const QString& folder, const QString& pattern);
-bool makeFolder(const QString& path);
+// Makes the folder and any missing folder above it; an existing folder is no failure.
+bool makeFolder(const QString& path, QString* error = nullptr);
 
 } // namespace platform::dosfs

@@ -170,10 +170,16 @@ bool IniSettingsStore::flush(QString* error)
         return true;
     const QString folder = QFileInfo(m_file).absolutePath();
     QString reason;
-    if (!dosfs::makeFolder(folder) || !dosfs::writeFile(m_file, iniText(), &reason)) {
+    if (!dosfs::makeFolder(folder, &reason)) {
         if (error)
-            *error = QStringLiteral("The settings file %1 could not be written.").arg(m_file) +
-                     (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
+            *error =
+                QStringLiteral("The settings file %1 cannot be written: %2").arg(m_file, reason);
+        return false;
+    }
+    // The write's own report names the file and says why.
+    if (!dosfs::writeFile(m_file, iniText(), &reason)) {
+        if (error)
+            *error = QStringLiteral("The settings file ") + reason;
         return false;
     }
     m_changed = false;

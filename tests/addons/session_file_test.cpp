@@ -2,6 +2,7 @@
 
 #include "addons/session_file.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -139,11 +140,15 @@ TEST(SessionFile, ADamagedFileGivesOnlyAProblem) {
         {"a variable value that is not a number", replaced(12, "3x"), 5, "BIGGUNS"},
         {"no level list", good.mid(0, 17), 5, "Level List"},
         {"the level list cut short", good.mid(0, 18 + 65), 5, "level play list"},
+        {"more values than the counts say", good, 4, "more game parameter values than the 4"},
     };
+    const QRegularExpression numberAsAddon(R"(add-on "\s*-?\d+\s*")");
     for (const Case& c : cases) {
         const SessionParse read = parseSession(fileOf(c.lines), c.parameterCount);
         EXPECT_FALSE(read.session) << c.what;
         EXPECT_TRUE(read.problem.contains(QLatin1String(c.mentions)))
+            << c.what << ": " << read.problem.toStdString();
+        EXPECT_FALSE(numberAsAddon.match(read.problem).hasMatch())
             << c.what << ": " << read.problem.toStdString();
     }
 }

@@ -1,5 +1,7 @@
 #include "core/con_templates.h"
+#include "core/file_limits.h"
 #include "support/game_scripts.h"
+#include "support/huge_file.h"
 #include "support/temp_folders.h"
 
 #include <QRegularExpression>
@@ -157,4 +159,19 @@ TEST(InstallConTemplates, ReplacesOnlyTheBundledOrItsOwnMadeTemplates) {
             << "without the game's scripts the bundled template is used again";
     EXPECT_EQ(f.install("GameA").written.size(), 3) << "bundled ones are made again";
     EXPECT_EQ(f.inProgram("DN3Duser.con"), "edited by hand");
+}
+
+// A game script far larger than any real one is not read: the bundled templates stay, and
+// the failure says which file, its size and the bound.
+TEST(InstallConTemplates, AGameScriptFarTooLargeIsReportedAndNotRead) {
+    Folders f;
+    testsupport::writeGameScripts(f.t.file("Game"), LineEnds::CrLf);
+    ASSERT_TRUE(testsupport::makeHuge(f.t.file("Game/GAME.CON"), 50 << 20));
+    const TemplatesInstalled done = f.install("Game");
+    EXPECT_TRUE(done.written.isEmpty());
+    ASSERT_EQ(done.failures.size(), 1);
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(done.failures[0], f.t.file("Game/GAME.CON"),
+                                                   50 << 20, limits::kConScript))
+        << done.failures[0].toStdString();
+    EXPECT_EQ(f.inProgram("DN3DGame.con"), "bundled DN3DGame.con");
 }

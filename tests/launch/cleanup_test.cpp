@@ -16,9 +16,9 @@ TEST(Cleanup, PatternsPerTickedBox) {
         {{.maps = true}, {"*.MAP"}},
         {{.cons = true}, {"*.CON"}},
         {{.rts = true}, {"*.RTS"}},
-        {{.music = true}, {}},
+        {{.music = true}, {"*.MID"}},
         {{.sounds = true}, {"*.VOC", "*.WAV"}},
-        {{true, true, true, true, true}, {"*.MAP", "*.CON", "*.RTS", "*.VOC", "*.WAV"}},
+        {{true, true, true, true, true}, {"*.MAP", "*.CON", "*.RTS", "*.MID", "*.VOC", "*.WAV"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cleanupPatterns(c.choices), c.patterns) << c.patterns.join(' ').toStdString();
@@ -43,25 +43,40 @@ struct GameAndBack {
 
 } // namespace
 
-TEST(Cleanup, TickedPatternsGoAndTheGamesFilesComeBack) {
+// The boxes take out what launches put into the game folder and the working scripts the program
+// writes there; every file of the player's stays or comes back as it was.
+TEST(Cleanup, TickedBoxesTakeOutWhatTheProgramPutThereAndTheGamesFilesComeBack) {
     GameAndBack f;
     f.fillBack();
-    for (const char* name :
-         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "GAME.CON", "ABgame.con", "DUKE.RTS", "song.mid",
-          "hit.voc", "shot.WAV", "DUKE3D.CFG", "demo1.dmo", "tiles000.art"})
-        f.t.write(QStringLiteral("Game/") + name, "x");
+    const QList<std::pair<const char*, QByteArray>> players = {
+        {"user.MAP", "a map of the player's"}, {"E1L1.MAP", "the player's E1L1"},
+        {"MYMOD.CON", "the player's script"},  {"EXTRA.RTS", "the player's RTS"},
+        {"song.mid", "the player's tune"},     {"hit.voc", "the player's sound"},
+        {"shot.WAV", "the player's sound"},    {"DUKE3D.CFG", "the player's setup"},
+        {"demo1.dmo", "the player's demo"}};
+    for (const auto& [name, bytes] : players)
+        f.t.write(QStringLiteral("Game/") + name, bytes);
+    f.t.write("Game/DN3DGAME.CON", "working script");
+    f.t.write("Game/GAME.CON", "edited");
+    LaunchFiles launched{f.game, f.t.file("Back/Launch")};
+    for (const char* name : {"E1L1.MAP", "E2L3.MAP", "ABgame.con", "BOOM.VOC", "tiles000.art"}) {
+        f.t.write(QStringLiteral("Group/") + name, QByteArray("launch's ") + name);
+        ASSERT_TRUE(launched.copy(f.t.file(QStringLiteral("Group/") + name), f.game + "/" + name,
+                                  f.report()));
+    }
 
-    cleanGameFolder(f.game, f.back, {}, {.maps = true, .cons = true, .sounds = true}, f.report());
+    EXPECT_TRUE(cleanGameFolder(f.game, f.back, launched,
+                                {.maps = true, .cons = true, .rts = true, .sounds = true},
+                                f.report())
+                    .isEmpty());
 
-    for (const char* gone :
-         {"E1L1.MAP", "user.MAP", "DN3DGAME.CON", "ABgame.con", "hit.voc", "shot.WAV"})
+    for (const auto& [name, bytes] : players)
+        EXPECT_EQ(f.t.read(QStringLiteral("Game/") + name), bytes) << name;
+    for (const char* gone : {"E2L3.MAP", "ABgame.con", "BOOM.VOC", "tiles000.art", "DN3DGAME.CON"})
         EXPECT_FALSE(f.t.has(QStringLiteral("Game/") + gone)) << gone;
-    for (const char* kept : {"song.mid", "demo1.dmo", "tiles000.art"})
-        EXPECT_TRUE(f.t.has(QStringLiteral("Game/") + kept)) << kept;
-    EXPECT_EQ(f.t.read("Game/game.con"), "kept game.con");
+    EXPECT_EQ(f.t.read("Game/GAME.CON"), "kept game.con");
     EXPECT_EQ(f.t.read("Game/user.con"), "kept user.con");
-    EXPECT_EQ(f.t.read("Game/DUKE.RTS"), "kept Duke.rts") << "restored although not deleted";
-    EXPECT_EQ(f.t.read("Game/DUKE3D.CFG"), "x") << "the clean-up never restores the setup file";
+    EXPECT_EQ(f.t.read("Game/Duke.rts"), "kept Duke.rts");
     EXPECT_TRUE(f.missing.isEmpty());
 }
 

@@ -31,6 +31,7 @@ TEST(LaunchFiles, UndoTakesOutWhatLaunchesPutThereAndGivesBackWhatTheyDisplaced)
     f.t.write("Game/DETHTOLL.MID", "the player's tune");
     f.t.write("Game/TILES000.ART", "the player's art");
     f.t.write("Game/SONG.MID", "the player's other tune");
+    f.t.write("Game/e1l1.map", "the player's level");
 
     ASSERT_TRUE(f.install("CITY.MID", "map tune", "dethtoll.mid"));
     ASSERT_TRUE(f.install("CITY.00A", "map art 0", "tiles000.art"));
@@ -40,16 +41,18 @@ TEST(LaunchFiles, UndoTakesOutWhatLaunchesPutThereAndGivesBackWhatTheyDisplaced)
     ASSERT_TRUE(f.install("TOWN.00A", "town art 0", "tiles000.art"));
     EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "map tune");
     EXPECT_EQ(f.t.read("Game/TILES000.ART"), "town art 0");
-    EXPECT_EQ(f.files.installed(), QStringList({"DETHTOLL.MID", "TILES000.ART", "tiles001.art"}))
-        << "other files are plain copies";
+    EXPECT_EQ(f.t.read("Game/e1l1.map"), "a level") << "under the name the player gave it";
+    EXPECT_EQ(f.files.installed(),
+              QStringList({"DETHTOLL.MID", "TILES000.ART", "tiles001.art", "e1l1.map"}));
 
     EXPECT_TRUE(f.files.undo({kTileFiles}).isEmpty());
     EXPECT_EQ(f.t.read("Game/TILES000.ART"), "the player's art");
     EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "map tune") << "only what the patterns name";
 
     EXPECT_TRUE(f.files.undo().isEmpty());
-    EXPECT_EQ(f.gameFiles(), QStringList({"DETHTOLL.MID", "E1L1.MAP", "SONG.MID", "TILES000.ART"}));
+    EXPECT_EQ(f.gameFiles(), QStringList({"DETHTOLL.MID", "e1l1.map", "SONG.MID", "TILES000.ART"}));
     EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "the player's tune");
+    EXPECT_EQ(f.t.read("Game/e1l1.map"), "the player's level");
     EXPECT_EQ(f.t.read("Game/SONG.MID"), "the player's other tune");
     EXPECT_TRUE(f.files.installed().isEmpty());
     EXPECT_TRUE(f.failures.isEmpty());
@@ -79,4 +82,36 @@ TEST(LaunchFiles, APlayersFileThatCannotBeKeptIsNotReplaced) {
     // Nor is a file installed that the record cannot name.
     EXPECT_FALSE(f.install("CITY.04A", "map art", "tiles004.art"));
     EXPECT_FALSE(f.t.has("Game/tiles004.art"));
+}
+
+// A program that works on the game folder's file itself (the map editor) keeps the player's
+// file first; afterwards its copy leaves whatever it then holds and the player's comes back.
+TEST(LaunchFiles, AFileWorkedOnInPlaceGivesThePlayersFileBack) {
+    struct Case {
+        const char* what;
+        bool installed; // a copy was put over the player's file, else it was worked on as it was
+    };
+    for (const Case c : {Case{"copied over", true}, Case{"worked on in place", false}}) {
+        SCOPED_TRACE(c.what);
+        GameAndRecord f;
+        f.t.write("Game/NAME.MAP", "the player's map");
+        if (c.installed)
+            ASSERT_TRUE(f.install("name.map", "the map to edit", "name.map"));
+        else
+            ASSERT_TRUE(f.files.keep(f.game + "/name.map", {}));
+        EXPECT_TRUE(f.files.keep(f.game + "/NAME.MAP", {})) << "kept once only";
+        f.t.write("Game/NAME.MAP", "edited");
+
+        EXPECT_TRUE(f.files.takeBack("name.map").isEmpty());
+        EXPECT_EQ(f.t.read("Game/NAME.MAP"), "the player's map");
+        EXPECT_EQ(f.gameFiles(), QStringList{"NAME.MAP"});
+        EXPECT_TRUE(f.files.installed().isEmpty());
+        EXPECT_TRUE(f.failures.isEmpty());
+    }
+
+    GameAndRecord f;
+    EXPECT_TRUE(f.files.keep(f.game + "/NEW.MAP", {})) << "nothing of the player's to keep";
+    f.t.write("Game/NEW.MAP", "made by the editor");
+    EXPECT_TRUE(f.files.takeBack("NEW.MAP").isEmpty());
+    EXPECT_TRUE(f.t.has("Game/NEW.MAP")) << "not known to be the program's";
 }

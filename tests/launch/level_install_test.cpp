@@ -16,6 +16,7 @@ struct LevelFolders {
     QString maps = t.makeFolder("Maps");
     QStringList missing;
     int copied = 0;
+    LaunchFiles files{game, t.file("Back/Launch")};
 
     void place(LevelList& list, int e, int l, const QString& map, const QByteArray& bytes) {
         t.write("Maps/" + map, bytes);
@@ -27,6 +28,7 @@ struct LevelFolders {
         o.useMapMusic = useMusic;
         o.missingFile = [this](const CopyFailure& c) { missing << c.source; };
         o.mapCopied = [this] { ++copied; };
+        o.files = files;
         return o;
     }
 };
@@ -98,22 +100,30 @@ TEST(LevelInstall, CopyMapMusicForAUserMapLaunch) {
     EXPECT_FALSE(copyMapMusic(f.maps + "/", "NONE.MAP", "dethtoll.mid", f.options(true)));
 }
 
-TEST(LevelInstall, RemovalTakesTheLevelMapsOfTheUsedSlots) {
+// The player's own level maps and music in the game folder come back as they were; only the
+// launch's copies go, whatever the list holds by then.
+TEST(LevelInstall, RemovalTakesOutTheLaunchsMapsAndGivesBackThePlayers) {
     LevelFolders f;
     LevelList list;
-    list.at(0, 0) = {"A.MAP", f.maps + "/A.MAP"};
-    list.at(2, 10) = {"B.MAP", f.maps + "/B.MAP"};
-    f.t.write("Game/E1L1.MAP", "x");
-    f.t.write("Game/e3l11.map", "x");
-    f.t.write("Game/E2L2.MAP", "not from a used slot");
-    f.t.write("Game/OWN.MID", "there before");
+    f.place(list, 0, 0, "A.MAP", "a");
+    f.t.write("Maps/A.MID", "a's tune");
+    f.place(list, 2, 10, "B.MAP", "b");
+    f.t.write("Game/e1l1.map", "the player's own E1L1");
+    f.t.write("Game/STALKER.MID", "the player's tune");
+    f.t.write("Game/E2L2.MAP", "the player's, no slot of the launch");
+    installLevelMaps(list, f.options(true));
+    ASSERT_EQ(f.t.read("Game/e1l1.map"), "a");
+    list = {};
 
-    removeLevelMaps(list, f.game);
+    EXPECT_TRUE(removeLevelMaps(f.files).isEmpty());
 
-    EXPECT_FALSE(f.t.has("Game/E1L1.MAP"));
-    EXPECT_FALSE(f.t.has("Game/e3l11.map"));
-    EXPECT_TRUE(f.t.has("Game/E2L2.MAP"));
-    EXPECT_TRUE(f.t.has("Game/OWN.MID")) << "music goes with the record of the launch";
+    EXPECT_EQ(f.t.read("Game/e1l1.map"), "the player's own E1L1");
+    EXPECT_FALSE(f.t.has("Game/E3L11.MAP"));
+    EXPECT_EQ(f.t.read("Game/E2L2.MAP"), "the player's, no slot of the launch");
+    EXPECT_EQ(f.t.read("Game/STALKER.MID"), "a's tune")
+        << "music goes with the launch's other files";
+    EXPECT_TRUE(f.files.undo().isEmpty());
+    EXPECT_EQ(f.t.read("Game/STALKER.MID"), "the player's tune");
 }
 
 TEST(LevelInstall, TileFilesBesideAMapAreFoundIgnoringCase) {

@@ -1,6 +1,7 @@
 #include "launch/cleanup.h"
 #include "launch/originals.h"
 #include "platform/dosfs.h"
+#include "support/qt_printers.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
@@ -108,4 +109,50 @@ TEST(Originals, FilesComeBackUnderTheNamesTheGameFolderGaveThem) {
                   QStringList({"DEFS.CON", "DUKE3D.CFG", "GAME.CON", "USER.CON"}));
     }
     EXPECT_TRUE(QFile::exists(kept + "/GAME.CON"));
+}
+
+TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
+    TwoGames f;
+    const QString oldBack = f.t.file("program/Back");
+    keepOriginals(oldBack, f.t.file("GameA"));
+    keepOriginals(oldBack, f.t.file("GameB"));
+    f.t.write("program/Back/DOCKS.MAP", "a map backup");
+    f.t.write("program/Back/SAME.MAP", "kept twice");
+    f.t.write("program/Back/OTHER.MAP", "the older backup");
+    f.t.write("Back/SAME.MAP", "kept twice");
+    f.t.write("Back/OTHER.MAP", "a newer backup of another map");
+    // The data folder already keeps GameB's configuration, taken before the move.
+    const QString keptB = keepOriginals(f.back, f.t.file("GameB")).folder;
+    f.t.write(QDir(f.t.path()).relativeFilePath(keptB) + "/DUKE3D.CFG", "kept first here");
+    f.t.write("GameA/GAME.CON", "changed since");
+
+    // GameA was moved: its note names the folder it had then.
+    f.t.write("GameA2/GAME.CON", "the moved game");
+    auto gameFolderNow = [&f](const QString& folder) {
+        return folder == f.t.file("GameA") ? f.t.file("GameA2") : folder;
+    };
+    const QString oldB = originalsFolder(oldBack, f.t.file("GameB"), false).path;
+    const QStringList stayed{oldB + "/DUKE3D.CFG", oldBack + "/OTHER.MAP"};
+    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+
+    const QString keptA = originalsFolder(f.back, f.t.file("GameA2"), false).path;
+    auto kept = [&f](const QString& folder, const char* name) {
+        return f.t.read(QDir(f.t.path()).relativeFilePath(folder) + "/" + name);
+    };
+    EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
+    EXPECT_EQ(kept(keptB, "USER.CON"), "GameB USER.CON");
+    EXPECT_EQ(kept(keptB, "DUKE3D.CFG"), "kept first here") << "a kept copy is never replaced";
+    EXPECT_EQ(f.t.read("Back/DOCKS.MAP"), "a map backup");
+    EXPECT_EQ(f.t.read("Back/OTHER.MAP"), "a newer backup of another map");
+    EXPECT_EQ(f.t.read("program/Back/OTHER.MAP"), "the older backup") << "nothing is lost";
+    EXPECT_EQ(f.t.read(QDir(f.t.path()).relativeFilePath(oldB) + "/DUKE3D.CFG"),
+              "GameB DUKE3D.CFG");
+    EXPECT_EQ(QDir(oldBack).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"Originals", "OTHER.MAP"}))
+        << "what moved is gone from the old folder";
+    EXPECT_EQ(QDir(oldBack + "/Originals").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(oldB).fileName()});
+
+    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
 }

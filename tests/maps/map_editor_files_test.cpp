@@ -47,9 +47,9 @@ TEST(MapEditorFiles, SaveBringsTheEditedMapHomeAndDiscardLeavesItUntouched) {
 
         f.t.write("game/NAME.MAP", "v2"); // the editor's work
         if (save)
-            EXPECT_TRUE(SaveEditedMap(f.files(), f.copy));
+            EXPECT_TRUE(SaveEditedMap(f.files(), f.copy, nullptr));
         else
-            DiscardEditedMap(f.files());
+            DiscardEditedMap(f.files(), nullptr);
         EXPECT_EQ(f.t.read("maps/NAME.MAP"), save ? "v2" : "v1") << save;
         EXPECT_FALSE(f.t.has("game/NAME.MAP")) << save;
         EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v1") << "the backup stays";
@@ -60,11 +60,11 @@ TEST(MapEditorFiles, ANewMapIsCreatedInItsFolderOnlyWhenTheEditorSavedIt) {
     Folders f;
     f.prepare(f.files("NEW.MAP"));
     EXPECT_TRUE(f.copies.isEmpty()) << "nothing to back up or copy yet";
-    EXPECT_TRUE(SaveEditedMap(f.files("NEW.MAP"), f.copy));
+    EXPECT_TRUE(SaveEditedMap(f.files("NEW.MAP"), f.copy, nullptr));
     EXPECT_FALSE(f.t.has("maps/NEW.MAP"));
 
     f.t.write("game/new.map", "made"); // the editor wrote it in its own letter case
-    EXPECT_TRUE(SaveEditedMap(f.files("NEW.MAP"), f.copy));
+    EXPECT_TRUE(SaveEditedMap(f.files("NEW.MAP"), f.copy, nullptr));
     EXPECT_EQ(f.t.read("maps/NEW.MAP"), "made");
     EXPECT_FALSE(f.t.has("game/new.map"));
 }
@@ -77,7 +77,7 @@ TEST(MapEditorFiles, TheBackupReplacesAnEarlierOneOfTheSameName) {
     f.t.write("maps/NAME.MAP", "v1");
     f.prepare(f.files());
     f.t.write("game/NAME.MAP", "v2"); // the editor's work, saved
-    ASSERT_TRUE(SaveEditedMap(f.files(), f.copy));
+    ASSERT_TRUE(SaveEditedMap(f.files(), f.copy, nullptr));
     f.prepare(f.files());
     EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1"}));
     EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v2");
@@ -106,7 +106,7 @@ TEST(MapEditorFiles, AFailedCopyHomeLeavesTheEditedMapInTheGameFolder) {
     f.t.write("maps/NAME.MAP", "v1");
     f.t.write("game/NAME.MAP", "edited");
     const CopyStep failing = [](const QString&, const QString&) { return false; };
-    EXPECT_FALSE(SaveEditedMap(f.files(), failing));
+    EXPECT_FALSE(SaveEditedMap(f.files(), failing, nullptr));
     EXPECT_EQ(f.t.read("game/NAME.MAP"), "edited");
     EXPECT_EQ(f.t.read("maps/NAME.MAP"), "v1");
 }
@@ -125,8 +125,8 @@ TEST(MapEditorFiles, AMapInTheGameFolderIsNeverCopiedOrDeleted) {
         ASSERT_EQ(f.copies.size(), 1) << "the backup only";
         EXPECT_TRUE(f.copies[0].endsWith("-> Back"));
         f.t.write("game/NAME.MAP", "edited in place");
-        EXPECT_TRUE(SaveEditedMap(same, f.copy));
-        DiscardEditedMap(same);
+        EXPECT_TRUE(SaveEditedMap(same, f.copy, nullptr));
+        DiscardEditedMap(same, nullptr);
         EXPECT_EQ(f.t.read("game/NAME.MAP"), "edited in place") << spelling.toStdString();
     }
     EXPECT_FALSE(SameFolder(f.t.file("maps"), f.t.file("game")));

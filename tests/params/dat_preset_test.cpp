@@ -1,4 +1,6 @@
+#include "core/file_limits.h"
 #include "params/dat_preset.h"
+#include "support/huge_file.h"
 #include "support/preset_builder.h"
 #include "support/temp_folders.h"
 
@@ -164,6 +166,19 @@ TEST(LoadPresets, MissingFileIsCreatedEmptyButAMissingFolderFails)
     const PresetLoadResult missing = readPresetFiles(t.file("nodat"), allNegative(), tables);
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(t.has("nodat")) << "the folder itself is not created";
+}
+
+TEST(LoadPresets, AFileFarTooLargeIsRefusedUnread) {
+    TempFolder t;
+    const QString dat = makeDatFolder(t);
+    const QString file = t.file("dat/" + presetDataFileName(3));
+    ASSERT_TRUE(testsupport::makeHuge(file, 40 << 20));
+    DatPresetTables tables;
+    const PresetLoadResult result = readPresetFiles(dat, allNegative(), tables);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(result.reason, file, 40 << 20,
+                                                   core::limits::kPresetFile))
+        << result.reason.toStdString();
 }
 
 TEST(LoadPresets, FilesAreFoundIgnoringCase)

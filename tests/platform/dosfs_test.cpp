@@ -1,5 +1,6 @@
 #include "platform/dosfs.h"
 #include "support/file_size_limit.h"
+#include "support/huge_file.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -21,10 +22,22 @@ TEST(Dosfs, WildcardsIgnoreCase)
         {"song.mid", "*.MID", true},   {"SONG.MID", "*.mid", true}, {"song.midi", "*.MID", false},
         {"README", "*.*", true},       {"E1L1.MAP", "E?L1.map", true}, {"E1L10.MAP", "E?L1.MAP", false},
         {"demo1.dmo", "demo?.dmo", true}, {"GAME", "GAME.*", true},  {"x.con", "*.CON", true},
+        {"xMAP", "*.MAP", false},      {".map", "*.MAP", true},     {"a.map.bak", "*.MAP", false},
+        {"ÉTÉ.MAP", "*.map", true},    {"été.map", "*.MAP", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dosfs::matches(QString::fromLatin1(c.name), QString::fromLatin1(c.pattern)), c.match)
+        EXPECT_EQ(dosfs::matches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.match)
             << c.name << " ~ " << c.pattern;
+}
+
+TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder)
+{
+    TempFolder t;
+    const QStringList names{"b.map", "Z.map", "a.map", "_x.map", "A.MAP", "B.MAP", "[1].map", "été.map"};
+    for (const QString& n : names)
+        t.write("maps/" + n, "");
+    EXPECT_EQ(dosfs::list(t.file("maps"), "*.MAP"),
+              (QStringList{"[1].map", "_x.map", "A.MAP", "a.map", "B.MAP", "b.map", "Z.map", "été.map"}));
 }
 
 TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
@@ -114,4 +127,21 @@ TEST(Dosfs, WritesOntoAFullFileSystemFailWithoutCuttingTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(*dosfs::readFile(mountPoint + "/DUKE3D.CFG"), old);
     EXPECT_EQ(dosfs::list(mountPoint), QStringList({"DUKE3D.CFG", "FILLER"}));
+}
+
+// A bound refuses a larger file before reading it (a sparse file of 3 GB would not fit in
+// memory); a file of the bound's size is read whole.
+TEST(Dosfs, AReadWithABoundRefusesALargerFileAndNamesItsSizeAndTheBound) {
+    TempFolder t;
+    t.write("SMALL.TXT", "12345");
+    ASSERT_TRUE(testsupport::makeHuge(t.file("HUGE.TXT"), qint64(3) << 30));
+    QString error;
+    EXPECT_EQ(dosfs::readFile(t.file("small.txt"), &error, 5), QByteArray("12345"));
+    EXPECT_FALSE(dosfs::readFile(t.file("SMALL.TXT"), &error, 4));
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(error, t.file("SMALL.TXT"), 5, 4))
+        << error.toStdString();
+    EXPECT_FALSE(dosfs::readFile(t.file("HUGE.TXT"), &error, 1 << 20));
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(error, t.file("HUGE.TXT"), qint64(3) << 30, 1 << 20))
+        << error.toStdString();
 }

@@ -2,8 +2,9 @@
 #include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using platform::IniSettingsStore;
@@ -57,7 +58,8 @@ TEST(IniSettingsStore, AFullDiskFailsTheFlushAndKeepsTheOldFile)
         flushed = store.flush(&error);
     }
     EXPECT_FALSE(flushed);
-    EXPECT_TRUE(error.contains(file)) << qPrintable(error);
+    EXPECT_EQ(error.count(file), 1) << qPrintable(error);
+    EXPECT_EQ(error.count(QString::fromLocal8Bit(std::strerror(EFBIG))), 1) << qPrintable(error);
     EXPECT_EQ(t.read("BRENVAV1.ini"), old);
     EXPECT_TRUE(store.flush()) << "the values wait for the next write";
 }
@@ -80,17 +82,17 @@ TEST(IniSettingsStore, ADamagedFileReadIsNoFailedWrite)
     IniSettingsStore nowhere(unwritable);
     nowhere.set("Preferences", "ShowSplash", "1");
     EXPECT_FALSE(nowhere.flush(&error));
-    EXPECT_TRUE(error.contains(unwritable));
+    EXPECT_EQ(error.count(unwritable), 1) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << "the folder cannot be made: " << qPrintable(error);
 }
 
-// 10,000 names once took seconds to save: each value was looked up among all the others.
-TEST(IniSettingsStore, ManyValuesSaveAndLoadInLinearTime)
-{
+// Many values come back as set, in any letter case (the time this takes is measured by the
+// settings benchmark).
+TEST(IniSettingsStore, ManyValuesSaveAndLoadBack) {
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");
     const int names = 40'000;
-    QElapsedTimer timer;
-    timer.start();
     {
         IniSettingsStore store(file);
         for (int i = 0; i < names; ++i)
@@ -99,6 +101,6 @@ TEST(IniSettingsStore, ManyValuesSaveAndLoadInLinearTime)
     }
     const IniSettingsStore store(file);
     for (int i = 0; i < names; ++i)
-        ASSERT_EQ(store.get("dmplayernames", QString("name %1").arg(i)), QString("Player %1").arg(i));
-    EXPECT_LT(timer.elapsed(), 5000) << "milliseconds";
+        ASSERT_EQ(store.get("dmplayernames", QString("name %1").arg(i)),
+                  QString("Player %1").arg(i));
 }

@@ -12,6 +12,7 @@
 #include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
+#include "launch/windows/levels_steps.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -35,8 +36,16 @@ void LoadAddons(core::Program& program) {
     AddonsState& state = program.state().addons;
     state.AddonCount = -1;
     AddonsPage& p = page(program);
+    // A tick belongs to its add-on, not to the slot it sat in: the rescan may move add-ons to
+    // other slots, and a slot left without one is empty.
+    QStringList ticked;
     for (int i = 0; i < kAddonSlots; ++i) {
+        if (p.AddonCommand[i]->isEnabled() && core::ticked(p.AddonEnabled[i]))
+            ticked << p.tag(i);
         p.AddonCommand[i]->setEnabled(false);
+        p.AddonCommand[i]->setText(QStringLiteral("Empty"));
+        p.setTag(i, QString());
+        p.AddonEnabled[i]->setChecked(false);
         p.AddonEnabled[i]->setEnabled(false);
     }
 
@@ -54,17 +63,23 @@ void LoadAddons(core::Program& program) {
         // Hidden entries are not add-ons, as a plain folder listing never shows them.
         if (name.startsWith(QLatin1Char('.')))
             continue;
+        const int slot = state.AddonCount + 1;
         createaddon(program, dosfs::join(folder, name), name);
+        if (slot < kAddonSlots && p.AddonCommand[slot]->isEnabled())
+            p.AddonEnabled[slot]->setChecked(ticked.contains(name, Qt::CaseInsensitive));
     }
 }
 
 void createaddon(core::Program& program, const QString& addpath, const QString& addname) {
     AddonsState& state = program.state().addons;
     const int slot = ++state.AddonCount;
-    const auto fail = [&program](const QString& step) {
+    QString why;
+    const auto fail = [&](const QString& step) {
         core::SetStep(program, step);
         core::ReportNonFatalError(program, QStringLiteral("Create Addon Error: CRADD1 "),
-                                  program.core().ErrorStepCode);
+                                  program.core().ErrorStepCode +
+                                      QStringLiteral("\rThe add-on \"%1\" in %2 was not loaded: %3")
+                                          .arg(addname, addpath, why));
     };
 
     core::SetStep(program, QStringLiteral("FN"));
@@ -72,6 +87,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
     core::SetStep(program, QStringLiteral("FO"));
     const SlotLoad load = loadAddonSlot(state, slot, addpath, addname);
     if (!load.loaded()) {
+        why = load.message;
         if (load.failedStep == QLatin1String("FRK"))
             core::SetStep(program, QStringLiteral("FRH"));
         fail(load.failedStep);
@@ -82,6 +98,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
 
     core::SetStep(program, QStringLiteral("BTS"));
     if (slot >= kAddonSlots) {
+        why = QStringLiteral("all %1 slots are taken").arg(kAddonSlots);
         fail(QStringLiteral("BTS"));
         return;
     }
@@ -93,7 +110,8 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
             core::loadingdisplay(program, load.caption, 23, core::CaptionPace::Addon);
         p.AddonCommand[slot]->setEnabled(true);
         p.AddonEnabled[slot]->setEnabled(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        why = QString::fromLocal8Bit(e.what());
         fail(QStringLiteral("BTS"));
     }
 }
@@ -143,21 +161,22 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
         result.problems << QStringLiteral("The game folder \"%1\" does not exist; the add-on's "
                                           "extra CON files were not written.")
                                .arg(c.paths.Duke3DPath);
+    if (!gameFolderThere)
+        return result;
+    // Recorded as the launch's: the player's own files of these names come back after the game.
+    const launch::LaunchFiles files = launch::launchFiles(program);
     for (const ExtraConFile& extra : merge.extraFiles) {
-        if (!gameFolderThere)
-            break;
         c.buffers.XtraConBuffer.clear();
         c.buffers.XtraConBuffer.setText(extra.text);
         QString writeError;
-        if (!dosfs::writeFile(dosfs::join(c.paths.Duke3DPath, extra.fileName), extra.bytes,
-                              &writeError))
+        if (!files.write(dosfs::join(c.paths.Duke3DPath, extra.fileName), extra.bytes, &writeError))
             result.problems << writeError;
     }
-
-    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
-                            QStringLiteral("*.VOC"));
-    core::CopyMatchingFiles(program.prompts(), addonFolder, c.paths.Duke3DPath,
-                            QStringLiteral("*.WAV"));
+    for (const QString& pattern : {QStringLiteral("*.VOC"), QStringLiteral("*.WAV")})
+        for (const QString& entry :
+             dosfs::list(addonFolder, pattern, dosfs::Entries::FilesAndFolders))
+            files.copy(dosfs::join(addonFolder, entry), dosfs::join(c.paths.Duke3DPath, entry),
+                       launch::copyFailureBox(program));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "addons/addon_file.h"
 #include "addons/session_file.h"
 #include "addons/windows/AddonsPage.h"
+#include "core/file_limits.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
@@ -109,6 +110,9 @@ void apply(core::Program& program, const Session& session) {
         ps.tables.row(position)[k].value = session.parameterValues.at(next++);
     });
 
+    // The session holds exactly the add-ons to tick.
+    for (QCheckBox* box : program.mainWindow().addonsPage().AddonEnabled)
+        box->setChecked(false);
     for (const SessionAddon& addon : session.addons)
         applyAddon(program, addon);
 
@@ -135,7 +139,7 @@ bool SaveSession(core::Program& program, const QString& filename, QString* error
 }
 
 bool LoadSession(core::Program& program, const QString& filename, QString* error) {
-    const auto bytes = dosfs::readFile(filename, error);
+    const auto bytes = dosfs::readFile(filename, error, core::limits::kSessionFile);
     if (!bytes)
         return false;
     const SessionParse parse =
@@ -150,7 +154,7 @@ bool LoadSession(core::Program& program, const QString& filename, QString* error
 }
 
 QString defaultSessionPath(const core::Program& program) {
-    return dosfs::join(program.programFolder(), QStringLiteral("Default.bvl"));
+    return dosfs::join(program.dataFolder(), QStringLiteral("Default.bvl"));
 }
 
 void mnusavesession_Click(core::Program& program) {

@@ -18,7 +18,7 @@ bool SaveSession(core::Program& program, const QString& filename, QString* error
 // false with the reason in `error`.
 bool LoadSession(core::Program& program, const QString& filename, QString* error = nullptr);
 
-// The default session of the program folder.
+// The default session of the data folder.
 QString defaultSessionPath(const core::Program& program);
 
 // The main window's menu commands.

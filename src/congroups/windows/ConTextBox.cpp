@@ -39,11 +39,17 @@ QString breakText(int state, const QString& usual) {
 
 ConTextBox::ConTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            [this] { m_documentCurrent = false; });
 }
 
 QString ConTextBox::documentText() const {
-    // toRawText keeps no-break spaces, which toPlainText turns into blanks.
-    return document()->toRawText();
+    if (!m_documentCurrent) {
+        // toRawText keeps no-break spaces, which toPlainText turns into blanks.
+        m_document = document()->toRawText();
+        m_documentCurrent = true;
+    }
+    return m_document;
 }
 
 QString ConTextBox::Text() const {
@@ -97,7 +103,8 @@ QString ConTextBox::SelText() const {
 }
 
 void ConTextBox::setSelection(int start, int length) {
-    const int size = int(documentText().size());
+    // The last position: one past the end of the text.
+    const int size = document()->characterCount() - 1;
     start = qBound(0, start, size);
     QTextCursor c(document());
     c.setPosition(start);

@@ -40,6 +40,10 @@ class ConTextBox : public QPlainTextEdit {
     QString m_lineBreak = QStringLiteral("\r\n"); // the usual one, for new lines
     QString m_given;                              // the text as setText got it
     QString m_givenDocument;                      // ... and as the document holds it
+    // The document's text, kept until the next change: a search through a long script must not
+    // copy the whole text per match.
+    mutable QString m_document;
+    mutable bool m_documentCurrent = false;
 };
 
 } // namespace congroups

@@ -1,5 +1,6 @@
 #include "congroups/windows/Viewpad.h"
 
+#include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
@@ -204,7 +205,7 @@ void Viewpad::showPad() {
 
 void Viewpad::showFile(const QString& path) {
     QString error;
-    const auto bytes = dosfs::readFile(path, &error);
+    const auto bytes = dosfs::readFile(path, &error, core::limits::kConScript);
     if (!bytes) {
         m_program.prompts().warn(kCaption, QStringLiteral("%1 could not be shown:").arg(path) +
                                                QLatin1Char('\r') + error);
@@ -214,7 +215,7 @@ void Viewpad::showFile(const QString& path) {
 }
 
 void Viewpad::showReference(const QString& fileName) {
-    showFile(dosfs::join(m_program.programFolder(), fileName));
+    showFile(dosfs::join(m_program.dataFolder(), fileName));
 }
 
 void Viewpad::loadfile() {

@@ -48,7 +48,7 @@ class Viewpad : public QMainWindow {
 
     // Open: a file chosen in the file dialog replaces the text.
     void loadfile();
-    // Shows a reference file of the program folder ("egame.con", "euser.con", "edefs.con").
+    // Shows a reference file of the data folder ("egame.con", "euser.con", "edefs.con").
     void showReference(const QString& fileName);
     // Puts the selected text on the clipboard (empty text when nothing is selected).
     void copyToClipboard();

@@ -9,6 +9,7 @@
 #include "core/windows/Program.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_road.h"
+#include "launch/windows/levels_steps.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
@@ -106,10 +107,12 @@ void ConEditor::CEPlaytest() {
     }
 
     // The texts as they stand in the panes go into the game folder; the group's own files
-    // stay as last saved.
+    // stay as last saved. What goes in is recorded as a launch's, so the clean-up takes it out
+    // and gives back the player's own files of those names.
+    const launch::LaunchFiles files = launch::launchFiles(m_program);
     for (int tab = 0; tab < 4; ++tab) {
-        if (!dosfs::writeFile(dosfs::join(paths.Duke3DPath, scripts[tab]),
-                              core::textFileBytes(pane(tab)->Text()), &error)) {
+        if (!files.write(dosfs::join(paths.Duke3DPath, scripts[tab]),
+                         core::textFileBytes(pane(tab)->Text()), &error)) {
             prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
             return;
         }
@@ -119,8 +122,8 @@ void ConEditor::CEPlaytest() {
     if (dosfs::isFolder(attachments))
         for (const QString& entry :
              dosfs::list(attachments, QStringLiteral("*"), dosfs::Entries::FilesAndFolders))
-            core::CopyFileChecked(prompts, dosfs::join(attachments, entry),
-                                  dosfs::join(paths.Duke3DPath, entry));
+            files.copy(dosfs::join(attachments, entry), dosfs::join(paths.Duke3DPath, entry),
+                       launch::copyFailureBox(m_program));
 
     if (!launch::StartLauncher(m_program, launcher, line, &error))
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));

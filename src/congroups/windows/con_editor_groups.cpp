@@ -1,6 +1,7 @@
 #include "congroups/con_group_files.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/file_helpers.h"
+#include "core/file_limits.h"
 #include "core/text_buffer.h"
 #include "core/windows/Program.h"
 #include "platform/dosfs.h"
@@ -79,7 +80,7 @@ void ConEditor::NewConGroup() {
     for (int i = 0; i < 3; ++i) {
         QString error;
         const auto bytes =
-            dosfs::readFile(dosfs::join(m_program.programFolder(), kTemplateFiles[i]), &error);
+            dosfs::readFile(dosfs::join(m_program.dataFolder(), kTemplateFiles[i]), &error);
         if (!bytes) {
             prompts.warn(kNewTitle,
                          QStringLiteral("The CON Group %1 cannot be made from the templates: %2")
@@ -125,7 +126,8 @@ void ConEditor::LoadConGroup() {
     QStringList unread;
     for (int tab = 0; tab < kGroupFileCount; ++tab) {
         QString error;
-        const auto bytes = dosfs::readFile(dosfs::join(folder, files[tab]), &error);
+        const auto bytes =
+            dosfs::readFile(dosfs::join(folder, files[tab]), &error, core::limits::kConScript);
         // A file that cannot be read leaves its pane empty rather than showing the text of
         // the group open before under this group's name.
         pane(tab)->setText(bytes ? QString::fromLatin1(*bytes) : QString());

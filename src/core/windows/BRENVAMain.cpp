@@ -88,6 +88,8 @@ int shiftState(Qt::KeyboardModifiers m) {
 } // namespace
 
 BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(program) {
+    // Its many drive and folder lists read the drives and folders once.
+    const platform::FolderListings::Batch once(program.folderListings());
     setObjectName(QStringLiteral("BRENVAMain"));
     setWindowTitle(kCaption);
     setWindowIcon(toolbarImage(program.programFolder(), "tb_title"));

@@ -43,6 +43,8 @@ BrenvaMovefrm::BrenvaMovefrm(Program& program) : m_program(program) {
     g->addWidget(Dir1, 2, 0);
     g->addWidget(Text1, 3, 0);
     g->addLayout(buttons, 4, 0);
+    // Enter moves; "New folder" only asks for a name when it is chosen.
+    Command3->setDefault(true);
     resize(360, 380);
     CenterForm(*this);
 
@@ -61,6 +63,7 @@ void BrenvaMovefrm::showModal() {
     show();
     raise();
     Form_Activate();
+    Command3->setFocus();
 }
 
 void BrenvaMovefrm::showFor(const QString& fromFolder, const QString& toFolder,
@@ -103,7 +106,16 @@ void BrenvaMovefrm::Command2_Click() {
 }
 
 MoveOutcome BrenvaMovefrm::movefiles() {
-    return MoveFileFamily(frompath, topath, fromfilename, alsoMove, alsoMoveFolder);
+    return MoveFileFamily(frompath, topath, fromfilename, alsoMove, alsoMoveFolder,
+                          [this](const QString& target) {
+                              return m_program.prompts().message(
+                                         windowTitle(),
+                                         QStringLiteral("%1 already holds a different file of "
+                                                        "that name.\r\rReplace it?")
+                                             .arg(target),
+                                         platform::Buttons::YesNoDefaultNo,
+                                         platform::Icon::Question) == platform::Answer::Yes;
+                          });
 }
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "core/windows/settings_io.h"
 #include "core/windows/startup.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/windows/launch_lists.h"
 #include "platform/dos_launch.h"
 #include "platform/prompts.h"
 
@@ -222,11 +223,13 @@ void Preferform::Command2_Click() {
     ls.BDDOSVMode = Option7->isChecked();
     // Taken as typed: a folder that does not exist yet is the user's to make.
     PathSettings& p = m_program.core().paths;
+    const PathSettings before = p;
     p.MapPath = Text5->text();
     p.CONPath = Text4->text();
     p.RTSPath = Text3->text();
     p.SessionPath = Text2->text();
     ChangeGameFolder(m_program, Text6->text());
+    launch::FollowFolderSettings(m_program, before);
     SaveSettings(m_program);
     hide();
     m_program.mainWindow().ArrangeMainWindow();

@@ -9,13 +9,23 @@
 
 namespace core {
 
-Program::Program(const QString& programFolder, Services services)
-    : m_services(services)
+namespace {
+
+QString withoutTrailingSeparator(const QString& path)
 {
-    QString folder = QDir::fromNativeSeparators(programFolder);
+    QString folder = QDir::fromNativeSeparators(path);
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    m_state.core.programFolder = folder;
+    return folder;
+}
+
+} // namespace
+
+Program::Program(const QString& programFolder, const QString& dataFolder, Services services)
+    : m_services(services)
+{
+    m_state.core.programFolder = withoutTrailingSeparator(programFolder);
+    m_state.core.dataFolder = withoutTrailingSeparator(dataFolder);
     m_endHandler = [](int code) { std::_Exit(code); };
 }
 

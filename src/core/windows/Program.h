@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/SharedState.h"
+#include "platform/folder_listings.h"
 
 #include <QObject>
 #include <QString>
@@ -83,18 +84,23 @@ struct ProgramEnded {
 class Program : public QObject {
     Q_OBJECT
 public:
-    Program(const QString& programFolder, Services services);
+    // programFolder holds the installed data and is only read; what the program writes goes
+    // into dataFolder (the same folder for both is allowed).
+    Program(const QString& programFolder, const QString& dataFolder, Services services);
     ~Program() override;
 
     SharedState& state() { return m_state; }
     CoreState& core() { return m_state.core; }
     const QString& programFolder() const { return m_state.core.programFolder; }
+    const QString& dataFolder() const { return m_state.core.dataFolder; }
 
     platform::SettingsStore& settings() { return m_services.settings; }
     platform::Prompts& prompts() { return m_services.prompts; }
     platform::ProgramStarter& starter() { return m_services.starter; }
     platform::HelpViewer& help() { return m_services.help; }
     platform::MidiSequencer& sequencer() { return m_services.sequencer; }
+    // Folder listings shared by the main window's file choosers.
+    platform::FolderListings& folderListings() { return m_folderListings; }
 
     // Windows, each defined beside its class.
     BRENVAMain& mainWindow();
@@ -164,6 +170,7 @@ private:
 
     SharedState m_state;
     Services m_services;
+    platform::FolderListings m_folderListings;
     std::map<std::type_index, std::unique_ptr<QObject>> m_windows;
     std::vector<std::type_index> m_order;
     std::function<void(int)> m_endHandler;

@@ -1,5 +1,6 @@
 #include "core/windows/buffers.h"
 
+#include "core/file_limits.h"
 #include "core/messages.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
@@ -7,6 +8,8 @@
 #include "core/windows/startup_steps.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
+
+#include <QFileInfo>
 
 namespace core {
 
@@ -25,14 +28,24 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
         program.showPreferencesAtStart = true;
         return;
     }
-    if (!buffer.readFile(path))
-        FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
+    QString error;
+    if (buffer.readFile(path, &error, limits::kGameSetupFile))
+        return;
+    // A file far larger than any the game writes is no setup file: the program goes on without
+    // it and, its text not read, never writes over it.
+    if (QFileInfo(dosfs::resolve(path)).size() > limits::kGameSetupFile) {
+        buffer.clear();
+        program.prompts().warn(messages::kTitleUnreadGameFile,
+                               messages::unreadGameFile(error, program.core().ErrorStepCode));
+        return;
+    }
+    FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
 }
 
-// A template of the program folder: without it the installation is broken.
+// A template of the data folder: without it the installation is broken.
 void readTemplate(Program& program, TextBuffer& buffer, const QString& name)
 {
-    if (!buffer.readFile(dosfs::join(program.programFolder(), name)))
+    if (!buffer.readFile(dosfs::join(program.dataFolder(), name)))
         FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
 }
 

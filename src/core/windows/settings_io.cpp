@@ -1,5 +1,6 @@
 #include "core/windows/settings_io.h"
 
+#include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
 #include "core/windows/BRENVAMain.h"
@@ -61,7 +62,7 @@ public:
         const QString s = QLatin1String(section);
         if (m_store.contains(s, name))
             return m_store.get(s, name);
-        const QString d = settings::defaultValue(s, name, m_program.programFolder());
+        const QString d = settings::defaultValue(s, name, m_program.dataFolder());
         return d.isNull() ? QString() : d;
     }
     bool boolean(const char* section, const char* name) const
@@ -154,15 +155,19 @@ void LoadSettings(Program& program)
     BRENVAMain& main = program.mainWindow();
     launch::LaunchPage& lp = main.launchPage();
     setupfile::GameSettingsTab& gs = main.gameSettings();
+    // Folders stored while the demo lay in the program folder lead to the data folder's copy.
+    auto folder = [&r, &core](const char* section, const QString& name) {
+        return relocatedDemoPath(r.text(section, name), core.programFolder, core.dataFolder);
+    };
     try {
         // 1. Paths
-        core.paths.Duke3DPath = r.text("Paths", QStringLiteral("Duke3DPath"));
-        core.paths.MapPath = r.text("Paths", QStringLiteral("MapPath"));
-        core.paths.RTSPath = r.text("Paths", QStringLiteral("RTSPath"));
-        core.paths.CONPath = r.text("Paths", QStringLiteral("CONPath"));
-        core.paths.SessionPath = r.text("Paths", QStringLiteral("SessionPath"));
-        core.paths.AddonPath = r.text("Paths", QStringLiteral("AddonPath"));
-        ls.rtsDriveFolder = r.text("Paths", QStringLiteral("RTSDrive"));
+        core.paths.Duke3DPath = folder("Paths", QStringLiteral("Duke3DPath"));
+        core.paths.MapPath = folder("Paths", QStringLiteral("MapPath"));
+        core.paths.RTSPath = folder("Paths", QStringLiteral("RTSPath"));
+        core.paths.CONPath = folder("Paths", QStringLiteral("CONPath"));
+        core.paths.SessionPath = folder("Paths", QStringLiteral("SessionPath"));
+        core.paths.AddonPath = folder("Paths", QStringLiteral("AddonPath"));
+        ls.rtsDriveFolder = folder("Paths", QStringLiteral("RTSDrive"));
 
         // 2. Preferences
         optionPair(r, pref.Option1, pref.Option2, "Preferences", "SPVirtual");
@@ -187,7 +192,7 @@ void LoadSettings(Program& program)
                 ls.levelList.at(e, l).mapName = r.text("levellist", QStringLiteral("E%1L%2M").arg(e + 1).arg(l + 1));
         for (int e = 0; e < launch::kEpisodes; ++e)
             for (int l = 0; l < launch::kLevelsPerEpisode; ++l)
-                ls.levelList.at(e, l).path = r.text("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
+                ls.levelList.at(e, l).path = folder("levellist", QStringLiteral("E%1L%2P").arg(e + 1).arg(l + 1));
 
         // 4. Settings
         r.check(lp.chkBoxMonsters, "Settings", "MONValue");

@@ -1,6 +1,8 @@
 #include "core/windows/startup.h"
 
 #include "core/con_templates.h"
+#include "core/data_folder.h"
+#include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/step_error.h"
 #include "core/windows/BRENVAMain.h"
@@ -51,25 +53,46 @@ void KeepGameOriginals(Program& program)
     c.originalsNotKeptReported << kept.folder;
     program.prompts().warn(
         QStringLiteral("Original game files not kept"),
-        QStringLiteral("The game's own %1 in %2 could not be copied to %3, so \"Restore Original "
+        QStringLiteral("The game's own %1 in %2 could not be kept: %3\r\"Restore Original "
                        "Configuration\", the clean-up and \"None\" in a demo list cannot give "
                        "them back. Check that the program's Back folder can be written.")
             .arg(kept.notKept.join(QStringLiteral(", ")),
-                 QDir::toNativeSeparators(c.paths.Duke3DPath),
-                 QDir::toNativeSeparators(kept.folder)));
+                 QDir::toNativeSeparators(c.paths.Duke3DPath), kept.reason));
+}
+
+void PrepareDataFolder(Program& program)
+{
+    const CoreState& c = program.core();
+    if (SameFolder(c.programFolder, c.dataFolder))
+        return;
+    QStringList failures = prepareDataFolder(c.programFolder, c.dataFolder);
+    const QStringList stayed = launch::moveKeptCopies(
+        dosfs::join(c.programFolder, QStringLiteral("Back")), c.BackPath,
+        [&c](const QString& gameFolder) {
+            return relocatedDemoPath(gameFolder, c.programFolder, c.dataFolder);
+        });
+    for (const QString& path : stayed)
+        failures << QStringLiteral("%1 was not moved").arg(QDir::toNativeSeparators(path));
+    if (failures.isEmpty())
+        return;
+    program.prompts().warn(QStringLiteral("Data folder not ready"),
+                           QStringLiteral("Your data folder %1 could not be filled from %2:")
+                                   .arg(QDir::toNativeSeparators(c.dataFolder),
+                                        QDir::toNativeSeparators(c.programFolder)) +
+                               QLatin1Char('\r') + failures.join(QLatin1Char('\r')));
 }
 
 void InstallConTemplates(Program& program)
 {
     const TemplatesInstalled done = installConTemplates(
-        program.programFolder(), program.core().paths.Duke3DPath, bundledTemplates());
+        program.dataFolder(), program.core().paths.Duke3DPath, bundledTemplates());
     if (done.failures.isEmpty())
         return;
     program.prompts().warn(
         QStringLiteral("CON templates not made"),
         QStringLiteral("The working CON scripts could not be made from the game's own scripts "
                        "in %1:")
-                .arg(QDir::toNativeSeparators(program.programFolder())) +
+                .arg(QDir::toNativeSeparators(program.dataFolder())) +
             QLatin1Char('\r') + done.failures.join(QLatin1Char('\r')));
 }
 
@@ -111,8 +134,9 @@ void InitializeProgram(Program& program)
 {
     CoreState& c = program.core();
     c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
-    c.BackPath = dosfs::join(c.programFolder, QStringLiteral("Back"));
+    c.BackPath = dosfs::join(c.dataFolder, QStringLiteral("Back"));
     c.CrLf = QStringLiteral("\r\n");
+    PrepareDataFolder(program);
     try {
         QDir::setCurrent(c.programFolder);
 

@@ -15,7 +15,10 @@ void TrimPathSettings(Program& program);
 // Keeps the game folder's own copies of the files clean-up, restore and demos put back;
 // says once in a box when they cannot be kept, and where they were to go.
 void KeepGameOriginals(Program& program);
-// Makes the program folder's CON templates from the game folder's own scripts when they are
+// Fills the user's data folder from the program folder where it lacks an entry and moves over
+// what an older program folder kept; says in a box what could not be made ready.
+void PrepareDataFolder(Program& program);
+// Makes the data folder's CON templates from the game folder's own scripts when they are
 // ours to replace; says in a box when they cannot be written.
 void InstallConTemplates(Program& program);
 // Every road that changes the game folder comes here: the new folder's originals are kept

@@ -4,6 +4,7 @@
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/modem_list.h"
+#include "platform/prompts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -225,7 +226,11 @@ ConnectionChoices Networkfrm::choices() const {
 
 void Networkfrm::fillModemList() {
     LaunchState& state = m_program.state().launch;
-    const QList<ModemEntry> modems = ReadModemList(m_program.core().paths.Duke3DPath);
+    QString error;
+    const QList<ModemEntry> modems = ReadModemList(m_program.core().paths.Duke3DPath, &error);
+    if (!error.isEmpty())
+        m_program.prompts().warn(windowTitle(),
+                                 error + QStringLiteral(".\rThe modem list is empty."));
     state.ModemInitStrings.clear();
     state.ModemHangupStrings.clear();
     // Filling the list must not count as choosing a modem: the init and hang-up boxes keep

@@ -46,8 +46,10 @@ QGroupBox* chooserFrame(const QString& caption, DriveListBox* drive, DirListBox*
     return frame;
 }
 
-template <class T> T* list(const QByteArray& name, const QString& pattern = {}) {
-    T* w = new T;
+// Choosers read their drives and folders through the program's shared listings.
+template <class T>
+T* list(platform::FolderListings& listings, const QByteArray& name, const QString& pattern = {}) {
+    T* w = new T(nullptr, &listings);
     w->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_same_v<T, FileListBox>)
         w->setPattern(pattern);
@@ -86,25 +88,32 @@ void LaunchPage::buildChoosers() {
     };
 
     for (int i = 0; i < 2; ++i) {
-        DrvListMAPsp[i] = list<DriveListBox>(indexed("DrvListMAPsp", i));
-        DirListMAPsp[i] = list<DirListBox>(indexed("DirListMAPsp", i));
-        FileListMAPsp[i] = list<FileListBox>(indexed("FileListMAPsp", i), QStringLiteral("*.MAP"));
+        DrvListMAPsp[i] =
+            list<DriveListBox>(m_program.folderListings(), indexed("DrvListMAPsp", i));
+        DirListMAPsp[i] = list<DirListBox>(m_program.folderListings(), indexed("DirListMAPsp", i));
+        FileListMAPsp[i] = list<FileListBox>(m_program.folderListings(),
+                                             indexed("FileListMAPsp", i), QStringLiteral("*.MAP"));
     }
-    DrvListRTSsp = list<DriveListBox>("DrvListRTSsp");
-    dirListRTSsp = list<DirListBox>("dirListRTSsp");
-    filelistRTSsp = list<FileListBox>("filelistRTSsp", QStringLiteral("*.RTS"));
-    drvlistCONcgpsp = list<DriveListBox>("drvlistCONcgpsp");
-    dirlistCONcgpsp = list<DirListBox>("dirlistCONcgpsp");
-    FilelistCONcgpsp = list<FileListBox>("FilelistCONcgpsp", QStringLiteral("*.CGP"));
-    DrvListMAPdm = list<DriveListBox>("DrvListMAPdm");
-    DirListMapDM = list<DirListBox>("DirListMapDM");
-    FileListMAPdm = list<FileListBox>("FileListMAPdm", QStringLiteral("*.MAP"));
-    DrvListRTSdm = list<DriveListBox>("DrvListRTSdm");
-    DirListRTSdm = list<DirListBox>("DirListRTSdm");
-    FileListRTSdm = list<FileListBox>("FileListRTSdm", QStringLiteral("*.RTS"));
-    DrvlistCONcgpdm = list<DriveListBox>("DrvlistCONcgpdm");
-    DirlistCONcgpdm = list<DirListBox>("DirlistCONcgpdm");
-    FilelistCONcgpdm = list<FileListBox>("FilelistCONcgpdm", QStringLiteral("*.CGP"));
+    DrvListRTSsp = list<DriveListBox>(m_program.folderListings(), "DrvListRTSsp");
+    dirListRTSsp = list<DirListBox>(m_program.folderListings(), "dirListRTSsp");
+    filelistRTSsp =
+        list<FileListBox>(m_program.folderListings(), "filelistRTSsp", QStringLiteral("*.RTS"));
+    drvlistCONcgpsp = list<DriveListBox>(m_program.folderListings(), "drvlistCONcgpsp");
+    dirlistCONcgpsp = list<DirListBox>(m_program.folderListings(), "dirlistCONcgpsp");
+    FilelistCONcgpsp =
+        list<FileListBox>(m_program.folderListings(), "FilelistCONcgpsp", QStringLiteral("*.CGP"));
+    DrvListMAPdm = list<DriveListBox>(m_program.folderListings(), "DrvListMAPdm");
+    DirListMapDM = list<DirListBox>(m_program.folderListings(), "DirListMapDM");
+    FileListMAPdm =
+        list<FileListBox>(m_program.folderListings(), "FileListMAPdm", QStringLiteral("*.MAP"));
+    DrvListRTSdm = list<DriveListBox>(m_program.folderListings(), "DrvListRTSdm");
+    DirListRTSdm = list<DirListBox>(m_program.folderListings(), "DirListRTSdm");
+    FileListRTSdm =
+        list<FileListBox>(m_program.folderListings(), "FileListRTSdm", QStringLiteral("*.RTS"));
+    DrvlistCONcgpdm = list<DriveListBox>(m_program.folderListings(), "DrvlistCONcgpdm");
+    DirlistCONcgpdm = list<DirListBox>(m_program.folderListings(), "DirlistCONcgpdm");
+    FilelistCONcgpdm =
+        list<FileListBox>(m_program.folderListings(), "FilelistCONcgpdm", QStringLiteral("*.CGP"));
     for (int k = 0; k < 6; ++k) {
         Command15[k] = new QPushButton(QStringLiteral("&Refresh Lists"));
         Command15[k]->setObjectName(QString::fromLatin1(indexed("Command15", k)));
@@ -491,7 +500,8 @@ void LaunchPage::MoveRts(FileListBox* files) {
 void LaunchPage::DeleteRts(FileListBox* files) {
     const QString name = files->FileName();
     if (!name.isEmpty())
-        dosfs::removeFile(dosfs::join(files->Path(), name));
+        core::DeleteFilesReported(m_program.prompts(), QStringLiteral("Delete RTS"),
+                                  {dosfs::join(files->Path(), name)});
     RefreshAllLists(m_program);
 }
 

@@ -8,6 +8,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
 #include "maps/windows/MapsPage.h"
+#include "platform/dosfs.h"
 #include "platform/prompts.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/GameSettingsTab.h"
@@ -28,10 +29,9 @@ struct Chooser {
     QString folder;
 };
 
-QList<Chooser> choosers(core::Program& program) {
+QList<Chooser> choosers(core::Program& program, const core::PathSettings& p) {
     LaunchPage& lp = program.mainWindow().launchPage();
     maps::MapsPage& mp = program.mainWindow().mapsPage();
-    const core::PathSettings& p = program.core().paths;
     return {
         {QStringLiteral("FL1 - SPPT0 - "), lp.DrvListMAPsp[0], lp.DirListMAPsp[0],
          lp.FileListMAPsp[0], p.MapPath},
@@ -49,6 +49,10 @@ QList<Chooser> choosers(core::Program& program) {
          lp.FilelistCONcgpdm, p.CONPath},
         {QStringLiteral("FL1 - MPMP - "), mp.DrvListMAP, mp.DirListMAP, mp.FileListMap, p.MapPath},
     };
+}
+
+QList<Chooser> choosers(core::Program& program) {
+    return choosers(program, program.core().paths);
 }
 
 // The chooser's tag and the number of the pending error (none, so " 0").
@@ -90,6 +94,7 @@ void FillFixedLists(core::Program& program) {
 }
 
 void SetListFolders(core::Program& program) {
+    const platform::FolderListings::Batch once(program.folderListings());
     for (const Chooser& c : choosers(program)) {
         core::SetStep(program, stepCode(c));
         const QString folder = c.folder.trimmed();
@@ -101,7 +106,23 @@ void SetListFolders(core::Program& program) {
     }
 }
 
+void FollowFolderSettings(core::Program& program, const core::PathSettings& before) {
+    const platform::FolderListings::Batch once(program.folderListings());
+    const QList<Chooser> was = choosers(program, before);
+    const QList<Chooser> now = choosers(program);
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        const QString folder = now[i].folder.trimmed();
+        // A chooser keeps the folder the user went to while its setting stays; a new setting
+        // that names no folder yet is shown once it exists (at the next start).
+        if (folder == was[i].folder.trimmed() || !platform::dosfs::isFolder(folder))
+            continue;
+        if (now[i].dir->setPath(folder))
+            now[i].drive->setDrive(folder);
+    }
+}
+
 void RefreshFileLists(core::Program& program) {
+    const platform::FolderListings::Batch once(program.folderListings());
     for (const Chooser& c : choosers(program)) {
         core::SetStep(program, stepCode(c));
         const QString folder = c.folder.trimmed();
@@ -121,6 +142,7 @@ void RefreshFileLists(core::Program& program) {
 }
 
 void RefreshAllLists(core::Program& program) {
+    const platform::FolderListings::Batch once(program.folderListings());
     LaunchPage& lp = program.mainWindow().launchPage();
     maps::MapsPage& mp = program.mainWindow().mapsPage();
     for (platform::FileListBox* f :

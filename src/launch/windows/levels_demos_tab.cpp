@@ -20,7 +20,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace launch {
 
@@ -145,6 +148,25 @@ class PlayListSlotEvents : public QObject {
     LaunchPage& m_page;
 };
 
+// Room for the widest 8.3 map name in the slot's own font and frame.
+int wholeMapNameWidth(const QLineEdit& slot) {
+    QStyleOptionFrame option;
+    option.initFrom(&slot);
+    option.lineWidth = slot.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &slot);
+    const QSize text(slot.fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW.WWW")) + 4,
+                     slot.fontMetrics().height());
+    return slot.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &slot).width();
+}
+
+// The widest level name of any episode, so the slots stay put when the episode changes.
+int widestLevelName(const QLabel& label) {
+    int widest = 0;
+    for (int e = 0; e < kEpisodes; ++e)
+        for (const QString& name : playListLevelNames(e))
+            widest = std::max(widest, label.fontMetrics().horizontalAdvance(name));
+    return widest + 2 * label.margin() + 2 * label.frameWidth();
+}
+
 QPixmap mapIcon(core::Program& program) {
     return QPixmap(
         dosfs::resolve(dosfs::join(program.programFolder(), QStringLiteral("pictures/map.ico"))));
@@ -162,8 +184,9 @@ void LaunchPage::buildLevelPlayList() {
         Image1[l] = core::named<QLabel>(Frame2, "Image1(" + index + ")");
         // The slot shows its map; it changes only by drops, double clicks and Clear All.
         levellisttext[l]->setReadOnly(true);
-        levellisttext[l]->setMinimumWidth(80); // an 8.3 map name in full
+        levellisttext[l]->setMinimumWidth(wholeMapNameWidth(*levellisttext[l]));
         Label5[l]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        Label5[l]->setMinimumWidth(widestLevelName(*Label5[l]));
         Image1[l]->setFixedSize(20, 20);
         for (QWidget* w :
              {static_cast<QWidget*>(levellisttext[l]), static_cast<QWidget*>(Image1[l])}) {

@@ -111,7 +111,7 @@ void CopyMapMusic(core::Program& program, const QString& folder, const QString& 
 }
 
 void RemoveLevelMaps(core::Program& program) {
-    removeLevelMaps(program.state().launch.levelList, gameFolder(program));
+    reportUndone(program, removeLevelMaps(launchFiles(program)));
     program.state().launch.flags.LevelMapsReady = true;
 }
 
@@ -132,7 +132,7 @@ void FillDemoLists(core::Program& program) {
         const QString n = QLatin1String(name);
         stored << (program.settings().contains(section, n)
                        ? program.settings().get(section, n)
-                       : core::settings::defaultValue(section, n, program.programFolder()));
+                       : core::settings::defaultValue(section, n, program.dataFolder()));
     }
     const QList<int> selected = demoListSelections(stored, items.size());
     for (int k = 0; k < selected.size(); ++k)
@@ -144,8 +144,7 @@ void InstallDemos(core::Program& program) {
     std::array<DemoChoice, kDemoSlots> choices;
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
-    const QString back =
-        originalsFolder(program.core().BackPath, gameFolder(program), true).path;
+    const QString back = originalsFolder(program.core().BackPath, gameFolder(program), true).path;
     const auto done = installDemos(gameFolder(program), back, choices, copyFailureBox(program));
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
@@ -253,11 +252,10 @@ void CleanGameFolder(core::Program& program) {
     choices.music = core::ticked(pref.Check7);
     choices.sounds = core::ticked(pref.Check8);
     const QString& back = program.core().BackPath;
-    reportUndone(program,
-                 cleanGameFolder(gameFolder(program),
-                                 originalsFolder(back, gameFolder(program), false).path,
-                                 launchFilesFor(back, gameFolder(program), false), choices,
-                                 copyFailureBox(program)));
+    reportUndone(program, cleanGameFolder(gameFolder(program),
+                                          originalsFolder(back, gameFolder(program), false).path,
+                                          launchFilesFor(back, gameFolder(program), false), choices,
+                                          copyFailureBox(program)));
 }
 
 void mnuCleanUpGameDirectory_Click(core::Program& program) {

@@ -30,7 +30,8 @@ void SetLevelMusic(core::Program& program, int episode, int level);
 // The map's own music (folder/NAME.MID) into the game folder as `music`, when allowed.
 void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
                   const QString& music);
-// After the game: the level maps of the used slots go. Sets LevelMapsReady.
+// After the game: the level maps launches put in go and the player's own come back. Sets
+// LevelMapsReady.
 void RemoveLevelMaps(core::Program& program);
 
 // The three chosen demos into the game folder as demo1..3.dmo. Sets DemosReady.

@@ -8,6 +8,7 @@
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_lists.h"
 #include "launch/windows/launch_road.h"
+#include "launch/windows/levels_steps.h"
 #include "maps/map_editor_files.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"
@@ -101,8 +102,16 @@ void BUILDMsg::Form_Activate() {
         return;
     }
 
-    const CopyStep copy = [&prompts](const QString& from, const QString& to) {
-        return core::CopyFileChecked(prompts, from, to);
+    // The game folder's own map of this name is kept aside while the editor works there, and
+    // comes back after the round trip; unless it is safe, the editor does not start.
+    const launch::LaunchFiles files = launch::launchFiles(m_program);
+    const launch::CopyFailureReport report = launch::copyFailureBox(m_program);
+    if (!editorFiles(*this).inPlace() && !files.keep(destinationfile, report)) {
+        hide();
+        return;
+    }
+    const CopyStep copy = [&files, &report](const QString& from, const QString& to) {
+        return files.copy(from, to, report);
     };
     PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy);
 
@@ -131,17 +140,36 @@ void BUILDMsg::Command1_Click() {
     const CopyStep copy = [&prompts](const QString& from, const QString& to) {
         return core::CopyFileChecked(prompts, from, to);
     };
-    if (!SaveEditedMap(editorFiles(*this), copy))
+    QString deleteError;
+    if (!SaveEditedMap(editorFiles(*this), copy, &deleteError))
         prompts.warn(kCaption,
                      QStringLiteral("Your edited map was not copied to %1, so it stays in the "
                                     "game folder as %2.")
                          .arg(sourcefile, destinationfile));
+    else if (!deleteError.isEmpty())
+        prompts.warn(kCaption, QStringLiteral("Your edited map was saved to %1, but its copy in "
+                                              "the game folder stays: %2.")
+                                   .arg(sourcefile, deleteError));
+    else
+        giveBackGameFolderMap();
     finish();
 }
 
 void BUILDMsg::Command2_Click() {
-    DiscardEditedMap(editorFiles(*this));
+    QString error;
+    if (!DiscardEditedMap(editorFiles(*this), &error))
+        m_program.prompts().warn(kCaption, error + QLatin1Char('.'));
+    else
+        giveBackGameFolderMap();
     finish();
+}
+
+void BUILDMsg::giveBackGameFolderMap() {
+    if (editorFiles(*this).inPlace())
+        return;
+    const QStringList problems = launch::launchFiles(m_program).takeBack(filename);
+    if (!problems.isEmpty())
+        m_program.prompts().warn(kCaption, problems.join(QLatin1Char('\r')));
 }
 
 void BUILDMsg::finish() {

@@ -45,6 +45,8 @@ class BUILDMsg : public QDialog {
 
   private:
     void finish();
+    // After the round trip: the game folder's own map of this name, kept aside, comes back.
+    void giveBackGameFolderMap();
     // The message, with the window sized to it and centred again.
     void showMessage(const QString& text);
 

@@ -34,11 +34,11 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m
     MapOrganizationPicture = named<QWidget>(this, "MapOrganizationPicture");
     QWidget* box = MapOrganizationPicture;
 
-    DrvListMAP = new platform::DriveListBox(box);
+    DrvListMAP = new platform::DriveListBox(box, &program.folderListings());
     DrvListMAP->setObjectName(QStringLiteral("DrvListMAP"));
-    DirListMAP = new platform::DirListBox(box);
+    DirListMAP = new platform::DirListBox(box, &program.folderListings());
     DirListMAP->setObjectName(QStringLiteral("DirListMAP"));
-    FileListMap = new platform::FileListBox(box);
+    FileListMap = new platform::FileListBox(box, &program.folderListings());
     FileListMap->setObjectName(QStringLiteral("FileListMap"));
     FileListMap->setPattern(QStringLiteral("*.MAP"));
     Command15 = new QPushButton(QStringLiteral("&Refresh Lists"), box);
@@ -244,11 +244,8 @@ void MapsPage::FileListMap_DblClick() {
 
 void MapsPage::ShowMapText() {
     const QString name = selectedMap();
-    if (!name.isEmpty()) {
-        const std::optional<QByteArray> bytes =
-            dosfs::readFile(dosfs::join(FileListMap->Path(), descriptionFileName(name)));
-        txtBoxMaptxt->setPlainText(bytes ? descriptionText(*bytes) : missingDescriptionText(name));
-    }
+    if (!name.isEmpty())
+        txtBoxMaptxt->setPlainText(shownDescription(FileListMap->Path(), name));
     platform::yieldToEventLoop();
 }
 

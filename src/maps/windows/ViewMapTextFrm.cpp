@@ -40,9 +40,7 @@ void ViewMapTextFrm::showDescription(const QString& folder, const QString& mapFi
     }
     show();
     raise();
-    const std::optional<QByteArray> bytes =
-        dosfs::readFile(dosfs::join(folder, descriptionFileName(mapFile)));
-    txtboxMapTxt->setPlainText(bytes ? descriptionText(*bytes) : missingDescriptionText(mapFile));
+    txtboxMapTxt->setPlainText(shownDescription(folder, mapFile));
 }
 
 void ViewMapTextFrm::mnuclose_Click() {

@@ -38,8 +38,10 @@ void DeleteMap(core::Program& program, const platform::FileListBox* list) {
     if (name.isEmpty())
         return;
     const QString folder = list->Path();
+    QStringList files;
     for (const QString& file : companionFiles(folder, name))
-        dosfs::removeFile(dosfs::join(folder, file));
+        files << dosfs::join(folder, file);
+    core::DeleteFilesReported(program.prompts(), QStringLiteral("Delete Map"), files);
     // Every list that shows maps, the level play list's source too, forgets the deleted map.
     launch::RefreshAllLists(program);
 }
@@ -106,10 +108,11 @@ void PlayMapMusicOf(core::Program& program, const platform::FileListBox* list) {
         program.mainWindow().mapsPage().playMapMusic(dosfs::join(list->Path(), musicCaption(name)));
 }
 
-void RemoveMapMusic(core::Program&, const platform::FileListBox* list) {
+void RemoveMapMusic(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (!name.isEmpty())
-        dosfs::removeFile(dosfs::join(list->Path(), musicFileName(name)));
+        core::DeleteFilesReported(program.prompts(), QStringLiteral("Remove Association"),
+                                  {dosfs::join(list->Path(), musicFileName(name))});
 }
 
 void CopyAsName(platform::Prompts& prompts, const QString& newName, const QString& source,

@@ -1,5 +1,6 @@
 #include "params/windows/MakeConfig.h"
 
+#include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/settings_io.h"
 #include "core/windows/startup_steps.h"
@@ -139,7 +140,7 @@ void MakeConfig::getfilenameandnumber() {
 }
 
 QString MakeConfig::filePath() const {
-    return dosfs::join(dosfs::join(m_program.programFolder(), QStringLiteral("dat")), m_fileName);
+    return dosfs::join(dosfs::join(m_program.dataFolder(), QStringLiteral("dat")), m_fileName);
 }
 
 void MakeConfig::warn(const QString& text) {
@@ -159,7 +160,7 @@ void MakeConfig::Command5_Click() {
         warn(QStringLiteral("%1 could not be created:").arg(path) + QLatin1Char('\r') + error);
         return;
     }
-    const auto bytes = dosfs::readFile(path, &error);
+    const auto bytes = dosfs::readFile(path, &error, core::limits::kPresetFile);
     if (!bytes) {
         warn(QStringLiteral("%1 could not be read:").arg(path) + QLatin1Char('\r') + error);
         return;
@@ -276,7 +277,7 @@ void MakeConfig::Command2_Click() {
     QString error;
     QByteArray existing;
     if (dosfs::exists(path)) {
-        const auto bytes = dosfs::readFile(path, &error);
+        const auto bytes = dosfs::readFile(path, &error, core::limits::kPresetFile);
         if (!bytes) {
             warn(QStringLiteral("%1 could not be read, so it was not saved:").arg(path) +
                  QLatin1Char('\r') + error);

@@ -11,7 +11,7 @@ namespace params {
 
 void LoadDatPresets(core::Program& program) {
     ParamsState& ps = program.state().params;
-    const QString datFolder = platform::dosfs::join(program.programFolder(), QStringLiteral("dat"));
+    const QString datFolder = platform::dosfs::join(program.dataFolder(), QStringLiteral("dat"));
     if (!readPresetFiles(datFolder, ps.datCounts, ps.tables).ok) {
         // The files already read keep the values stored in them; the window is left as it is.
         core::ReportNonFatalError(program, QStringLiteral("Load Addon Error: CONDAT1"),

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -186,6 +187,9 @@ playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(progr
         restoreprev();
         hide();
     });
+    // Escape cancels, as in every other dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
     connect(Command4, &QPushButton::clicked, this, [this] {
         getcurrent();
         Command4->setEnabled(false);

@@ -19,51 +19,39 @@ QString cleanFolder(const QString& path) {
     return QDir::cleanPath(QFileInfo(dosfs::resolve(path)).absoluteFilePath());
 }
 
-bool systemMount(const QString& root) {
-    for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
-        if (root == QLatin1String(prefix) ||
-            root.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
-            return !root.startsWith(QLatin1String("/run/media/"));
-    return false;
-}
-
-bool lessIgnoringCase(const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+// The drive that holds a path among the given drives.
+QString volumeIn(const QString& path, const QList<Volume>& volumes) {
+    const QString p = cleanFolder(path);
+    QString best = QStringLiteral("/");
+    for (const Volume& v : volumes)
+        if ((p == v.root || p.startsWith(v.root + QLatin1Char('/'))) && v.root.size() > best.size())
+            best = v.root;
+    return best;
 }
 
 } // namespace
 
 QStringList volumeRoots() {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        if (v.isValid() && v.isReady() && QFileInfo(root).isDir() && !systemMount(root))
-            roots << QDir::cleanPath(root);
-    }
-    roots.removeDuplicates();
-    std::sort(roots.begin(), roots.end(), lessIgnoringCase);
+    QStringList roots;
+    for (const Volume& v : readVolumes())
+        roots << v.root;
     return roots;
 }
 
 QString volumeOf(const QString& path) {
-    const QString p = cleanFolder(path);
-    QString best = QStringLiteral("/");
-    for (const QString& root : volumeRoots())
-        if ((p == root || p.startsWith(root + QLatin1Char('/'))) && root.size() > best.size())
-            best = root;
-    return best;
+    return volumeIn(path, readVolumes());
 }
 
 // ---------------------------------------------------------------------------------------
 
-DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+DriveListBox::DriveListBox(QWidget* parent, FolderListings* listings)
+    : QComboBox(parent), m_listings(listings ? listings : &m_ownListings) {
     // A long mount point must not widen every form the box sits on; the open list shows
     // the names in full.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
     fill();
-    m_drive = volumeOf(QDir::currentPath());
+    m_drive = volumeIn(QDir::currentPath(), m_listings->volumes());
     setCurrentIndex(indexOfDrive(m_drive));
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         const QString drive = index >= 0 ? itemData(index).toString() : QString();
@@ -82,11 +70,11 @@ void DriveListBox::fill() {
     const QSignalBlocker block(this);
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const QString& root : volumeRoots()) {
-        const QString label = QStorageInfo(root).displayName();
-        const QString text =
-            label.isEmpty() || label == root ? root : QStringLiteral("%1  [%2]").arg(root, label);
-        addItem(icon, text, root);
+    for (const Volume& v : m_listings->volumes()) {
+        const QString text = v.label.isEmpty() || v.label == v.root
+                                 ? v.root
+                                 : QStringLiteral("%1  [%2]").arg(v.root, v.label);
+        addItem(icon, text, v.root);
     }
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
 }
@@ -101,7 +89,7 @@ int DriveListBox::indexOfDrive(const QString& root) const {
 bool DriveListBox::setDrive(const QString& path) {
     if (path.trimmed().isEmpty())
         return false;
-    const QString root = volumeOf(path.trimmed());
+    const QString root = volumeIn(path.trimmed(), m_listings->volumes());
     int index = indexOfDrive(root);
     if (index < 0) {
         Refresh();
@@ -126,7 +114,8 @@ void DriveListBox::Refresh() {
 
 // ---------------------------------------------------------------------------------------
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+DirListBox::DirListBox(QWidget* parent, FolderListings* listings)
+    : QListWidget(parent), m_listings(listings ? listings : &m_ownListings) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setPath(QDir::currentPath());
     connect(this, &QListWidget::itemDoubleClicked, this,
@@ -144,7 +133,7 @@ bool DirListBox::setPath(const QString& folder) {
         return true;
     }
     m_path = path;
-    m_lastOnDrive.insert(volumeOf(path), path);
+    m_lastOnDrive.insert(volumeIn(path, m_listings->volumes()), path);
     fill();
     emit Change();
     return true;
@@ -154,7 +143,7 @@ bool DirListBox::setPathToDrive(const QString& drive) {
     const QString root = drive.trimmed();
     if (root.isEmpty())
         return false;
-    if (!m_path.isEmpty() && volumeOf(m_path) == root)
+    if (!m_path.isEmpty() && volumeIn(m_path, m_listings->volumes()) == root)
         return true;
     const QString last = m_lastOnDrive.value(root);
     const QString target = !last.isEmpty() && QFileInfo(last).isDir() ? last : root;
@@ -175,8 +164,7 @@ void DirListBox::fill() {
             break;
         p = up;
     }
-    QStringList names = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    const QStringList names = m_listings->subfolders(m_path);
     m_subfolders.clear();
     for (const QString& n : names)
         m_subfolders << dosfs::join(m_path, n);
@@ -247,11 +235,37 @@ void DirListBox::keyPressEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------------------
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+void FileNamesModel::setNames(const QStringList& names) {
+    beginResetModel();
+    m_names = names;
+    endResetModel();
+}
+
+int FileNamesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant FileNamesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_names.at(index.row());
+    return {};
+}
+
+Qt::ItemFlags FileNamesModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+FileListBox::FileListBox(QWidget* parent, FolderListings* listings)
+    : QListView(parent), m_listings(listings ? listings : &m_ownListings) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setModel(&m_model);
     m_path = QDir::cleanPath(QDir::currentPath());
     fill(QString());
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!signalsBlocked())
             emit Click();
     });
@@ -282,12 +296,17 @@ void FileListBox::setPattern(const QString& pattern) {
 }
 
 QString FileListBox::FileName() const {
-    const QListWidgetItem* item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
-    return item && item->isSelected() ? item->text() : QString();
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? List(current.row())
+                                                                      : QString();
+}
+
+void FileListBox::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(m_model.index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void FileListBox::setListIndex(int index) {
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= ListCount()) {
         clearSelection();
         setCurrentRow(-1);
     } else {
@@ -296,8 +315,7 @@ void FileListBox::setListIndex(int index) {
 }
 
 QString FileListBox::List(int index) const {
-    const QListWidgetItem* i = item(index);
-    return i ? i->text() : QString();
+    return m_model.names().value(index);
 }
 
 void FileListBox::Refresh() {
@@ -306,20 +324,18 @@ void FileListBox::Refresh() {
 
 void FileListBox::fill(const QString& keep) {
     const QSignalBlocker block(this);
-    clear();
-    QStringList names;
+    QStringList patterns;
     for (const QString& p : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        names << dosfs::list(m_path, p.trimmed(), dosfs::Entries::Files);
-    names.removeDuplicates();
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
-    addItems(names);
-    const int index = keep.isEmpty() ? -1 : names.indexOf(keep);
+        patterns << p.trimmed();
+    const QStringList names = m_listings->files(m_path, patterns);
+    m_model.setNames(names);
+    const int index = keep.isEmpty() ? -1 : int(names.indexOf(keep));
     if (index >= 0)
         setCurrentRow(index);
 }
 
 void FileListBox::keyReleaseEvent(QKeyEvent* event) {
-    QListWidget::keyReleaseEvent(event);
+    QListView::keyReleaseEvent(event);
     emit KeyUp(event->key());
 }
 
@@ -329,17 +345,17 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void FileListBox::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     emit MouseUp(event->button(), event->globalPosition().toPoint());
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && currentRow() >= 0)
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && ListIndex() >= 0)
         emit DblClick();
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/folder_listings.h"
+
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QHash>
+#include <QListView>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -20,7 +24,8 @@ class DriveListBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Drive READ Drive NOTIFY Change)
   public:
-    explicit DriveListBox(QWidget* parent = nullptr);
+    // Drives and folders are read through listings shared with other lists when given.
+    explicit DriveListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     // The chosen drive's root folder.
     QString Drive() const;
@@ -38,13 +43,15 @@ class DriveListBox : public QComboBox {
     void fill();
     int indexOfDrive(const QString& root) const;
     QString m_drive;
+    FolderListings m_ownListings;
+    FolderListings* m_listings;
 };
 
 class DirListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path NOTIFY Change)
   public:
-    explicit DirListBox(QWidget* parent = nullptr);
+    explicit DirListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     // The open folder; its ancestors are listed above it and its sub folders below.
     QString Path() const { return m_path; }
@@ -80,16 +87,34 @@ class DirListBox : public QListWidget {
     QStringList m_ancestors; // root first, the open folder last
     QStringList m_subfolders;
     QHash<QString, QString> m_lastOnDrive;
+    FolderListings m_ownListings;
+    FolderListings* m_listings;
 };
 
-class FileListBox : public QListWidget {
+// The names a file list shows, read-only.
+class FileNamesModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+    void setNames(const QStringList& names);
+    const QStringList& names() const { return m_names; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    QStringList m_names;
+};
+
+// A long folder costs one shared list of names, not an item per file.
+class FileListBox : public QListView {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path NOTIFY PathChange)
     Q_PROPERTY(QString Pattern READ Pattern NOTIFY PatternChange)
     Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex NOTIFY Click)
     Q_PROPERTY(QString FileName READ FileName)
   public:
-    explicit FileListBox(QWidget* parent = nullptr);
+    explicit FileListBox(QWidget* parent = nullptr, FolderListings* listings = nullptr);
 
     QString Path() const { return m_path; }
     // Lists the folder's files (no selection afterwards); false, with nothing changed, when
@@ -101,9 +126,9 @@ class FileListBox : public QListWidget {
 
     // The selected file's name; empty without a selection.
     QString FileName() const;
-    int ListIndex() const { return currentRow(); }
+    int ListIndex() const { return currentIndex().row(); }
     void setListIndex(int index);
-    int ListCount() const { return count(); }
+    int ListCount() const { return m_model.rowCount(); }
     QString List(int index) const;
 
     // Reads the folder again; the selected file stays selected while it is there.
@@ -127,8 +152,12 @@ class FileListBox : public QListWidget {
 
   private:
     void fill(const QString& keep);
+    void setCurrentRow(int row);
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
+    FileNamesModel m_model;
+    FolderListings m_ownListings;
+    FolderListings* m_listings;
 };
 
 } // namespace platform

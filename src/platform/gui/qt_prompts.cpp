@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 
 namespace platform {
 
@@ -55,26 +60,81 @@ std::optional<QString> QtPrompts::inputText(const QString& title, const QString&
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
+namespace {
+
+// Qt's file dialog sizes its Size, Type and Date columns for short sample texts, so real sizes
+// and dates are cut. Once a folder is listed they grow to their entries, and a dialog at the
+// size the program chose grows with them.
+void fitColumns(QFileDialog& dialog, bool widenDialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    for (int column = 1; column < header->count(); ++column) {
+        // sizeHintForColumn is public in the base class only.
+        const int needed = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column);
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
+    const int missing = header->length() - list->viewport()->width();
+    if (widenDialog && missing > 0) {
+        const QScreen* screen = dialog.screen();
+        const int room = screen ? screen->availableGeometry().width() : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing, room), dialog.height());
+    }
+}
+
+} // namespace
+
+std::optional<QString> QtPrompts::runFileDialog(QFileDialog& dialog) {
+    // Only the first listing may widen a dialog, and only one at the program's size.
+    bool widen = !m_fileDialogSize.isValid();
+    if (widen) {
+        const QFontMetrics metrics(dialog.font());
+        dialog.resize(dialog.sizeHint().expandedTo(
+            QSize(metrics.averageCharWidth() * 110, metrics.height() * 28)));
+    } else {
+        dialog.resize(m_fileDialogSize);
+    }
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(
+            model, &QFileSystemModel::directoryLoaded, &dialog,
+            [&dialog, &widen] {
+                fitColumns(dialog, widen);
+                widen = false;
+            },
+            Qt::QueuedConnection);
+    const int answer = dialog.exec();
+    m_fileDialogSize = dialog.size();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtPrompts::openFile(const QString& title, const QString& start,
                                            const QString& filter)
 {
-    const QString f = QFileDialog::getOpenFileName(parentWindow(), title, start, filter);
-    return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    QFileDialog dialog(parentWindow(), title, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& start,
                                            const QString& filter)
 {
-    const QString f = QFileDialog::getSaveFileName(parentWindow(), title, start, filter);
-    return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    QFileDialog dialog(parentWindow(), title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog);
 }
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& start)
 {
+    QFileDialog dialog(parentWindow(), title, start);
+    dialog.setFileMode(QFileDialog::Directory);
     // The non-native dialog offers "Create New Folder", so a folder can be chosen or made.
-    const QString f = QFileDialog::getExistingDirectory(
-        parentWindow(), title, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return runFileDialog(dialog);
 }
 
 std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& current)

@@ -2,6 +2,9 @@
 
 #include "platform/prompts.h"
 
+#include <QSize>
+
+class QFileDialog;
 class QWidget;
 
 namespace platform {
@@ -22,6 +25,11 @@ public:
 
 private:
     static QWidget* parentWindow();
+    // Runs a file or folder dialog at the size the user last gave one; the first opens wide
+    // enough for its columns. The chosen path, nothing when cancelled.
+    std::optional<QString> runFileDialog(QFileDialog& dialog);
+
+    QSize m_fileDialogSize;
 };
 
 } // namespace platform

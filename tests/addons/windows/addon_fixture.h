@@ -18,6 +18,7 @@ struct AddonFixture {
     AddonFixture() {
         program().core().paths.AddonPath = addons.path();
         program().core().paths.Duke3DPath = f.gameFolder();
+        program().core().BackPath = f.dataFolder() + "/Back"; // as start-up sets it
         program().preferform().showerrormsg->setChecked(true);
     }
 

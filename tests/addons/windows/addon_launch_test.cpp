@@ -77,3 +77,23 @@ TEST(AddonLaunch, AnAddonThatVanishedIsNamedAndTheLaunchGoesOn) {
     EXPECT_TRUE(QFile::exists(l.f.gameFile("QSSTEP.VOC")));
     EXPECT_FALSE(QFile::exists(addonFolder + "/BIGGUNS")) << "reading created nothing";
 }
+
+// An add-on's script and sound files are in the game folder for the game only: after Ok the
+// player's own files of those names are there as they were.
+TEST(AddonLaunch, ThePlayersFilesNamedLikeAnAddonsComeBackAfterTheGame) {
+    Launch l;
+    l.f.root.write("game/bigguns.con", "the player's script");
+    l.f.root.write("game/QSSTEP.VOC", "the player's sound");
+    l.page().AddonEnabled[0]->setChecked(true);
+    l.page().AddonEnabled[1]->setChecked(true);
+
+    l.launchWithSettingsAndAddons();
+    ASSERT_EQ(l.f.starter.requests.size(), 1);
+    EXPECT_TRUE(readText(l.f.gameFile("bigguns.con")).startsWith("// Bigger Guns: extra script"));
+    EXPECT_NE(readText(l.f.gameFile("QSSTEP.VOC")), "the player's sound");
+
+    l.f.program().runduke().Command1_Click();
+    EXPECT_EQ(readText(l.f.gameFile("bigguns.con")), "the player's script");
+    EXPECT_EQ(readText(l.f.gameFile("QSSTEP.VOC")), "the player's sound");
+    EXPECT_TRUE(l.f.prompts.shown().isEmpty());
+}

@@ -3,6 +3,9 @@
 #include "addons/addon_merge.h"
 #include "addons/windows/AddonView.h"
 
+#include "core/file_limits.h"
+#include "support/huge_file.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -80,6 +83,23 @@ TEST(AddonMergeWindow, AnAddonGoneOrCutShortIsSkippedWithAMessage) {
         EXPECT_TRUE(defs.contains(addonHeading("GOOD"))) << "the next add-on still merges";
         EXPECT_EQ(a.addons.has("BROKEN/BROKEN.add"), !vanish) << "reading creates nothing";
     }
+}
+
+TEST(AddonMergeWindow, AnAddonFileFarTooLargeIsLeftOutUnread) {
+    AddonFixture a;
+    a.add("HUGE", withDefine("HUGE", 1));
+    a.load();
+    const QString file = a.addons.file("HUGE/HUGE.add");
+    ASSERT_TRUE(testsupport::makeHuge(file, 100 << 20));
+    a.page().AddonEnabled[0]->setChecked(true);
+    a.f.prompts.expectMessage("Addon");
+    ApplyEnabledAddons(a.program());
+    ASSERT_TRUE(a.f.prompts.allAnswered());
+    const QString message = a.f.prompts.shown().at(0).text;
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(message, file, 100 << 20, core::limits::kAddonFile))
+        << message.toStdString();
+    EXPECT_FALSE(text(a.program().core().buffers.DefsBuffer).contains("HUGE"));
 }
 
 TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder) {

@@ -3,8 +3,10 @@
 #include "addons/windows/Removeaddon.h"
 #include "core/windows/startup.h"
 #include "platform/units.h"
+#include "support/gui/window_driving.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace addons;
@@ -55,6 +57,9 @@ TEST(AddonSlotsWindow, APlainFileTakesASlotAndIsReported) {
 
     EXPECT_EQ(a.state().AddonCount, 2);
     EXPECT_EQ(a.shownTexts(), QStringList{"Create Addon Error: CRADD1 FO"});
+    const QString said = a.f.prompts.shown().value(0).text;
+    EXPECT_TRUE(said.contains("\"BETA.TXT\"")) << said.toStdString();
+    EXPECT_TRUE(said.contains(a.addons.file("BETA.TXT"))) << said.toStdString();
     const auto& cmd = a.page().AddonCommand;
     EXPECT_EQ(cmd[0]->text(), "Alpha") << "blanks around the name are dropped";
     EXPECT_TRUE(cmd[0]->isEnabled());
@@ -101,29 +106,39 @@ TEST(AddonSlotsWindow, FailuresAreSilentWhileTheMessagesAreOff) {
     EXPECT_EQ(a.page().AddonCommand[1]->text(), "Alpha");
 }
 
-TEST(AddonSlotsWindow, ATickStaysWithItsSlotAcrossARemoval) {
+// Removal through the shown dialog: each tick stays with its add-on as the slots move up, and
+// the slot left over is empty.
+TEST(AddonSlotsWindow, ATickBelongsToItsAddonAcrossARemoval) {
     AddonFixture a;
-    for (const char* tag : {"A", "B", "C", "D", "E"})
-        a.add(tag, named(tag));
+    a.add("BIGGER", named("Bigger Guns", 1));
+    a.add("QUIET", named("Quiet Steps"));
+    a.add("ZOOM", named("Zoom"));
     a.load();
-    a.page().AddonEnabled[3]->setChecked(true); // D
+    a.page().AddonEnabled[0]->setChecked(true);
+    a.page().AddonEnabled[2]->setChecked(true);
 
     Removeaddon& r = a.program().removeAddon();
-    r.Form_Activate();
-    ASSERT_EQ(r.List1->count(), 5);
+    ASSERT_TRUE(testsupport::showActive(r));
+    ASSERT_EQ(r.List1->count(), 3);
     EXPECT_FALSE(r.Command1->isEnabled());
-    r.List1->setCurrentRow(1);
-    EXPECT_TRUE(r.Command1->isEnabled());
-    r.Command1_Click();
+    testsupport::clickRow(r.List1, 0);
+    ASSERT_TRUE(r.Command1->isEnabled());
+    QTest::mouseClick(r.Command1, Qt::LeftButton);
 
-    EXPECT_FALSE(QDir(a.addons.file("B")).exists());
-    EXPECT_EQ(r.List1->count(), 4);
+    EXPECT_FALSE(QDir(a.addons.file("BIGGER")).exists());
+    EXPECT_EQ(r.List1->count(), 2);
     EXPECT_FALSE(r.Command1->isEnabled());
-    EXPECT_EQ(a.page().AddonCommand[3]->text(), "E");
-    EXPECT_TRUE(a.page().AddonEnabled[3]->isChecked()) << "the tick belongs to the slot";
-    EXPECT_FALSE(a.page().AddonEnabled[2]->isChecked());
-    EXPECT_FALSE(a.page().AddonCommand[4]->isEnabled());
-    EXPECT_EQ(a.page().AddonCommand[4]->text(), "E") << "captions are left as they were";
+    const auto& cmd = a.page().AddonCommand;
+    const auto& box = a.page().AddonEnabled;
+    EXPECT_EQ(cmd[0]->text(), "Quiet Steps");
+    EXPECT_FALSE(box[0]->isChecked()) << "left off by the player";
+    EXPECT_EQ(cmd[1]->text(), "Zoom");
+    EXPECT_TRUE(box[1]->isChecked());
+    EXPECT_EQ(cmd[2]->text(), "Empty");
+    EXPECT_TRUE(a.page().tag(2).isEmpty());
+    EXPECT_FALSE(cmd[2]->isEnabled());
+    EXPECT_FALSE(box[2]->isChecked());
+    r.Command2->click();
 }
 
 TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything) {
@@ -145,12 +160,13 @@ TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing) {
     AddonFixture a;
     a.add("KEEP", named("Keep"));
     a.load();
-    // A plain file now sorts first: slot 0 fails but keeps the caption and folder name
-    // of the add-on that sat there before.
+    // A plain file now sorts first: slot 0 fails and holds nothing of the add-on that sat
+    // there before.
     a.addons.write("AAA.TXT", "x");
     a.expectSlotFailure();
     a.load();
-    ASSERT_EQ(a.page().tag(0), "KEEP");
+    ASSERT_TRUE(a.page().tag(0).isEmpty());
+    ASSERT_EQ(a.page().AddonCommand[0]->text(), "Empty");
     ASSERT_FALSE(a.page().AddonCommand[0]->isEnabled());
 
     Removeaddon& r = a.program().removeAddon();

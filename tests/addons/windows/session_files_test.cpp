@@ -6,6 +6,9 @@
 #include "launch/windows/LaunchPage.h"
 #include "params/windows/playerfrm.h"
 
+#include "core/file_limits.h"
+#include "support/huge_file.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -94,7 +97,7 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(s.program().playerfrm().PlyrText->text(), "123") << "the window shows the values";
     EXPECT_TRUE(s.enabled(0)->isChecked());
     EXPECT_TRUE(s.enabled(1)->isChecked());
-    EXPECT_TRUE(s.enabled(2)->isChecked()) << "loading never unticks";
+    EXPECT_FALSE(s.enabled(2)->isChecked()) << "an add-on the session does not name is unticked";
     EXPECT_EQ(s.variable(0, 0), 11);
     EXPECT_EQ(s.variable(0, 1), -22);
     EXPECT_EQ(s.levels().at(0, 0).path, "/maps/SKYLINE.MAP");
@@ -186,6 +189,22 @@ TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing) {
     EXPECT_FALSE(s.levels().at(0, 3).used());
 }
 
+TEST(SessionFiles, ASessionFarTooLargeIsRefusedBeforeItIsRead) {
+    SessionFixture s;
+    const QString file = s.sessionFile("huge.bvl");
+    ASSERT_TRUE(SaveSession(s.program(), file));
+    ASSERT_TRUE(testsupport::makeHuge(file, 50 << 20));
+    s.enabled(0)->setChecked(true);
+    s.f.prompts.expectOpenFile(file).expectMessage("Open Session");
+    s.program().mainWindow().MnuOpenSession->trigger();
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    const QString text = s.f.prompts.shown().last().text;
+    EXPECT_TRUE(
+        testsupport::namesFileSizeAndBound(text, file, 50 << 20, core::limits::kSessionFile))
+        << text.toStdString();
+    EXPECT_TRUE(s.enabled(0)->isChecked()) << "nothing was changed";
+}
+
 TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {
     SessionFixture s;
     const QString sessions = s.f.root.makeFolder("sessions");
@@ -222,7 +241,7 @@ TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn) {
     p.state().params.tables.PlyrParams[0][1].value = 321;
     p.state().launch.levelList.at(0, 1) = {"SKYLINE.MAP", "/maps/SKYLINE.MAP"};
     p.mainWindow().mnudefault->trigger();
-    ASSERT_TRUE(QFile::exists(f.programFolder() + "/Default.bvl"));
+    ASSERT_TRUE(QFile::exists(f.dataFolder() + "/Default.bvl"));
 
     f.restart();
     f.settings.set("Preferences", "loaddefault", "1");
@@ -241,7 +260,7 @@ TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
     core::Program& p = f.program();
     const std::int16_t defaultValue = p.state().params.tables.PlyrParams[0][1].value;
     p.state().params.tables.PlyrParams[0][1].value = 321;
-    const QString file = f.programFolder() + "/default.bvl"; // found ignoring case
+    const QString file = f.dataFolder() + "/default.bvl"; // found ignoring case
     ASSERT_TRUE(SaveSession(p, file));
     QStringList lines = linesOf(file);
     lines[lines.indexOf("Level List")] = "Level Lists"; // the list is never found

@@ -98,8 +98,8 @@ TEST(ConAttachments, ASlotsOwnEntryChangesAndEveryOtherStaysAsWritten) {
                             "  THECALL.MID AHGEEZ.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID\r\n"
                             "  SNAKE1.MID\r\n"
                             "music 2 FUTURMIL.MID\r\n";
-    t.f.root.write("program/Euser.con", user);
-    ASSERT_EQ(t.read(t.f.programFolder() + "/Euser.con"), user);
+    t.f.root.write("data/Euser.con", user);
+    ASSERT_EQ(t.read(t.f.dataFolder() + "/Euser.con"), user);
     t.newGroup("tune");
     t.f.root.write("con/TUNE/MINE.MID", "m");
     ASSERT_TRUE(e.SaveConGroup());

@@ -2,11 +2,14 @@
 #include "congroups/windows/FindDialogFrm.h"
 #include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
+#include "core/file_limits.h"
 #include "core/windows/BRENVAMain.h"
 #include "platform/gui/keyboard_locks.h"
 #include "support/gui/window_driving.h"
+#include "support/huge_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -62,7 +65,7 @@ TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
         << game.toStdString();
     EXPECT_TRUE(game.endsWith("// Weapon Code Starts\r\n\r\ninclude ABCDXTRA.CON"));
     EXPECT_EQ(e.UserConBox->Text(),
-              QString::fromLatin1(t.read(t.f.programFolder() + "/Euser.con")));
+              QString::fromLatin1(t.read(t.f.dataFolder() + "/Euser.con")));
     EXPECT_TRUE(e.XtraConBox->Text().startsWith("// This file is for placing new and extra code"));
     EXPECT_TRUE(e.GrpConDesBox->Text().startsWith("Con file group ver. 1.0 Description \r\n"));
     EXPECT_TRUE(e.GameConBox->isEnabled());
@@ -122,7 +125,7 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         << "the long name's refusal says the limit";
 
     // Without its templates no group is made.
-    QFile::remove(t.f.programFolder() + "/EGame.con");
+    QFile::remove(t.f.dataFolder() + "/EGame.con");
     t.f.prompts.expectMessage("Group not saved!", Answer::No)
         .expectInput(QString("new"))
         .expectMessage("New CON Group");
@@ -231,6 +234,23 @@ TEST(ConEditorGroups, OpenReadsTheGroupBesideItsDescription) {
 
 // A group opened from another folder is saved into the CON folder; a group of that name
 // already there is replaced only when the user says so.
+TEST(ConEditorGroups, AScriptFarTooLargeIsRefusedUnread) {
+    Editor t;
+    ConEditor& e = t.e();
+    for (const char* name : {"BIG.CGP", "BIGgame.con", "BIGuser.con", "BIGdefs.con", "BIGxtra.con"})
+        t.f.root.write(QStringLiteral("con/") + name, "text");
+    ASSERT_TRUE(testsupport::makeHuge(t.con("BIGgame.con"), 50 << 20));
+    t.f.prompts.expectOpenFile(t.con("BIG.CGP")).expectMessage("CON Editor Load");
+    e.LoadConGroup();
+    ASSERT_TRUE(t.f.prompts.allAnswered());
+    const QString text = t.f.prompts.shown().last().text;
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(text, t.con("BIGgame.con"), 50 << 20,
+                                                   core::limits::kConScript))
+        << text.toStdString();
+    EXPECT_EQ(e.GameConBox->Text(), "");
+    EXPECT_EQ(e.UserConBox->Text(), "text");
+}
+
 TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {
     Editor t;
     ConEditor& e = t.e();
@@ -646,4 +666,25 @@ TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
     pad.directInsert();
     EXPECT_EQ(e.XtraConBox->Text(), "one actor\r\nenda") << "in the pane's own line breaks";
     EXPECT_FALSE(e.GroupSaved);
+}
+
+TEST(ConEditorSearch, FindSeesWhatWasTypedSinceTheLastFind) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("t");
+    ASSERT_TRUE(showActive(e));
+    clickTab(e, ConEditor::XtraTab);
+    e.XtraConBox->setText("ab\r\nxx ab");
+    e.cmbSearch->setEditText("ab");
+    e.Command1->click();
+    ASSERT_EQ(e.XtraConBox->SelStart(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), e.XtraConBox);
+    typeKeys("abab"); // over the match: "abab\nxx ab"
+    e.Command2->click();
+    EXPECT_EQ(e.XtraConBox->SelStart(), 8);
+    e.Command1->click();
+    e.Command2->click();
+    EXPECT_EQ(e.XtraConBox->SelStart(), 2);
+    EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    e.hide();
 }

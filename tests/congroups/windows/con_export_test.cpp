@@ -2,7 +2,9 @@
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
+#include "platform/dosfs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -126,4 +128,29 @@ TEST(ConPlayTest, ThePanesGoIntoTheGameFolderAndTheGameStarts) {
     t.f.prompts.expectMessage("Play Test CON Group");
     e.CEPlaytest();
     EXPECT_TRUE(t.f.prompts.shown().last().text.startsWith(t.f.starter.failure));
+}
+
+// What a play test puts into the game folder is the program's: the clean-up takes it out and
+// gives back the player's own files of those names.
+TEST(ConPlayTest, TheCleanUpGivesBackThePlayersFilesItReplaced) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("abcd");
+    t.f.root.write("con/ABCD/TILES001.ART", "the group's art");
+    t.f.root.write("game/tiles001.art", "the player's art");
+    t.f.root.write("game/abcduser.con", "the player's script");
+    launch::keepOriginals(t.f.program().core().BackPath, t.f.gameFolder()); // as start-up does
+    e.CEPlaytest();
+    ASSERT_EQ(t.f.starter.requests.size(), 1);
+    ASSERT_EQ(t.read(t.f.gameFile("tiles001.art")), "the group's art");
+
+    t.f.program().preferform().Check3->setChecked(true); // "*.CON"
+    t.f.prompts.expectMessage("Clean up game directory!", platform::Answer::Yes)
+        .expectMessage("Clean up game directory!");
+    t.f.program().mainWindow().mnuCleanUpGameDirectory->trigger();
+
+    EXPECT_EQ(t.read(t.f.gameFile("tiles001.art")), "the player's art");
+    EXPECT_EQ(t.read(t.f.gameFile("abcduser.con")), "the player's script");
+    EXPECT_FALSE(platform::dosfs::exists(t.f.gameFile("ABCDGAME.CON")));
+    EXPECT_TRUE(t.f.prompts.allAnswered());
 }

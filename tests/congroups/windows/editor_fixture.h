@@ -17,6 +17,7 @@ struct Editor {
         c.paths.CONPath = f.root.makeFolder("con");
         c.paths.Duke3DPath = f.gameFolder();
         c.PifsPath = f.programFolder() + "/Pifs";
+        c.BackPath = f.dataFolder() + "/Back"; // as start-up sets it
         e().beep = [this] { ++beeps; };
     }
     congroups::ConEditor& e() { return f.program().conEditor(); }

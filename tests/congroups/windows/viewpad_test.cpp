@@ -64,7 +64,7 @@ struct EditorStandIn {
 class ViewPad : public ::testing::Test {
   protected:
     Viewpad& pad() { return f.program().viewpad(); }
-    QString reference(const char* name) { return fileText(f.programFolder() + "/" + name); }
+    QString reference(const char* name) { return fileText(f.dataFolder() + "/" + name); }
 
     testsupport::ProgramFixture f;
 };

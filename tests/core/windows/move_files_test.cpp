@@ -103,10 +103,10 @@ TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported) {
 
 TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
     ProgramFixture f;
-    const QString con = f.programFolder() + "/demo/con";
+    const QString con = f.dataFolder() + "/demo/con";
     for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAPuser.con", "ZAPdefs.con", "ZAPxtra.con",
                              "ZAP/SOUND.VOC", "ZAPPER.CGP"})
-        f.root.write(QStringLiteral("program/demo/con/") + name, name);
+        f.root.write(QStringLiteral("data/demo/con/") + name, name);
     f.root.makeFolder("elsewhere");
     f.startUp();
     launch::LaunchPage& lp = f.program().mainWindow().launchPage();
@@ -177,4 +177,84 @@ TEST(MoveFiles, WhatWasNotMovedIsReported) {
         EXPECT_EQ(entries(f.root.file("from")).size(), c.stayed.size()) << c.file;
         EXPECT_FALSE(move.isVisible());
     }
+}
+
+// The target already holds a different file of a moved name: the player says whether it goes.
+TEST(MoveFiles, ASameNamedFileInTheTargetIsReplacedOnlyAfterAsking) {
+    for (const platform::Answer answer : {platform::Answer::Yes, platform::Answer::No}) {
+        ProgramFixture f;
+        f.root.write("from/DOCKS.MAP", "moved map");
+        f.root.write("from/DOCKS.TXT", "moved text");
+        f.root.write("target/docks.map", "player's own map");
+        f.root.write("target/DOCKS.TXT", "moved text"); // the same file: no question
+        BrenvaMovefrm& move = f.program().moveFiles();
+        move.showFor(f.root.file("from"), f.root.file("target"), "DOCKS.MAP");
+        ASSERT_TRUE(testsupport::showActive(move));
+        f.prompts.expectMessage("Move - DOCKS.MAP", answer);
+        if (answer == platform::Answer::No)
+            f.prompts.expectMessage("Move - DOCKS.MAP");
+        QTest::mouseClick(move.Command3, Qt::LeftButton);
+        ASSERT_TRUE(f.prompts.allAnswered());
+        const auto& shown = f.prompts.shown();
+        EXPECT_TRUE(shown[0].text.contains(f.root.file("target/docks.map")))
+            << shown[0].text.toStdString();
+        EXPECT_NE(shown[0].buttons, platform::Buttons::Ok);
+        if (answer == platform::Answer::Yes) {
+            EXPECT_EQ(shown.size(), 1);
+            EXPECT_EQ(entries(f.root.file("target")), (QStringList{"docks.map", "DOCKS.TXT"}));
+            EXPECT_EQ(f.root.read("target/docks.map"), "moved map");
+            EXPECT_TRUE(entries(f.root.file("from")).isEmpty());
+        } else {
+            EXPECT_EQ(f.root.read("target/docks.map"), "player's own map");
+            EXPECT_EQ(entries(f.root.file("from")), (QStringList{"DOCKS.MAP", "DOCKS.TXT"}));
+            ASSERT_EQ(shown.size(), 2);
+            EXPECT_TRUE(shown[1].text.contains("DOCKS.MAP")) << shown[1].text.toStdString();
+            EXPECT_TRUE(shown[1].text.contains(f.root.file("target/docks.map")))
+                << shown[1].text.toStdString();
+        }
+    }
+}
+
+// A CON group's attachment folder meets a folder of that name in the target: its files are
+// asked about as the group's own files are.
+TEST(MoveFiles, AnAttachmentInTheWayIsAskedAboutToo) {
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        ProgramFixture f;
+        for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAP/SOUND.VOC"})
+            f.root.write(QStringLiteral("from/") + name, name);
+        f.root.write("target/zap/sound.voc", "the player's own sound");
+        BrenvaMovefrm& move = f.program().moveFiles();
+        move.showFor(f.root.file("from"), f.root.file("target"), "ZAP.CGP", {"ZAPgame.con"}, "ZAP");
+        ASSERT_TRUE(testsupport::showActive(move));
+        f.prompts.expectMessage("Move - ZAP.CGP", answer);
+        if (answer == platform::Answer::No)
+            f.prompts.expectMessage("Move - ZAP.CGP");
+        QTest::mouseClick(move.Command3, Qt::LeftButton);
+        ASSERT_TRUE(f.prompts.allAnswered());
+        EXPECT_TRUE(f.prompts.shown()[0].text.contains(f.root.file("target/zap/sound.voc")));
+        if (answer == platform::Answer::No) {
+            EXPECT_EQ(f.root.read("target/zap/sound.voc"), "the player's own sound");
+            EXPECT_EQ(entries(f.root.file("from")), (QStringList{"ZAP", "ZAP.CGP", "ZAPgame.con"}));
+            EXPECT_EQ(entries(f.root.file("target")), QStringList{"zap"});
+        } else {
+            EXPECT_EQ(f.root.read("target/zap/sound.voc"), "ZAP/SOUND.VOC");
+            EXPECT_TRUE(entries(f.root.file("from")).isEmpty());
+            EXPECT_EQ(entries(f.root.file("target")),
+                      (QStringList{"zap", "ZAP.CGP", "ZAPgame.con"}))
+                << "the folder's files join the folder already there";
+        }
+    }
+}
+
+TEST(MoveFiles, EnterOnTheOpenedDialogMoves) {
+    ProgramFixture f;
+    f.root.write("from/E1.MAP", "e");
+    f.root.makeFolder("target");
+    BrenvaMovefrm& move = f.program().moveFiles();
+    move.showFor(f.root.file("from"), f.root.file("target"), "E1.MAP");
+    ASSERT_TRUE(testsupport::showActive(move));
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.prompts.shown().isEmpty()) << "no folder name asked for";
+    EXPECT_EQ(entries(f.root.file("target")), QStringList{"E1.MAP"});
+    EXPECT_FALSE(move.isVisible());
 }

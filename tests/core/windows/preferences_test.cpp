@@ -1,6 +1,9 @@
 #include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "launch/windows/LaunchPage.h"
+#include "maps/windows/MapsPage.h"
+#include "platform/gui/list_boxes.h"
 #include "support/gui/covering_dialog.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -205,6 +209,37 @@ TEST(Preferences, CancelAfterSelectMapRestoresTheMapAndShowingAgainRefillsTheFol
     EXPECT_EQ(s.pref.Text3->text(), s.f.program().core().paths.RTSPath)
         << "an unconfirmed folder is gone when the window is shown again";
     EXPECT_NE(s.pref.Text3->text(), "/picked/rts");
+}
+
+TEST(Preferences, OkWithANewMapFolderMovesTheMapChoosersThere) {
+    Shown s;
+    const QString maps = s.f.root.makeFolder("elsewhere/maps");
+    s.f.root.write("elsewhere/maps/FAR.MAP", "map");
+    launch::LaunchPage& lp = s.f.program().mainWindow().launchPage();
+    maps::MapsPage& mp = s.f.program().mainWindow().mapsPage();
+    const QString rts = lp.filelistRTSsp->Path();
+
+    s.openTab(2);
+    QTest::mouseClick(s.pref.Text5, Qt::LeftButton);
+    testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeKeys(maps);
+    s.click(s.pref.Command2);
+    ASSERT_FALSE(s.pref.isVisible());
+
+    const QList<platform::FileListBox*> lists{lp.FileListMAPsp[0], lp.FileListMAPsp[1],
+                                              lp.FileListMAPdm, mp.FileListMap};
+    for (platform::FileListBox* list : lists) {
+        EXPECT_EQ(list->Path(), maps) << list->objectName().toStdString();
+        EXPECT_EQ(list->ListCount(), 1);
+        EXPECT_EQ(list->List(0), "FAR.MAP");
+    }
+    EXPECT_EQ(lp.DirListMAPsp[0]->Path(), maps);
+    EXPECT_EQ(lp.filelistRTSsp->Path(), rts) << "an unchanged folder setting moves nothing";
+
+    lp.Command15[0]->click();
+    for (platform::FileListBox* list : lists)
+        EXPECT_EQ(list->Path(), maps) << "Refresh Lists keeps the new folder";
+    EXPECT_TRUE(s.f.prompts.allAnswered());
 }
 
 // A game, map or RTS folder whose name would change DOSBox's start-up lines is refused at

@@ -1,15 +1,19 @@
+#include "core/file_limits.h"
 #include "core/messages.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/errors.h"
 #include "core/windows/startup.h"
-#include "launch/windows/LaunchPage.h"
 #include "launch/originals.h"
+#include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "support/gui/program_fixture.h"
+#include "support/huge_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -52,7 +56,7 @@ TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
     EXPECT_EQ(p.mainWindow().currentPage(), BRENVAMain::TitlePageIndex);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(p.core().PifsPath, f.programFolder() + "/Pifs");
-    EXPECT_EQ(p.core().BackPath, f.programFolder() + "/Back");
+    EXPECT_EQ(p.core().BackPath, f.dataFolder() + "/Back");
     EXPECT_EQ(p.core().paths.Duke3DPath, f.gameFolder());
     EXPECT_TRUE(p.core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define MAXPLAYERHEALTH"));
@@ -127,10 +131,45 @@ TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
     EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
 }
 
+// Game folder files far larger than any real one are refused, each with a box, and the start
+// goes on; the refused setup file is never written over.
+TEST(StartUp, GameFilesFarTooLargeAreRefusedAndTheStartGoesOn) {
+    ProgramFixture f;
+    const struct {
+        const char* name;
+        qint64 size;
+        qint64 bound;
+    } huge[] = {
+        {"DUKE3D.CFG", 22 << 20, limits::kGameSetupFile},
+        {"COMMIT.DAT", 3 << 20, limits::kGameSetupFile},
+        {"modem.pck", 10 << 20, limits::kModemList},
+    };
+    for (const auto& h : huge) {
+        ASSERT_TRUE(testsupport::makeHuge(f.gameFile(h.name), h.size));
+        f.prompts.expectMessage({});
+    }
+    f.startUp();
+    Program& p = f.program();
+    ASSERT_TRUE(f.prompts.allAnswered());
+    for (const auto& h : huge)
+        EXPECT_TRUE(std::any_of(f.prompts.shown().begin(), f.prompts.shown().end(),
+                                [&](const auto& box) {
+                                    return testsupport::namesFileSizeAndBound(
+                                        box.text, f.gameFile(h.name), h.size, h.bound);
+                                }))
+            << h.name << " in " << f.prompts.shownTitles().join(", ").toStdString();
+    EXPECT_FALSE(p.core().buffers.DukeCFGBuffer.isRead());
+    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the start went on";
+    EXPECT_TRUE(p.mainWindow().isVisible());
+    p.mainWindow().close();
+    EXPECT_EQ(QFileInfo(f.gameFile("DUKE3D.CFG")).size(), 22 << 20);
+}
+
 TEST(StartUp, AMissingTemplateIsFatal)
 {
     ProgramFixture f;
-    QFile::remove(f.programFolder() + "/DN3Duser.con");
+    QFile::remove(f.dataFolder() + "/DN3Duser.con");
+    QFile::remove(f.programFolder() + "/DN3Duser.con"); // or the data folder gets it back
     f.prompts.expectMessage(messages::kTitleFatal);
     EXPECT_THROW(f.startUp(), ProgramEnded);
     EXPECT_EQ(f.prompts.shown()[0].text, messages::readBufferError("B1 - UFB Fatal!"));
@@ -140,15 +179,15 @@ TEST(StartUp, AMissingTemplateIsFatal)
 TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
 {
     ProgramFixture f;
-    QDir().mkpath(f.programFolder() + "/Back");
-    QFile unknown(f.programFolder() + "/Back/user.con"); // a copy that names no game folder
+    QDir().mkpath(f.dataFolder() + "/Back");
+    QFile unknown(f.dataFolder() + "/Back/user.con"); // a copy that names no game folder
     ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
     unknown.write("of unknown origin");
     unknown.close();
     const QByteArray user = readFile(f.gameFile("USER.CON"));
     f.startUp();
     const QString kept =
-        launch::originalsFolder(f.programFolder() + "/Back", f.gameFolder(), false).path;
+        launch::originalsFolder(f.dataFolder() + "/Back", f.gameFolder(), false).path;
     ASSERT_TRUE(QFileInfo(kept).isDir());
     // Under the names the game folder gives them, which a restore brings back.
     EXPECT_EQ(readFile(kept + "/USER.CON"), user);

@@ -8,6 +8,7 @@
 #include "setupfile/windows/SetupPage.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,7 @@ struct Started {
         f.root.write("maps/DOCKS.MAP", "map");
         f.root.write("maps/docks.mid", "music");
         f.root.write("maps/SKYLINE.MAP", "map");
-        f.root.write("program/demo/con/ABCD.CGP", "group");
+        f.root.write("data/demo/con/ABCD.CGP", "group");
         f.startUp();
         lp().openMenu = [this](QMenu& menu, const QPoint&) { opened << menu.objectName(); };
     }
@@ -230,11 +231,11 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
     LaunchPage& lp = s.lp();
     const QString rts = s.f.program().core().paths.RTSPath;
     const QString con = s.f.program().core().paths.CONPath;
-    s.f.root.write("program/demo/rts/OTHER.RTS", "r");
+    s.f.root.write("data/demo/rts/OTHER.RTS", "r");
     for (const char* name : {"ABCD.TXT", "ABCD", "ABCDgame.con", "ABCDE.CGP", "ABCD/SOUND.VOC"})
-        s.f.root.write(QStringLiteral("program/demo/con/") + name, "x");
-    QFile::remove(s.f.root.file("program/demo/con/ABCD")); // a folder named ABCD, not a file
-    s.f.root.write("program/demo/con/ABCD/SOUND.VOC", "x");
+        s.f.root.write(QStringLiteral("data/demo/con/") + name, "x");
+    QFile::remove(s.f.root.file("data/demo/con/ABCD")); // a folder named ABCD, not a file
+    s.f.root.write("data/demo/con/ABCD/SOUND.VOC", "x");
     lp.Command15[0]->click();
 
     s.pick(lp.filelistRTSsp, 0);
@@ -257,6 +258,25 @@ TEST(LaunchChoosers, DeletesActAtOnceAndRefreshTheLists) {
                                  "DEMOGAME.CON", "DEMOUSER.CON", "DEMOXTRA.CON"}))
         << "ABCD.* and the folder ABCD only; the demo group stays";
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+TEST(LaunchChoosers, AnRtsFileThatCannotBeDeletedIsReported) {
+    Started s;
+    LaunchPage& lp = s.lp();
+    const QString rts = s.f.program().core().paths.RTSPath;
+    s.pick(lp.filelistRTSsp, 0);
+    ASSERT_EQ(lp.TextRTS->text(), "DEMO.RTS");
+    s.f.prompts.expectMessage("Delete RTS");
+    {
+        const testsupport::LockedFolder locked(rts);
+        lp.mnuDeleteRTSsp->trigger();
+    }
+    ASSERT_TRUE(s.f.prompts.allAnswered());
+    const QString said = s.f.prompts.shown()[0].text;
+    EXPECT_TRUE(said.contains(rts + "/DEMO.RTS")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    EXPECT_TRUE(QFile::exists(rts + "/DEMO.RTS"));
+    EXPECT_EQ(lp.TextRTS->text(), "DEMO.RTS");
 }
 
 TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
@@ -311,4 +331,54 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     ASSERT_EQ(kept->count(), before + 3);
     EXPECT_EQ(kept->itemText(before), "Duke");
     EXPECT_EQ(kept->itemText(before + 2), "duke");
+}
+
+// A large folder with entries of every kind: each map list shows exactly its files, sorted
+// ignoring case, at start-up and after "Refresh Lists".
+TEST(LaunchChoosers, EveryMapListShowsTheSameNamesOfALargeFolder) {
+    ProgramFixture f;
+    QStringList expected{".HIDDEN.MAP", "GONE.MAP", "LINK.MAP"};
+    for (int i = 0; i < 1500; ++i) {
+        const QString name = QString(i % 2 ? "M%1.MAP" : "m%1.map").arg(i, 4, 10, QChar('0'));
+        f.root.write("maps/" + name, "m");
+        expected << name;
+    }
+    expected << "TWIN.MAP"
+             << "Twin.map";
+    for (const char* name : {"Twin.map", "TWIN.MAP", ".HIDDEN.MAP", "readme.txt"})
+        f.root.write(QString("maps/") + name, "m");
+    f.root.makeFolder("maps/OLD.MAP");
+    f.root.makeFolder("maps/.cache");
+    const QString maps = f.mapFolder();
+    ASSERT_TRUE(QFile::link(maps + "/m0000.map", maps + "/LINK.MAP"));
+    ASSERT_TRUE(QFile::link(maps + "/OLD.MAP", maps + "/DIRLINK.MAP"));
+    ASSERT_TRUE(QFile::link(maps + "/nothing", maps + "/GONE.MAP"));
+    f.startUp();
+
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    maps::MapsPage& mp = f.program().mainWindow().mapsPage();
+    const QList<FileListBox*> lists{lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
+                                    mp.FileListMap};
+    auto shown = [](const FileListBox* list) {
+        QStringList names;
+        for (int i = 0; i < list->ListCount(); ++i)
+            names << list->List(i);
+        return names;
+    };
+    for (const FileListBox* list : lists)
+        EXPECT_EQ(shown(list), expected) << list->objectName().toStdString();
+    for (const platform::DirListBox* dir :
+         {lp.DirListMAPsp[0], lp.DirListMAPsp[1], lp.DirListMapDM, mp.DirListMAP}) {
+        ASSERT_EQ(dir->ListCount(), 2) << "sub folders, links to folders too, none hidden";
+        EXPECT_EQ(dir->List(0), maps + "/DIRLINK.MAP");
+        EXPECT_EQ(dir->List(1), maps + "/OLD.MAP");
+    }
+
+    QFile::remove(maps + "/M0001.MAP");
+    f.root.write("maps/a.map", "m");
+    expected.removeOne("M0001.MAP");
+    expected.insert(1, "a.map");
+    lp.Command15[0]->click();
+    for (const FileListBox* list : lists)
+        EXPECT_EQ(shown(list), expected) << list->objectName().toStdString();
 }

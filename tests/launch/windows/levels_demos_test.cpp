@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,6 +60,16 @@ bool dropOn(QWidget* target, QMimeData* data) {
     return drop.isAccepted();
 }
 
+// The started program's main window shown and active on the Launch page's levels tab.
+bool showLevelsTab(ProgramFixture& f) {
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    if (!testsupport::showActive(main))
+        return false;
+    testsupport::clickTab(*main.launchPage().SSTab2, main.launchPage().levelsTab);
+    return true;
+}
+
 bool showsIcon(QLabel* image) {
     return !image->pixmap().isNull();
 }
@@ -86,6 +98,43 @@ TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
     EXPECT_TRUE(showsIcon(lp.Image1[1]));
     EXPECT_TRUE(lp.levellisttext[7]->text().isEmpty());
     EXPECT_FALSE(showsIcon(lp.Image1[7]));
+}
+
+// On the shown page every slot shows its whole map name, and the slots stand where they stood
+// whichever episode is chosen.
+TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
+    ProgramFixture f;
+    f.startUp();
+    ASSERT_TRUE(showLevelsTab(f));
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+    for (int e = 0; e < kEpisodes; ++e)
+        for (int l = 0; l < kLevelsPerEpisode; ++l)
+            f.program().state().launch.levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
+                                                             "/maps/x"};
+    QList<QRect> first;
+    for (int e = 0; e < kEpisodes; ++e) {
+        SCOPED_TRACE(e);
+        testsupport::chooseEntry(*lp.episodlist, lp.episodlist->itemText(e));
+        ASSERT_EQ(lp.episodlist->currentIndex(), e);
+        QCoreApplication::processEvents();
+        for (int l = 0; l < kLevelsPerEpisode; ++l) {
+            QLineEdit* slot = lp.levellisttext[l];
+            QStyleOptionFrame option;
+            option.initFrom(slot);
+            option.lineWidth =
+                slot->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, slot);
+            const QRect contents =
+                slot->style()->subElementRect(QStyle::SE_LineEditContents, &option, slot);
+            const int room = contents.width() - 4; // the line edit's own margins
+            EXPECT_LE(slot->fontMetrics().horizontalAdvance(slot->text()), room)
+                << slot->text().toStdString() << " in slot " << l;
+            const QRect at(slot->mapTo(lp.levelsTab, QPoint()), slot->size());
+            if (e == 0)
+                first << at;
+            else
+                EXPECT_EQ(at, first[l]) << "slot " << l;
+        }
+    }
 }
 
 TEST(LevelPlayList, TheStoredListShowsAfterStartUp) {
@@ -176,9 +225,12 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     ASSERT_EQ(list->Path(), f.mapFolder());
 
     auto rowOf = [list](const char* name) {
-        return list->row(list->findItems(QLatin1String(name), Qt::MatchExactly).value(0));
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == QLatin1String(name))
+                return i;
+        return -1;
     };
-    list->setCurrentRow(rowOf("PLAIN.MAP"));
+    list->setListIndex(rowOf("PLAIN.MAP"));
     EXPECT_TRUE(source->canDragSelection());
 
     // Trying to drag the tiled map shows the no-drop pointer until the button comes up.
@@ -191,7 +243,7 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
-    list->setCurrentRow(rowOf("TILED.MAP"));
+    list->setListIndex(rowOf("TILED.MAP"));
     EXPECT_FALSE(source->canDragSelection());
     QCoreApplication::sendEvent(view, &move);
     EXPECT_EQ(view->cursor().shape(), Qt::ForbiddenCursor);
@@ -231,21 +283,23 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
     lp.plylistsp->setChecked(true);
     p.state().launch.SPPlainLaunch = true;
     writeBytes(f.gameFile("OWN.MID"), "the user's own");
+    writeBytes(f.gameFile("e1l1.map"), "the user's own E1L1");
 
     runduke& run = p.runduke();
     run.showModal();
     run.Form_Activate();
 
     ASSERT_EQ(f.starter.requests.size(), 1) << "the game was started";
-    EXPECT_EQ(fileBytes(f.gameFile("E1L1.MAP")), fileBytes(demoMaps + "DOCKS.MAP"));
+    EXPECT_EQ(fileBytes(f.gameFile("e1l1.map")), fileBytes(demoMaps + "DOCKS.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("E3L11.MAP")), fileBytes(demoMaps + "SKYLINE.MAP"));
     EXPECT_EQ(fileBytes(f.gameFile("stalker.mid")), fileBytes(demoMaps + "DOCKS.mid"));
     EXPECT_FALSE(QFile::exists(f.gameFile("whomp.mid"))) << "SKYLINE has no music";
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 
     run.Command1_Click();
-    for (const char* gone : {"E1L1.MAP", "E3L11.MAP", "stalker.mid"})
-        EXPECT_FALSE(QFile::exists(f.gameFile(gone))) << gone;
+    for (const char* gone : {"E3L11.MAP", "stalker.mid"})
+        EXPECT_FALSE(platform::dosfs::exists(f.gameFile(gone))) << gone;
+    EXPECT_EQ(fileBytes(f.gameFile("e1l1.map")), "the user's own E1L1") << "given back as it was";
     EXPECT_EQ(fileBytes(f.gameFile("OWN.MID")), "the user's own") << "not the launch's to take";
     EXPECT_TRUE(QFile::exists(f.mapFolder() + "/DOCKS.MAP")) << "the user's maps stay";
 }
@@ -366,11 +420,8 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
 TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
-    ASSERT_TRUE(testsupport::showActive(main));
-    LaunchPage& lp = main.launchPage();
-    testsupport::clickTab(*lp.SSTab2, lp.levelsTab);
+    ASSERT_TRUE(showLevelsTab(f));
+    LaunchPage& lp = f.program().mainWindow().launchPage();
     const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -578,7 +629,9 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     for (QCheckBox* box : {pref.Check2, pref.Check3, pref.Check4, pref.Check7, pref.Check8})
         box->setChecked(false);
     pref.Check2->setChecked(true);
-    writeBytes(f.gameFile("E1L1.MAP"), "x");
+    writeBytes(f.mapFolder() + "/A.MAP", "a level");
+    launchFiles(p).copy(f.mapFolder() + "/A.MAP", f.gameFile("E1L1.MAP"), {});
+    writeBytes(f.gameFile("MINE.MAP"), "the player's");
     writeBytes(f.gameFile("GAME.CON"), "edited");
 
     const QString title = "Clean up game directory!";
@@ -593,7 +646,8 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
     p.mainWindow().mnuCleanUpGameDirectory->trigger();
-    EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP")));
+    EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP"))) << "a launch put it there";
+    EXPECT_EQ(fileBytes(f.gameFile("MINE.MAP")), "the player's");
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
               fileBytes(testsupport::sourceDataFolder() + "/demo/game/GAME.CON"));
     EXPECT_EQ(f.prompts.shown()[1].text, "Directory cleaned! Press Ok to continue...");
@@ -629,7 +683,7 @@ TEST(GameFolderCleanup, RunsAtStartUpWhenChosen) {
     writeBytes(f.gameFile("EXTRA.RTS"), "x");
     writeBytes(f.gameFile("DN3DGAME.CON"), "x");
     f.startUp();
-    EXPECT_FALSE(QFile::exists(f.gameFile("EXTRA.RTS")));
+    EXPECT_EQ(fileBytes(f.gameFile("EXTRA.RTS")), "x") << "the player's";
     EXPECT_FALSE(QFile::exists(f.gameFile("DN3DGAME.CON"))); // "CleanCON" is on at a first start
     EXPECT_TRUE(platform::dosfs::isFile(f.gameFile("DUKE.RTS"))) << "back from the Back folder";
     EXPECT_TRUE(f.prompts.shown().isEmpty());

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using testsupport::LineEnds;
@@ -323,13 +325,15 @@ TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
 
 TEST(GameFolders, AProgramFolderWhoseBackCannotBeWrittenSaysSoOnce) {
     ProgramFixture f;
-    writeBytes(f.programFolder() + "/Back", "a file where the folder should be");
+    writeBytes(f.dataFolder() + "/Back", "a file where the folder should be");
     f.prompts.expectMessage("Original game files not kept");
     f.startUp();
     ASSERT_EQ(f.prompts.shown().size(), 1);
     const QString text = f.prompts.shown()[0].text;
-    EXPECT_TRUE(text.contains("game.con") && text.contains(f.programFolder() + "/Back"))
+    EXPECT_TRUE(text.contains("game.con") && text.contains(f.dataFolder() + "/Back"))
         << text.toStdString();
+    EXPECT_EQ(text.count(QString::fromLocal8Bit(std::strerror(ENOTDIR))), 1)
+        << "the reason: " << text.toStdString();
     f.program().core().paths.Duke3DPath.clear();
     core::ChangeGameFolder(f.program(), f.gameFolder());
     EXPECT_EQ(f.prompts.shown().size(), 1) << "not said again";

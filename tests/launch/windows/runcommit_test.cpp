@@ -24,7 +24,7 @@ namespace {
 struct DukeMatch {
     DukeMatch() {
         f.root.write("maps/DM1.MAP", "map");
-        f.root.write("program/demo/rts/ZZSP.RTS", "single-player rts");
+        f.root.write("data/demo/rts/ZZSP.RTS", "single-player rts");
         f.startUp();
         originalCommit = read(f.gameFile("COMMIT.DAT"));
         demo = read(f.gameFile("demos/ROOFTOP.DMO"));
@@ -99,7 +99,7 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     EXPECT_EQ(r.commandLine, "-MAP " + d.f.mapFolder() + "/DM1.MAP  /XDEMOgame.con");
     EXPECT_EQ(QDir::currentPath(), d.f.gameFolder());
     EXPECT_EQ(d.read(d.f.gameFile("DEMOgame.con")),
-              d.read(d.f.programFolder() + "/demo/con/DEMOGAME.CON"))
+              d.read(d.f.dataFolder() + "/demo/con/DEMOGAME.CON"))
         << "the chosen CON group is installed";
 
     EXPECT_EQ(

@@ -26,7 +26,7 @@ struct Started {
         f.root.write("maps/E1.MID", "its music");
         f.root.write("maps/E1.00A", "its tiles");
         for (const char* name : {"AB.CGP", "abGAME.con", "ABuser.con", "ABdefs.con", "ABxtra.con"})
-            f.root.write(QStringLiteral("program/demo/con/") + name, name);
+            f.root.write(QStringLiteral("data/demo/con/") + name, name);
         f.startUp();
         run = &f.program().runduke();
         progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
@@ -112,7 +112,7 @@ TEST(Runduke, AnRtsFileOutsideTheGameFolderIsNamedOnItsOwnDrive) {
     ASSERT_EQ(r.fixedDrives.size(), 1);
     EXPECT_EQ(r.fixedDrives[0].letter, 'R');
     EXPECT_EQ(QDir(r.fixedDrives[0].folder).canonicalPath(),
-              QDir(s.f.programFolder() + "/demo/rts").canonicalPath());
+              QDir(s.f.dataFolder() + "/demo/rts").canonicalPath());
     EXPECT_TRUE(s.read(s.gameFile("DUKE3D.CFG")).contains("RTSName = \"R:\\DEMO.RTS\""));
 
     // A name DOS cannot open stops the launch before anything starts.
@@ -207,6 +207,30 @@ TEST(Runduke, ConGroupInMsDosMode) {
     EXPECT_EQ(s.read(s.gameFile("ABgame.con")), "abGAME.con");
     EXPECT_EQ(s.run->Label1->text(), "Shutting Down GUI and Launching Duke3D");
     EXPECT_TRUE(s.run->Command1->isHidden()) << "no way out but the close command";
+}
+
+// A CON group's files and attachments are in the game folder for the game only: after Ok the
+// player's files of their names are there as they were.
+TEST(Runduke, AConGroupsFilesLeaveAfterOkAndThePlayersComeBack) {
+    Started s;
+    s.f.root.write("data/demo/con/AB/BOOM.VOC", "the group's sound");
+    s.f.root.write("game/boom.voc", "the player's sound");
+    s.f.root.write("game/ABUSER.CON", "the player's script");
+    s.pickFirst(s.lp().FilelistCONcgpsp);
+    s.state().SPPlainLaunch = true;
+    s.run->showModal();
+    s.run->Form_Activate();
+    ASSERT_EQ(s.f.starter.requests.size(), 1);
+    EXPECT_EQ(s.read(s.gameFile("boom.voc")), "the group's sound");
+    EXPECT_EQ(s.read(s.gameFile("ABUSER.CON")), "ABuser.con");
+
+    QTest::mouseClick(s.run->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(s.read(s.gameFile("boom.voc")), "the player's sound");
+    EXPECT_EQ(s.read(s.gameFile("ABUSER.CON")), "the player's script");
+    for (const char* gone : {"ABgame.con", "ABdefs.con", "ABxtra.con"})
+        EXPECT_FALSE(platform::dosfs::exists(s.gameFile(gone))) << gone;
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
 TEST(Runduke, OkReadsTheBuffersAgain) {

@@ -5,9 +5,11 @@
 #include "platform/dosfs.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -81,6 +83,37 @@ TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
     }
 }
 
+// A map of the player's with the edited map's name in the game folder is there as it was after
+// the round trip, whichever way it ends; a new map's name that the game folder already holds is
+// edited there and given back too.
+TEST(BUILDMsg, ThePlayersSameNamedMapInTheGameFolderComesBack) {
+    struct Case {
+        const char* map;
+        bool save;
+    };
+    for (const Case c : {Case{"NAME.MAP", true}, Case{"NAME.MAP", false}, Case{"NEW.MAP", true},
+                         Case{"NEW.MAP", false}}) {
+        SCOPED_TRACE(std::string(c.map) + (c.save ? " saved" : " not saved"));
+        Started s;
+        const QString own = s.f.gameFile(QString::fromLatin1(c.map).toLower());
+        dosfs::writeFile(own, "the player's own");
+        maps::LaunchBuild(s.f.program(), s.f.mapFolder(), c.map);
+        ASSERT_EQ(s.f.starter.requests.size(), 1);
+
+        dosfs::writeFile(s.f.gameFile(c.map), "edited");
+        if (c.save)
+            s.window().Command1->click();
+        else
+            s.window().Command2->click();
+
+        EXPECT_EQ(s.read(own), "the player's own");
+        EXPECT_EQ(dosfs::list(s.f.gameFolder(), "*.MAP"), QStringList{QFileInfo(own).fileName()});
+        if (c.save)
+            EXPECT_EQ(s.read(s.map(c.map)), "edited");
+        EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+    }
+}
+
 // Opened from the Maps page's map menu, the message shows its whole text, centred.
 TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     Started s;
@@ -88,8 +121,7 @@ TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     main.showPage(core::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     platform::FileListBox* maps = s.mapList();
-    QTest::mouseClick(maps->viewport(), Qt::LeftButton, {},
-                      maps->visualItemRect(maps->item(1)).center());
+    testsupport::clickRow(maps, 1);
     ASSERT_EQ(maps->FileName(), "NAME.MAP");
     main.mapsPage().popupEditMap->trigger();
 
@@ -144,6 +176,25 @@ TEST(BUILDMsg, AnEditorThatCannotStartOffersOnlyToDropTheCopy) {
     w.Command2_Click();
     EXPECT_FALSE(dosfs::exists(s.f.gameFile("NAME.MAP")));
     EXPECT_EQ(s.read(s.map("NAME.MAP")), "v1");
+}
+
+// The game folder's copy cannot be deleted after Save or Do not save: the box says so.
+TEST(BUILDMsg, ACopyLeftInTheGameFolderIsReported) {
+    for (const bool save : {true, false}) {
+        Started s;
+        maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+        dosfs::writeFile(s.f.gameFile("NAME.MAP"), "v2");
+        s.f.prompts.expectMessage("BUILD Message");
+        {
+            const testsupport::LockedFolder locked(s.f.gameFolder());
+            (save ? s.window().Command1 : s.window().Command2)->click();
+        }
+        ASSERT_TRUE(s.f.prompts.allAnswered()) << save;
+        const QString said = s.f.prompts.shown()[0].text;
+        EXPECT_TRUE(said.contains(s.f.gameFile("NAME.MAP"))) << said.toStdString();
+        EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+        EXPECT_EQ(s.read(s.map("NAME.MAP")), save ? "v2" : "v1");
+    }
 }
 
 TEST(BUILDMsg, ClosedThroughItsTitleBarItTouchesNoFile) {

@@ -1,3 +1,4 @@
+#include "core/file_limits.h"
 #include "core/windows/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
@@ -10,6 +11,8 @@
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/huge_file.h"
+#include "support/locked_folder.h"
 #include "support/map_builder.h"
 
 #include <QAction>
@@ -188,8 +191,8 @@ TEST(MapsPage, TheFileDateShowsWhole) {
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(3).center());
     MapsPage& p = s.page();
     ASSERT_TRUE(p.isVisible());
-    for (int i = 0; i < p.FileListMap->count(); ++i)
-        if (p.FileListMap->item(i)->text() == "CITY.MAP")
+    for (int i = 0; i < p.FileListMap->ListCount(); ++i)
+        if (p.FileListMap->List(i) == "CITY.MAP")
             testsupport::clickRow(p.FileListMap, i);
     QTest::mouseClick(p.Command22, Qt::LeftButton);
     ASSERT_EQ(p.Text5->text(), "CITY.MAP");
@@ -256,6 +259,34 @@ TEST(MapsPage, DeleteTakesTheMapAndEverythingNamedAfterIt) {
          {p.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm})
         EXPECT_EQ(list->ListCount(), 2) << list->objectName().toStdString();
     EXPECT_TRUE(s.f.prompts.shown().isEmpty()) << "nothing is asked";
+}
+
+// A folder that refuses deletes: the box names each file that stayed and the reason.
+TEST(MapsPage, FailedDeletesSayWhichFileAndWhy) {
+    const struct {
+        const char* action;
+        const char* title;
+        QStringList stayed;
+    } cases[] = {
+        {"popupDeletemap", "Delete Map", {"CITY.MAP", "city.TXT", "city.mid", "CITY.00A"}},
+        {"popupremoveass", "Remove Association", {"city.mid"}},
+    };
+    for (const auto& c : cases) {
+        MapsStarted s;
+        s.pick("CITY.MAP");
+        s.f.prompts.expectMessage(c.title);
+        {
+            const testsupport::LockedFolder locked(s.f.mapFolder());
+            s.page().findChild<QAction*>(c.action)->trigger();
+        }
+        ASSERT_TRUE(s.f.prompts.allAnswered()) << c.action;
+        const QString said = s.f.prompts.shown()[0].text;
+        for (const QString& name : c.stayed) {
+            EXPECT_TRUE(said.contains(s.map(name))) << said.toStdString();
+            EXPECT_TRUE(QFile::exists(s.map(name))) << name.toStdString();
+        }
+        EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    }
 }
 
 TEST(MapsPage, MoveOpensTheMoveDialogOnTheMap) {
@@ -436,6 +467,22 @@ TEST(MapsPage, TheViewerShowsTheChoosersMapDescription) {
     viewer.mnuclose->trigger();
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_EQ(&s.f.program().viewMapText(), &viewer) << "hidden, not destroyed";
+}
+
+// Both description boxes say why a description far larger than any real one is not shown.
+TEST(MapsPage, ADescriptionFarTooLargeIsNotRead) {
+    MapsStarted s;
+    ASSERT_TRUE(testsupport::makeHuge(s.map("city.TXT"), 60 << 20));
+    s.pick("CITY.MAP");
+    const QString page = s.page().txtBoxMaptxt->toPlainText();
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(page, s.map("city.TXT"), 60 << 20,
+                                                   core::limits::kMapDescription))
+        << page.left(200).toStdString();
+
+    s.pick(s.lp().FileListMAPdm, "CITY.MAP");
+    s.lp().popupViewTextInfoMapdm->trigger();
+    const QString viewer = s.f.program().viewMapText().txtboxMapTxt->toPlainText();
+    EXPECT_EQ(viewer, page);
 }
 
 TEST(MapsPage, ChooserStatisticsShowTheWindowButLeaveThePanel) {

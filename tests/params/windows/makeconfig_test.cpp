@@ -40,7 +40,7 @@ class PresetTool : public ::testing::Test {
     }
 
     QString datFile(int position) {
-        return f.programFolder() + "/dat/" + presetDataFileName(position);
+        return f.dataFolder() + "/dat/" + presetDataFileName(position);
     }
     QByteArray bytes(int position) {
         QFile file(datFile(position));

@@ -6,6 +6,7 @@
 #include "params/windows/playerfrm.h"
 #include "platform/gui/electronic_display.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 #include "support/preset_builder.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ class ParamWindow : public ::testing::Test {
 
     void writePreset(int position, const QList<PresetFields>& records)
     {
-        QFile file(f.programFolder() + "/dat/" + presetDataFileName(position));
+        QFile file(f.dataFolder() + "/dat/" + presetDataFileName(position));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(presetFileBytes(records));
         counts().last[position] = std::int16_t(records.size() - 1);
@@ -273,6 +274,19 @@ TEST_F(ParamWindow, CancelReturnsToTheLastApplyOkAndCloseKeepEdits)
         EXPECT_EQ(plyr(0).value, 60);
         EXPECT_EQ(f.program().existing<playerfrm>(), &w);
     }
+}
+
+TEST_F(ParamWindow, EscapeDoesWhatCancelDoes) {
+    playerfrm& w = ready();
+    ASSERT_TRUE(testsupport::showActive(w));
+    w.PlyrText->setFocus();
+    w.PlyrText->selectAll();
+    testsupport::typeKeys("200");
+    ASSERT_EQ(plyr(0).value, 200);
+    testsupport::pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(plyr(0).value, 100) << "the edit since the window became active is undone";
+    EXPECT_EQ(f.program().existing<playerfrm>(), &w);
 }
 
 TEST_F(ParamWindow, RefreshShowsNewValuesAndTheNextArrowClickStepsFromThem)

@@ -1,5 +1,6 @@
 #include "support/gui/program_fixture.h"
 
+#include "core/data_folder.h"
 #include "core/windows/BRENVAMain.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ static void copyTree(const QString& from, const QString& to)
 ProgramFixture::ProgramFixture()
 {
     copyTree(sourceDataFolder(), programFolder());
+    // The data folder as the first start leaves it.
+    core::prepareDataFolder(programFolder(), dataFolder());
     // Tests work on their own game folder beside the program folder.
     copyTree(sourceDataFolder() + QStringLiteral("/demo/game"), gameFolder());
     root.makeFolder(QStringLiteral("maps"));
@@ -42,7 +45,7 @@ ProgramFixture::ProgramFixture()
         const QString n = QLatin1String(name);
         QString folder = n == QLatin1String("Duke3DPath") ? gameFolder()
                          : n == QLatin1String("MapPath")  ? mapFolder()
-                                                          : programFolder() + QStringLiteral("/demo/")
+                                                          : dataFolder() + QStringLiteral("/demo/")
                                                                 + (n == QLatin1String("RTSPath")       ? "rts"
                                                                    : n == QLatin1String("CONPath")     ? "con"
                                                                    : n == QLatin1String("SessionPath") ? "sessions"
@@ -55,6 +58,7 @@ ProgramFixture::ProgramFixture()
 ProgramFixture::~ProgramFixture() = default;
 
 QString ProgramFixture::programFolder() const { return root.file(QStringLiteral("program")); }
+QString ProgramFixture::dataFolder() const { return root.file(QStringLiteral("data")); }
 QString ProgramFixture::gameFolder() const { return root.file(QStringLiteral("game")); }
 QString ProgramFixture::mapFolder() const { return root.file(QStringLiteral("maps")); }
 QString ProgramFixture::gameFile(const QString& name) const { return gameFolder() + QLatin1Char('/') + name; }
@@ -62,7 +66,7 @@ QString ProgramFixture::gameFile(const QString& name) const { return gameFolder(
 void ProgramFixture::restart()
 {
     m_program.reset();
-    m_program = std::make_unique<core::Program>(programFolder(),
+    m_program = std::make_unique<core::Program>(programFolder(), dataFolder(),
                                                 core::Services{settings, prompts, starter, help, sequencer});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
 }

@@ -33,9 +33,10 @@ public:
     QStringList shown;
 };
 
-// A Program over a temporary program folder (a copy of the program's data files) and a
-// temporary game folder (the demo game's files), with an in-memory settings store whose
-// folder settings point at the temporary folders. endProgram throws ProgramEnded.
+// A Program over a temporary program folder (a copy of the program's data files), a
+// temporary data folder (as the first start fills it) and a temporary game folder (the demo
+// game's files), with an in-memory settings store whose folder settings point at the temporary
+// folders. endProgram throws ProgramEnded.
 class ProgramFixture {
 public:
     ProgramFixture();
@@ -49,7 +50,8 @@ public:
     FakeSequencer sequencer;
 
     TempFolder root;
-    QString programFolder() const;
+    QString programFolder() const; // installed data: only read
+    QString dataFolder() const;    // what the program writes
     QString gameFolder() const;
     QString mapFolder() const;
     // A file of the game folder.

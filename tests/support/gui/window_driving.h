@@ -5,7 +5,7 @@
 
 class QComboBox;
 class QDialog;
-class QListWidget;
+class QAbstractItemView;
 class QString;
 class QTabWidget;
 class QWidget;
@@ -17,20 +17,25 @@ namespace testsupport {
 // became active.
 [[nodiscard]] bool showActive(QWidget& window);
 
+// Each step fails the running test, saying why, when it cannot be done as a person would do
+// it (no such tab, row or entry shown, no drop-down or dialog opening), and waits for what
+// it needs to happen rather than for a fixed time.
+
 // A left click on the tab of `page`.
 void clickTab(QTabWidget& tabs, QWidget* page);
 
 // A left click on the row's centre in the list's viewport, as the mouse makes it.
-void clickRow(QListWidget* list, int row);
+void clickRow(QAbstractItemView* list, int row);
 
-// Opens the closed list with a click and clicks its entry `text` in the drop-down.
+// Opens the closed list with a click and, once the drop-down stands still, clicks its entry
+// `text` there; the list then shows that entry.
 void chooseEntry(QComboBox& list, const QString& text);
 
 // Runs `act` on the next modal dialog that opens over `below` (nullptr: over a window that
-// is no dialog) once it is active; `act` closes it.
+// is no dialog) once it is active; `act` closes it. No dialog within 20 s fails the test.
 void onNextDialog(QWidget* below, std::function<void(QDialog&)> act);
 
-// Key presses to whatever widget has the focus.
+// Key presses to whatever widget has the focus (else the active window).
 void typeKeys(const QString& text);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -1,0 +1,72 @@
+#include "platform/gui/qt_prompts.h"
+#include "support/gui/window_driving.h"
+#include "support/temp_folders.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
+#include <functional>
+#include <gtest/gtest.h>
+
+using platform::QtPrompts;
+
+namespace {
+
+// The dialog's detail list, once it lists the folder's entries.
+QTreeView* loadedList(QDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const bool loaded =
+        list && QTest::qWaitFor([list] {
+            return list->isVisible() && list->model()->rowCount(list->rootIndex()) > 0;
+        });
+    return loaded ? list : nullptr;
+}
+
+} // namespace
+
+// Every chooser opens its dialog wide enough for its Size, Type and Date columns to show whole,
+// and at the size the user last gave one of them.
+TEST(FileDialogs, ShowTheirColumnsWholeAndKeepTheSizeTheUserGave) {
+    testsupport::TempFolder folder;
+    folder.write("LONGNAMEDGROUP.CGP", QByteArray(326, 'x'));
+    folder.makeFolder("a folder with a long name");
+    QtPrompts prompts;
+    const std::function<void()> open[] = {
+        [&] { prompts.openFile("CON Editor Load", folder.path(), "Con Group Files (*.CGP)"); },
+        [&] { prompts.saveFile("Save", folder.path(), "All files (*)"); },
+        [&] { prompts.chooseFolder("Select a folder", folder.path()); },
+    };
+    QSize given;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        bool checked = false;
+        testsupport::onNextDialog(nullptr, [&](QDialog& dialog) {
+            if (given.isValid())
+                EXPECT_EQ(dialog.size(), given) << "the size the user gave the last one";
+            QTreeView* list = loadedList(dialog);
+            if (!list) {
+                ADD_FAILURE() << "the dialog never listed the folder";
+            } else {
+                const QHeaderView* header = list->header();
+                const auto whole = [list, header] {
+                    for (int column = 1; column <= 3; ++column)
+                        if (header->sectionSize(column) <
+                            static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+                            return false;
+                    return true;
+                };
+                // The widths follow the listing.
+                EXPECT_TRUE(QTest::qWaitFor(whole)) << "the Size, Type or Date column is cut";
+                EXPECT_LE(header->length(), list->viewport()->width())
+                    << "the columns fit the dialog";
+                checked = true;
+            }
+            given = dialog.size() + QSize(37 * (i + 1), 11);
+            dialog.resize(given);
+            dialog.reject();
+        });
+        open[i]();
+        EXPECT_TRUE(checked);
+    }
+}

@@ -109,8 +109,9 @@ TEST(BUILDMsg, ThePlayersSameNamedMapInTheGameFolderComesBack) {
 
         EXPECT_EQ(s.read(own), "the player's own");
         EXPECT_EQ(dosfs::list(s.f.gameFolder(), "*.MAP"), QStringList{QFileInfo(own).fileName()});
-        if (c.save)
+        if (c.save) {
             EXPECT_EQ(s.read(s.map(c.map)), "edited");
+        }
         EXPECT_TRUE(s.f.prompts.shown().isEmpty());
     }
 }

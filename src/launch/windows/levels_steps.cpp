@@ -21,8 +21,6 @@
 #include "platform/settings_store.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
-#include <QDir>
-
 namespace launch {
 
 namespace dosfs = platform::dosfs;
@@ -234,14 +232,6 @@ bool MayReplaceRecordedDemo(core::Program& program) {
 }
 
 // ---- clean-up and restore -------------------------------------------------------------
-
-void DeleteGameFiles(core::Program& program, const QString& pattern) {
-    const QString& game = gameFolder(program);
-    if (!dosfs::isFolder(game))
-        return;
-    QDir::setCurrent(dosfs::resolve(game));
-    deleteGameFiles(game, pattern);
-}
 
 void CleanGameFolder(core::Program& program) {
     const core::Preferform& pref = program.preferform();

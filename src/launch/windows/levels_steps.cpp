@@ -143,7 +143,9 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     const QString back = originalsFolder(program.core().BackPath, gameFolder(program), true).path;
-    const auto done = installDemos(gameFolder(program), back, choices, copyFailureBox(program));
+    QStringList notRemoved;
+    const auto done =
+        installDemos(gameFolder(program), back, choices, copyFailureBox(program), notRemoved);
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
             continue;
@@ -156,6 +158,7 @@ void InstallDemos(core::Program& program) {
                 QLatin1Char('\r') +
                 QStringLiteral("Check that the program's Back folder can be written."));
     }
+    core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.state().launch.flags.DemosReady = true;
 }
 

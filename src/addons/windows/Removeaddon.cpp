@@ -86,12 +86,8 @@ void Removeaddon::Command1_Click() {
         return;
     }
     const QString folder = dosfs::join(m_program.core().paths.AddonPath, tag);
-    if (!core::DeleteFolder(folder))
-        m_program.prompts().warn(QStringLiteral("Remove Addons"),
-                                 QStringLiteral("The folder %1 could not be removed completely: "
-                                                "it still holds sub folders, or may not be "
-                                                "changed.")
-                                     .arg(folder));
+    core::ReportDeleteFailures(m_program.prompts(), QStringLiteral("Remove Addons"),
+                               core::DeleteFolder(folder));
     LoadAddons(m_program);
     loadlist();
     Command1->setEnabled(false);

@@ -22,8 +22,6 @@
 #include "platform/settings_store.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
-#include <QDir>
-
 namespace launch {
 
 namespace dosfs = platform::dosfs;
@@ -146,7 +144,9 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     const QString back = originalsFolder(program.core().BackPath, gameFolder(program), true).path;
-    const auto done = installDemos(gameFolder(program), back, choices, copyFailureBox(program));
+    QStringList notRemoved;
+    const auto done =
+        installDemos(gameFolder(program), back, choices, copyFailureBox(program), notRemoved);
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
             continue;
@@ -159,6 +159,7 @@ void InstallDemos(core::Program& program) {
                 QLatin1Char('\r') +
                 QStringLiteral("Check that the program's Back folder can be written."));
     }
+    core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.state().launch.flags.DemosReady = true;
 }
 
@@ -235,14 +236,6 @@ bool MayReplaceRecordedDemo(core::Program& program) {
 }
 
 // ---- clean-up and restore -------------------------------------------------------------
-
-void DeleteGameFiles(core::Program& program, const QString& pattern) {
-    const QString& game = gameFolder(program);
-    if (!dosfs::isFolder(game))
-        return;
-    QDir::setCurrent(dosfs::resolve(game));
-    deleteGameFiles(game, pattern);
-}
 
 void CleanGameFolder(core::Program& program) {
     const core::Preferform& pref = program.preferform();

@@ -93,7 +93,7 @@ struct Written { // for other programs to read
 enum Use : unsigned {
     Loaded = 1,
     Saved = 2,
-    LoadedAtStartUp = 4, // also before LoadSettings, to decide on the splash and messages
+    LoadedAtStartUp = 4, // also before LoadSettings, for the splash screen and animated messages
     ReadByDemoLists = 8, // read when the demo lists are filled, not by LoadSettings
 };
 

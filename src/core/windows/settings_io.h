@@ -13,8 +13,9 @@ void LoadSettings(Program& program);
 // Writes every setting, section by section, from the controls and shared variables.
 void SaveSettings(Program& program);
 
-// Reads the preferences the start-up needs before LoadSettings (the splash screen and the
-// memory message boxes); an unconvertible value ends the program like LoadSettings does.
+// Reads the preferences the start-up needs before LoadSettings (whether to show the splash
+// screen and the animated messages); an unconvertible value ends the program like LoadSettings
+// does.
 void LoadStartupPreferences(Program& program);
 
 // The stored choices of the three demo lists (their positions as text), or their first-start

@@ -1,3 +1,4 @@
+#include "app/SharedState.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"

@@ -1,7 +1,8 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/Removeaddon.h"
-#include "core/windows/startup.h"
+#include "app/SharedState.h"
+#include "app/startup.h"
 #include "platform/units.h"
 #include "support/gui/window_driving.h"
 

@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"

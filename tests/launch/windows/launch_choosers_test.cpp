@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"

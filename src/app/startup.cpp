@@ -186,8 +186,7 @@ void MainWindowLoad(Program& program)
     yieldToEventLoop();
 
     Preferform& pref = program.preferform();
-    pref.showsplash->setChecked(LoadStartupPreference(program, "ShowSplash") != 0);
-    pref.showEMmess->setChecked(LoadStartupPreference(program, "showEMMess") != 0);
+    LoadStartupPreferences(program);
 
     if (splashOn(program)) {
         showSplash(program);

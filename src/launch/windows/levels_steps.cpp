@@ -3,10 +3,10 @@
 #include "app/BRENVAMain.h"
 #include "app/SharedState.h"
 #include "app/buffers.h"
+#include "app/settings_io.h"
 #include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
-#include "core/settings_values.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
@@ -19,7 +19,6 @@
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
-#include "platform/settings_store.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 namespace launch {
@@ -125,14 +124,7 @@ void FillDemoLists(core::Program& program) {
         list->setCurrentIndex(-1); // a list stays unselected until its stored choice applies
     }
     // A choice never stored takes the first-start value, as every other setting does.
-    const QString section = QStringLiteral("Settings");
-    QStringList stored;
-    for (const char* name : {"playdemo1", "playdemo2", "playdemo3"}) {
-        const QString n = QLatin1String(name);
-        stored << (program.settings().contains(section, n)
-                       ? program.settings().get(section, n)
-                       : core::settings::defaultValue(section, n, program.dataFolder()));
-    }
+    const QStringList stored = core::StoredDemoChoices(program);
     const QList<int> selected = demoListSelections(stored, items.size());
     for (int k = 0; k < selected.size(); ++k)
         page.Demolist[k]->setCurrentIndex(selected[k]);

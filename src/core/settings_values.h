@@ -14,11 +14,6 @@ std::optional<bool> parseBool(const QString& text);
 // A whole number, blanks around it allowed; a decimal fraction rounds half to even.
 std::optional<int> parseInt(const QString& text);
 
-// The value a first start uses for a setting the store has never held; a null QString
-// for values the schema does not know. Folders point at the demo folders of the user's data
-// folder.
-QString defaultValue(const QString& section, const QString& name, const QString& dataFolder);
-
 // Folders of the demo installation inside the data folder.
 QString demoFolder(const QString& dataFolder, const QString& sub);
 

@@ -11,7 +11,7 @@ namespace platform {
 // The per-user store of text values, keyed by section and value name.
 // Section and value names match ignoring case; a missing value reads as empty text.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual QString get(const QString& section, const QString& name) const = 0;
     virtual void set(const QString& section, const QString& name, const QString& value) = 0;
@@ -21,11 +21,12 @@ public:
     virtual bool flush(QString* error = nullptr) { return true; }
 };
 
-// An INI file that QSettings reads (by default the user's config folder, application
-// "BRENVAV1"). The values are kept in memory, found through an index, and written back whole
-// with a checked write: a full disk fails the flush and keeps the old file.
+// An INI file in QSettings' form (by default the user's config folder, application
+// "BRENVAV1"). The values are read in file order, kept in memory, found through an index, and
+// written back whole in the same order with a checked write: a full disk fails the flush and
+// keeps the old file.
 class IniSettingsStore : public SettingsStore {
-public:
+  public:
     IniSettingsStore(); // user's config folder
     explicit IniSettingsStore(const QString& iniFile);
     ~IniSettingsStore() override;
@@ -38,7 +39,7 @@ public:
     bool flush(QString* error = nullptr) override;
     QString fileName() const { return m_file; }
 
-private:
+  private:
     struct Section {
         QString name;
         QList<QPair<QString, QString>> values; // actual name, value; in the order first set
@@ -57,13 +58,13 @@ private:
 
 // In-memory store for tests and for a run that must not touch the user's settings.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     QString get(const QString& section, const QString& name) const override;
     void set(const QString& section, const QString& name, const QString& value) override;
     bool contains(const QString& section, const QString& name) const override;
     int setCount() const { return m_setCount; }
 
-private:
+  private:
     static QString key(const QString& section, const QString& name);
     QMap<QString, QString> m_values;
     int m_setCount = 0;

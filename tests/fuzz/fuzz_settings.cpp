@@ -1,17 +1,29 @@
-// The settings file: every value read converts or fails cleanly, and a file written back
-// reads as the same values.
+// The settings file: every value read converts or fails cleanly, the store reads a file as
+// QSettings reads it, and a file written back reads as the same values.
 #include "core/settings_values.h"
 #include "fuzz_input.h"
 #include "platform/settings_store.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <utility>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+namespace {
+
+// A key QSettings can look up again: no empty part between its slashes.
+bool lookedUpAgain(const QString& key) {
+    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("BRENVAV1.ini"));
+    // A new name each run: QSettings keeps what it read of a path and may not notice a rewrite.
+    static int run = 0;
+    const QString path = folder.filePath(QStringLiteral("BRENVAV1-%1.ini").arg(++run));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 0;
@@ -20,13 +32,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QStringList keys;
     QStringList values;
+    QList<bool> texts;
     {
         const QSettings read(path, QSettings::IniFormat);
         keys = read.allKeys();
-        for (const QString& key : keys)
-            values << read.value(key).toString();
+        for (const QString& key : keys) {
+            const QVariant v = read.value(key);
+            values << v.toString();
+            texts << (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QStringList);
+        }
     }
+    // The store's section and name of a key: top-level names belong to "General".
+    auto place = [](const QString& key) {
+        const qsizetype slash = key.indexOf(u'/');
+        return slash < 0 ? std::pair{QStringLiteral("General"), key}
+                         : std::pair{key.left(slash), key.mid(slash + 1)};
+    };
+    QHash<QString, int> spellings; // names the store, ignoring case, takes as one
+    for (const QString& key : keys) {
+        const auto [section, name] = place(key);
+        ++spellings[(section + u'/' + name).toLower()];
+    }
+
     platform::IniSettingsStore store(path);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const auto [section, name] = place(keys[i]);
+        if (texts[i] && lookedUpAgain(keys[i]) &&
+            spellings.value((section + u'/' + name).toLower()) == 1)
+            fuzz::require(store.get(section, name) == values[i]);
+    }
     for (qsizetype i = 0; i < keys.size(); ++i) {
         core::settings::parseBool(values[i]);
         core::settings::parseInt(values[i]);
@@ -41,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const qsizetype slash = keys[i].indexOf(u'/');
         if (slash > 0)
-            fuzz::require(again.get(keys[i].left(slash), keys[i].mid(slash + 1))
-                          == store.get(keys[i].left(slash), keys[i].mid(slash + 1)));
+            fuzz::require(again.get(keys[i].left(slash), keys[i].mid(slash + 1)) ==
+                          store.get(keys[i].left(slash), keys[i].mid(slash + 1)));
     }
+    QFile::remove(path);
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <cerrno>
 #include <cstring>
@@ -11,12 +13,26 @@ using platform::IniSettingsStore;
 using testsupport::TempFolder;
 
 // The file written must read back through QSettings as the very texts that were set.
-TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged)
-{
+TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged) {
     const QStringList values = {
-        "", " leading", "trailing ", "a, b", "x;y", "k=v", "\"quoted\"", "back\\slash",
-        "@at", "@@", "tab\there", "two\r\nlines", QString("\x01" "abc"), "#hash", "[x]",
-        QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5 \xF0\x9F\x98\x80"), "C:\\GAMES\\DUKE3D\\",
+        "",
+        " leading",
+        "trailing ",
+        "a, b",
+        "x;y",
+        "k=v",
+        "\"quoted\"",
+        "back\\slash",
+        "@at",
+        "@@",
+        "tab\there",
+        "two\r\nlines",
+        QString("\x01"
+                "abc"),
+        "#hash",
+        "[x]",
+        QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5 \xF0\x9F\x98\x80"),
+        "C:\\GAMES\\DUKE3D\\",
     };
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");
@@ -38,8 +54,7 @@ TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged)
     EXPECT_EQ(qt.status(), QSettings::NoError);
 }
 
-TEST(IniSettingsStore, AFullDiskFailsTheFlushAndKeepsTheOldFile)
-{
+TEST(IniSettingsStore, AFullDiskFailsTheFlushAndKeepsTheOldFile) {
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");
     {
@@ -65,10 +80,10 @@ TEST(IniSettingsStore, AFullDiskFailsTheFlushAndKeepsTheOldFile)
 }
 
 // A damaged file read at the start is no reason to call a later, whole write a failure.
-TEST(IniSettingsStore, ADamagedFileReadIsNoFailedWrite)
-{
+TEST(IniSettingsStore, ADamagedFileReadIsNoFailedWrite) {
     TempFolder t;
-    const QString file = t.write("BRENVAV1.ini", "[Paths]\nDuke3DPath=/games/duke3d\n[Broken\n=\n%ZZ=1\n");
+    const QString file =
+        t.write("BRENVAV1.ini", "[Paths]\nDuke3DPath=/games/duke3d\n[Broken\n=\n%ZZ=1\n");
     ASSERT_NE(QSettings(file, QSettings::IniFormat).status(), QSettings::NoError)
         << "the fixture must be a file QSettings calls damaged";
     IniSettingsStore store(file);
@@ -103,4 +118,127 @@ TEST(IniSettingsStore, ManyValuesSaveAndLoadBack) {
     for (int i = 0; i < names; ++i)
         ASSERT_EQ(store.get("dmplayernames", QString("name %1").arg(i)),
                   QString("Player %1").arg(i));
+}
+
+namespace {
+
+// The section heads and value names of an INI text, in file order.
+QStringList layout(const QByteArray& text) {
+    QStringList names;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.isEmpty())
+            names << QString::fromUtf8(line.contains('=') ? line.left(line.indexOf('=')) : line);
+    return names;
+}
+
+} // namespace
+
+// A file keeps its sections and names where they stand, however often it is read and
+// written back.
+TEST(IniSettingsStore, KeepsTheFileOrderOverSavesAndLoads) {
+    TempFolder t;
+    const QString file = t.file("BRENVAV1.ini");
+    {
+        IniSettingsStore store(file);
+        store.set("Paths", "MapPath", "/maps");
+        store.set("Paths", "CONPath", "/con");
+        store.set("LevelList", "E1L1M", "A.MAP");
+        store.set("Preferences", "SPVirtual", "True");
+        store.set("Preferences", "AutoClean", "0");
+        ASSERT_TRUE(store.flush());
+    }
+    const QStringList first = layout(t.read("BRENVAV1.ini"));
+    ASSERT_EQ(first, QStringList({"[Paths]", "MapPath", "CONPath", "[LevelList]", "E1L1M",
+                                  "[Preferences]", "SPVirtual", "AutoClean"}));
+    for (const char* value : {"1", "0"}) {
+        IniSettingsStore store(file);
+        store.set("preferences", "autoclean", value);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(layout(t.read("BRENVAV1.ini")), first) << "after writing " << value;
+    }
+}
+
+// A value rewritten at the same size within the same file time reads back as written.
+TEST(IniSettingsStore, ARewriteOfTheSameSizeReadsBackAtOnce) {
+    TempFolder t;
+    const QString file = t.file("BRENVAV1.ini");
+    for (const char* value : {"1", "0", "1"}) {
+        QFile info(file);
+        const QDateTime before =
+            info.exists() ? info.fileTime(QFile::FileModificationTime) : QDateTime();
+        {
+            IniSettingsStore store(file);
+            store.set("Preferences", "CleanMap", value);
+            ASSERT_TRUE(store.flush());
+        }
+        if (before.isValid()) {
+            QFile again(file);
+            ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(again.setFileTime(before, QFile::FileModificationTime));
+        }
+        EXPECT_EQ(IniSettingsStore(file).get("Preferences", "CleanMap"), value);
+    }
+}
+
+// Files that QSettings wrote (older copies of the program used it) read as QSettings reads them.
+TEST(IniSettingsStore, ReadsFilesQSettingsWrote) {
+    TempFolder t;
+    const QString file = t.file("old.ini");
+    const QStringList values = {"",
+                                " blanks ",
+                                "a, b",
+                                "x;y=z",
+                                "\"q\"",
+                                "C:\\DUKE3D\\",
+                                "@at",
+                                "tab\tand\r\nlines",
+                                QString("\x01"
+                                        "7"),
+                                QString::fromUtf8("Z\xC3\xBCrich \xF0\x9F\x98\x80")};
+    {
+        QSettings qt(file, QSettings::IniFormat);
+        for (int i = 0; i < values.size(); ++i)
+            qt.setValue(QString("DMPlayerNames/Name %1").arg(i), values[i]);
+        qt.setValue("TopLevel", "general value");
+        qt.setValue("General/Inside", "named general");
+        qt.setValue(QString::fromUtf8("Sekti\xC3\xB6n/N\xC3\xA4me"), "x");
+    }
+    const IniSettingsStore store(file);
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(store.get("DMPlayerNames", QString("Name %1").arg(i)), values[i]) << i;
+    EXPECT_EQ(store.get("General", "TopLevel"), "general value");
+    EXPECT_EQ(store.get("General", "Inside"), "named general");
+    EXPECT_EQ(store.get(QString::fromUtf8("Sekti\xC3\xB6n"), QString::fromUtf8("N\xC3\xA4me")),
+              "x");
+}
+
+// Hand-edited lines read as QSettings reads them.
+TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
+    const struct {
+        const char* line;
+        const char* value;
+    } cases[] = {
+        {"v=  plain text  ", "plain text"},
+        {"v=\"a;b\" c", "a;bc"},
+        {"v=cut;comment", "cut"},
+        {"v=\\x41g\\101\\q", "AgA"},
+        {"v=joined \\\nline", "joined line"},
+        {"v=\"over\ntwo\"", "over\ntwo"},
+        {"v=one, two", ""},
+        {"v=@@twice", "@twice"},
+        {"v=@ByteArray(bytes)", "bytes"},
+        {"v=@Invalid()", ""},
+        {"v=first\nv=last", "last"},
+    };
+    TempFolder t;
+    int n = 0;
+    for (const auto& c : cases) {
+        // A file name of its own each, as QSettings keeps what it read of a file.
+        const QString file = t.write(QString("hand%1.ini").arg(++n),
+                                     QByteArray("\xEF\xBB\xBF; note\n[S]\n") + c.line + "\n");
+        QSettings qt(file, QSettings::IniFormat);
+        ASSERT_EQ(qt.value("S/v").toString(), c.value)
+            << "the case must show QSettings' reading: " << c.line;
+        EXPECT_EQ(IniSettingsStore(file).get("s", "V"), c.value) << c.line;
+    }
 }

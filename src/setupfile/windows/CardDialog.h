@@ -42,9 +42,9 @@ class CardDialog : public QDialog {
         connect(sender, signal, this, [this, line] { m_kept.erase(line); });
     }
 
-    // Shows the card settings the setup file's text gives; returns how many numbers could not
-    // be read.
-    virtual int readShown(const QString& cfgText) = 0;
+    // Shows the card settings the setup file's text gives; returns the settings whose numbers
+    // could not be read.
+    virtual QStringList readShown(const QString& cfgText) = 0;
     // Writes the settings the controls show into the buffer.
     virtual void writeShown(core::TextBuffer& cfg) const = 0;
 
@@ -60,7 +60,7 @@ class CardDialog : public QDialog {
 };
 
 // A card dialog over its card's settings and the functions that read and write them.
-template <class Settings, int (*read)(const QString&, Settings&),
+template <class Settings, QStringList (*read)(const QString&, Settings&),
           void (*write)(const Settings&, core::TextBuffer&)>
 class CardDialogOf : public CardDialog {
   public:
@@ -71,9 +71,9 @@ class CardDialogOf : public CardDialog {
   protected:
     using CardDialog::CardDialog;
 
-    int readShown(const QString& cfgText) override {
+    QStringList readShown(const QString& cfgText) override {
         Settings s = settings();
-        const int unreadable = read(cfgText, s);
+        const QStringList unreadable = read(cfgText, s);
         showSettings(s);
         m_kept = s.kept;
         return unreadable;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace core {
 
 class Program;
@@ -11,8 +13,13 @@ void LoadSettings(Program& program);
 // Writes every setting, section by section, from the controls and shared variables.
 void SaveSettings(Program& program);
 
-// Reads one converted value for the start-up steps that need it before LoadSettings;
-// an unconvertible value ends the program like LoadSettings does.
-int LoadStartupPreference(Program& program, const char* name);
+// Reads the preferences the start-up needs before LoadSettings (whether to show the splash
+// screen and the animated messages); an unconvertible value ends the program like LoadSettings
+// does.
+void LoadStartupPreferences(Program& program);
+
+// The stored choices of the three demo lists (their positions as text), or their first-start
+// values.
+QStringList StoredDemoChoices(Program& program);
 
 } // namespace core

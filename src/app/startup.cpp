@@ -1,26 +1,26 @@
-#include "core/windows/startup.h"
+#include "app/startup.h"
 
+#include "app/BRENVAMain.h"
+#include "app/buffers.h"
+#include "app/settings_io.h"
+#include "app/startup_steps.h"
 #include "core/con_templates.h"
 #include "core/data_folder.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/step_error.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/TitlePage.h"
-#include "core/windows/buffers.h"
 #include "core/windows/center_form.h"
 #include "core/windows/errors.h"
-#include "core/windows/settings_io.h"
-#include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/originals.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
-#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/SetupPage.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QDir>
 
@@ -186,8 +186,7 @@ void MainWindowLoad(Program& program)
     yieldToEventLoop();
 
     Preferform& pref = program.preferform();
-    pref.showsplash->setChecked(LoadStartupPreference(program, "ShowSplash") != 0);
-    pref.showEMmess->setChecked(LoadStartupPreference(program, "showEMMess") != 0);
+    LoadStartupPreferences(program);
 
     if (splashOn(program)) {
         showSplash(program);

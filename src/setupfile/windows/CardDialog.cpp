@@ -11,10 +11,14 @@
 
 namespace setupfile {
 
-CardDialog::CardDialog(core::Program& program, const QString& name, const QString& title)
+CardDialog::CardDialog(core::Program& program, const QString& name, const QString& title,
+                       const QString& cardCaption, const QStringList& cardNames)
     : QDialog(nullptr), m_program(program) {
     setObjectName(name);
     setWindowTitle(title);
+    Label1 = core::named<QLabel>(this, "Label1", cardCaption);
+    Combo1 = core::named<QComboBox>(this, "Combo1");
+    core::addItems(Combo1, cardNames);
 }
 
 void CardDialog::addSetAndCancel() {

@@ -2,7 +2,9 @@
 
 #include "setupfile/card_settings.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
 namespace core {
@@ -18,6 +20,8 @@ namespace setupfile {
 class CardDialog : public QDialog {
     Q_OBJECT
   public:
+    QLabel* Label1;                  // names the card list
+    QComboBox* Combo1;               // the cards
     QPushButton* Command2 = nullptr; // "&Set"
     QPushButton* Command1 = nullptr; // "&Cancel"
 
@@ -32,7 +36,9 @@ class CardDialog : public QDialog {
     bool closedThroughTitleBar() const { return m_closedThroughTitleBar; }
 
   protected:
-    CardDialog(core::Program& program, const QString& name, const QString& title);
+    // The dialog begins with its card list.
+    CardDialog(core::Program& program, const QString& name, const QString& title,
+               const QString& cardCaption, const QStringList& cardNames);
 
     // Makes Set and Cancel; a dialog calls it where they come in its order of controls.
     void addSetAndCancel();

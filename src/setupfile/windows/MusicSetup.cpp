@@ -17,10 +17,8 @@ using core::named;
 
 MusicSetup::MusicSetup(core::Program& program)
     : CardDialogOf(program, QStringLiteral("MusicSetup"),
-                   QStringLiteral("Duke Nukem Music Card Setup")) {
-    Label1 = named<QLabel>(this, "Label1", QStringLiteral("Music Card"));
-    Combo1 = named<QComboBox>(this, "Combo1");
-    core::addItems(Combo1, musicCardNames());
+                   QStringLiteral("Duke Nukem Music Card Setup"), QStringLiteral("Music Card"),
+                   musicCardNames()) {
     Label2 = named<QLabel>(this, "Label2", QStringLiteral("AWE Emu Address"));
     Combo2 = named<QComboBox>(this, "Combo2");
     core::addItems(Combo2, aweEmuAddresses());

@@ -15,8 +15,6 @@ class MusicSetup : public CardDialogOf<MusicSettings, readMusicSettings, writeMu
   public:
     explicit MusicSetup(core::Program& program);
 
-    QLabel* Label1;
-    QComboBox* Combo1; // music card
     QLabel* Label2;
     QComboBox* Combo2;     // AWE emulation address
     QPushButton* Command3; // "Default" for Combo2

@@ -26,10 +26,8 @@ QRadioButton* option(QWidget* frame, const char* name, const char* caption) {
 
 SoundSetup::SoundSetup(core::Program& program)
     : CardDialogOf(program, QStringLiteral("SoundSetup"),
-                   QStringLiteral("Duke Nukem 3D Sound Setup Up")) {
-    Label1 = named<QLabel>(this, "Label1", QStringLiteral("Sound Card"));
-    Combo1 = named<QComboBox>(this, "Combo1");
-    core::addItems(Combo1, soundCardNames());
+                   QStringLiteral("Duke Nukem 3D Sound Setup Up"), QStringLiteral("Sound Card"),
+                   soundCardNames()) {
     Combo2 = named<QComboBox>(this, "Combo2");
     core::addItems(Combo2, blasterAddresses());
     Combo4 = named<QComboBox>(this, "Combo4");

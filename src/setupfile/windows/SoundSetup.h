@@ -19,8 +19,6 @@ class SoundSetup : public CardDialogOf<SoundSettings, readSoundSettings, writeSo
   public:
     explicit SoundSetup(core::Program& program);
 
-    QLabel* Label1;
-    QComboBox* Combo1;     // sound card
     QComboBox* Combo2;     // base address
     QComboBox* Combo4;     // interrupt
     QComboBox* Combo3;     // 8-bit DMA channel
@@ -38,8 +36,8 @@ class SoundSetup : public CardDialogOf<SoundSettings, readSoundSettings, writeSo
     QRadioButton* Option7; // Stereo
     QCheckBox* Check1;     // "Reverse Channels"
     QLabel* Label2;
-    QSlider* Slider1;      // voices to mix, 1..8
-    QLineEdit* Text1;      // shows the slider's position
+    QSlider* Slider1; // voices to mix, 1..8
+    QLineEdit* Text1; // shows the slider's position
 
     SoundSettings settings() const override;
     void showSettings(const SoundSettings& settings) override;

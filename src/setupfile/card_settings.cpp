@@ -83,7 +83,7 @@ namespace {
 class Reader {
   public:
     // Lines whose value no choice shows go to `kept`, emptied first.
-    Reader(const QString& text, int& unreadable, KeptCardLines& kept)
+    Reader(const QString& text, QStringList& unreadable, KeptCardLines& kept)
         : m_text(text), m_unreadable(unreadable), m_kept(kept) {
         m_kept.clear();
     }
@@ -91,7 +91,7 @@ class Reader {
     int value(const char* key) {
         const CfgNumber number = GetCfgValue(m_text, QString::fromLatin1(key));
         if (!number.ok)
-            ++m_unreadable;
+            m_unreadable << cfgSettingText(m_text, QString::fromLatin1(key));
         return number.value;
     }
 
@@ -131,7 +131,7 @@ class Reader {
 
   private:
     const QString& m_text;
-    int& m_unreadable;
+    QStringList& m_unreadable;
     KeptCardLines& m_kept;
 };
 
@@ -141,33 +141,10 @@ void selectEqual(const QStringList& entries, const QString& text, int& selection
         selection = index;
 }
 
-// Replaces the line of key "<name> =" with "<name> = <value>".
-void writeLine(QString& text, const char* name, const QString& value) {
-    const QString key = QString::fromLatin1(name) + QStringLiteral(" =");
-    replaceCfgLine(text, key, key + QLatin1Char(' ') + value);
-}
-
-// A line is written only when its control shows something other than what the file's
-// line already gives the dialog: a value the dialog spells its own way ("0X330" for
-// "0x330"), or a card it shows under other codes, stays as the file has it.
-struct LineWriter {
-    QString& text;
-    const KeptCardLines& kept;     // lines the dialog could not show
-    const KeptCardLines& fileKept; // the same, for the file's text as it is now
-
-    template <class T>
-    void write(CardLine line, const char* name, const T& shown, const T& fromFile,
-               const QString& value) {
-        if (kept.count(line) || (!fileKept.count(line) && shown == fromFile))
-            return;
-        writeLine(text, name, value);
-    }
-};
-
 } // namespace
 
-int readSoundSettings(const QString& text, SoundSettings& settings) {
-    int unreadable = 0;
+QStringList readSoundSettings(const QString& text, SoundSettings& settings) {
+    QStringList unreadable;
     Reader read(text, unreadable, settings.kept);
 
     if (read.isSet("FXDevice =", CardLine::SoundCard) &&
@@ -208,7 +185,7 @@ void writeSoundSettings(const SoundSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
     SoundSettings file;
     readSoundSettings(text, file);
-    LineWriter out{text, settings.kept, file.kept};
+    CfgLineWriter<CardLine> out{text, settings.kept, file.kept};
     const auto& cards = soundCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
     const int card = chosen ? settings.card : -1;
@@ -264,8 +241,8 @@ QStringList midiPorts() {
             QStringLiteral("0X336"), QStringLiteral("0X340"), QStringLiteral("0X360")};
 }
 
-int readMusicSettings(const QString& text, MusicSettings& settings) {
-    int unreadable = 0;
+QStringList readMusicSettings(const QString& text, MusicSettings& settings) {
+    QStringList unreadable;
     Reader read(text, unreadable, settings.kept);
 
     if (read.isSet("MusicDevice =", CardLine::MusicCard)) {
@@ -287,7 +264,7 @@ void writeMusicSettings(const MusicSettings& settings, core::TextBuffer& cfg) {
     QString text = cfg.text();
     MusicSettings file;
     readMusicSettings(text, file);
-    LineWriter out{text, settings.kept, file.kept};
+    CfgLineWriter<CardLine> out{text, settings.kept, file.kept};
     const auto& cards = musicCards();
     const bool chosen = settings.card >= 0 && settings.card < cards.size();
     out.write(CardLine::MusicCard, "MusicDevice", chosen ? settings.card : -1, file.card,

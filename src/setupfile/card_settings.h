@@ -60,9 +60,9 @@ struct SoundSettings {
 inline const QList<int> kMixRates = {8000, 11000, 16000, 22000};
 
 // Selects what the text's values name; a value with no matching choice leaves that
-// choice as it was and its line in settings.kept (filled afresh). Returns how many numbers
-// could not be read (they count as 0).
-int readSoundSettings(const QString& text, SoundSettings& settings);
+// choice as it was and its line in settings.kept (filled afresh). Returns the settings whose
+// numbers could not be read (they count as 0), as cfgSettingText names them.
+QStringList readSoundSettings(const QString& text, SoundSettings& settings);
 // Writes the card, voices, reverse, bits, rate and channels lines, but for the kept and those
 // whose value the text already gives (in whatever spelling or codes). The address,
 // interrupt and DMA lists only show the file's values: a choice there that the read did
@@ -88,7 +88,7 @@ struct MusicSettings {
 };
 
 // Selects what the text's values name, as readSoundSettings does.
-int readMusicSettings(const QString& text, MusicSettings& settings);
+QStringList readMusicSettings(const QString& text, MusicSettings& settings);
 // Writes MusicDevice, and MidiPort and BlasterEmu as their lists show them, but for the
 // kept lines and those whose value the text already gives ("0x330" stays); a list with
 // nothing selected leaves its line as it was.

@@ -175,6 +175,12 @@ bool cfgValueNotSet(const QString& text, QStringView key) {
     return cfgTextValue(text, key) == QStringLiteral("~");
 }
 
+QString cfgSettingText(const QString& text, QStringView key) {
+    if (findCfgKey(text, key) < 0)
+        return key.toString().remove(u'=').trimmed() + QStringLiteral(" (missing)");
+    return key.toString().trimmed() + QLatin1Char(' ') + Getstrnoqfromline(text, key).trimmed();
+}
+
 QString cfgTextRefused(QStringView text) {
     QString refused;
     for (QChar c : text)

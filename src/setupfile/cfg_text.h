@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <optional>
+#include <set>
 
 // Key-line operations on the DUKE3D.CFG text. The program never parses the file: a
 // setting is found by the first occurrence of its key text anywhere, ignoring case, and
@@ -58,6 +59,32 @@ bool cfgValueNotSet(const QString& text, QStringView key);
 // they come: the double quote, and what lies outside the game's printable characters
 // (blank to '~').
 QString cfgTextRefused(QStringView text);
+
+// The setting as a report names it: "Key = value" as the file has it, "Key (missing)" when
+// the text lacks the key.
+QString cfgSettingText(const QString& text, QStringView key);
+
+// Writes the settings of a surface (a dialog, the Setup page) back into the text, each line
+// only when its control shows something other than what the file's line already gives that
+// control: a value the control spells its own way ("0X330" for "0x330", "RunMode =  1" for
+// "RunMode = 1") or cannot hold exactly (ScreenSize 50 on a slider in steps of 4) stays as
+// the file has it until the user changes the control. Line is the surface's enum of lines.
+template <class Line> struct CfgLineWriter {
+    QString& text;
+    const std::set<Line>& kept;     // lines the surface could not show when it read the file
+    const std::set<Line>& fileKept; // the same, for the text as it is now
+
+    // shown and fromFile: the control's value and the one the text gives it, in the
+    // control's own terms. The line written is "<name> = <value>".
+    template <class T>
+    void write(Line line, const char* name, const T& shown, const T& fromFile,
+               const QString& value) {
+        if (kept.count(line) || (!fileKept.count(line) && shown == fromFile))
+            return;
+        const QString key = QString::fromLatin1(name) + QStringLiteral(" =");
+        replaceCfgLine(text, key, key + QLatin1Char(' ') + value);
+    }
+};
 
 // x in decimal with a sign position in front: a blank for zero and positive numbers.
 QString signedNumberText(qint64 x);

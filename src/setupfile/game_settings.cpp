@@ -4,6 +4,8 @@
 #include "platform/dosfs.h"
 #include "setupfile/cfg_text.h"
 
+#include <utility>
+
 namespace setupfile {
 
 const QList<VesaResolution>& vesaResolutions() {
@@ -44,7 +46,7 @@ class Reader {
     qint64 value(const char* key) {
         const CfgNumber number = GetCfgValue(m_text, QString::fromLatin1(key));
         if (!number.ok)
-            ++m_outcome.unreadableValues;
+            m_outcome.unreadableLines << cfgSettingText(m_text, QString::fromLatin1(key));
         return number.value;
     }
 
@@ -95,8 +97,7 @@ class Reader {
     // A value the control cannot take is reported by its key and value, and its line kept.
     void reject(const char* key, CfgSetting setting) {
         m_outcome.rejected = true;
-        m_outcome.rejectedLines << QString::fromLatin1(key) + QLatin1Char(' ') +
-                                       Getstrnoqfromline(m_text, QString::fromLatin1(key)).trimmed();
+        m_outcome.rejectedLines << cfgSettingText(m_text, QString::fromLatin1(key));
         keep(setting);
     }
 
@@ -213,40 +214,59 @@ QString quoted(const QString& text) {
 
 } // namespace
 
+namespace {
+
+// The ScreenMode, ScreenWidth and ScreenHeight values that the Setup page's choices stand for.
+struct VideoLines {
+    std::optional<int> mode;
+    std::optional<std::pair<int, int>> size;
+};
+
+VideoLines videoLines(const GameSettings& settings) {
+    if (!settings.screenMode || !isVideoModeCode(*settings.screenMode))
+        return {};
+    if (*settings.screenMode != kVesaScreenMode)
+        return {settings.screenMode, std::pair(320, 200)};
+    const auto& modes = vesaResolutions();
+    if (settings.vesaIndex < 0 || settings.vesaIndex >= modes.size())
+        return {settings.screenMode, std::nullopt};
+    const auto& mode = modes[settings.vesaIndex];
+    return {settings.screenMode, std::pair(mode.width, mode.height)};
+}
+
+} // namespace
+
 void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::TextBuffer& cfg,
                         const std::function<void(int)>& progress) {
     // One copy of the text for all lines; the buffer takes it back at the end.
     QString text = cfg.text();
-    auto replace = [&text](const QString& key, const QString& line) {
-        replaceCfgLine(text, key, line);
-    };
     auto advance = [&progress](int value) {
         if (progress)
             progress(value);
     };
-    auto kept = [&settings](CfgSetting setting) { return settings.kept.count(setting) > 0; };
-    auto toggle = [&](const char* name, bool on, CfgSetting setting) {
-        if (!kept(setting))
-            replace(QLatin1String(name) + QStringLiteral(" ="),
-                    QLatin1String(name) + (on ? QStringLiteral(" = 1") : QStringLiteral(" = 0")));
+    // What the text gives the controls: a line whose control still shows that stays as it is.
+    GameSettings file;
+    readSettingsFromCfg(text, file);
+    CfgLineWriter<CfgSetting> out{text, settings.kept, file.kept};
+    auto toggle = [&](const char* name, bool on, bool fromFile, CfgSetting setting) {
+        out.write(setting, name, on, fromFile, on ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    // A text the line already holds keeps the line as it is.
+    auto textLine = [&](const QString& key, const QString& value) {
+        if (cfgTextValue(text, key) != oneLine(value))
+            replaceCfgLine(text, key, key + QLatin1Char(' ') + quoted(value));
     };
 
     // The game reads the name inside DOS: the file by its name in the game folder, or on
     // the drive the launch mounts for the RTS file's own folder.
     if (const auto rts = rtsPathToWrite(settings, singleplayer))
-        replace(QStringLiteral("RTSName ="),
-                QStringLiteral("RTSName = ")
-                    + quoted(settings.gameFolder.isEmpty()
-                                 ? *rts
-                                 : platform::doslaunch::dosFileName(*rts, settings.gameFolder,
-                                                                    platform::doslaunch::kRtsDrive)));
+        textLine(QStringLiteral("RTSName ="),
+                 settings.gameFolder.isEmpty()
+                     ? *rts
+                     : platform::doslaunch::dosFileName(*rts, settings.gameFolder,
+                                                        platform::doslaunch::kRtsDrive));
     advance(10);
 
-    // A text the line already holds keeps the line as it is.
-    auto textLine = [&](const QString& key, const QString& value) {
-        if (cfgTextValue(text, key) != oneLine(value))
-            replace(key, key + QLatin1Char(' ') + quoted(value));
-    };
     // An empty name box (no player names kept yet) leaves the name the game has.
     if (!settings.playerName.trimmed().isEmpty())
         textLine(kPlayerNameKey, settings.playerName);
@@ -254,57 +274,49 @@ void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::T
         textLine(macroKey(n), settings.macros.value(n));
 
     advance(15);
-    toggle("SoundToggle", settings.sounds, CfgSetting::Sounds);
+    toggle("SoundToggle", settings.sounds, file.sounds, CfgSetting::Sounds);
     advance(20);
-    toggle("MusicToggle", settings.music, CfgSetting::Music);
-    toggle("VoiceToggle", settings.dukeTalk, CfgSetting::DukeTalk);
+    toggle("MusicToggle", settings.music, file.music, CfgSetting::Music);
+    toggle("VoiceToggle", settings.dukeTalk, file.dukeTalk, CfgSetting::DukeTalk);
     advance(25);
-    toggle("AmbienceToggle", settings.ambientSounds, CfgSetting::AmbientSounds);
+    toggle("AmbienceToggle", settings.ambientSounds, file.ambientSounds, CfgSetting::AmbientSounds);
 
-    const QString widthKey = QStringLiteral("ScreenWidth = ");
-    const QString heightKey = QStringLiteral("ScreenHeight = ");
-    const bool writeMode = !kept(CfgSetting::VideoMode);
-    const bool writeResolution = writeMode && !kept(CfgSetting::Resolution);
-    if (writeMode && settings.screenMode == kVesaScreenMode) {
-        replace(QStringLiteral("ScreenMode ="), QStringLiteral("ScreenMode = 1"));
-        const auto& modes = vesaResolutions();
-        if (writeResolution && settings.vesaIndex >= 0 && settings.vesaIndex < modes.size()) {
-            const auto& mode = modes[settings.vesaIndex];
-            replace(widthKey, widthKey + QString::number(mode.width));
-            replace(heightKey, heightKey + QString::number(mode.height));
-        }
-    }
+    // A kept screen mode keeps the size lines that go with it.
+    const VideoLines shown = videoLines(settings);
+    const VideoLines fromFile = videoLines(file);
+    if (shown.mode)
+        out.write(CfgSetting::VideoMode, "ScreenMode", shown.mode, fromFile.mode,
+                  QString::number(*shown.mode));
     advance(35);
-    if (writeMode && settings.screenMode && *settings.screenMode != kVesaScreenMode &&
-        isVideoModeCode(*settings.screenMode)) {
-        replace(QStringLiteral("ScreenMode ="),
-                QStringLiteral("ScreenMode = ") + QString::number(*settings.screenMode));
-        if (writeResolution) {
-            replace(widthKey, widthKey + QStringLiteral("320"));
-            replace(heightKey, heightKey + QStringLiteral("200"));
-        }
+    if (shown.mode && shown.size && !settings.kept.count(CfgSetting::VideoMode)) {
+        out.write(CfgSetting::Resolution, "ScreenWidth", shown.size, fromFile.size,
+                  QString::number(shown.size->first));
+        out.write(CfgSetting::Resolution, "ScreenHeight", shown.size, fromFile.size,
+                  QString::number(shown.size->second));
     }
     advance(40);
 
-    auto numberLine = [&](const char* name, qint64 value, CfgSetting setting) {
-        if (kept(setting))
-            return;
-        const QString key = QLatin1String(name) + QStringLiteral(" =");
-        replace(key, key + QLatin1Char(' ') + signedNumberText(value));
+    auto numberLine = [&](const char* name, int position, int positionFromFile, qint64 value,
+                          CfgSetting setting) {
+        out.write(setting, name, position, positionFromFile, signedNumberText(value));
     };
-    numberLine("ScreenSize", 64 - 4 * qint64(settings.screenSizePosition), CfgSetting::ScreenSize);
-    numberLine("ScreenGamma", 4 * qint64(settings.gammaPosition), CfgSetting::ScreenGamma);
-    numberLine("Shadows", settings.shadows, CfgSetting::Shadows);
-    numberLine("Tilt", settings.tilt, CfgSetting::Tilt);
-    numberLine("RunMode", settings.runMode, CfgSetting::RunMode);
-    numberLine("CrossHairs", settings.crossHairs, CfgSetting::CrossHairs);
-    numberLine("Detail", settings.detail, CfgSetting::Detail);
-    numberLine("Messages", settings.messages, CfgSetting::Messages);
+    numberLine("ScreenSize", settings.screenSizePosition, file.screenSizePosition,
+               64 - 4 * qint64(settings.screenSizePosition), CfgSetting::ScreenSize);
+    numberLine("ScreenGamma", settings.gammaPosition, file.gammaPosition,
+               4 * qint64(settings.gammaPosition), CfgSetting::ScreenGamma);
+    auto checkLine = [&](const char* name, int state, int fromFile, CfgSetting setting) {
+        numberLine(name, state, fromFile, state, setting);
+    };
+    checkLine("Shadows", settings.shadows, file.shadows, CfgSetting::Shadows);
+    checkLine("Tilt", settings.tilt, file.tilt, CfgSetting::Tilt);
+    checkLine("RunMode", settings.runMode, file.runMode, CfgSetting::RunMode);
+    checkLine("CrossHairs", settings.crossHairs, file.crossHairs, CfgSetting::CrossHairs);
+    checkLine("Detail", settings.detail, file.detail, CfgSetting::Detail);
+    checkLine("Messages", settings.messages, file.messages, CfgSetting::Messages);
 
-    if (!kept(CfgSetting::Controller) && settings.controllerType &&
-        isControllerCode(*settings.controllerType))
-        replace(QStringLiteral("ControllerType ="),
-                QStringLiteral("ControllerType = ") + QString::number(*settings.controllerType));
+    if (settings.controllerType && isControllerCode(*settings.controllerType))
+        out.write(CfgSetting::Controller, "ControllerType", settings.controllerType,
+                  file.controllerType, QString::number(*settings.controllerType));
     advance(45);
 
     cfg.setText(text);

@@ -95,9 +95,9 @@ struct GameSettings {
 
 // What a read of the text left behind for the caller to report.
 struct CfgReadOutcome {
-    int unreadableValues = 0; // numbers that could not be read and arrived as 0
-    bool rejected = false;    // a value a slider or a check box cannot take
-    QStringList rejectedLines; // those values as "Key = value"
+    QStringList unreadableLines; // numbers that could not be read and arrived as 0, by their lines
+    bool rejected = false;       // a value a slider or a check box cannot take
+    QStringList rejectedLines;   // those values as "Key = value"
 };
 
 // Sets settings from the text in the fixed order of the Setup page. A value that its
@@ -112,8 +112,10 @@ inline const QString kPlayerNameKey = QStringLiteral("PlayerName =");
 // The RTS file (host path) the write names, or nothing when the line stays as it is.
 std::optional<QString> rtsPathToWrite(const GameSettings& settings, bool singleplayer);
 
-// Writes every setting into its key line of the text (keys absent from the text and the
-// kept settings are skipped); progress receives the shared progress display's values as the write goes on.
+// Writes the settings into their key lines of the text as CfgLineWriter does: keys absent
+// from the text, the kept settings and those whose control shows what the line already
+// gives it are skipped; progress receives the shared progress display's values as the
+// write goes on.
 void writeSettingsToCfg(const GameSettings& settings, bool singleplayer, core::TextBuffer& cfg,
                         const std::function<void(int)>& progress = {});
 

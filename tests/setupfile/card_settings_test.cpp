@@ -21,7 +21,8 @@ QString cfgWith(const QList<std::pair<QString, QString>>& values) {
 
 TEST(SoundSettings, ReadsTheFileOfTheSetupProgram) {
     SoundSettings settings;
-    EXPECT_EQ(readSoundSettings(testfixture::setupProgramCfg(QStringLiteral("\n")), settings), 0);
+    EXPECT_TRUE(
+        readSoundSettings(testfixture::setupProgramCfg(QStringLiteral("\n")), settings).isEmpty());
     EXPECT_EQ(soundCardNames().value(settings.card), "Sound Blaster 2.0");
     EXPECT_EQ(blasterAddresses().value(settings.address), "0X240");
     EXPECT_EQ(blasterInterrupts().value(settings.interrupt), "7");
@@ -154,7 +155,7 @@ TEST(SoundSettings, UnreadableValuesArriveAsZero) {
     text.replace(QStringLiteral("FXDevice = 0\r\n"), QString());
     text.replace(QStringLiteral("BlasterType = 3"), QStringLiteral("BlasterType = 0"));
     SoundSettings settings;
-    EXPECT_EQ(readSoundSettings(text, settings), 1);
+    EXPECT_EQ(readSoundSettings(text, settings), QStringList{"FXDevice (missing)"});
     EXPECT_EQ(soundCardNames().value(settings.card), "Sound Blaster 16 or AWE32");
 }
 

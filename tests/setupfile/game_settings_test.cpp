@@ -34,7 +34,7 @@ TEST(ReadSettingsFromCfg, TakesEverySettingOfAFileFromTheSetupProgram) {
         const CfgReadOutcome outcome =
             readSettingsFromCfg(testfixture::setupProgramCfg(lineEnd), settings);
 
-        EXPECT_EQ(outcome.unreadableValues, 0);
+        EXPECT_TRUE(outcome.unreadableLines.isEmpty());
         EXPECT_FALSE(outcome.rejected);
         EXPECT_EQ(settings.screenSizePosition, 4);
         EXPECT_EQ(settings.gammaPosition, 3);
@@ -130,8 +130,8 @@ TEST(SettingsRoundTrip, APortsLfFileKeepsThePlayersValues) {
     EXPECT_FALSE(written.contains(u'\r'));
     EXPECT_EQ(written.count(u'\n'), text.count(u'\n'));
     EXPECT_EQ(lineStartingWith(written, "ScreenGamma"), "ScreenGamma = 63");
-    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode =  1");
-    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "CrossHairs =  1");
+    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode = 1");
+    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "Crosshairs = 1");
     EXPECT_EQ(lineStartingWith(written, "MusicToggle"), "MusicToggle = 0");
     EXPECT_EQ(lineStartingWith(written, "VoiceToggle"), "VoiceToggle = 0");
     EXPECT_EQ(lineStartingWith(written, "SoundToggle"), "SoundToggle = 1");
@@ -140,7 +140,7 @@ TEST(SettingsRoundTrip, APortsLfFileKeepsThePlayersValues) {
     EXPECT_EQ(lineStartingWith(written, "ControllerType"), "ControllerType = 1");
 }
 
-TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero) {
+TEST(ReadSettingsFromCfg, NamesValuesItCouldNotReadAndGoesOnWithZero) {
     QString text = testfixture::setupProgramCfg();
     text.replace(QStringLiteral("Executions = 17"), QStringLiteral("Executionz = 17"));
     text.replace(QStringLiteral("ControllerType = 1"),
@@ -149,7 +149,8 @@ TEST(ReadSettingsFromCfg, CountsValuesItCouldNotReadAndGoesOnWithZero) {
     GameSettings settings;
     const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
 
-    EXPECT_EQ(outcome.unreadableValues, 2);
+    EXPECT_EQ(outcome.unreadableLines,
+              (QStringList{"Executions (missing)", "ControllerType = 9999999999"}));
     EXPECT_FALSE(outcome.rejected);
     EXPECT_EQ(settings.executions, "0");
     EXPECT_EQ(settings.controllerType, 0); // 0 is an ordinary value: "Keyboard Only"
@@ -186,28 +187,28 @@ TEST(ReadSettingsFromCfg, ScreenModeAndResolution) {
     }
 }
 
-TEST(SettingsRoundTrip, WritesBackWhatItRead) {
+// A write with nothing changed leaves each line as the file spells it, a value between
+// the sliders' steps included.
+TEST(SettingsRoundTrip, WritesBackWhatItReadAsTheFileHasIt) {
     const struct {
         const char* name;
         QString key;
         QString line;
-        QString written;
     } cases[] = {
-        {"ScreenSize 48", "ScreenSize =", "screensize = 48", "ScreenSize =  48"},
-        {"ScreenSize 50 is position 3", "ScreenSize =", "ScreenSize = 50", "ScreenSize =  52"},
-        {"ScreenSize with two blanks", "ScreenSize =", "ScreenSize =  64", "ScreenSize =  64"},
-        {"gamma 56", "ScreenGamma =", "ScreenGamma = 56", "ScreenGamma =  56"},
-        {"gamma 13 truncates", "ScreenGamma =", "ScreenGamma = 13", "ScreenGamma =  12"},
-        {"empty gamma", "ScreenGamma =", "ScreenGamma = ", "ScreenGamma =  0"},
-        {"greyed check box", "Shadows =", "Shadows = 2", "Shadows =  2"},
-        {"mixed-case key", "Crosshairs =", "Crosshairs = 1", "CrossHairs =  1"},
-        {"controller 6", "ControllerType =", "ControllerType = 6", "ControllerType = 6"},
-        {"controller 3 keeps the previous choice", "ControllerType =", "ControllerType = 3",
-         "ControllerType = 3"},
+        {"ScreenSize 48", "ScreenSize =", "screensize = 48"},
+        {"ScreenSize 50 is position 3", "ScreenSize =", "ScreenSize = 50"},
+        {"ScreenSize with two blanks", "ScreenSize =", "ScreenSize =  64"},
+        {"gamma 13 truncates", "ScreenGamma =", "ScreenGamma = 13"},
+        {"empty gamma", "ScreenGamma =", "ScreenGamma = "},
+        {"greyed check box", "Shadows =", "Shadows = 2"},
+        {"mixed-case key", "Crosshairs =", "Crosshairs =1"},
+        {"VESA size with a trailing blank", "ScreenWidth =", "ScreenWidth = 640 "},
+        {"controller 6", "ControllerType =", "ControllerType =  6"},
+        {"controller 3 keeps the previous choice", "ControllerType =", "ControllerType = 3"},
     };
     for (const auto& c : cases) {
-        const QString prefix = c.written.section(QLatin1Char(' '), 0, 0);
-        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.written)
+        const QString prefix = c.key.section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.line)
             << c.name;
     }
 
@@ -304,7 +305,8 @@ TEST(WriteSettingsToCfg, TextsTogglesAndProgress) {
     EXPECT_EQ(lineStartingWith(text, "AmbienceToggle"), "AmbienceToggle = 0");
     EXPECT_EQ(lineStartingWith(text, "RTSName"), "RTSName = \"DUKE.RTS\"");
     EXPECT_EQ(progress, (QList<int>{10, 15, 20, 25, 35, 40, 45}));
-    EXPECT_TRUE(text.contains("[Misc]\nExecutions = 17\nRunMode =  0\nCrossHairs =  0\n"));
+    // Only the value that differs from the file's is written.
+    EXPECT_TRUE(text.contains("[Misc]\nExecutions = 17\nRunMode =  0\nCrosshairs = 0\n"));
 }
 
 TEST(WriteSettingsToCfg, AnEmptyNameBoxKeepsThePlayersName) {

@@ -4,8 +4,8 @@
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
 #include "setupfile/cfg_text.h"
-#include "setupfile/windows/cfg_reports.h"
 #include "setupfile/windows/binding_dialogs.h"
+#include "setupfile/windows/cfg_reports.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -185,7 +185,8 @@ void SoundSetup::Form_Activate() {
 
 void SoundSetup::getsoundsettings() {
     SoundSettings s = settings();
-    const int unreadable = readSoundSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
+    const QStringList unreadable =
+        readSoundSettings(m_program.core().buffers.DukeCFGBuffer.text(), s);
     showSettings(s);
     m_kept = s.kept;
     reportUnreadableValues(m_program, unreadable);

@@ -20,9 +20,28 @@
 
 namespace setupfile {
 
-void reportUnreadableValues(core::Program& program, int count) {
-    for (int i = 0; i < count; ++i)
-        core::ReportNonFatalError(program, QStringLiteral("Update Error: GNFL1"), QString());
+void reportCfgValues(core::Program& program, const QString& code, const QStringList& lines) {
+    SetupState& setup = program.state().setup;
+    if (setup.reportedCfgFolder != program.core().paths.Duke3DPath) {
+        setup.reportedCfgFolder = program.core().paths.Duke3DPath;
+        setup.reportedCfgLines.clear();
+    }
+    QStringList unreported;
+    for (const QString& line : lines) {
+        const QString reported = code + line;
+        if (!setup.reportedCfgLines.contains(reported) && !unreported.contains(line)) {
+            setup.reportedCfgLines.insert(reported);
+            unreported << line;
+        }
+    }
+    if (!unreported.isEmpty())
+        core::ReportNonFatalError(program, code,
+                                  QStringLiteral(" - DUKE3D.CFG: ") +
+                                      unreported.join(QStringLiteral(", ")));
+}
+
+void reportUnreadableValues(core::Program& program, const QStringList& lines) {
+    reportCfgValues(program, QStringLiteral("Update Error: GNFL1"), lines);
 }
 
 void userChangedSetting(core::Program& program, CfgSetting setting) {
@@ -135,23 +154,10 @@ void CfgToControls(core::Program& program) {
     GameSettings settings = settingsFromControls(program);
     const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
     showReadSettings(program, settings);
-    SetupState& setup = program.state().setup;
-    setup.keptCfgSettings = settings.kept;
+    program.state().setup.keptCfgSettings = settings.kept;
     showPlayersValues(program, text);
-    reportUnreadableValues(program, outcome.unreadableValues);
-    if (setup.reportedCfgFolder != program.core().paths.Duke3DPath) {
-        setup.reportedCfgFolder = program.core().paths.Duke3DPath;
-        setup.reportedCfgLines.clear();
-    }
-    QStringList unreported;
-    for (const QString& line : outcome.rejectedLines)
-        if (!setup.reportedCfgLines.contains(line))
-            unreported << line;
-    if (unreported.isEmpty())
-        return;
-    setup.reportedCfgLines.unite(QSet<QString>(unreported.begin(), unreported.end()));
-    core::ReportNonFatalError(program, QStringLiteral("Update Error: UDLL1 "),
-                              QStringLiteral("- DUKE3D.CFG: ") + unreported.join(QStringLiteral(", ")));
+    reportUnreadableValues(program, outcome.unreadableLines);
+    reportCfgValues(program, QStringLiteral("Update Error: UDLL1"), outcome.rejectedLines);
 }
 
 void ControlsToCfg(core::Program& program, bool singleplayer) {

@@ -205,7 +205,7 @@ TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)
+TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange)
 {
     ProgramFixture f;
     const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
@@ -213,8 +213,7 @@ TEST(Shutdown, SavesSettingsAndWritesTheGameSettingsIntoTheSetupFile)
     f.program().mainWindow().close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     const QByteArray written = readFile(f.gameFile("DUKE3D.CFG"));
-    EXPECT_EQ(written.count('\n'), cfg.count('\n')) << "no line added at exit";
-    EXPECT_TRUE(written.contains("\r\nScreenSize =  8\r\n")) << "the settings' own form of the line";
+    EXPECT_EQ(written.toStdString(), cfg.toStdString()) << "no setting changed, no line rewritten";
     EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
     EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
     EXPECT_TRUE(f.program().quitRequested());

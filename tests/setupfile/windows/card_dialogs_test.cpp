@@ -108,7 +108,8 @@ TEST(SoundSetup, ValuesTheControlsCannotShowKeepThePreviousOpening) {
     f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
     dialog.Form_Activate();
     ASSERT_TRUE(f.prompts.allAnswered());
-    EXPECT_TRUE(f.prompts.shown().last().text.startsWith("Update Error: GNFL1\r"));
+    EXPECT_TRUE(f.prompts.shown().last().text.startsWith(
+        "Update Error: GNFL1 - DUKE3D.CFG: NumBits = 9999999999\r"));
     EXPECT_TRUE(dialog.Option1->isChecked()) << "0 bits selects nothing new";
 }
 

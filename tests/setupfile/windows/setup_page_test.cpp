@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSlider>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -106,7 +107,7 @@ TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges)
         s.f.prompts.expectMessage("Non-Fatal Error", Answer::No);
         s.startUp();
         ASSERT_EQ(s.f.prompts.shown().size(), 1);
-        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: GNFL1\r"));
+        EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: GNFL1"));
         EXPECT_EQ(s.game().Text8->text(), "0");
         EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
         EXPECT_FALSE(s.program().preferform().showerrormsg->isChecked());
@@ -311,6 +312,17 @@ TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
 
 namespace {
 
+// Points Preferences at another game folder as the player does: types it and clicks Ok.
+void chooseGameFolder(core::Program& program, const QString& folder) {
+    core::Preferform& pref = program.preferform();
+    ASSERT_TRUE(testsupport::showActive(pref));
+    pref.Text6->selectAll();
+    pref.Text6->setFocus();
+    testsupport::typeKeys(folder);
+    QTest::mouseClick(pref.Command2, Qt::LeftButton);
+    ASSERT_EQ(program.core().paths.Duke3DPath, folder);
+}
+
 // The macros and the player name are the setup file's: every read of a game folder's file
 // shows them, and what the program stored only fills what the file lacks.
 TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
@@ -333,13 +345,7 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
     other.remove(lineStartingWith(other, "CommbatMacro#9") + "\r\n");
     const QString otherFolder = QFileInfo(s.f.root.write("other/DUKE3D.CFG", bytes(other))).path();
     s.f.root.write("other/COMMIT.DAT", readText(s.f.gameFile("COMMIT.DAT")).toLatin1());
-    core::Preferform& pref = s.program().preferform();
-    ASSERT_TRUE(testsupport::showActive(pref));
-    pref.Text6->selectAll();
-    pref.Text6->setFocus();
-    testsupport::typeKeys(otherFolder);
-    QTest::mouseClick(pref.Command2, Qt::LeftButton);
-    ASSERT_EQ(s.program().core().paths.Duke3DPath, otherFolder);
+    chooseGameFolder(s.program(), otherFolder);
     EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
     EXPECT_EQ(s.game().List1->item(9)->text(), "Later.") << "the file has none";
     EXPECT_EQ(launchPage.Combo2->currentText(), "Hunter");
@@ -370,28 +376,123 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
 
 namespace {
 
-// A value the controls cannot show is reported once for the file, by its line, not again
-// when the program reads the same file after a launch.
-TEST(SetupPage, AValueTheControlsCannotShowIsReportedOnceWithItsLine) {
-    QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
-    replaceCfgLine(cfg, u"ScreenGamma =", u"ScreenGamma = 63");
-    replaceCfgLine(cfg, u"Tilt =", u"Tilt = 65535");
-    Started s(cfg);
-    s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
-    s.startUp();
-    ASSERT_EQ(s.f.prompts.shown().size(), 1);
-    const QString& text = s.f.prompts.shown()[0].text;
-    EXPECT_TRUE(text.startsWith("Update Error: UDLL1 "));
-    EXPECT_TRUE(text.contains("ScreenGamma = 63")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Tilt = 65535")) << text.toStdString();
+// A setup file as a player's game leaves it: uneven blanks after "=", a screen size and a
+// gamma between the sliders' steps, a buffered screen mode with a VESA size still named.
+const QByteArray kPlayersOwnCfg = "[Setup]\r\n"
+                                  "SetupVersion = \"1.3D\"\r\n"
+                                  "\r\n"
+                                  "[Screen Setup]\r\n"
+                                  "ScreenMode =2\r\n"
+                                  "ScreenWidth =  640\r\n"
+                                  "ScreenHeight = 480 \r\n"
+                                  "Shadows = 1\r\n"
+                                  "Detail =  0\r\n"
+                                  "Tilt =1\r\n"
+                                  "Messages = 1\r\n"
+                                  "ScreenSize = 50\r\n"
+                                  "ScreenGamma = 10\r\n"
+                                  "\r\n"
+                                  "[Sound Setup]\r\n"
+                                  "SoundToggle =  1\r\n"
+                                  "VoiceToggle = 0\r\n"
+                                  "AmbienceToggle = 1\r\n"
+                                  "MusicToggle =1\r\n"
+                                  "\r\n"
+                                  "[Controls]\r\n"
+                                  "ControllerType =  1\r\n"
+                                  "\r\n"
+                                  "[Comm Setup]\r\n"
+                                  "PlayerName =  \"Hunter\"\r\n"
+                                  "RTSName = \"DUKE.RTS\"\r\n"
+                                  "CommbatMacro#0 = \"An own macro\"\r\n"
+                                  "CommbatMacro#1 =\"Over here!\"\r\n"
+                                  "\r\n"
+                                  "[Misc]\r\n"
+                                  "Executions = 3\r\n"
+                                  "RunMode = 1\r\n"
+                                  "Crosshairs =  1\r\n";
 
-    s.program().state().launch.SPPlainLaunch = true;
-    launch::runduke& run = s.program().runduke();
-    run.showModal();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.Command1->isEnabled(); }));
-    QTest::mouseClick(run.Command1, Qt::LeftButton);
-    EXPECT_FALSE(run.isVisible());
-    EXPECT_EQ(s.f.prompts.shown().size(), 1) << "the same file read again";
+// Moving between the demo folder and a game folder, and exiting, leave the game's setup
+// file byte for byte as it was; a control the player moves rewrites its own line alone.
+TEST(SetupPage, MovingBetweenGameFoldersKeepsEveryValueThePlayerDidNotChange) {
+    ProgramFixture f;
+    const QString ownCfg = f.root.write("own/DUKE3D.CFG", kPlayersOwnCfg);
+    const QString own = QFileInfo(ownCfg).path();
+    f.root.write("own/COMMIT.DAT", readText(f.gameFile("COMMIT.DAT")).toLatin1());
+    auto fileBytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QByteArray demoCfg = fileBytes(f.gameFile("DUKE3D.CFG"));
+
+    f.startUp();
+    chooseGameFolder(f.program(), own);
+    chooseGameFolder(f.program(), f.gameFolder());
+    chooseGameFolder(f.program(), own);
+    f.program().mainWindow().close();
+    EXPECT_EQ(fileBytes(ownCfg).toStdString(), kPlayersOwnCfg.toStdString());
+    EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")).toStdString(), demoCfg.toStdString());
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+
+    // The next run starts on the game folder; the player moves the screen size one step.
+    f.restart();
+    f.startUp();
+    ASSERT_EQ(f.program().core().paths.Duke3DPath, own);
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    launch::LaunchPage& lp = main.launchPage();
+    testsupport::clickTab(*lp.SSTab2, lp.gameSettings);
+    QSlider* size = main.gameSettings().Slider1;
+    ASSERT_EQ(size->value(), 3);
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_Right);
+    main.close();
+    QByteArray expected = kPlayersOwnCfg;
+    expected.replace("ScreenSize = 50", "ScreenSize =  48");
+    EXPECT_EQ(fileBytes(ownCfg).toStdString(), expected.toStdString());
+}
+
+// A value the controls cannot show, and a number that cannot be read, is reported once for
+// the file, by its line, not again when the program reads the same file after a launch.
+TEST(SetupPage, ASettingTheControlsCannotTakeIsReportedOnceWithItsLine) {
+    const struct {
+        const char* code;
+        QStringList lines; // replaced in the setup file; a key alone removes its line
+        QStringList named;
+    } cases[] = {
+        {"Update Error: UDLL1 ",
+         {"ScreenGamma = 63", "Tilt = 65535"},
+         {"ScreenGamma = 63", "Tilt = 65535"}},
+        {"Update Error: GNFL1 ",
+         {"Detail = 99999999999", "Executions"},
+         {"Detail = 99999999999", "Executions (missing)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QString cfg = testfixture::setupProgramCfg(QStringLiteral("\n"));
+        for (const QString& line : c.lines) {
+            const QString key = line.section(u'=', 0, 0).trimmed();
+            cfg.replace(lineStartingWith(cfg, key) + "\n",
+                        line.contains(u'=') ? line + "\n" : QString());
+        }
+        Started s(cfg);
+        s.f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
+        s.startUp();
+        ASSERT_EQ(s.f.prompts.shown().size(), 1);
+        const QString& text = s.f.prompts.shown()[0].text;
+        EXPECT_TRUE(text.startsWith(c.code)) << text.toStdString();
+        for (const QString& named : c.named)
+            EXPECT_TRUE(text.contains(named)) << text.toStdString();
+
+        s.program().state().launch.SPPlainLaunch = true;
+        launch::runduke& run = s.program().runduke();
+        run.showModal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.Command1->isEnabled(); }));
+        QTest::mouseClick(run.Command1, Qt::LeftButton);
+        EXPECT_FALSE(run.isVisible());
+        EXPECT_EQ(s.f.prompts.shown().size(), 1) << "the same file read again";
+    }
 }
 
 // DUKE3D.CFG holds macros and the player name between double quotes, in the game's
@@ -454,8 +555,8 @@ TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {
     EXPECT_FALSE(written.contains(u'\r'));
     EXPECT_EQ(written.count(u'\n'), cfg.count(u'\n'));
     EXPECT_EQ(lineStartingWith(written, "ScreenGamma"), "ScreenGamma = 63");
-    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode =  1");
-    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "CrossHairs =  1");
+    EXPECT_EQ(lineStartingWith(written, "RunMode"), "RunMode = 1");
+    EXPECT_EQ(lineStartingWith(written, "CrossHairs"), "Crosshairs = 1");
     EXPECT_EQ(lineStartingWith(written, "ScreenWidth"), "ScreenWidth = 640");
     EXPECT_EQ(lineStartingWith(written, "ControllerType"), "ControllerType = 1");
 }

@@ -1,9 +1,9 @@
 // Window benchmarks (not part of the test suite): "Refresh Lists" over a folder of 10,000 maps,
 // and the CON Group Editor's search through every match of a 151 KB and a 1.5 MB script.
 // Run through bench/startup.sh, under a virtual X server.
+#include "app/BRENVAMain.h"
 #include "congroups/windows/ConEditor.h"
 #include "congroups/windows/ConTextBox.h"
-#include "core/windows/BRENVAMain.h"
 #include "launch/windows/LaunchPage.h"
 #include "support/gui/program_fixture.h"
 #include "support/map_builder.h"

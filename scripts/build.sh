@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (the program folder is build/bin).
+# Configures and builds into build/ (the program folder is build/bin); BUILD_DIR names another
+# build folder and any arguments are further CMake options (scripts/build-clang.sh uses both).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
 # Qt's generated sources can miss headers that arrived with new files; one clean
 # regeneration of them settles an incremental build.
-if ! cmake --build "$root/build" --parallel "$(nproc)"; then
-    rm -rf "$root"/build/*_autogen
-    cmake --build "$root/build" --parallel "$(nproc)"
+if ! cmake --build "$build" --parallel "$(nproc)"; then
+    rm -rf "$build"/*_autogen
+    cmake --build "$build" --parallel "$(nproc)"
 fi

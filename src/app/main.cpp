@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "platform/dosbox_starter.h"
 #include "platform/dosfs.h"

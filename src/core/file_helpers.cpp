@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace core {
 
@@ -69,38 +70,50 @@ void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
         CopyFileChecked(prompts, dosfs::join(src, entry), dosfs::join(dst, entry));
 }
 
-bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
-                         const QStringList& paths) {
+QStringList DeleteFiles(const QStringList& paths) {
     QStringList failures;
     for (const QString& path : paths) {
         QString error;
         if (!dosfs::removeFile(path, &error))
             failures << error;
     }
+    return failures;
+}
+
+QStringList DeleteMatchingFiles(const QString& folder, const QString& pattern) {
+    const QString dir = dosfs::resolve(folder);
+    QStringList paths;
+    for (const QString& name : dosfs::list(dir, pattern, dosfs::Entries::Files))
+        paths << dosfs::join(dir, name);
+    return DeleteFiles(paths);
+}
+
+QStringList DeleteFolder(const QString& folder) {
+    const QString dir = dosfs::resolve(folder);
+    if (dosfs::list(dir, QStringLiteral("*.*"), dosfs::Entries::Files).isEmpty())
+        return {};
+    const QStringList failures = DeleteMatchingFiles(dir, QStringLiteral("*.*"));
+    if (!failures.isEmpty())
+        return failures; // the folder cannot go while they stay
+    // std::filesystem, unlike QDir::rmdir, says why a folder stays.
+    std::error_code code;
+    std::filesystem::remove(std::filesystem::path(QFile::encodeName(dir).toStdString()), code);
+    if (!code)
+        return {};
+    return {QStringLiteral("%1 cannot be deleted: %2")
+                .arg(dir, QString::fromLocal8Bit(code.message()))};
+}
+
+bool ReportDeleteFailures(platform::Prompts& prompts, const QString& title,
+                          const QStringList& failures) {
     if (!failures.isEmpty())
         prompts.warn(title, failures.join(QLatin1Char('\r')) + QLatin1Char('.'));
     return failures.isEmpty();
 }
 
-void DeleteFileQuiet(const QString& path)
-{
-    const QString p = QDir::fromNativeSeparators(path);
-    const int slash = p.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : p.left(slash));
-    const QString pattern = p.mid(slash + 1);
-    if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
-        dosfs::removeMatching(folder, pattern);
-    else
-        dosfs::removeFile(p);
-}
-
-bool DeleteFolder(const QString& folder)
-{
-    const QString dir = dosfs::resolve(folder);
-    if (dosfs::list(dir, QStringLiteral("*.*"), dosfs::Entries::Files).isEmpty())
-        return true;
-    dosfs::removeMatching(dir, QStringLiteral("*.*"));
-    return QDir().rmdir(dir);
+bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
+                         const QStringList& paths) {
+    return ReportDeleteFailures(prompts, title, DeleteFiles(paths));
 }
 
 Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight)

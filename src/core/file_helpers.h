@@ -30,15 +30,22 @@ bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QStrin
 // folder is missing; each failed copy (a matching sub folder included) shows "Missing File".
 void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
                        const QString& targetFolder, const QString& pattern);
-// Deletes the files; those that stay are named in one box with the reason of each. True when
-// every file went.
+// Deletes the files; returns one sentence for each that stayed, naming it and the reason.
+QStringList DeleteFiles(const QStringList& paths);
+// Deletes the files of folder matching the wildcard pattern (ignoring case); returns those that
+// stayed, as DeleteFiles does. A missing folder or no match deletes nothing and is no failure.
+QStringList DeleteMatchingFiles(const QString& folder, const QString& pattern);
+// Deletes the files of folder and then the folder; a folder without files is left alone.
+// Returns what stayed, as DeleteFiles does: each file, or else the folder itself (it still
+// holds sub folders, no rights).
+QStringList DeleteFolder(const QString& folder);
+// Names every delete that failed (sentences from the routines above) in one box under title;
+// no box when there are none. True when there are none.
+bool ReportDeleteFailures(platform::Prompts& prompts, const QString& title,
+                          const QStringList& failures);
+// DeleteFiles, its failures shown by ReportDeleteFailures. True when every file went.
 bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
                          const QStringList& paths);
-// Deletes every file matching the wildcard path; every failure is ignored.
-void DeleteFileQuiet(const QString& path);
-// Deletes the files of folder and then the folder; a folder without files is left alone.
-// False when the folder itself could not be removed (it still holds sub folders, no rights).
-bool DeleteFolder(const QString& folder);
 
 // Makes the folder name inside parent. Empty when it was made, else the reason it was not: a
 // name that is not a single folder name, an entry of that name already there, no rights.

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace core {
 
@@ -32,7 +34,14 @@ bool moveFolder(const QString& from, const QString& to, QString* error) {
         if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !dosfs::copyFile(source, target))
             return false;
     }
-    return QDir(from).removeRecursively();
+    // std::filesystem, unlike QDir::removeRecursively, says why something stays.
+    std::error_code code;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(from).toStdString()), code);
+    if (!code)
+        return true;
+    *error = QStringLiteral("%1 was copied, but could not be deleted: %2")
+                 .arg(from, QString::fromLocal8Bit(code.message()));
+    return false;
 }
 
 } // namespace
@@ -81,9 +90,10 @@ MoveOutcome MoveFileFamily(const QString& fromFolder, const QString& toFolder,
         if (!dosfs::isFile(source)) {
             outcome.reason = QStringLiteral("%1 is not a file").arg(source);
         } else if (dosfs::copyFile(source, dosfs::join(toFolder, names[i]), &outcome.reason)) {
-            if (dosfs::removeFile(source))
+            QString error;
+            if (dosfs::removeFile(source, &error))
                 continue;
-            outcome.reason = QStringLiteral("%1 was copied but could not be deleted").arg(source);
+            outcome.reason = QStringLiteral("it was copied, but %1").arg(error);
         }
         outcome.notMoved = names.mid(i);
         if (withFolder)

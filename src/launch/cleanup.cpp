@@ -33,10 +33,6 @@ QStringList originalConfigurationNames() {
             QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts"), QStringLiteral("commit.dat")};
 }
 
-int deleteGameFiles(const QString& gameFolder, const QString& pattern) {
-    return dosfs::removeMatching(gameFolder, pattern);
-}
-
 namespace {
 
 QStringList missingFromBack(const QString& backFolder, const QStringList& names) {
@@ -76,11 +72,14 @@ QStringList workingConFileNames() {
 QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
                             const LaunchFiles& launchFiles, const CleanupChoices& choices,
                             const CopyFailureReport& missingFile) {
-    const QStringList problems =
-        launchFiles.undo(QStringList{kTileFiles} + cleanupPatterns(choices));
+    QStringList problems = launchFiles.undo(QStringList{kTileFiles} + cleanupPatterns(choices));
     if (choices.cons)
-        for (const QString& name : workingConFileNames())
-            dosfs::removeFile(dosfs::join(gameFolder, name));
+        for (const QString& name : workingConFileNames()) {
+            const QString path = dosfs::join(gameFolder, name);
+            QString error;
+            if (dosfs::exists(path) && !dosfs::removeFile(path, &error))
+                problems << error + QLatin1Char('.');
+        }
     restoreFromBack(backFolder, gameFolder, cleanupRestoreNames(), missingFile);
     return problems;
 }

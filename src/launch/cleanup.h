@@ -32,10 +32,6 @@ QStringList cleanupRestoreNames();
 // commit.dat (a launch rewrites its connection lines).
 QStringList originalConfigurationNames();
 
-// Deletes every file of the game folder matching pattern (ignoring letter case). Failures, no
-// match included, are silent. Returns how many went.
-int deleteGameFiles(const QString& gameFolder, const QString& pattern);
-
 // Copies each name from backFolder into the game folder, replacing the file there.
 // Only what Back holds is copied: a name Back lacks is reported once to missingFile (with
 // its Back path) and the game folder's file of that name stays as it is.
@@ -46,7 +42,7 @@ QStringList restoreFromBack(const QString& backFolder, const QString& gameFolder
 // The whole clean-up: what launches installed under the ticked boxes' patterns (and every tile
 // file they installed) comes out and the game folder's own files they displaced come back; the
 // "*.CON" box also takes the working scripts; then the clean-up's files come back from Back.
-// Returns what launches left that could not be undone (LaunchFiles::undo).
+// Returns what could not be undone or deleted, one sentence each (LaunchFiles::undo).
 QStringList cleanGameFolder(const QString& gameFolder, const QString& backFolder,
                             const LaunchFiles& launchFiles, const CleanupChoices& choices,
                             const CopyFailureReport& missingFile);

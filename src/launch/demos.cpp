@@ -68,7 +68,8 @@ std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QStr
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const CopyFailureReport& missingFile) {
+                                                 const CopyFailureReport& missingFile,
+                                                 QStringList& deleteFailures) {
     std::array<DemoInstall, kDemoSlots> result;
     result.fill(DemoInstall::Unchanged);
     const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
@@ -88,10 +89,15 @@ std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
             if (copyReported(ownCopy, slotFile, missingFile))
                 result[k] = DemoInstall::Restored;
         } else if (dosfs::exists(slotFile)) {
-            if (!kept[k])
+            QString error;
+            if (!kept[k]) {
                 result[k] = DemoInstall::NotKept;
-            else if (dosfs::removeFile(slotFile))
+            } else if (dosfs::removeFile(slotFile, &error)) {
                 result[k] = DemoInstall::Removed;
+            } else {
+                result[k] = DemoInstall::NotRemoved;
+                deleteFailures << error;
+            }
         }
     }
     return result;

@@ -36,11 +36,12 @@ struct DemoChoice {
 
 // What the installer did with one slot.
 enum class DemoInstall {
-    Unchanged, // nothing to install, or the chosen library entry is not a file
-    Installed, // the chosen library demo was copied over the slot's file
-    Restored,  // "None": the game's own demo came back from the Back folder
-    Removed,   // "None": the slot's file was deleted (the game has no demo of its own there)
-    NotKept,   // the game's own demo could not be kept in Back, so it was left alone
+    Unchanged,  // nothing to install, or the chosen library entry is not a file
+    Installed,  // the chosen library demo was copied over the slot's file
+    Restored,   // "None": the game's own demo came back from the Back folder
+    Removed,    // "None": the slot's file was deleted (the game has no demo of its own there)
+    NotKept,    // the game's own demo could not be kept in Back, so it was left alone
+    NotRemoved, // "None": the slot's file could not be deleted (why is in deleteFailures)
 };
 
 // Name of the Back-folder note saying the game's own demo files have been kept.
@@ -49,11 +50,13 @@ QString keptDemosNoteName();
 // Puts the chosen demos in place for a single-player game. Before the first change ever
 // made to the slot files, the game's own demo1..3.dmo are kept in backFolder (a copy
 // already there is never replaced). "None" gives the game its own demo back when Back holds
-// it and deletes the slot's file only when it does not.
+// it and deletes the slot's file only when it does not; a delete that fails adds which file
+// and why to deleteFailures.
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
                                                  const QString& backFolder,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
-                                                 const CopyFailureReport& missingFile);
+                                                 const CopyFailureReport& missingFile,
+                                                 QStringList& deleteFailures);
 
 // The library name under which a recorded demo is kept: the answer as it stands when it
 // contains ".DMO" in any letter case, otherwise the answer followed by ".dmo".

@@ -47,7 +47,7 @@ QList<Entry> readRecord(const QString& recordFolder) {
 bool writeRecord(const QString& recordFolder, const QList<Entry>& entries, QString* error) {
     const QString path = dosfs::join(recordFolder, kRecordName);
     if (entries.isEmpty())
-        return !dosfs::exists(path) || dosfs::removeFile(path);
+        return !dosfs::exists(path) || dosfs::removeFile(path, error);
     QByteArray text;
     for (const Entry& e : entries)
         text += e.name.toUtf8() + '\t' + (e.kept ? "1" : "0") + '\t' + e.hash + "\r\n";
@@ -111,20 +111,20 @@ qsizetype entryFor(QList<Entry>& entries, const QString& gameFolder, const QStri
 bool putBack(const Entry& e, const QString& gameFolder, const QString& recordFolder,
              QStringList& problems) {
     const QString path = dosfs::join(gameFolder, e.name);
-    if (dosfs::isFile(path) && !dosfs::removeFile(path)) {
-        problems << QStringLiteral("%1 could not be deleted.").arg(path);
+    QString error;
+    if (dosfs::isFile(path) && !dosfs::removeFile(path, &error)) {
+        problems << error + QLatin1Char('.');
         return false;
     }
     if (!e.kept)
         return true;
     const QString keptCopy = dosfs::join(recordFolder, e.name);
-    QString error;
     if (!dosfs::copyFile(keptCopy, path, &error)) {
         problems << QStringLiteral("%1 could not be put back from %2: %3")
                         .arg(path, recordFolder, error);
         return false;
     }
-    dosfs::removeFile(keptCopy);
+    dosfs::removeFile(keptCopy); // a stale copy is replaced when that name is kept again
     return true;
 }
 

@@ -337,16 +337,6 @@ bool removeFile(const QString& path, QString* error)
     return false;
 }
 
-int removeMatching(const QString& folder, const QString& pattern)
-{
-    int n = 0;
-    const QString dir = resolve(folder);
-    for (const QString& name : list(dir, pattern, Entries::Files))
-        if (QFile::remove(join(dir, name)))
-            ++n;
-    return n;
-}
-
 bool makeFolder(const QString& path, QString* error) {
     // std::filesystem, unlike QDir::mkpath, says why a folder could not be made.
     std::error_code code;

@@ -63,8 +63,6 @@ bool copyFile(const QString& source, const QString& destination, QString* error 
 bool removeFile(const QString& path, QString* error = nullptr);
 // True when both files can be read and hold the same bytes.
 bool sameContents(const QString& a, const QString& b);
-// Removes the files of folder that match pattern; returns how many went.
-int removeMatching(const QString& folder, const QString& pattern);
 // Makes the folder and any missing folder above it; an existing folder is no failure.
 bool makeFolder(const QString& path, QString* error = nullptr);
 

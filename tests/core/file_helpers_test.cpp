@@ -1,6 +1,7 @@
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/text_buffer.h"
+#include "support/locked_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folders.h"
 
@@ -85,23 +86,47 @@ TEST(FileHelpers, Deleting)
     t.write("g/a.mid", "");
     t.write("g/B.MID", "");
     t.write("g/c.map", "");
-    DeleteFileQuiet(t.file("g/*.MID"));
-    DeleteFileQuiet(t.file("g/*.VOC")); // nothing matches: nothing happens
-    DeleteFileQuiet(t.file("g/missing.map"));
+    EXPECT_TRUE(DeleteMatchingFiles(t.file("g"), "*.MID").isEmpty());
+    EXPECT_TRUE(DeleteMatchingFiles(t.file("g"), "*.VOC").isEmpty()) << "nothing matches";
+    EXPECT_TRUE(DeleteMatchingFiles(t.file("nowhere"), "*.*").isEmpty());
     EXPECT_EQ(QDir(t.file("g")).entryList(QDir::Files), QStringList{"c.map"});
 
     t.makeFolder("onlysub/inner");
-    EXPECT_TRUE(DeleteFolder(t.file("onlysub")));
+    EXPECT_TRUE(DeleteFolder(t.file("onlysub")).isEmpty());
     EXPECT_TRUE(t.has("onlysub/inner")) << "a folder without files is left alone";
 
     t.write("mixed/x.con", "");
     t.makeFolder("mixed/sub");
-    EXPECT_FALSE(DeleteFolder(t.file("mixed"))) << "its files go, the folder cannot";
+    const QStringList stayed = DeleteFolder(t.file("mixed"));
+    ASSERT_EQ(stayed.size(), 1) << "its files go, the folder cannot";
+    EXPECT_TRUE(stayed[0].contains(t.file("mixed"))) << stayed[0].toStdString();
+    EXPECT_TRUE(stayed[0].contains("not empty")) << stayed[0].toStdString();
     EXPECT_FALSE(t.has("mixed/x.con"));
 
     t.write("plain/x.con", "");
-    EXPECT_TRUE(DeleteFolder(t.file("plain")));
+    EXPECT_TRUE(DeleteFolder(t.file("plain")).isEmpty());
     EXPECT_FALSE(t.has("plain"));
+}
+
+// Every file that stays is named with the reason; the folder holding them is not named again.
+TEST(FileHelpers, DeletesThatFailSayWhichFileAndWhy)
+{
+    TempFolder t;
+    t.write("g/a.mid", "");
+    t.write("g/B.MID", "");
+    const auto check = [&t](const QStringList& stayed, const char* what) {
+        ASSERT_EQ(stayed.size(), 2) << what;
+        EXPECT_TRUE(stayed[0].contains(t.file("g/a.mid"))) << stayed[0].toStdString();
+        EXPECT_TRUE(stayed[1].contains(t.file("g/B.MID"))) << stayed[1].toStdString();
+        for (const QString& s : stayed)
+            EXPECT_TRUE(s.contains("Permission denied")) << s.toStdString();
+    };
+    {
+        const testsupport::LockedFolder locked(t.file("g"));
+        check(DeleteMatchingFiles(t.file("g"), "*.mid"), "matching");
+        check(DeleteFolder(t.file("g")), "folder");
+    }
+    EXPECT_TRUE(t.has("g/a.mid"));
 }
 
 TEST(FileHelpers, CentringMayGoNegative)

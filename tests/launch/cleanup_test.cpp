@@ -1,4 +1,5 @@
 #include "launch/cleanup.h"
+#include "support/locked_folder.h"
 #include "support/temp_folders.h"
 
 #include <gtest/gtest.h>
@@ -122,14 +123,26 @@ TEST(Cleanup, RestoreOriginalConfigurationAlsoBringsBackTheSetupFile) {
     EXPECT_TRUE(f.missing.isEmpty());
 }
 
-TEST(Cleanup, DeleteGameFilesIgnoresCaseAndSilentlyFindsNothing) {
+// A launch's file and a working script that cannot be deleted are each named with the reason,
+// and the launch's stays recorded for the next clean-up.
+TEST(Cleanup, WhatCannotBeDeletedIsNamedWithTheReason) {
     GameAndBack f;
-    f.t.write("Game/a.mid", "x");
-    f.t.write("Game/B.MID", "x");
-    f.t.write("Game/c.midi", "x");
+    LaunchFiles launched{f.game, f.t.file("Back/Launch")};
+    f.t.write("Group/CITY.MAP", "a level");
+    ASSERT_TRUE(launched.copy(f.t.file("Group/CITY.MAP"), f.game + "/E1L1.MAP", f.report()));
+    f.t.write("Game/DN3DGAME.CON", "working script");
 
-    EXPECT_EQ(deleteGameFiles(f.game, "*.MID"), 2);
-    EXPECT_TRUE(f.t.has("Game/c.midi"));
-    EXPECT_EQ(deleteGameFiles(f.game, "*.MID"), 0);
-    EXPECT_EQ(deleteGameFiles(f.t.file("Missing"), "*.MID"), 0);
+    QStringList problems;
+    {
+        const testsupport::LockedFolder locked(f.game);
+        problems =
+            cleanGameFolder(f.game, f.back, launched, {.maps = true, .cons = true}, f.report());
+    }
+    const QString said = problems.join('\n');
+    for (const char* name : {"E1L1.MAP", "DN3DGAME.CON"}) {
+        EXPECT_TRUE(said.contains(f.game + "/" + name)) << said.toStdString();
+        EXPECT_TRUE(f.t.has(QStringLiteral("Game/") + name)) << name;
+    }
+    EXPECT_EQ(said.count("Permission denied"), 2) << said.toStdString();
+    EXPECT_EQ(launched.installed(), QStringList{"E1L1.MAP"});
 }

@@ -63,10 +63,11 @@ struct DemoFolders {
     QString game = t.makeFolder("Game");
     QString back = t.makeFolder("Back");
     QStringList missing;
+    QStringList notRemoved;
 
     std::array<DemoInstall, 3> install(std::array<DemoChoice, 3> choices) {
-        return installDemos(game, back, choices,
-                            [this](const CopyFailure& c) { missing << c.source; });
+        return installDemos(
+            game, back, choices, [this](const CopyFailure& c) { missing << c.source; }, notRemoved);
     }
 };
 
@@ -123,6 +124,7 @@ TEST(DemoInstall, NoneGivesBackTheGamesOwnDemoOrDeletesOnlyWhenThereIsNone) {
     EXPECT_EQ(f.t.read("Game/demo1.dmo"), "own 1");
     EXPECT_FALSE(f.t.has("Game/demo2.dmo"));
     EXPECT_EQ(f.t.read("Game/demo3.dmo"), "kept earlier");
+    EXPECT_TRUE(f.notRemoved.isEmpty());
 }
 
 TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos) {

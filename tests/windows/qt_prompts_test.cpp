@@ -42,8 +42,9 @@ TEST(FileDialogs, ShowTheirColumnsWholeAndKeepTheSizeTheUserGave) {
         SCOPED_TRACE(i);
         bool checked = false;
         testsupport::onNextDialog(nullptr, [&](QDialog& dialog) {
-            if (given.isValid())
+            if (given.isValid()) {
                 EXPECT_EQ(dialog.size(), given) << "the size the user gave the last one";
+            }
             QTreeView* list = loadedList(dialog);
             if (!list) {
                 ADD_FAILURE() << "the dialog never listed the folder";

@@ -1,6 +1,7 @@
 #include "addons/windows/AddonView.h"
 
 #include "addons/addon_file.h"
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "platform/prompts.h"

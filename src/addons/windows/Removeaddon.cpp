@@ -3,8 +3,9 @@
 #include "addons/addons_state.h"
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addon_engine.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/file_helpers.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "platform/dosfs.h"
@@ -85,12 +86,8 @@ void Removeaddon::Command1_Click() {
         return;
     }
     const QString folder = dosfs::join(m_program.core().paths.AddonPath, tag);
-    if (!core::DeleteFolder(folder))
-        m_program.prompts().warn(QStringLiteral("Remove Addons"),
-                                 QStringLiteral("The folder %1 could not be removed completely: "
-                                                "it still holds sub folders, or may not be "
-                                                "changed.")
-                                     .arg(folder));
+    core::ReportDeleteFailures(m_program.prompts(), QStringLiteral("Remove Addons"),
+                               core::DeleteFolder(folder));
     LoadAddons(m_program);
     loadlist();
     Command1->setEnabled(false);

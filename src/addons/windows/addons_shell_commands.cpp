@@ -1,7 +1,7 @@
 #include "addons/windows/Removeaddon.h"
 #include "addons/windows/session_files.h"
+#include "app/main_window_commands.h"
 #include "core/windows/Program.h"
-#include "core/windows/main_window_commands.h"
 
 // This subsystem's commands of the main window: saveSession, openSession, setDefaultSession and
 // removeAddon.

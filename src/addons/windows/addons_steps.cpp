@@ -1,7 +1,7 @@
 #include "addons/windows/session_files.h"
+#include "app/startup_steps.h"
 #include "core/step_error.h"
 #include "core/windows/Program.h"
-#include "core/windows/startup_steps.h"
 #include "platform/dosfs.h"
 
 namespace addons {

@@ -1,3 +1,4 @@
+#include "app/SharedState.h"
 #include "congroups/con_group_export.h"
 #include "congroups/con_group_files.h"
 #include "congroups/windows/ConEditor.h"

@@ -1,6 +1,6 @@
+#include "app/main_window_commands.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/windows/Program.h"
-#include "core/windows/main_window_commands.h"
 
 // This subsystem's command of the main window: conGroupEditor (ConEditor).
 namespace congroups {

@@ -2,6 +2,7 @@
 
 #include "congroups/attachments.h"
 #include "congroups/windows/ConEditor.h"
+#include "core/file_helpers.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
@@ -129,27 +130,18 @@ void frmAttachedFiles::Combo2_Click() {
 }
 
 void frmAttachedFiles::Command2_Click() {
-    QStringList removed;
-    QStringList failed;
-    for (platform::FileListBox* list : {File1, File2, File3}) {
-        const QString name = list->FileName();
-        if (name.isEmpty())
-            continue;
-        const QString path = dosfs::join(list->Path(), name);
-        if (dosfs::removeFile(path))
-            removed << name;
-        else
-            failed << path;
-    }
-    if (!removed.isEmpty())
+    QStringList chosen;
+    for (platform::FileListBox* list : {File1, File2, File3})
+        if (!list->FileName().isEmpty())
+            chosen << dosfs::join(list->Path(), list->FileName());
+    const QStringList failed = core::DeleteFiles(chosen);
+    if (failed.size() < chosen.size())
         if (ConEditor* editor = m_program.existing<ConEditor>()) {
             editor->setStatusText(QStringLiteral("Attachments Deleted!"));
             editor->beep();
         }
-    if (!failed.isEmpty())
-        m_program.prompts().warn(QStringLiteral("Remove Selected Attachments"),
-                                 QStringLiteral("These attachments could not be deleted:\r") +
-                                     failed.join(QLatin1Char('\r')));
+    core::ReportDeleteFailures(m_program.prompts(), QStringLiteral("Remove Selected Attachments"),
+                               failed);
     for (platform::FileListBox* list : {File1, File2, File3})
         list->Refresh();
 }

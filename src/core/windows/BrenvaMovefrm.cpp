@@ -6,7 +6,6 @@
 #include "core/windows/center_form.h"
 #include "core/windows/new_folder.h"
 #include "core/windows/ui_helpers.h"
-#include "launch/windows/launch_lists.h"
 #include "platform/prompts.h"
 
 #include <QGridLayout>
@@ -92,7 +91,7 @@ void BrenvaMovefrm::Command1_Click() {
 void BrenvaMovefrm::Command3_Click() {
     topath = Dir1->Path();
     const MoveOutcome outcome = movefiles();
-    launch::RefreshAllLists(m_program);
+    m_program.refreshAllLists();
     hide();
     if (!outcome.notMoved.isEmpty())
         m_program.prompts().warn(

@@ -1,12 +1,8 @@
 #include "core/windows/Preferform.h"
 
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
-#include "core/windows/settings_io.h"
-#include "core/windows/startup.h"
 #include "core/windows/ui_helpers.h"
-#include "launch/windows/launch_lists.h"
 #include "platform/dos_launch.h"
 #include "platform/prompts.h"
 
@@ -175,10 +171,7 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
     connect(Option9, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             Combo1->setEnabled(false);
-        if (BRENVAMain* w = m_program.existing<BRENVAMain>()) {
-            w->popupbuttontxt->setChecked(on);
-            w->popupbuttonico->setChecked(!on);
-        }
+        showButtonBarChoice(on);
     });
     connect(Option10, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -192,15 +185,6 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
     oldtext = Text1->text();
 }
 
-void Preferform::selectLaunchModes() {
-    const launch::LaunchState& ls = m_program.state().launch;
-    const std::pair<QRadioButton*, QRadioButton*> pairs[] = {
-        {Option1, Option2}, {Option3, Option4}, {Option5, Option6}, {Option7, Option8}};
-    const bool modes[] = {ls.SPDOSVMode, ls.DMDOSVMode, ls.QSDOSVMode, ls.BDDOSVMode};
-    for (int i = 0; i < 4; ++i)
-        (modes[i] ? pairs[i].first : pairs[i].second)->setChecked(true);
-}
-
 void Preferform::Form_Activate() {
     selectLaunchModes();
     const PathSettings& p = m_program.core().paths;
@@ -210,29 +194,6 @@ void Preferform::Form_Activate() {
     Text3->setText(p.RTSPath);
     Text2->setText(p.SessionPath);
     oldtext = Text1->text();
-}
-
-void Preferform::Command2_Click() {
-    for (const QLineEdit* box : {Text6, Text5, Text3})
-        if (!fitsDosBox(box, box->text()))
-            return;
-    launch::LaunchState& ls = m_program.state().launch;
-    ls.SPDOSVMode = Option1->isChecked();
-    ls.DMDOSVMode = Option3->isChecked();
-    ls.QSDOSVMode = Option5->isChecked();
-    ls.BDDOSVMode = Option7->isChecked();
-    // Taken as typed: a folder that does not exist yet is the user's to make.
-    PathSettings& p = m_program.core().paths;
-    const PathSettings before = p;
-    p.MapPath = Text5->text();
-    p.CONPath = Text4->text();
-    p.RTSPath = Text3->text();
-    p.SessionPath = Text2->text();
-    ChangeGameFolder(m_program, Text6->text());
-    launch::FollowFolderSettings(m_program, before);
-    SaveSettings(m_program);
-    hide();
-    m_program.mainWindow().ArrangeMainWindow();
 }
 
 void Preferform::Cancel_Click() {

@@ -92,6 +92,8 @@ class Preferform : public QDialog {
 
   private:
     void selectLaunchModes();
+    // The main window's button bar follows the text-or-icons choice.
+    void showButtonBarChoice(bool textButtons);
     // False, with a box naming the folder, when a launch could not hand the box's folder to
     // DOSBox (the game, map and RTS folders).
     bool fitsDosBox(const QLineEdit* box, const QString& folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/SharedState.h"
+#include "core/core_state.h"
 #include "platform/folder_listings.h"
 
 #include <QObject>
@@ -20,6 +20,7 @@ class MidiSequencer;
 } // namespace platform
 
 namespace core {
+struct SharedState;
 class BRENVAMain;
 class Preferform;
 class loadingfrm;
@@ -89,10 +90,11 @@ public:
     Program(const QString& programFolder, const QString& dataFolder, Services services);
     ~Program() override;
 
-    SharedState& state() { return m_state; }
-    CoreState& core() { return m_state.core; }
-    const QString& programFolder() const { return m_state.core.programFolder; }
-    const QString& dataFolder() const { return m_state.core.dataFolder; }
+    // The whole shared state; its definition (app/SharedState.h) gathers every subsystem's.
+    SharedState& state() { return *m_state; }
+    CoreState& core() { return m_core; }
+    const QString& programFolder() const { return m_core.programFolder; }
+    const QString& dataFolder() const { return m_core.dataFolder; }
 
     platform::SettingsStore& settings() { return m_services.settings; }
     platform::Prompts& prompts() { return m_services.prompts; }
@@ -153,6 +155,9 @@ public:
     // Unloads the window; its next use creates it afresh.
     template <class W> void discard() { discardWindow(std::type_index(typeid(W))); }
 
+    // Reads every folder and file list of the windows again, after files were moved.
+    void refreshAllLists();
+
     // Ends the program at once: nothing is saved, no window's closing logic runs.
     [[noreturn]] void endProgram(int code);
     // Replaces how endProgram ends the process (tests throw ProgramEnded).
@@ -168,7 +173,8 @@ public:
 private:
     void discardWindow(std::type_index type);
 
-    SharedState m_state;
+    std::unique_ptr<SharedState> m_state;
+    CoreState& m_core; // m_state's core share, for the windows that need no more
     Services m_services;
     platform::FolderListings m_folderListings;
     std::map<std::type_index, std::unique_ptr<QObject>> m_windows;

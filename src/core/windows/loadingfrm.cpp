@@ -3,7 +3,7 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
-#include "core/windows/startup_steps.h"
+#include "core/windows/splash.h"
 #include "core/windows/ui_helpers.h"
 #include "platform/dosfs.h"
 #include "platform/gui/electronic_display.h"

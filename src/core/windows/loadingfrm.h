@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/startup_steps.h"
+#include "core/windows/splash.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "launch/windows/LaunchPage.h"
 
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/runduke.h"

@@ -1,7 +1,8 @@
 #include "launch/windows/RunWindow.h"
 
+#include "app/SharedState.h"
+#include "app/buffers.h"
 #include "core/windows/Program.h"
-#include "core/windows/buffers.h"
 #include "core/windows/center_form.h"
 #include "launch/launch_state.h"
 #include "launch/windows/levels_steps.h"

@@ -1,5 +1,6 @@
 #include "launch/windows/commit_steps.h"
 
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "launch/commit_dat.h"
 #include "launch/windows/Networkfrm.h"

@@ -1,3 +1,4 @@
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"

@@ -1,3 +1,4 @@
+#include "app/SharedState.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
@@ -519,8 +520,10 @@ void LaunchPage::DeleteConGroup(FileListBox* files) {
     const QString name = files->FileName();
     if (name.size() >= 4) {
         const QString folder = files->Path();
-        core::DeleteFileQuiet(dosfs::join(folder, name.left(name.size() - 3) + QLatin1Char('*')));
-        core::DeleteFolder(dosfs::join(folder, name.left(name.size() - 4)));
+        core::ReportDeleteFailures(
+            m_program.prompts(), QStringLiteral("Delete CON Group"),
+            core::DeleteMatchingFiles(folder, name.left(name.size() - 3) + QLatin1Char('*')) +
+                core::DeleteFolder(dosfs::join(folder, name.left(name.size() - 4))));
     }
     RefreshAllLists(m_program);
 }

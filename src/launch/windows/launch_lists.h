@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/startup_steps.h"
+#include "app/startup_steps.h"
 
 namespace core {
 class Program;

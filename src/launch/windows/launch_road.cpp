@@ -1,7 +1,8 @@
 #include "launch/windows/launch_road.h"
 
 #include "addons/windows/addon_engine.h"
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "launch/commit_dat.h"
 #include "launch/game_command_line.h"
@@ -16,8 +17,8 @@
 #include "platform/program_starter.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
-#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GameSettingsTab.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QDir>
 #include <QFileInfo>

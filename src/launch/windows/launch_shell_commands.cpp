@@ -1,4 +1,4 @@
-#include "core/windows/main_window_commands.h"
+#include "app/main_window_commands.h"
 #include "launch/windows/levels_steps.h"
 
 // This subsystem's commands of the main window: the game folder's restore and clean-up.

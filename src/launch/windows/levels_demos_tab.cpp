@@ -1,5 +1,6 @@
 #include "launch/windows/levels_demos_tab.h"
 
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"

@@ -1,13 +1,14 @@
 #include "launch/windows/levels_steps.h"
 
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
+#include "app/buffers.h"
+#include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
-#include "core/windows/buffers.h"
-#include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/cleanup.h"
 #include "launch/demos.h"
@@ -20,8 +21,6 @@
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "setupfile/windows/GameSettingsTab.h"
-
-#include <QDir>
 
 namespace launch {
 
@@ -145,7 +144,9 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     const QString back = originalsFolder(program.core().BackPath, gameFolder(program), true).path;
-    const auto done = installDemos(gameFolder(program), back, choices, copyFailureBox(program));
+    QStringList notRemoved;
+    const auto done =
+        installDemos(gameFolder(program), back, choices, copyFailureBox(program), notRemoved);
     for (int k = 0; k < kDemoSlots; ++k) {
         if (done[k] != DemoInstall::NotKept)
             continue;
@@ -158,6 +159,7 @@ void InstallDemos(core::Program& program) {
                 QLatin1Char('\r') +
                 QStringLiteral("Check that the program's Back folder can be written."));
     }
+    core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.state().launch.flags.DemosReady = true;
 }
 
@@ -234,14 +236,6 @@ bool MayReplaceRecordedDemo(core::Program& program) {
 }
 
 // ---- clean-up and restore -------------------------------------------------------------
-
-void DeleteGameFiles(core::Program& program, const QString& pattern) {
-    const QString& game = gameFolder(program);
-    if (!dosfs::isFolder(game))
-        return;
-    QDir::setCurrent(dosfs::resolve(game));
-    deleteGameFiles(game, pattern);
-}
 
 void CleanGameFolder(core::Program& program) {
     const core::Preferform& pref = program.preferform();

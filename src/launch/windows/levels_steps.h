@@ -43,8 +43,6 @@ void promptfordemo(core::Program& program);
 // that could not be saved, asks whether to go on. False when the player says no.
 bool MayReplaceRecordedDemo(core::Program& program);
 
-// Deletes the game folder's files matching pattern; silent.
-void DeleteGameFiles(core::Program& program, const QString& pattern);
 // Tools menu: "&Clean Up Game Directory" and "Restore &Original Configuration".
 void mnuCleanUpGameDirectory_Click(core::Program& program);
 void mnuRestoreCONs_Click(core::Program& program);

@@ -1,5 +1,5 @@
+#include "app/startup_steps.h"
 #include "core/windows/Program.h"
-#include "core/windows/startup_steps.h"
 #include "launch/windows/Networkfrm.h"
 
 namespace launch {

@@ -1,9 +1,10 @@
 #include "launch/windows/runduke.h"
 
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
+#include "app/buffers.h"
+#include "app/startup_steps.h"
 #include "core/windows/Program.h"
-#include "core/windows/buffers.h"
-#include "core/windows/startup_steps.h"
 #include "launch/game_command_line.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"

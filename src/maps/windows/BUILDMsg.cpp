@@ -1,7 +1,8 @@
 #include "maps/windows/BUILDMsg.h"
 
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/file_helpers.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"

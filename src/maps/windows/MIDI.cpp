@@ -1,6 +1,6 @@
 #include "maps/windows/MIDI.h"
 
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "launch/windows/LaunchPage.h"

@@ -1,7 +1,8 @@
 #include "maps/windows/MapsPage.h"
 
+#include "app/SharedState.h"
+#include "app/startup_steps.h"
 #include "core/windows/Program.h"
-#include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_lists.h"

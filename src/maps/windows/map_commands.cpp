@@ -1,7 +1,8 @@
 #include "maps/windows/map_commands.h"
 
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/file_helpers.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
 #include "launch/pif_launcher.h"

@@ -1,6 +1,6 @@
 #include "maps/windows/map_menus.h"
 
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/launch_lists.h"

@@ -1,9 +1,10 @@
 #include "params/windows/MakeConfig.h"
 
+#include "app/SharedState.h"
+#include "app/settings_io.h"
+#include "app/startup_steps.h"
 #include "core/file_limits.h"
 #include "core/windows/Program.h"
-#include "core/windows/settings_io.h"
-#include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"

@@ -1,5 +1,5 @@
+#include "app/main_window_commands.h"
 #include "core/windows/Program.h"
-#include "core/windows/main_window_commands.h"
 #include "params/windows/MakeConfig.h"
 #include "params/windows/playerfrm.h"
 

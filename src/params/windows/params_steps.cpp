@@ -1,6 +1,7 @@
+#include "app/SharedState.h"
+#include "app/startup_steps.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
-#include "core/windows/startup_steps.h"
 #include "params/dat_preset.h"
 #include "params/define_lines.h"
 #include "params/windows/playerfrm.h"

@@ -1,5 +1,6 @@
 #include "params/windows/playerfrm.h"
 
+#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"

@@ -147,7 +147,7 @@ GameSettingsTab::GameSettingsTab(core::Program& program, QWidget* parent)
     };
     for (const auto& [box, setting] : boxes)
         connect(box, &QCheckBox::clicked, this,
-                [this, setting] { userChangedSetting(m_program, setting); });
+                [this, setting = setting] { userChangedSetting(m_program, setting); });
     connect(Slider1, &QSlider::actionTriggered, this,
             [this] { userChangedSetting(m_program, CfgSetting::ScreenSize); });
     connect(Slider2, &QSlider::actionTriggered, this,

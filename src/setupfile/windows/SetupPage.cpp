@@ -1,10 +1,10 @@
 #include "setupfile/windows/SetupPage.h"
 
+#include "app/buffers.h"
+#include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/windows/Program.h"
-#include "core/windows/buffers.h"
-#include "core/windows/startup_steps.h"
 #include "core/windows/ui_helpers.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 // First, so GoogleTest prints QStrings as text.
+#include "app/SharedState.h"
 #include "support/qt_printers.h"
 
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addon_engine.h"
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "support/addon_builder.h"
 #include "support/gui/program_fixture.h"

@@ -1,6 +1,7 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/AddonView.h"
+#include "app/SharedState.h"
 #include "launch/windows/runduke.h"
 
 #include <QDir>

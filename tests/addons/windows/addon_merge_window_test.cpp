@@ -3,6 +3,7 @@
 #include "addons/addon_merge.h"
 #include "addons/windows/AddonView.h"
 
+#include "app/SharedState.h"
 #include "core/file_limits.h"
 #include "support/huge_file.h"
 

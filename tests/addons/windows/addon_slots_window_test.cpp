@@ -1,9 +1,11 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/Removeaddon.h"
-#include "core/windows/startup.h"
+#include "app/SharedState.h"
+#include "app/startup.h"
 #include "platform/units.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 
 #include <QDir>
 #include <QTest>
@@ -178,6 +180,27 @@ TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing) {
     EXPECT_TRUE(QDir(a.addons.file("KEEP")).exists());
     EXPECT_TRUE(a.addons.has("KEEP/KEEP.add"));
     EXPECT_TRUE(a.f.prompts.allAnswered());
+}
+
+TEST(AddonSlotsWindow, AnAddonThatCannotBeDeletedNamesWhatStayedAndWhy) {
+    AddonFixture a;
+    a.add("STUCK", named("Stuck"));
+    a.load();
+    Removeaddon& r = a.program().removeAddon();
+    ASSERT_TRUE(testsupport::showActive(r));
+    testsupport::clickRow(r.List1, 0);
+    a.f.prompts.expectMessage("Remove Addons");
+    {
+        const testsupport::LockedFolder locked(a.addons.file("STUCK"));
+        QTest::mouseClick(r.Command1, Qt::LeftButton);
+    }
+    ASSERT_TRUE(a.f.prompts.allAnswered());
+    const QString said = a.f.prompts.shown()[0].text;
+    EXPECT_TRUE(said.contains(a.addons.file("STUCK/STUCK.add"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    EXPECT_TRUE(a.addons.has("STUCK/STUCK.add"));
+    EXPECT_EQ(r.List1->count(), 1) << "still loaded";
+    r.Command2->click();
 }
 
 TEST(AddonSlotsWindow, StartUpLoadsTheDemoAddons) {

@@ -1,8 +1,9 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/session_files.h"
+#include "app/SharedState.h"
+#include "app/startup_steps.h"
 #include "core/messages.h"
-#include "core/windows/startup_steps.h"
 #include "launch/windows/LaunchPage.h"
 #include "params/windows/playerfrm.h"
 

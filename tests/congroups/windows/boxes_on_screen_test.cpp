@@ -1,5 +1,5 @@
+#include "app/BRENVAMain.h"
 #include "congroups/windows/ConEditor.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "platform/gui/qt_prompts.h"
 #include "support/gui/program_fixture.h"

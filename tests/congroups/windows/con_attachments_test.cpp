@@ -1,6 +1,9 @@
 #include "congroups/windows/editor_fixture.h"
 #include "congroups/windows/frmAttachedFiles.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,4 +153,27 @@ TEST(ConAttachments, RemovingTheSelectedAttachments) {
     w.Command1->click();
     ASSERT_EQ(e.cmbMacro2->count(), 1);
     EXPECT_EQ(e.cmbMacro2->itemText(0), "KEEP.MID");
+}
+
+TEST(ConAttachments, AnAttachmentThatCannotBeDeletedIsNamedWithTheReason) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.f.root.write("con/REM/TILES.ART", "a");
+    t.newGroup("rem");
+    e.CEViewattached();
+    frmAttachedFiles& w = t.f.program().attachedFiles();
+    ASSERT_TRUE(testsupport::showActive(w));
+    testsupport::clickRow(w.File1, 0);
+    t.f.prompts.expectMessage("Remove Selected Attachments");
+    {
+        const testsupport::LockedFolder locked(t.f.root.file("con/REM"));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+    }
+    ASSERT_TRUE(t.f.prompts.allAnswered());
+    const QString said = t.f.prompts.shown().last().text;
+    EXPECT_TRUE(said.contains(t.f.root.file("con/REM/TILES.ART"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+    EXPECT_TRUE(t.f.root.has("con/REM/TILES.ART"));
+    EXPECT_EQ(e.statusText(), "") << "nothing was deleted";
+    w.Command1->click();
 }

@@ -1,6 +1,7 @@
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/editor_fixture.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"

@@ -1,5 +1,6 @@
 #include "addons/windows/session_files.h"
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "launch/originals.h"
 #include "maps/windows/BUILDMsg.h"
 #include "support/gui/program_fixture.h"

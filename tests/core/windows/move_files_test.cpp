@@ -1,15 +1,17 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using core::BrenvaMovefrm;
 using testsupport::ProgramFixture;
@@ -146,10 +148,14 @@ TEST(MoveFiles, WhatWasNotMovedIsReported) {
         const char* inTheWay; // a folder (ending in /) or a file in the target
         QStringList alsoMove;
         QString alsoMoveFolder;
-        QStringList stayed; // left in the source folder
+        QStringList stayed;      // left in the source folder
+        const char* locked = ""; // a source folder that refuses deletes
+        const char* why = "";
     } cases[] = {
         {"ZAP.CGP", {"ZAPgame.con", "ZAP/SOUND.VOC"}, "ZAP", {"ZAPgame.con"}, "ZAP", {"ZAP"}},
         {"MAP1.MAP", {"MAP1.TXT"}, "MAP1.MAP/", {}, "", {"MAP1.MAP", "MAP1.TXT"}},
+        {"RUN.RTS", {}, "", {}, "", {"RUN.RTS"}, "from", "Permission denied"},
+        {"ZIP.CGP", {"ZIP/SOUND.VOC"}, "", {}, "ZIP", {"ZIP"}, "from/ZIP", "Permission denied"},
     };
     for (const auto& c : cases) {
         ProgramFixture f;
@@ -160,16 +166,24 @@ TEST(MoveFiles, WhatWasNotMovedIsReported) {
         const QString inTheWay = QString::fromLatin1(c.inTheWay);
         if (inTheWay.endsWith('/'))
             f.root.makeFolder("target/" + inTheWay);
-        else
+        else if (!inTheWay.isEmpty())
             f.root.write("target/" + inTheWay, "in the way");
+        else
+            f.root.makeFolder("target");
         BrenvaMovefrm& move = f.program().moveFiles();
         move.showFor(f.root.file("from"), f.root.file("target"), file, c.alsoMove,
                      c.alsoMoveFolder);
         ASSERT_TRUE(testsupport::showActive(move));
         f.prompts.expectMessage("Move - " + file);
-        QTest::mouseClick(move.Command3, Qt::LeftButton);
+        {
+            std::optional<testsupport::LockedFolder> locked;
+            if (*c.locked)
+                locked.emplace(f.root.file(c.locked));
+            QTest::mouseClick(move.Command3, Qt::LeftButton);
+        }
         EXPECT_TRUE(f.prompts.allAnswered()) << c.file;
         const QString said = f.prompts.shown().value(0).text;
+        EXPECT_TRUE(said.contains(c.why)) << said.toStdString();
         for (const QString& name : c.stayed) {
             EXPECT_TRUE(said.contains(name)) << said.toStdString();
             EXPECT_TRUE(f.root.has("from/" + name)) << name.toStdString();

@@ -1,5 +1,6 @@
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/messages.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"

@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"

@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
@@ -13,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace launch;
 using platform::FileListBox;
@@ -277,6 +280,40 @@ TEST(LaunchChoosers, AnRtsFileThatCannotBeDeletedIsReported) {
     EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
     EXPECT_TRUE(QFile::exists(rts + "/DEMO.RTS"));
     EXPECT_EQ(lp.TextRTS->text(), "DEMO.RTS");
+}
+
+// Whatever of a group stays is named in one box with the reason.
+TEST(LaunchChoosers, ACONGroupThatCannotBeDeletedIsReported) {
+    const struct {
+        bool lockFolder;   // the CON folder refuses deletes
+        const char* stays; // what the box names
+        const char* why;
+    } cases[] = {
+        {true, "ABCD.CGP", "Permission denied"},
+        {false, "ABCD", "not empty"}, // the group's folder holds a folder of its own
+    };
+    for (const auto& c : cases) {
+        Started s;
+        LaunchPage& lp = s.lp();
+        const QString con = s.f.program().core().paths.CONPath;
+        s.f.root.write("data/demo/con/ABCD/SOUND.VOC", "x");
+        s.f.root.makeFolder("data/demo/con/ABCD/SUB");
+        lp.Command15[0]->click();
+        lp.FilelistCONcgpsp->setListIndex(0);
+        ASSERT_EQ(lp.FilelistCONcgpsp->FileName(), "ABCD.CGP");
+        s.f.prompts.expectMessage("Delete CON Group");
+        {
+            std::optional<testsupport::LockedFolder> locked;
+            if (c.lockFolder)
+                locked.emplace(con);
+            lp.popupdeleteconsp->trigger();
+        }
+        ASSERT_TRUE(s.f.prompts.allAnswered()) << c.stays;
+        const QString said = s.f.prompts.shown()[0].text;
+        EXPECT_TRUE(said.contains(con + "/" + c.stays)) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.why)) << said.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(con + "/" + c.stays)) << c.stays;
+    }
 }
 
 TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {

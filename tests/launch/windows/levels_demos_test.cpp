@@ -1,7 +1,8 @@
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
+#include "app/startup_steps.h"
 #include "core/messages.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
-#include "core/windows/startup_steps.h"
 #include "launch/level_tables.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
@@ -16,6 +17,7 @@
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
+#include "support/locked_folder.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -501,6 +503,29 @@ TEST(Demos, TheGamesOwnDemoComesBackWithNone) {
     lp.Demolist[0]->setCurrentIndex(0);
     InstallDemos(p);
     EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), "the game's own");
+}
+
+TEST(Demos, ADemoThatCannotBeTakenOutIsReportedWithTheReason) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    for (QComboBox* list : lp.Demolist)
+        list->setCurrentIndex(-1);
+    lp.Demolist[1]->setCurrentIndex(1);
+    InstallDemos(p);
+    ASSERT_TRUE(QFile::exists(f.gameFile("demo2.dmo")));
+
+    lp.Demolist[1]->setCurrentIndex(0);
+    f.prompts.expectMessage("Demo not installed");
+    {
+        const testsupport::LockedFolder locked(f.gameFolder());
+        InstallDemos(p);
+    }
+    ASSERT_TRUE(f.prompts.allAnswered());
+    const QString said = f.prompts.shown()[0].text;
+    EXPECT_TRUE(said.contains(f.gameFile("demo2.dmo"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
 }
 
 TEST(Demos, KeepingARecordedDemo) {

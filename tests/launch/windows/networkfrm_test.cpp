@@ -1,7 +1,7 @@
+#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/commit_steps.h"
-#include "core/windows/BRENVAMain.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 

@@ -1,11 +1,12 @@
 // A real installation's roads: working scripts made from the game's own scripts, the define
 // lines a launch rewrites, and two game folders whose files never cross.
 #include "addons/windows/AddonsPage.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
+#include "app/startup.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/messages.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
-#include "core/windows/startup.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"

@@ -1,3 +1,4 @@
+#include "app/SharedState.h"
 #include "launch/windows/RunWindow.h"
 #include "launch/windows/launch_road.h"
 #include "support/gui/program_fixture.h"

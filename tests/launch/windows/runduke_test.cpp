@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"

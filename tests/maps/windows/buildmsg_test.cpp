@@ -1,4 +1,5 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "maps/windows/BUILDMsg.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"
@@ -108,8 +109,9 @@ TEST(BUILDMsg, ThePlayersSameNamedMapInTheGameFolderComesBack) {
 
         EXPECT_EQ(s.read(own), "the player's own");
         EXPECT_EQ(dosfs::list(s.f.gameFolder(), "*.MAP"), QStringList{QFileInfo(own).fileName()});
-        if (c.save)
+        if (c.save) {
             EXPECT_EQ(s.read(s.map(c.map)), "edited");
+        }
         EXPECT_TRUE(s.f.prompts.shown().isEmpty());
     }
 }

@@ -1,5 +1,6 @@
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/file_limits.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/map_companions.h"

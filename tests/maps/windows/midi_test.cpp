@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MIDI.h"
 #include "maps/windows/MapsPage.h"

@@ -1,8 +1,9 @@
 #include "support/qt_printers.h"
 
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
+#include "app/startup_steps.h"
 #include "core/windows/Program.h"
-#include "core/windows/startup_steps.h"
 #include "params/windows/MakeConfig.h"
 #include "params/windows/playerfrm.h"
 #include "platform/gui/electronic_display.h"

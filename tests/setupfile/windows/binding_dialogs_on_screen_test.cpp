@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "setupfile/windows/ControllerSetup.h"
 #include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/SetupPage.h"

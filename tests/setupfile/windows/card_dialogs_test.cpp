@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "setupfile/cfg_fixture.h"

@@ -1,6 +1,6 @@
-#include "core/windows/BRENVAMain.h"
-#include "setupfile/windows/GameSettingsTab.h"
+#include "app/BRENVAMain.h"
 #include "setupfile/windows/GamePadSetup.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/MouseSetup.h"

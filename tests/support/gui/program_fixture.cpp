@@ -1,7 +1,7 @@
 #include "support/gui/program_fixture.h"
 
+#include "app/BRENVAMain.h"
 #include "core/data_folder.h"
-#include "core/windows/BRENVAMain.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,7 @@
 #include "core/windows/Program.h"
 
+#include "app/SharedState.h"
+#include "launch/windows/launch_lists.h"
 #include "platform/dosfs.h"
 
 #include <QCoreApplication>
@@ -22,10 +24,10 @@ QString withoutTrailingSeparator(const QString& path)
 } // namespace
 
 Program::Program(const QString& programFolder, const QString& dataFolder, Services services)
-    : m_services(services)
+    : m_state(std::make_unique<SharedState>()), m_core(m_state->core), m_services(services)
 {
-    m_state.core.programFolder = withoutTrailingSeparator(programFolder);
-    m_state.core.dataFolder = withoutTrailingSeparator(dataFolder);
+    m_core.programFolder = withoutTrailingSeparator(programFolder);
+    m_core.dataFolder = withoutTrailingSeparator(dataFolder);
     m_endHandler = [](int code) { std::_Exit(code); };
 }
 
@@ -44,6 +46,11 @@ void Program::discardWindow(std::type_index type)
         return;
     m_windows.erase(it);
     m_order.erase(std::remove(m_order.begin(), m_order.end(), type), m_order.end());
+}
+
+void Program::refreshAllLists()
+{
+    launch::RefreshAllLists(*this);
 }
 
 void Program::endProgram(int code)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/main_window_commands.h"
 #include "core/button_bar.h"
-#include "core/windows/main_window_commands.h"
 
 #include <QIcon>
 #include <QList>

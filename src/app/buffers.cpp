@@ -1,11 +1,11 @@
-#include "core/windows/buffers.h"
+#include "app/buffers.h"
 
+#include "app/startup.h"
+#include "app/startup_steps.h"
 #include "core/file_limits.h"
 #include "core/messages.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
-#include "core/windows/startup.h"
-#include "core/windows/startup_steps.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 

@@ -1,9 +1,10 @@
-#include "core/windows/settings_io.h"
+#include "app/settings_io.h"
 
+#include "app/BRENVAMain.h"
+#include "app/SharedState.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
-#include "core/windows/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"

@@ -1,4 +1,4 @@
-#include "core/windows/BRENVAMain.h"
+#include "app/BRENVAMain.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/TitlePage.h"
 #include "core/windows/aboutfrm.h"

@@ -182,6 +182,7 @@ BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(progr
 
     buildButtonBar();
     buildMenus();
+    m_title->showPicture();
 
     MainWindowCommands commands;
     launch::ConnectShellCommands(program, commands);

@@ -22,8 +22,8 @@ struct ScriptDefine {
 
 // The define of key that the game reads: the first one outside comments whose "define" is the
 // first word of its line's code.
-std::optional<ScriptDefine> findReadDefine(QStringView text, QStringView key) {
-    const QList<core::ConWord> words = core::conWords(text);
+std::optional<ScriptDefine> findReadDefine(QStringView text, const QList<core::ConWord>& words,
+                                           QStringView key) {
     for (qsizetype i = 0; i + 2 < words.size(); ++i) {
         if (words[i].firstOnLine &&
             words[i].in(text).compare(u"define", Qt::CaseInsensitive) == 0 &&
@@ -31,6 +31,10 @@ std::optional<ScriptDefine> findReadDefine(QStringView text, QStringView key) {
             return ScriptDefine{words[i + 1].start, words[i + 2].start, words[i + 2].end};
     }
     return std::nullopt;
+}
+
+std::optional<ScriptDefine> findReadDefine(QStringView text, QStringView key) {
+    return findReadDefine(text, core::conWords(text), key);
 }
 
 // The number a define gives its key, when it is a whole number.
@@ -79,11 +83,13 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
 }
 
 void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
+    // The text does not change while it is read: its words are found once for every key.
+    const QList<core::ConWord> words = core::conWords(text);
     for (int position = 0; position <= kLastWrittenPosition; ++position) {
         PresetRow& row = tables.row(position);
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {
             const QString key = trimBlanks(row[k].name);
-            const auto define = key.isEmpty() ? std::nullopt : findReadDefine(text, key);
+            const auto define = key.isEmpty() ? std::nullopt : findReadDefine(text, words, key);
             const auto number = define ? definedNumber(text, *define) : std::nullopt;
             if (number && *number >= std::numeric_limits<std::int16_t>::min() &&
                 *number <= std::numeric_limits<std::int16_t>::max())

@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
 #include "core/windows/Preferform.h"
+#include "core/windows/TitlePage.h"
 #include "core/windows/aboutfrm.h"
 #include "platform/units.h"
 #include "support/gui/program_fixture.h"
@@ -303,4 +304,14 @@ TEST(MainWindow, HelpAndAboutCommands) {
     testsupport::pressKey(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.program().existing<core::aboutfrm>(), nullptr);
+}
+
+TEST(MainWindow, TitlePageShowsTheTitlePictureOfTheProgramFolder) {
+    ProgramFixture f;
+    core::TitlePage& title = f.program().mainWindow().titlePage();
+    const QImage expected(f.programFolder() + "/pictures/title.png");
+    ASSERT_FALSE(expected.isNull());
+    const QImage shown = title.TitlePicture->pixmap().toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32));
 }

@@ -83,11 +83,14 @@ TEST(FluidSynthSequencer, SaysWhyAFileCannotBePlayed) {
     noFont.soundFonts = {t.file("none.sf2")};
     FluidSynthOptions noDevice;
     noDevice.audioDriver = "no-such-driver";
+    FluidSynthOptions noLibrary;
+    noLibrary.libraries = {"libfluidsynth-none.so.1"};
     const Case cases[] = {
         {"missing file", t.file("gone.mid"), {}, "cannot be read"},
         {"not a MIDI file", text, {}, "not a MIDI file"},
         {"no sound font", song, noFont, "timgm6mb-soundfont"},
         {"no sound device", song, noDevice, "no sound device"},
+        {"no FluidSynth library", song, noLibrary, "libfluidsynth-none.so.1"},
     };
     for (const Case& c : cases) {
         FluidSynthSequencer sequencer(c.options);

@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -132,4 +135,41 @@ TEST(DriveListBox, TakesTheDriveThatHoldsAPath) {
     EXPECT_TRUE(drives.setDrive(t.file("a/b/c")));
     EXPECT_EQ(change.count(), before) << "same drive, no change";
     EXPECT_FALSE(drives.setDrive("  "));
+}
+
+// The style's icons: a drive on each drive, an open folder on the open folder and its
+// ancestors, a closed one on each sub folder; there whenever the lists are seen, refilled too.
+TEST(ListBoxIcons, ShowTheStylesDriveAndFolderIcons) {
+    TempFolder t;
+    t.makeFolder("base/inner/deep");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* drives = new DriveListBox;
+    auto* dir = new DirListBox;
+    layout->addWidget(drives);
+    layout->addWidget(dir);
+    ASSERT_TRUE(dir->setPath(t.file("base")));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    const QImage drive = image(window.style()->standardIcon(QStyle::SP_DriveHDIcon));
+    const QImage open = image(window.style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QImage closed = image(window.style()->standardIcon(QStyle::SP_DirClosedIcon));
+    ASSERT_FALSE(drive.isNull());
+    ASSERT_NE(open, closed);
+    const auto expectFolderIcons = [&](const char* when) {
+        for (int row = 0; row < dir->count(); ++row)
+            EXPECT_EQ(image(dir->item(row)->icon()), row <= dir->currentRow() ? open : closed)
+                << when << ", row " << row;
+    };
+
+    ASSERT_GT(drives->count(), 0);
+    for (int i = 0; i < drives->count(); ++i)
+        EXPECT_EQ(image(drives->itemIcon(i)), drive) << "drive " << i;
+    expectFolderIcons("shown");
+    ASSERT_TRUE(dir->setPath(t.file("base/inner")));
+    expectFolderIcons("opened a sub folder");
+    drives->Refresh();
+    EXPECT_EQ(image(drives->itemIcon(0)), drive) << "drives read again";
 }

@@ -21,16 +21,31 @@ TitlePage::TitlePage(Program& program, QWidget* parent) : QWidget(parent), m_pro
 
     TitlePicture = named<QLabel>(this, "TitlePicture");
     TitlePicture->setAlignment(Qt::AlignCenter);
-    const QPixmap picture = platform::loadPicture(
+    // The largest picture of the window: decoded while the other pages are built.
+    m_picture = std::make_unique<platform::PictureLoading>(
         platform::dosfs::join(program.programFolder(), QStringLiteral("pictures/title.png")));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TitlePicture);
+}
+
+TitlePage::~TitlePage() = default;
+
+void TitlePage::showPicture() {
+    if (!m_picture)
+        return;
+    const QPixmap picture = m_picture->take();
+    m_picture.reset();
     if (picture.isNull())
         TitlePicture->setText(
             QStringLiteral("<h1>Brennvale</h1><p>Front end for Duke Nukem 3D</p>"));
     else
         TitlePicture->setPixmap(picture);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TitlePicture);
+}
+
+void TitlePage::showEvent(QShowEvent* event) {
+    showPicture();
+    QWidget::showEvent(event);
 }
 
 } // namespace core

@@ -14,12 +14,18 @@
 namespace platform {
 
 // The program's MIDI sequencer: FluidSynth with a General MIDI sound font when the build has
-// FluidSynth, otherwise one that explains that this build cannot play music.
+// FluidSynth, otherwise one that explains that this build cannot play music. The library is
+// loaded when music is first opened, so start-up does not pay for it and its sound libraries.
 std::unique_ptr<MidiSequencer> makeSystemSequencer();
 
 #ifdef BRENVA_HAVE_FLUIDSYNTH
 
+struct FluidApi;
+
 struct FluidSynthOptions {
+    // The library's names, tried in turn when music is first opened.
+    QStringList libraries{QStringLiteral("libfluidsynth.so.3"),
+                          QStringLiteral("libfluidsynth.so.2")};
     // The first one that exists is loaded.
     QStringList soundFonts{QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
                            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
@@ -48,11 +54,13 @@ class FluidSynthSequencer : public MidiSequencer {
     qint64 position() const override;
 
   private:
+    bool loadLibrary(QString* error);
     bool startDevice(QString* error);
     void dropPlayer();
     qint64 currentTick() const;
 
     FluidSynthOptions m_options;
+    const FluidApi* m_fs = nullptr; // null until the library is loaded
     QByteArray m_data;
     midifile::Timing m_timing;
     fluid_settings_t* m_settings = nullptr;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
@@ -43,6 +44,20 @@ bool openFolder(const QString& folder, const QString& current, Refresh refresh, 
     else
         open(path);
     return true;
+}
+
+// A style's icon for list entries, looked up once per style and kept on it. The first look-up
+// reads the icon theme, which is slow, so the lists take their icons when they are first shown
+// rather than when the windows are built with many lists on pages not yet seen.
+QIcon listIcon(const QWidget* widget, QStyle::StandardPixmap which) {
+    QStyle* style = widget->style();
+    const QByteArray key = "brenvaListIcon" + QByteArray::number(int(which));
+    QVariant kept = style->property(key.constData());
+    if (!kept.isValid()) {
+        kept = QVariant::fromValue(style->standardIcon(which));
+        style->setProperty(key.constData(), kept);
+    }
+    return kept.value<QIcon>();
 }
 
 } // namespace
@@ -85,14 +100,30 @@ QString DriveListBox::Drive() const {
 void DriveListBox::fill() {
     const QSignalBlocker block(this);
     clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const Volume& v : m_listings->volumes()) {
         const QString text = v.label.isEmpty() || v.label == v.root
                                  ? v.root
                                  : QStringLiteral("%1  [%2]").arg(v.root, v.label);
-        addItem(icon, text, v.root);
+        addItem(text, v.root);
     }
+    m_iconsShown = false;
+    if (isVisible())
+        showIcons();
+}
+
+void DriveListBox::showIcons() {
+    if (m_iconsShown)
+        return;
+    m_iconsShown = true;
+    const QIcon icon = listIcon(this, QStyle::SP_DriveHDIcon);
+    for (int i = 0; i < count(); ++i)
+        setItemIcon(i, icon);
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+}
+
+void DriveListBox::showEvent(QShowEvent* event) {
+    showIcons();
+    QComboBox::showEvent(event);
 }
 
 int DriveListBox::indexOfDrive(const QString& root) const {
@@ -179,19 +210,37 @@ void DirListBox::fill() {
     for (const QString& n : names)
         m_subfolders << dosfs::join(m_path, n);
 
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int depth = 0;
     for (const QString& a : m_ancestors) {
         const QString name = a == QLatin1String("/") ? a : QFileInfo(a).fileName();
-        addItem(new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name));
+        addItem(QString(depth * 2, QLatin1Char(' ')) + name);
         ++depth;
     }
     for (const QString& s : m_subfolders)
-        addItem(new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) +
-                                                QFileInfo(s).fileName()));
+        addItem(QString(depth * 2, QLatin1Char(' ')) + QFileInfo(s).fileName());
+    m_iconsShown = false;
+    if (isVisible())
+        showIcons();
     setCurrentRow(m_ancestors.size() - 1);
     scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+// The open folder and its ancestors show an open folder, the sub folders a closed one.
+void DirListBox::showIcons() {
+    if (m_iconsShown)
+        return;
+    m_iconsShown = true;
+    const QIcon open = listIcon(this, QStyle::SP_DirOpenIcon);
+    const QIcon closed = listIcon(this, QStyle::SP_DirClosedIcon);
+    for (int row = 0; row < count(); ++row)
+        item(row)->setIcon(row < m_ancestors.size() ? open : closed);
+}
+
+void DirListBox::showEvent(QShowEvent* event) {
+    showIcons();
+    QListWidget::showEvent(event);
+    if (currentItem())
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void DirListBox::Refresh() {

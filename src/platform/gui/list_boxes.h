@@ -40,10 +40,15 @@ class DriveListBox : public QComboBox {
     // The chosen drive changed, by the user or by code.
     void Change();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void fill();
+    void showIcons();
     int indexOfDrive(const QString& root) const;
     QString m_drive;
+    bool m_iconsShown = false;
     FolderListings m_ownListings;
     FolderListings* m_listings;
 };
@@ -80,14 +85,17 @@ class DirListBox : public QListWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void fill();
+    void showIcons();
     void openRow(int row);
     QString m_path;
     QStringList m_ancestors; // root first, the open folder last
     QStringList m_subfolders;
     QHash<QString, QString> m_lastOnDrive;
+    bool m_iconsShown = false;
     FolderListings m_ownListings;
     FolderListings* m_listings;
 };

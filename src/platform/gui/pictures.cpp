@@ -14,17 +14,33 @@ QString twin(const QString& path) {
            info.suffix();
 }
 
+bool highDensity() {
+    return qApp && qApp->devicePixelRatio() > 1.0;
+}
+
+// Reading an image is safe off the GUI thread; making the pixmap is not.
+QImage readPicture(const QString& path, bool sharp) {
+    if (sharp) {
+        QImage twice(twin(path));
+        if (!twice.isNull()) {
+            twice.setDevicePixelRatio(2.0);
+            return twice;
+        }
+    }
+    return QImage(path);
+}
+
 } // namespace
 
 QPixmap loadPicture(const QString& path) {
-    if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp(twin(path));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2.0);
-            return sharp;
-        }
-    }
-    return QPixmap(path);
+    return QPixmap::fromImage(readPicture(path, highDensity()));
+}
+
+PictureLoading::PictureLoading(const QString& path)
+    : m_image(std::async(std::launch::async, readPicture, path, highDensity())) {}
+
+QPixmap PictureLoading::take() {
+    return QPixmap::fromImage(m_image.get());
 }
 
 QIcon loadIcon(const QString& path) {

@@ -103,7 +103,7 @@ bool conEditorFind(int runs) {
     congroups::ConEditor& e = f.program().conEditor();
     e.beep = [] {};
     // The search works on a group's panes: a new group from the templates.
-    f.prompts.expectInput(QStringLiteral("bench"));
+    f.prompts.expectInput(QStringLiteral("bnch"));
     e.NewConGroup();
     e.show();
     QList<double> small, large;

@@ -4,34 +4,11 @@
 #include "platform/dosfs.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 namespace core {
 
 namespace dosfs = platform::dosfs;
-
-namespace {
-
-// Copies a folder with everything in it, empty folders too.
-bool copyFolder(const QString& from, const QString& to, QString* error) {
-    if (!QDir().mkpath(to)) {
-        *error = QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(to));
-        return false;
-    }
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = dosfs::join(to, QDir(from).relativeFilePath(source));
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target)
-                                  : !dosfs::copyFile(source, target, error))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 const QStringList& writableDataEntries() {
     static const QStringList entries{
@@ -62,7 +39,7 @@ QStringList prepareDataFolder(const QString& programFolder, const QString& dataF
             continue;
         QString error;
         const bool copied = dosfs::isFolder(source)
-                                ? copyFolder(dosfs::resolve(source), target, &error)
+                                ? CopyFolder(dosfs::resolve(source), target, &error)
                                 : dosfs::copyFile(source, target, &error);
         if (!copied)
             failures << error;

@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -68,6 +69,23 @@ void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
     const QString dst = dosfs::resolve(targetFolder);
     for (const QString& entry : dosfs::list(src, pattern, dosfs::Entries::FilesAndFolders))
         CopyFileChecked(prompts, dosfs::join(src, entry), dosfs::join(dst, entry));
+}
+
+bool CopyFolder(const QString& from, const QString& to, QString* error) {
+    if (!QDir().mkpath(to)) {
+        *error = QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(to));
+        return false;
+    }
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = dosfs::join(to, QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target)
+                                  : !dosfs::copyFile(source, target, error))
+            return false;
+    }
+    return true;
 }
 
 QStringList DeleteFiles(const QStringList& paths) {

@@ -31,6 +31,10 @@ bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QStrin
 void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
                        const QString& targetFolder, const QString& pattern);
 // Deletes the files; returns one sentence for each that stayed, naming it and the reason.
+// Copies a folder with everything in it, empty folders too, into to (made when missing; a
+// folder already there takes the entries). False with the reason on the first failure.
+bool CopyFolder(const QString& from, const QString& to, QString* error);
+
 QStringList DeleteFiles(const QStringList& paths);
 // Deletes the files of folder matching the wildcard pattern (ignoring case); returns those that
 // stayed, as DeleteFiles does. A missing folder or no match deletes nothing and is no failure.

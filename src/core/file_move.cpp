@@ -23,17 +23,8 @@ bool moveFolder(const QString& from, const QString& to, QString* error) {
         *error = QStringLiteral("%1 is a file, in the way of the folder").arg(to);
         return false;
     }
-    *error = QStringLiteral("%1 could not be filled").arg(to);
-    if (!QDir().mkpath(to))
+    if (!CopyFolder(from, to, error))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = dosfs::join(to, QDir(from).relativeFilePath(source));
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !dosfs::copyFile(source, target))
-            return false;
-    }
     // std::filesystem, unlike QDir::removeRecursively, says why something stays.
     std::error_code code;
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(from).toStdString()), code);

@@ -192,26 +192,36 @@ QList<FolderEntry> readFolder(const QString& folder)
 void sortIgnoringCase(QStringList& names)
 {
     // Each name folded once, letter by letter as QString::compare folds them, instead of twice
-    // per comparison.
+    // per comparison; a plain ASCII name folds by lower case. One comparison of the keys per
+    // step: long folders of same-length names would otherwise compare each pair twice.
     struct Keyed {
         QString folded;
-        QString name;
+        qsizetype at;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
-    for (const QString& n : names) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& n = names[i];
+        if (QtPrivate::isAscii(n)) {
+            keyed.push_back({n.toLower(), i});
+            continue;
+        }
         QList<uint> letters = n.toUcs4();
         for (uint& c : letters)
             c = QChar::toCaseFolded(char32_t(c));
         keyed.push_back({QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
                                            letters.size()),
-                         n});
+                         i});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+    std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
+        const int c = QStringView(a.folded).compare(QStringView(b.folded));
+        return c != 0 ? c < 0 : names[a.at] < names[b.at];
     });
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].name);
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Keyed& k : keyed)
+        sorted.append(std::move(names[k.at]));
+    names = std::move(sorted);
 }
 
 QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind)

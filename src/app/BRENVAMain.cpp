@@ -226,12 +226,10 @@ void BRENVAMain::buildButtonBar() {
     for (int button = 1; button <= kToolbarButtons; ++button) {
         QAction* a;
         if (const BarChoice* c = choiceAtButton(button)) {
-            imgList1 << toolbarImage(m_program.programFolder(), c->image);
-            a = Toolbar1->addAction(imgList1.last(), QLatin1String(c->buttonTip));
+            a = Toolbar1->addAction(QLatin1String(c->buttonTip));
             a->setToolTip(QLatin1String(c->buttonTip));
         } else {
             a = Toolbar1->addSeparator();
-            imgList1 << QIcon();
         }
         a->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(button));
         m_buttons << a;
@@ -244,6 +242,18 @@ void BRENVAMain::buildButtonBar() {
     connect(Toolbar1, &QToolBar::customContextMenuRequested, this, [this](const QPoint& pos) {
         Toolbar1_MouseDown(RightButton, 0, Toolbar1->mapToGlobal(pos));
     });
+}
+
+// The pictures are read when the toolbar first shows: the text form never needs them.
+void BRENVAMain::showToolbarImages() {
+    if (!imgList1.isEmpty())
+        return;
+    for (int button = 1; button <= kToolbarButtons; ++button) {
+        const BarChoice* c = choiceAtButton(button);
+        imgList1 << (c ? toolbarImage(m_program.programFolder(), c->image) : QIcon());
+        if (c)
+            m_buttons[button - 1]->setIcon(imgList1.last());
+    }
 }
 
 void BRENVAMain::buildMenus() {
@@ -481,6 +491,7 @@ void BRENVAMain::layoutClient() {
                                width - twips(d.pagesLeft), h);
     }
     if (d.toolbarShown) {
+        showToolbarImages();
         const bool vertical =
             m_form == ButtonBarForm::IconsLeft || m_form == ButtonBarForm::IconsRight;
         Toolbar1->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);

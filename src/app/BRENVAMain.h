@@ -133,6 +133,7 @@ class BRENVAMain : public QMainWindow {
     void setAlignmentChecks(int index);
     void setAlignEnabled(bool on);
     void layoutClient();
+    void showToolbarImages();
     void syncTabToPage();
 
     Program& m_program;

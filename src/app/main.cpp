@@ -3,6 +3,7 @@
 #include "platform/dosbox_starter.h"
 #include "platform/dosfs.h"
 #include "platform/gui/fluid_sequencer.h"
+#include "platform/gui/font_preload.h"
 #include "platform/gui/qt_prompts.h"
 #include "platform/gui/startup_probe.h"
 #include "platform/gui/text_help_viewer.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::FontConfigPreload fonts; // overlaps the connection to the window system
     QApplication app(argc, argv);
+    fonts.finish();
     QApplication::setApplicationName(QStringLiteral("Brennvale"));
     QApplication::setOrganizationName(QStringLiteral("Brennvale"));
 

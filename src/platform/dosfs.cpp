@@ -192,28 +192,38 @@ QList<FolderEntry> readFolder(const QString& folder)
 void sortIgnoringCase(QStringList& names)
 {
     // Each name folded once, letter by letter as QString::compare folds them, instead of twice
-    // per comparison; a plain ASCII name folds by lower case. One comparison of the keys per
-    // step: long folders of same-length names would otherwise compare each pair twice.
+    // per comparison; a plain ASCII name folds by lower case. The first eight letters of a
+    // folded name are also packed into two numbers that compare as the letters do, so most
+    // pairs of a long folder are told apart without comparing strings.
     struct Keyed {
         QString folded;
+        quint64 head[2];
         qsizetype at;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& n = names[i];
+        Keyed k{{}, {0, 0}, i};
         if (QtPrivate::isAscii(n)) {
-            keyed.push_back({n.toLower(), i});
-            continue;
+            k.folded = n.toLower();
+        } else {
+            QList<uint> letters = n.toUcs4();
+            for (uint& c : letters)
+                c = QChar::toCaseFolded(char32_t(c));
+            k.folded = QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
+                                         letters.size());
         }
-        QList<uint> letters = n.toUcs4();
-        for (uint& c : letters)
-            c = QChar::toCaseFolded(char32_t(c));
-        keyed.push_back({QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
-                                           letters.size()),
-                         i});
+        // A name never holds U+0000, so the padding of a short name sorts before any letter.
+        for (qsizetype u = 0; u < 8; ++u)
+            k.head[u / 4] = (k.head[u / 4] << 16) | (u < k.folded.size() ? k.folded[u].unicode() : 0u);
+        keyed.push_back(std::move(k));
     }
     std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
         const int c = QStringView(a.folded).compare(QStringView(b.folded));
         return c != 0 ? c < 0 : names[a.at] < names[b.at];
     });

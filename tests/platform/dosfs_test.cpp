@@ -38,6 +38,15 @@ TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder)
         t.write("maps/" + n, "");
     EXPECT_EQ(dosfs::list(t.file("maps"), "*.MAP"),
               (QStringList{"[1].map", "_x.map", "A.MAP", "a.map", "B.MAP", "b.map", "Z.map", "été.map"}));
+
+    // Long names alike in their first letters are told apart by the rest.
+    const QStringList alike{"mapnamea.map", "MAPNAMEA1.MAP", "mapname.map", "MAPNAME1.MAP",
+                            "map.map", "MAPNAMEA.MAP", "Mapnameé.map", "mapnameb.map"};
+    for (const QString& n : alike)
+        t.write("alike/" + n, "");
+    EXPECT_EQ(dosfs::list(t.file("alike"), "*.MAP"),
+              (QStringList{"map.map", "mapname.map", "MAPNAME1.MAP", "MAPNAMEA.MAP", "mapnamea.map",
+                           "MAPNAMEA1.MAP", "mapnameb.map", "Mapnameé.map"}));
 }
 
 TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)

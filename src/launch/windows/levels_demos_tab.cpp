@@ -178,6 +178,9 @@ QPixmap mapIcon(core::Program& program) {
 void LaunchPage::buildLevelPlayList() {
     auto* grid = new QGridLayout;
     auto* events = new PlayListSlotEvents(*this);
+    // Every slot's label and field have one font and frame: measured once.
+    int labelWidth = -1;
+    int slotWidth = -1;
     for (int l = 0; l < kLevelsPerEpisode; ++l) {
         const QByteArray index = QByteArray::number(l);
         Label5[l] = core::named<QLabel>(Frame2, "Label5(" + index + ")");
@@ -185,9 +188,13 @@ void LaunchPage::buildLevelPlayList() {
         Image1[l] = core::named<QLabel>(Frame2, "Image1(" + index + ")");
         // The slot shows its map; it changes only by drops, double clicks and Clear All.
         levellisttext[l]->setReadOnly(true);
-        levellisttext[l]->setMinimumWidth(wholeMapNameWidth(*levellisttext[l]));
+        if (slotWidth < 0) {
+            slotWidth = wholeMapNameWidth(*levellisttext[l]);
+            labelWidth = widestLevelName(*Label5[l]);
+        }
+        levellisttext[l]->setMinimumWidth(slotWidth);
         Label5[l]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-        Label5[l]->setMinimumWidth(widestLevelName(*Label5[l]));
+        Label5[l]->setMinimumWidth(labelWidth);
         Image1[l]->setFixedSize(20, 20);
         for (QWidget* w :
              {static_cast<QWidget*>(levellisttext[l]), static_cast<QWidget*>(Image1[l])}) {

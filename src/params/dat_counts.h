@@ -9,15 +9,18 @@ namespace params {
 inline constexpr int kPresetFileCount = 32;
 
 // The 32 preset files in the preset order, spelled as the settings store names them.
-inline QStringList presetFileNames()
+inline const QStringList& presetFileNames()
 {
-    QStringList names{QStringLiteral("Plyr1.dat"), QStringLiteral("Plyr2.dat")};
-    for (int i = 0; i <= 12; ++i)
-        names << QStringLiteral("mon%1.dat").arg(i);
-    for (int i = 0; i <= 10; ++i)
-        names << QStringLiteral("weap%1.dat").arg(i);
-    for (int i = 0; i <= 5; ++i)
-        names << QStringLiteral("misc%1.dat").arg(i);
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("Plyr1.dat"), QStringLiteral("Plyr2.dat")};
+        for (int i = 0; i <= 12; ++i)
+            n << QStringLiteral("mon%1.dat").arg(i);
+        for (int i = 0; i <= 10; ++i)
+            n << QStringLiteral("weap%1.dat").arg(i);
+        for (int i = 0; i <= 5; ++i)
+            n << QStringLiteral("misc%1.dat").arg(i);
+        return n;
+    }();
     return names;
 }
 

@@ -54,6 +54,19 @@ QString resolve(const QString& path)
     QString p = QDir::fromNativeSeparators(path);
     const bool absolute = p.startsWith(QLatin1Char('/'));
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // Mostly the path is spelt as on disk: one look at it, instead of one per folder on the
+    // way, gives what the walk below would (a name with a '\\' is left to the walk, whose
+    // joins treat it as a separator).
+    if (!p.contains(QLatin1Char('\\'))) {
+        QString spelt = parts.join(QLatin1Char('/'));
+        if (absolute)
+            spelt.prepend(QLatin1Char('/'));
+        if (!spelt.isEmpty() && QFileInfo::exists(spelt)) {
+            if (p.endsWith(QLatin1Char('/')) && !spelt.endsWith(QLatin1Char('/')))
+                spelt += QLatin1Char('/');
+            return spelt;
+        }
+    }
     QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
     QString out = absolute ? QStringLiteral("/") : QString();
     bool found = true;
@@ -165,7 +178,8 @@ QList<FolderEntry> readFolder(const QString& folder)
     while (const dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        FolderEntry entry{QFile::decodeName(e->d_name)};
+        // What QFile::decodeName does on Unix, without a byte array per name.
+        FolderEntry entry{QString::fromUtf8(e->d_name, qsizetype(std::strlen(e->d_name)))};
         unsigned char type = e->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat st;
@@ -189,43 +203,64 @@ QList<FolderEntry> readFolder(const QString& folder)
     return out;
 }
 
+namespace {
+
+// A name folded letter by letter as QString::compare folds it; plain ASCII by lower case.
+QString foldedName(const QString& name)
+{
+    if (QtPrivate::isAscii(name))
+        return name.toLower();
+    QList<uint> letters = name.toUcs4();
+    for (uint& c : letters)
+        c = QChar::toCaseFolded(char32_t(c));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+}
+
+} // namespace
+
 void sortIgnoringCase(QStringList& names)
 {
-    // Each name folded once, letter by letter as QString::compare folds them, instead of twice
-    // per comparison; a plain ASCII name folds by lower case. The first eight letters of a
-    // folded name are also packed into two numbers that compare as the letters do, so most
-    // pairs of a long folder are told apart without comparing strings.
+    // The first eight letters of each folded name are packed into two numbers that compare as
+    // the letters do, so most pairs of a long folder are told apart without folding or
+    // comparing strings; only pairs alike in those letters are folded whole and compared.
     struct Keyed {
-        QString folded;
         quint64 head[2];
         qsizetype at;
+    };
+    const auto pack = [](Keyed& k, QStringView folded) {
+        // A name never holds U+0000, so the padding of a short name sorts before any letter.
+        for (qsizetype u = 0; u < 8; ++u) {
+            const char16_t c = u < folded.size() ? folded[u].unicode() : u'\0';
+            k.head[u / 4] = (k.head[u / 4] << 16) | c;
+        }
     };
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& n = names[i];
-        Keyed k{{}, {0, 0}, i};
+        Keyed k{{0, 0}, i};
         if (QtPrivate::isAscii(n)) {
-            k.folded = n.toLower();
+            char16_t head[8];
+            const qsizetype size = std::min<qsizetype>(n.size(), 8);
+            for (qsizetype u = 0; u < size; ++u) {
+                const char16_t c = n[u].unicode();
+                head[u] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+            }
+            pack(k, QStringView(head, size));
         } else {
-            QList<uint> letters = n.toUcs4();
-            for (uint& c : letters)
-                c = QChar::toCaseFolded(char32_t(c));
-            k.folded = QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
-                                         letters.size());
+            pack(k, foldedName(n));
         }
-        // A name never holds U+0000, so the padding of a short name sorts before any letter.
-        for (qsizetype u = 0; u < 8; ++u)
-            k.head[u / 4] = (k.head[u / 4] << 16) | (u < k.folded.size() ? k.folded[u].unicode() : 0u);
-        keyed.push_back(std::move(k));
+        keyed.push_back(k);
     }
     std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        const int c = QStringView(a.folded).compare(QStringView(b.folded));
-        return c != 0 ? c < 0 : names[a.at] < names[b.at];
+        const QString& x = names[a.at];
+        const QString& y = names[b.at];
+        const int c = QStringView(foldedName(x)).compare(QStringView(foldedName(y)));
+        return c != 0 ? c < 0 : x < y;
     });
     QStringList sorted;
     sorted.reserve(names.size());

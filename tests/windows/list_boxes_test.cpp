@@ -1,6 +1,7 @@
 #include "platform/gui/list_boxes.h"
 #include "support/temp_folders.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStyle>
@@ -135,6 +136,41 @@ TEST(DriveListBox, TakesTheDriveThatHoldsAPath) {
     EXPECT_TRUE(drives.setDrive(t.file("a/b/c")));
     EXPECT_EQ(change.count(), before) << "same drive, no change";
     EXPECT_FALSE(drives.setDrive("  "));
+}
+
+// As wide as eight characters and an icon, as Qt's own policy for that makes a box, however
+// long what it lists.
+TEST(DriveListBox, IsAsWideAsEightCharactersWhateverItLists) {
+    DriveListBox drives;
+    QComboBox reference;
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    reference.setMinimumContentsLength(8);
+    reference.addItem(QString(60, QLatin1Char('W')));
+    EXPECT_EQ(drives.sizeHint(), reference.sizeHint());
+    EXPECT_EQ(drives.minimumSizeHint(), reference.minimumSizeHint());
+}
+
+// A folder list filled while hidden shows its open folder in its middle when it is seen.
+TEST(DirListBox, AListFilledWhileHiddenShowsItsOpenFolderWhenSeen) {
+    TempFolder t;
+    t.makeFolder("a/b/c/d/e/f/g/h/open");
+    for (int i = 0; i < 30; ++i)
+        t.makeFolder(QStringLiteral("a/b/c/d/e/f/g/h/open/sub%1").arg(i, 2, 10, QLatin1Char('0')));
+    QWidget window;
+    auto* dir = new DirListBox(&window);
+    dir->setGeometry(0, 0, 200, 150);
+    window.resize(220, 170);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dir->hide(); // as on a page not in front
+    ASSERT_TRUE(dir->setPath(t.file("a/b/c/d/e/f/g/h/open")));
+    dir->show();
+    QCoreApplication::processEvents();
+    const QRect row = dir->visualItemRect(dir->currentItem());
+    const QRect view = dir->viewport()->rect();
+    EXPECT_TRUE(view.contains(row)) << "open folder at " << row.y();
+    EXPECT_LE(std::abs(row.center().y() - view.center().y()), row.height())
+        << "in the middle of the list";
 }
 
 // The style's icons: a drive on each drive, an open folder on the open folder and its

@@ -179,7 +179,6 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
     });
 
     // Creation
-    adjustSize();
     CenterForm(*this);
     selectLaunchModes();
     oldtext = Text1->text();

@@ -2,6 +2,7 @@
 
 #include "core/file_helpers.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -9,13 +10,15 @@
 
 namespace core {
 
-void CenterForm(QWidget& window)
+namespace {
+
+void centerNow(QWidget& window)
 {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Before it is first shown a window still has its size from before its layout ran;
-    // give it the size showing it would.
+    // A hidden window still has its size from before its layout ran; give it the size
+    // showing it would.
     if (!window.isVisible()) {
         if (QLayout* layout = window.layout())
             layout->activate();
@@ -29,6 +32,36 @@ void CenterForm(QWidget& window)
     const QSize size = window.frameGeometry().size();
     const Point p = centeredPosition(area.width(), area.height(), size.width(), size.height());
     window.move(area.x() + p.x, area.y() + p.y);
+}
+
+// Centres a window that was never shown as it is first shown: its size is known then, and a
+// window that is never opened (most are built at start-up) costs no layout run.
+class CenterWhenFirstShown : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            centerNow(*static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void CenterForm(QWidget& window)
+{
+    if (window.isVisible() || window.testAttribute(Qt::WA_WState_Created)) {
+        centerNow(window);
+        return;
+    }
+    if (!window.findChild<CenterWhenFirstShown*>(QString(), Qt::FindDirectChildrenOnly))
+        window.installEventFilter(new CenterWhenFirstShown(&window));
 }
 
 } // namespace core

@@ -187,7 +187,6 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
 
     // Wide enough to show all four tabs without scroll arrows.
     DukeMatchtabs->setMinimumWidth(DukeMatchtabs->tabBar()->sizeHint().width() + 8);
-    adjustSize();
     core::CenterForm(*this);
 }
 

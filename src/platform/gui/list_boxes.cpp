@@ -5,11 +5,14 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <algorithm>
 
 namespace platform {
@@ -77,10 +80,6 @@ QString volumeOf(const QString& path) {
 
 DriveListBox::DriveListBox(QWidget* parent, FolderListings* listings)
     : QComboBox(parent), m_listings(listings ? listings : &m_ownListings) {
-    // A long mount point must not widen every form the box sits on; the open list shows
-    // the names in full.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(8);
     fill();
     m_drive = volumeIn(QDir::currentPath(), m_listings->volumes());
     setCurrentIndex(indexOfDrive(m_drive));
@@ -119,6 +118,24 @@ void DriveListBox::showIcons() {
     for (int i = 0; i < count(); ++i)
         setItemIcon(i, icon);
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+}
+
+// A long mount point must not widen every form the box sits on: the box is as wide as eight
+// characters and an icon, whatever it lists; the open list shows the names in full. (Qt's
+// own size policy for this builds the box's popup at once; most boxes never open.)
+QSize DriveListBox::sizeHint() const {
+    constexpr int kCharacters = 8;
+    const QFontMetrics& fm = fontMetrics();
+    const QSize icon = iconSize();
+    QSize contents(kCharacters * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                   std::max({qCeil(QFontMetricsF(fm).height()), 14, icon.height()}) + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize DriveListBox::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void DriveListBox::showEvent(QShowEvent* event) {
@@ -222,7 +239,8 @@ void DirListBox::fill() {
     if (isVisible())
         showIcons();
     setCurrentRow(m_ancestors.size() - 1);
-    scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+    if (isVisible()) // a hidden list scrolls when it shows
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 // The open folder and its ancestors show an open folder, the sub folders a closed one.

@@ -36,6 +36,9 @@ class DriveListBox : public QComboBox {
     // Reads the drives again, keeping the chosen one while it is there.
     void Refresh();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   signals:
     // The chosen drive changed, by the user or by code.
     void Change();

@@ -156,7 +156,9 @@ BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(progr
     const platform::FolderListings::Batch once(program.folderListings());
     setObjectName(QStringLiteral("BRENVAMain"));
     setWindowTitle(kCaption);
-    setWindowIcon(toolbarImage(program.programFolder(), "tb_title"));
+    // The window's own icon needs no greyed look.
+    setWindowIcon(QIcon(platform::loadPicture(
+        platform::dosfs::join(program.programFolder(), QStringLiteral("pictures/tb_title.png")))));
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

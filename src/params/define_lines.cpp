@@ -2,6 +2,8 @@
 
 #include "core/con_words.h"
 
+#include <QHash>
+
 #include <limits>
 #include <optional>
 
@@ -83,13 +85,26 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
 }
 
 void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
-    // The text does not change while it is read: its words are found once for every key.
+    // The text does not change while it is read: its words are found once, and the define the
+    // game reads for each key (the first) is looked up by the key, in any letter case.
     const QList<core::ConWord> words = core::conWords(text);
+    QHash<QString, ScriptDefine> readDefines;
+    for (qsizetype i = 0; i + 2 < words.size(); ++i) {
+        if (!words[i].firstOnLine ||
+            words[i].in(text).compare(u"define", Qt::CaseInsensitive) != 0)
+            continue;
+        const QString key = words[i + 1].in(text).toString().toCaseFolded();
+        if (!readDefines.contains(key))
+            readDefines.insert(key, {words[i + 1].start, words[i + 2].start, words[i + 2].end});
+    }
     for (int position = 0; position <= kLastWrittenPosition; ++position) {
         PresetRow& row = tables.row(position);
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {
             const QString key = trimBlanks(row[k].name);
-            const auto define = key.isEmpty() ? std::nullopt : findReadDefine(text, words, key);
+            const auto found = key.isEmpty() ? readDefines.cend()
+                                             : readDefines.constFind(key.toCaseFolded());
+            const auto define = found == readDefines.cend() ? std::nullopt
+                                                            : std::optional<ScriptDefine>(*found);
             const auto number = define ? definedNumber(text, *define) : std::nullopt;
             if (number && *number >= std::numeric_limits<std::int16_t>::min() &&
                 *number <= std::numeric_limits<std::int16_t>::max())

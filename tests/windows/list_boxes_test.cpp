@@ -1,3 +1,4 @@
+#include "platform/gui/character_width_combo.h"
 #include "platform/gui/list_boxes.h"
 #include "support/temp_folders.h"
 
@@ -138,16 +139,21 @@ TEST(DriveListBox, TakesTheDriveThatHoldsAPath) {
     EXPECT_FALSE(drives.setDrive("  "));
 }
 
-// As wide as eight characters and an icon, as Qt's own policy for that makes a box, however
-// long what it lists.
-TEST(DriveListBox, IsAsWideAsEightCharactersWhateverItLists) {
+// As wide as its characters and an icon, as Qt's own policy for that makes a box, however long
+// what it lists; the drive box is eight characters wide.
+TEST(CharacterWidthComboBox, IsAsWideAsItsCharactersWhateverItLists) {
+    for (const int characters : {8, 13}) {
+        CharacterWidthComboBox box(nullptr, characters);
+        QComboBox reference;
+        reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        reference.setMinimumContentsLength(characters);
+        for (QComboBox* b : {static_cast<QComboBox*>(&box), &reference})
+            b->addItem(QString(60, QLatin1Char('W')));
+        EXPECT_EQ(box.sizeHint(), reference.sizeHint()) << characters;
+        EXPECT_EQ(box.minimumSizeHint(), reference.minimumSizeHint()) << characters;
+    }
     DriveListBox drives;
-    QComboBox reference;
-    reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    reference.setMinimumContentsLength(8);
-    reference.addItem(QString(60, QLatin1Char('W')));
-    EXPECT_EQ(drives.sizeHint(), reference.sizeHint());
-    EXPECT_EQ(drives.minimumSizeHint(), reference.minimumSizeHint());
+    EXPECT_EQ(drives.sizeHint(), CharacterWidthComboBox(nullptr, 8).sizeHint());
 }
 
 // A folder list filled while hidden shows its open folder in its middle when it is seen.

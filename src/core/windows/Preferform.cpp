@@ -39,6 +39,7 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
 
     // General Options
     auto* general = new QWidget;
+    SSTab1->addTab(general, QStringLiteral("General Options"));
     Frame1 = pairFrame(general, "Frame1", QStringLiteral("Single Player Launch Mode"), Option1,
                        "Option1", Option2, "Option2");
     Frame2 = pairFrame(general, "Frame2", QStringLiteral("DukeMatch Launch Mode"), Option3,
@@ -91,10 +92,10 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
         g->addWidget(Frame7, 3, 1, 2, 1);
         g->addWidget(Frame9, 4, 0);
     }
-    SSTab1->addTab(general, QStringLiteral("General Options"));
 
     // CON Editor Options
     auto* conTab = new QWidget;
+    SSTab1->addTab(conTab, QStringLiteral("CON Editor Options"));
     Frame6 = named<QGroupBox>(conTab, "Frame6", QStringLiteral("Play Test Options"));
     Check5 = named<QCheckBox>(Frame6, "Check5", QStringLiteral("Use User Map"));
     Text1 = named<QLineEdit>(Frame6, "Text1");
@@ -116,10 +117,10 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
         l->addWidget(Frame6);
         l->addStretch();
     }
-    SSTab1->addTab(conTab, QStringLiteral("CON Editor Options"));
 
     // Directories / Other
     auto* dirs = new QWidget;
+    SSTab1->addTab(dirs, QStringLiteral("Directories / Other"));
     showsplash =
         named<QCheckBox>(dirs, "showsplash", QStringLiteral("Show splash screen on startup."));
     showEMmess = named<QCheckBox>(dirs, "showEMmess", QStringLiteral("Show Animated Messages"));
@@ -146,7 +147,6 @@ Preferform::Preferform(Program& program) : QDialog(nullptr), m_program(program) 
         l->addWidget(Frame8);
         l->addStretch();
     }
-    SSTab1->addTab(dirs, QStringLiteral("Directories / Other"));
 
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&OK"));
     Cancel = named<QPushButton>(this, "Cancel", QStringLiteral("&Cancel"));

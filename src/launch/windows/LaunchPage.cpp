@@ -1,9 +1,12 @@
 #include "launch/windows/LaunchPage.h"
 
+#include "platform/gui/character_width_combo.h"
+
 #include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/runduke.h"
+#include "platform/gui/character_width_combo.h"
 #include "setupfile/windows/GameSettingsTab.h"
 
 #include <QGridLayout>
@@ -20,16 +23,21 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     SSTab2 = named<QTabWidget>(this, "SSTab2");
     (new QVBoxLayout(this))->addWidget(SSTab2);
 
-    buildSinglePlayerPanel();
+    // Each page joins the tabs before it is filled: moving a filled page into them would
+    // pass the new parent's font and palette down through every control on it.
+    singlePlayerTab = new QWidget;
     SSTab2->addTab(singlePlayerTab, QStringLiteral("Single Player Launch"));
-    buildDukeMatchPanel();
+    buildSinglePlayerPanel();
+    dukeMatchTab = new QWidget;
     SSTab2->addTab(dukeMatchTab, QStringLiteral("DukeMatch Launch"));
+    buildDukeMatchPanel();
 
     gameSettings = new setupfile::GameSettingsTab(program);
     SSTab2->addTab(gameSettings, QStringLiteral("General Game Settings"));
 
     // Levels and demos
     levelsTab = new QWidget;
+    SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
     Frame2 = named<QGroupBox>(levelsTab, "Frame2", QStringLiteral("Level Play List"));
     episodlist = named<QComboBox>(Frame2, "episodlist");
     episodlist->addItems({QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocolypse"),
@@ -45,10 +53,8 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
             Label7[li] =
                 named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
                               QStringLiteral("Demo %1").arg(k + 1));
-            Demolist[k] = named<QComboBox>(
+            Demolist[k] = named<platform::CharacterWidthComboBox>(
                 Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
-            Demolist[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            Demolist[k]->setMinimumContentsLength(8);
             g->addWidget(Label7[li], 0, k);
             g->addWidget(Demolist[k], 1, k);
         }
@@ -61,7 +67,6 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
         l->addWidget(Frame4, 0, 1);
         l->setRowStretch(1, 1);
     }
-    SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
 
     buildChoosers();
     buildContextMenus();
@@ -87,8 +92,6 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
 }
 
 void LaunchPage::buildSinglePlayerPanel() {
-    singlePlayerTab = new QWidget;
-
     Frame3 = named<QGroupBox>(singlePlayerTab, "Frame3", QStringLiteral("Parameters"));
     Label3 = named<QLabel>(Frame3, "Label3", QStringLiteral("Skill"));
     cmbSkill = named<QComboBox>(Frame3, "cmbSkill");
@@ -104,10 +107,10 @@ void LaunchPage::buildSinglePlayerPanel() {
     plylistsp = named<QCheckBox>(Frame3, "plylistsp", QStringLiteral("Play from Level List"));
     chkBoxWarp = named<QCheckBox>(Frame3, "chkBoxWarp", QStringLiteral("Warp to a level"));
     cmbEpisodesp = named<QComboBox>(Frame3, "cmbEpisodesp");
-    cmbLevelsp = named<QComboBox>(Frame3, "cmbLevelsp");
     // Room for the longer level names whatever episode is shown.
-    cmbLevelsp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbLevelsp->setMinimumContentsLength(13);
+    auto* levels = named<platform::CharacterWidthComboBox>(Frame3, "cmbLevelsp");
+    levels->setWidthInCharacters(13);
+    cmbLevelsp = levels;
     {
         auto* g = new QGridLayout(Frame3);
         g->addWidget(Label3, 0, 0);
@@ -159,8 +162,6 @@ void LaunchPage::buildSinglePlayerPanel() {
 }
 
 void LaunchPage::buildDukeMatchPanel() {
-    dukeMatchTab = new QWidget;
-
     Frame8 = named<QGroupBox>(dukeMatchTab, "Frame8", QStringLiteral("Player Configuration"));
     Label1 = named<QLabel>(Frame8, "Label1", QStringLiteral("Player Name"));
     Combo2 = named<QComboBox>(Frame8, "Combo2");

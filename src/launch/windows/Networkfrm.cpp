@@ -47,7 +47,9 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     DukeMatchtabs = named<QTabWidget>(this, "DukeMatchtabs");
     connectionKind = new QButtonGroup(this);
 
+    // Pages join the tabs before they are filled (see LaunchPage).
     auto* net = new QWidget;
+    DukeMatchtabs->addTab(net, QStringLiteral("Network Connection"));
     NetworkConnect = named<QRadioButton>(net, "NetworkConnect", QStringLiteral("Enabled"));
     Label13 = named<QLabel>(net, "Label13", QStringLiteral("Number of Players"));
     networknumplay =
@@ -76,9 +78,9 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
         g->addWidget(netsocketnum, 3, 1);
         g->setRowStretch(4, 1);
     }
-    DukeMatchtabs->addTab(net, QStringLiteral("Network Connection"));
 
     auto* serial = new QWidget;
+    DukeMatchtabs->addTab(serial, QStringLiteral("Serial Connection"));
     SerialConnect = named<QRadioButton>(serial, "SerialConnect", QStringLiteral("Enabled"));
     Label23 = named<QLabel>(serial, "Label23", QStringLiteral("COM Port"));
     SerialCOM = list(serial, "SerialCOM", kComPorts);
@@ -101,9 +103,9 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
         g->addWidget(SerialSpeed, 4, 1);
         g->setRowStretch(5, 1);
     }
-    DukeMatchtabs->addTab(serial, QStringLiteral("Serial Connection"));
 
     auto* modem = new QWidget;
+    DukeMatchtabs->addTab(modem, QStringLiteral("Modem Setup"));
     ModemConnect = named<QRadioButton>(modem, "ModemConnect", QStringLiteral("Enabled"));
     modemlist = list(modem, "modemlist", {});
     Label8 = named<QLabel>(modem, "Label8", QStringLiteral("COM Port"));
@@ -138,9 +140,9 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
         g->addWidget(ModemHangup, 6, 1);
         g->setRowStretch(7, 1);
     }
-    DukeMatchtabs->addTab(modem, QStringLiteral("Modem Setup"));
 
     auto* phone = new QWidget;
+    DukeMatchtabs->addTab(phone, QStringLiteral("Modem"));
     ModemPhone = named<QLineEdit>(phone, "ModemPhone");
     Command1 = named<QPushButton>(phone, "Command1", QStringLiteral("Add to List"));
     PhoneList = named<QListWidget>(phone, "PhoneList");
@@ -162,7 +164,6 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
         g->addWidget(Command2, 1, 1, Qt::AlignTop);
         g->addWidget(Mode, 2, 0, 1, 2);
     }
-    DukeMatchtabs->addTab(phone, QStringLiteral("Modem"));
 
     connectionKind->addButton(NetworkConnect);
     connectionKind->addButton(SerialConnect);

@@ -120,18 +120,20 @@ playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(progr
     plyrPic->setPalette(dark);
 
     SSTab1 = core::named<QTabWidget>(this, "SSTab1");
-    SSTab1->addTab(buildTab(PlayerTab, "plyrcmb", "Plyrlist", "PlyrScroll", "PlyrText", "plyrlabel",
-                            PresetTable::Plyr),
-                   QStringLiteral("Duke Stuff"));
-    SSTab1->addTab(buildTab(MonsterTab, "moncmb", "monlist", "monscroll", "montext", "monlabel",
-                            PresetTable::Mon),
-                   QStringLiteral("Duke's Buddies"));
-    SSTab1->addTab(buildTab(WeaponTab, "Weapcmb", "weaplist", "weapscroll", "weaptext", "weaplabel",
-                            PresetTable::Weap),
-                   QStringLiteral("Weapons "));
-    SSTab1->addTab(buildTab(MiscTab, "misccmb", "misclist", "miscscroll", "misctext", "misclabel",
-                            PresetTable::Misc),
-                   QStringLiteral("Misc. Settings"));
+    // Each page joins the tabs before it is filled (see the launch page).
+    const auto page = [this](const char* title) {
+        auto* p = new QWidget;
+        SSTab1->addTab(p, QString::fromLatin1(title));
+        return p;
+    };
+    buildTab(page("Duke Stuff"), PlayerTab, "plyrcmb", "Plyrlist", "PlyrScroll", "PlyrText",
+             "plyrlabel", PresetTable::Plyr);
+    buildTab(page("Duke's Buddies"), MonsterTab, "moncmb", "monlist", "monscroll", "montext",
+             "monlabel", PresetTable::Mon);
+    buildTab(page("Weapons "), WeaponTab, "Weapcmb", "weaplist", "weapscroll", "weaptext",
+             "weaplabel", PresetTable::Weap);
+    buildTab(page("Misc. Settings"), MiscTab, "misccmb", "misclist", "miscscroll", "misctext",
+             "misclabel", PresetTable::Misc);
     SSTab1->setCurrentIndex(MiscTab);
 
     plyrcmb = m_tabs[PlayerTab].cmb;
@@ -202,11 +204,10 @@ playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(progr
     core::CenterForm(*this);
 }
 
-QWidget* playerfrm::buildTab(Tab tab, const char* cmbName, const char* listName,
-                             const char* scrollName, const char* textName, const char* labelName,
-                             PresetTable table)
+void playerfrm::buildTab(QWidget* page, Tab tab, const char* cmbName, const char* listName,
+                         const char* scrollName, const char* textName, const char* labelName,
+                         PresetTable table)
 {
-    auto* page = new QWidget;
     TabControls& c = m_tabs[tab];
     c.table = table;
     c.cmb = core::named<QComboBox>(page, cmbName);
@@ -235,7 +236,6 @@ QWidget* playerfrm::buildTab(Tab tab, const char* cmbName, const char* listName,
     layout->addWidget(c.list, 1);
     layout->addWidget(c.label);
     layout->addLayout(editor);
-    return page;
 }
 
 void playerfrm::connectTab(Tab tab)

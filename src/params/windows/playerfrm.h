@@ -108,7 +108,7 @@ class playerfrm : public QWidget {
         PresetTable table;
     };
 
-    QWidget* buildTab(Tab tab, const char* cmbName, const char* listName, const char* scrollName,
+    void buildTab(QWidget* page, Tab tab, const char* cmbName, const char* listName, const char* scrollName,
                       const char* textName, const char* labelName, PresetTable table);
     void connectTab(Tab tab);
     DatPresetRecord* selectedParameter(Tab tab);

@@ -5,14 +5,11 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QtMath>
 #include <algorithm>
 
 namespace platform {
@@ -79,7 +76,8 @@ QString volumeOf(const QString& path) {
 // ---------------------------------------------------------------------------------------
 
 DriveListBox::DriveListBox(QWidget* parent, FolderListings* listings)
-    : QComboBox(parent), m_listings(listings ? listings : &m_ownListings) {
+    : CharacterWidthComboBox(parent, 8), m_listings(listings ? listings : &m_ownListings) {
+    // A long mount point must not widen every form the box sits on.
     fill();
     m_drive = volumeIn(QDir::currentPath(), m_listings->volumes());
     setCurrentIndex(indexOfDrive(m_drive));
@@ -120,27 +118,9 @@ void DriveListBox::showIcons() {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
 }
 
-// A long mount point must not widen every form the box sits on: the box is as wide as eight
-// characters and an icon, whatever it lists; the open list shows the names in full. (Qt's
-// own size policy for this builds the box's popup at once; most boxes never open.)
-QSize DriveListBox::sizeHint() const {
-    constexpr int kCharacters = 8;
-    const QFontMetrics& fm = fontMetrics();
-    const QSize icon = iconSize();
-    QSize contents(kCharacters * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
-                   std::max({qCeil(QFontMetricsF(fm).height()), 14, icon.height()}) + 2);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
-}
-
-QSize DriveListBox::minimumSizeHint() const {
-    return sizeHint();
-}
-
 void DriveListBox::showEvent(QShowEvent* event) {
     showIcons();
-    QComboBox::showEvent(event);
+    CharacterWidthComboBox::showEvent(event);
 }
 
 int DriveListBox::indexOfDrive(const QString& root) const {

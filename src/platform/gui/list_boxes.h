@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/folder_listings.h"
+#include "platform/gui/character_width_combo.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -21,7 +22,7 @@ QStringList volumeRoots();
 // The drive that holds a path: the deepest volume root it lies under.
 QString volumeOf(const QString& path);
 
-class DriveListBox : public QComboBox {
+class DriveListBox : public CharacterWidthComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Drive READ Drive NOTIFY Change)
   public:
@@ -35,9 +36,6 @@ class DriveListBox : public QComboBox {
     bool setDrive(const QString& path);
     // Reads the drives again, keeping the chosen one while it is there.
     void Refresh();
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
   signals:
     // The chosen drive changed, by the user or by code.

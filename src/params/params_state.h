@@ -10,6 +10,8 @@ namespace params {
 struct ParamsState {
     DatCounts datCounts = defaultDatCounts();
     DatPresetTables tables;
+    // The preset files were read: the Game Configuration window shows them once it is built.
+    bool presetsRead = false;
 };
 
 } // namespace params

@@ -19,12 +19,12 @@ void LoadDatPresets(core::Program& program) {
                                   QStringLiteral(" - Addons May not function correctly!"));
         return;
     }
-    playerfrm& window = program.playerfrm();
-    window.selectCategory(playerfrm::PlayerTab, 0);
-    window.selectCategory(playerfrm::MonsterTab, 0);
-    window.selectCategory(playerfrm::WeaponTab, 0);
-    window.selectCategory(playerfrm::MiscTab, 0);
-    window.restoredefaults();
+    ps.presetsRead = true;
+    resetValuesToDefaults(ps.datCounts, ps.tables);
+    // The Game Configuration window shows the presets when it is built; one already built
+    // shows them now.
+    if (playerfrm* window = program.existing<playerfrm>())
+        window->showPresets();
     TakeScriptParameterValues(program);
 }
 

@@ -19,7 +19,13 @@
 
 params::playerfrm& core::Program::playerfrm()
 {
-    return window<params::playerfrm>();
+    if (params::playerfrm* built = existing<params::playerfrm>())
+        return *built;
+    // Built when first needed, not at start-up: it shows what the tables hold by then.
+    params::playerfrm& w = window<params::playerfrm>();
+    if (state().params.presetsRead)
+        w.showPresets();
+    return w;
 }
 
 namespace params {
@@ -267,6 +273,13 @@ void playerfrm::selectCategory(Tab tab, int index)
         categoryChosen(tab);
     else
         cmb->setCurrentIndex(index);
+}
+
+void playerfrm::showPresets()
+{
+    for (int t = 0; t < 4; ++t)
+        selectCategory(Tab(t), 0);
+    refreshlists();
 }
 
 void playerfrm::categoryChosen(Tab tab)

@@ -87,6 +87,8 @@ class playerfrm : public QWidget {
     // Selects a category of a tab as a user would, running its selection logic even when
     // the entry is already the selected one.
     void selectCategory(Tab tab, int index);
+    // Each tab on its first category, the values as the tables hold them.
+    void showPresets();
     // What the window does each time it becomes the active window.
     void Form_Activate();
 

@@ -55,12 +55,11 @@ class ParamWindow : public ::testing::Test {
     DatPresetTables& tables() { return f.program().state().params.tables; }
     DatPresetRecord& plyr(int k) { return tables().PlyrParams[0][k]; }
 
+    // The presets read, then the window opened on them.
     playerfrm& load()
     {
         LoadDatPresets(f.program());
-        playerfrm* w = f.program().existing<playerfrm>();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        return f.program().playerfrm();
     }
 
     // Loaded, activated, the player tab in front with its k-th parameter selected.
@@ -335,16 +334,19 @@ TEST_F(ParamWindow, SwitchingTabsReselectsTheFirstParameterAndReplaysTheCaption)
     EXPECT_EQ(w.moEDisp->color(), QColor(255, 255, 0)) << "65535 is yellow";
 }
 
-TEST(ParamWindowStartUp, StartUpLoadsTheShippedPresetsIntoAHiddenWindow)
+TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead)
 {
     testsupport::ProgramFixture f;
     f.startUp();
-    playerfrm* w = f.program().existing<playerfrm>();
+    core::Program& p = f.program();
+    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9); // Game Configuration
+    playerfrm* w = p.existing<playerfrm>();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->plyrcmb->currentIndex(), 0);
     EXPECT_EQ(w->plyrlabel->text(), "Maximum health");
     EXPECT_EQ(w->PlyrText->text(), "100");
+    EXPECT_EQ(w->misccmb->currentIndex(), 0);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 

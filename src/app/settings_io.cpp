@@ -9,6 +9,7 @@
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/commit_dat.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "params/dat_counts.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 
 #include <span>
+#include <utility>
 #include <variant>
 
 namespace core {
@@ -69,12 +71,15 @@ struct OptionPair { // the first of two option buttons; clearing it selects the 
 };
 struct Index { // a list's selected position, -1 for none
     QComboBox* (*combo)(Program&);
+    // What the list offers, for a value checked before its window is built.
+    const QStringList& (*offered)() = nullptr;
 };
 // A list the user may type into: the position of the entry its text names, for older copies
 // of the program, and the text itself under a second name, preferred when present.
 struct TypedEntry {
     QComboBox* (*combo)(Program&);
     const char* textName;
+    const QStringList& (*offered)() = nullptr;
 };
 struct Text {
     QLineEdit* (*edit)(Program&);
@@ -218,26 +223,34 @@ const Setting kVideoMode[] = {
 };
 
 const Setting kNetwork[] = {
-    {"Vector", Index{[](Program& p) { return net(p).networkvector; }}, "0"},
-    {"NumPlayers", Index{[](Program& p) { return net(p).networknumplay; }}, "0"},
+    {"Vector", Index{[](Program& p) { return net(p).networkvector; }, launch::interruptVectors},
+     "0"},
+    {"NumPlayers", Index{[](Program& p) { return net(p).networknumplay; }, launch::playerCounts},
+     "0"},
     {"ConnectEnabled", Option{[](Program& p) { return net(p).NetworkConnect; }}, "True"},
 };
 
 const Setting kSerial[] = {
-    {"SerialCOM", Index{[](Program& p) { return net(p).SerialCOM; }}, "0"},
-    {"SerialIRQ", Index{[](Program& p) { return net(p).SerialIRQ; }}, "0"},
+    {"SerialCOM", Index{[](Program& p) { return net(p).SerialCOM; }, launch::comPorts}, "0"},
+    {"SerialIRQ", Index{[](Program& p) { return net(p).SerialIRQ; }, launch::irqs}, "0"},
     {"SerialAddress",
-     TypedEntry{[](Program& p) { return net(p).SerialAddress; }, "SerialAddressText"}, "0"},
-    {"SerialSpeed", Index{[](Program& p) { return net(p).SerialSpeed; }}, "0"},
+     TypedEntry{[](Program& p) { return net(p).SerialAddress; }, "SerialAddressText",
+                launch::uartAddresses},
+     "0"},
+    {"SerialSpeed", Index{[](Program& p) { return net(p).SerialSpeed; }, launch::lineSpeeds},
+     "0"},
     {"ConnectEnabled", Option{[](Program& p) { return net(p).SerialConnect; }}, "False"},
 };
 
 const Setting kModem[] = {
-    {"ModemCOM", Index{[](Program& p) { return net(p).ModemCOM; }}, "0"},
-    {"ModemIRQ", Index{[](Program& p) { return net(p).ModemIRQ; }}, "0"},
-    {"ModemAddress", TypedEntry{[](Program& p) { return net(p).ModemAddress; }, "ModemAddressText"},
+    {"ModemCOM", Index{[](Program& p) { return net(p).ModemCOM; }, launch::comPorts}, "0"},
+    {"ModemIRQ", Index{[](Program& p) { return net(p).ModemIRQ; }, launch::irqs}, "0"},
+    {"ModemAddress",
+     TypedEntry{[](Program& p) { return net(p).ModemAddress; }, "ModemAddressText",
+                launch::uartAddresses},
      "0"},
-    {"ModemSpeed", Index{[](Program& p) { return net(p).ModemSpeed; }}, "0"},
+    {"ModemSpeed", Index{[](Program& p) { return net(p).ModemSpeed; }, launch::lineSpeeds},
+     "0"},
     {"InitStr", Text{[](Program& p) { return net(p).ModemInit; }}, "ATZ"},
     {"HangupStr", Text{[](Program& p) { return net(p).ModemHangup; }}, "ATH0=0"},
     {"ConnectEnabled", Option{[](Program& p) { return net(p).ModemConnect; }}, "False"},
@@ -278,24 +291,50 @@ class Reader {
             throw LoadFailure{};
         return v;
     }
+    // A check box holds 0 or 1.
+    int checkBox(const QString& section, const QString& name, const QString& firstStart) const {
+        const int v = integer(section, name, firstStart);
+        if (v != 0 && v != 1)
+            throw LoadFailure{};
+        return v;
+    }
+    // A position in a list of count entries, or -1.
+    int position(const QString& section, const QString& name, const QString& firstStart,
+                 qsizetype count) const {
+        const int i = integer(section, name, firstStart);
+        if (i < -1 || i >= count)
+            throw LoadFailure{};
+        return i;
+    }
+    // Whether load would take the value, without a control: for settings whose window is
+    // built later.
+    void check(const QString& section, const Setting& s) const {
+        const QString name = QLatin1String(s.name);
+        const QString first = firstStartText(s);
+        std::visit(Visitor{
+                       [&](const Check&) { checkBox(section, name, first); },
+                       [&](const Option&) { boolean(section, name, first); },
+                       [&](const OptionPair&) { boolean(section, name, first); },
+                       [&](const Index& i) { position(section, name, first, i.offered().size()); },
+                       [&](const TypedEntry& t) {
+                           if (!has(section, QLatin1String(t.textName)))
+                               position(section, name, first, t.offered().size());
+                       },
+                       [&](const Flag&) { boolean(section, name, first); },
+                       [](const auto&) {},
+                   },
+                   s.value);
+    }
     void load(const QString& section, const Setting& s) const {
         const QString name = QLatin1String(s.name);
         const QString first = firstStartText(s);
         Program& p = m_program;
         auto index = [&](QComboBox* combo) {
-            const int i = integer(section, name, first);
-            if (i < -1 || i >= combo->count())
-                throw LoadFailure{};
-            combo->setCurrentIndex(i);
+            combo->setCurrentIndex(position(section, name, first, combo->count()));
         };
         std::visit(
             Visitor{
-                [&](const Check& c) {
-                    const int v = integer(section, name, first);
-                    if (v != 0 && v != 1)
-                        throw LoadFailure{}; // a check box holds 0 or 1
-                    c.box(p)->setChecked(v == 1);
-                },
+                [&](const Check& c) { c.box(p)->setChecked(checkBox(section, name, first) == 1); },
                 [&](const Option& o) { setOption(o.button(p), boolean(section, name, first)); },
                 [&](const OptionPair& o) {
                     const bool on = boolean(section, name, first);
@@ -466,6 +505,10 @@ void loadPhoneNumbers(const Reader& r, const QString& section) {
     net(r.program()).PhoneList->addItems(loadCounted(r, section, kPhoneNumbers));
 }
 
+void checkPhoneNumbers(const Reader& r, const QString& section) {
+    loadCounted(r, section, kPhoneNumbers);
+}
+
 void savePhoneNumbers(Writer& w, const QString& section) {
     const QListWidget* list = net(w.program()).PhoneList;
     QStringList numbers;
@@ -502,6 +545,9 @@ struct Block {
     std::span<const Setting> settings;
     void (*load)(const Reader&, const QString& section) = nullptr;
     void (*save)(Writer&, const QString& section) = nullptr;
+    // Settings of the connection window: checked at start-up, taken when it is built.
+    bool networkWindow = false;
+    void (*check)(const Reader&, const QString& section) = nullptr;
 };
 
 const Block kBlocks[] = {
@@ -513,10 +559,10 @@ const Block kBlocks[] = {
     {"SetupOptions", kVideoMode},
     {"DMPlayerNames", {}, loadPlayerNames, savePlayerNames},
     {"CommbatMacros", {}, loadMacros, saveMacros},
-    {"NetworkSettings", kNetwork},
-    {"SerialSettings", kSerial},
-    {"ModemSettings", kModem},
-    {"ModemPhoneList", {}, loadPhoneNumbers, savePhoneNumbers},
+    {"NetworkSettings", kNetwork, nullptr, nullptr, true},
+    {"SerialSettings", kSerial, nullptr, nullptr, true},
+    {"ModemSettings", kModem, nullptr, nullptr, true},
+    {"ModemPhoneList", {}, loadPhoneNumbers, savePhoneNumbers, true, checkPhoneNumbers},
 };
 
 } // namespace
@@ -548,20 +594,48 @@ QStringList StoredDemoChoices(Program& program) {
     return choices;
 }
 
-void LoadSettings(Program& program) {
+namespace {
+
+// held: the connection window is not built; its settings are only checked.
+void loadBlocks(Program& program, bool networkOnly, bool held) {
     const Reader r(program);
     try {
         for (const Block& b : kBlocks) {
+            if (networkOnly && !b.networkWindow)
+                continue;
             const QString section = QLatin1String(b.section);
-            if (b.load)
+            const bool check = held && b.networkWindow;
+            if (check && b.check)
+                b.check(r, section);
+            else if (!check && b.load)
                 b.load(r, section);
             for (const Setting& s : b.settings)
-                if (s.use & Loaded)
-                    r.load(section, s);
+                if (s.use & Loaded) {
+                    if (check)
+                        r.check(section, s);
+                    else
+                        r.load(section, s);
+                }
         }
     } catch (const LoadFailure&) {
         FatalError(program, messages::settingsError());
     }
+}
+
+} // namespace
+
+void LoadSettings(Program& program) {
+    // The connection window is seldom opened: it is built when first needed and takes its
+    // settings then; a value it could not take still stops the start-up here.
+    const bool held = !program.existing<launch::Networkfrm>();
+    loadBlocks(program, false, held);
+    launchState(program).networkSettingsHeld = held;
+}
+
+void LoadHeldNetworkSettings(Program& program) {
+    if (!std::exchange(launchState(program).networkSettingsHeld, false))
+        return;
+    loadBlocks(program, true, false);
 }
 
 void SaveSettings(Program& program) {

@@ -10,6 +10,9 @@ class Program;
 // cannot be converted ends the program with the "Fatal error!" box. A value the store has
 // never held takes the program's first-start value.
 void LoadSettings(Program& program);
+// The settings of the connection window, when LoadSettings ran before the window was built;
+// the window takes them as it is built.
+void LoadHeldNetworkSettings(Program& program);
 // Writes every setting, section by section, from the controls and shared variables.
 void SaveSettings(Program& program);
 

@@ -37,6 +37,41 @@ const QStringList& uartAddresses() {
     return addresses;
 }
 
+const QStringList& playerCounts() {
+    static const QStringList counts{QStringLiteral("2 "), QStringLiteral("3 "),
+                                    QStringLiteral("4 "), QStringLiteral("5"),
+                                    QStringLiteral("6"),  QStringLiteral("7"),
+                                    QStringLiteral("8")};
+    return counts;
+}
+
+const QStringList& interruptVectors() {
+    static const QStringList vectors{
+        QStringLiteral("~"),    QStringLiteral("0x60"), QStringLiteral("0x61"), QStringLiteral("0x62"),
+        QStringLiteral("0x63"), QStringLiteral("0x64"), QStringLiteral("0x65"), QStringLiteral("0x66"),
+        QStringLiteral("0x67"), QStringLiteral("0x68"), QStringLiteral("0x69")};
+    return vectors;
+}
+
+const QStringList& comPorts() {
+    static const QStringList ports{QStringLiteral("COM1"), QStringLiteral("COM2"),
+                                   QStringLiteral("COM3"), QStringLiteral("COM4")};
+    return ports;
+}
+
+const QStringList& irqs() {
+    static const QStringList lines{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
+                                   QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
+                                   QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
+    return lines;
+}
+
+const QStringList& lineSpeeds() {
+    static const QStringList speeds{QStringLiteral("9600"), QStringLiteral("14400"),
+                                    QStringLiteral("19200"), QStringLiteral("57600")};
+    return speeds;
+}
+
 namespace {
 
 bool isSocketNumber(const QString& text) {

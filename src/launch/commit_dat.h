@@ -42,6 +42,12 @@ struct ConnectionChoices {
 // The address lists of the serial and modem tabs. The third address has the letter O for
 // a zero; it goes into COMMIT.DAT as listed.
 const QStringList& uartAddresses();
+// The other lists of the connection window, as it offers them.
+const QStringList& playerCounts();
+const QStringList& interruptVectors();
+const QStringList& comPorts();
+const QStringList& irqs();
+const QStringList& lineSpeeds();
 
 // The first field of the chosen connection kind that COMMIT could not read, as a message
 // naming the field and its value: a socket number outside 1..65535 or not decimal, an

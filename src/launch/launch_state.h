@@ -32,7 +32,10 @@ struct LaunchState {
     // The host folder that an RTS name on drive R: in DUKE3D.CFG stands for; kept in the
     // settings, since the line outlives the launch that wrote it.
     QString rtsDriveFolder;
-    // Strings of the modems offered by the connection window, by list position.
+    // The stored connection settings wait for the connection window, built when first needed.
+    bool networkSettingsHeld = false;
+    // The modems offered by the connection window and their strings, by list position.
+    QStringList ModemNames;
     QStringList ModemInitStrings;
     QStringList ModemHangupStrings;
     // The shared progress display of launch preparation (the single-player run window's

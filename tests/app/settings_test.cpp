@@ -94,6 +94,24 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
     EXPECT_EQ(net.PhoneList->item(2)->text(), "555-0199");
 }
 
+// The connection settings come back unchanged from a run that never opened their window.
+TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow)
+{
+    ProgramFixture f;
+    f.settings.set("NetworkSettings", "NumPlayers", "5");
+    f.settings.set("SerialSettings", "SerialAddressText", "x0300");
+    f.settings.set("ModemSettings", "InitStr", "AT&F1");
+    f.settings.set("ModemPhoneList", "NumberList", "1");
+    f.settings.set("ModemPhoneList", "Number 0", "555-0100");
+    f.startUp();
+    SaveSettings(f.program());
+    EXPECT_EQ(f.settings.get("NetworkSettings", "NumPlayers"), "5");
+    EXPECT_EQ(f.settings.get("SerialSettings", "SerialAddressText"), "x0300");
+    EXPECT_EQ(f.settings.get("ModemSettings", "InitStr"), "AT&F1");
+    EXPECT_EQ(f.settings.get("ModemPhoneList", "Number 0"), "555-0100");
+    EXPECT_EQ(f.program().networkfrm().networknumplay->currentIndex(), 5);
+}
+
 TEST(Settings, NamesInOtherLetterCasesStillLoad)
 {
     ProgramFixture f;

@@ -97,6 +97,10 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         {"DMPlayerNames", "NumNames", "two"},
         {"DMPlayerNames", "NumNames", "2147483647"}, // far more than a list holds
         {"ModemPhoneList", "NumberList", "32768"},
+        // The connection window is built later; its values are checked at the start all the same.
+        {"NetworkSettings", "NumPlayers", "7"},     // beyond the player counts
+        {"SerialSettings", "SerialAddress", "5"},   // beyond the addresses
+        {"ModemSettings", "ConnectEnabled", "maybe"},
     };
     for (const Case& c : cases) {
         ProgramFixture f;

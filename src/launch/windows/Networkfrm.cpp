@@ -1,6 +1,7 @@
 #include "launch/windows/Networkfrm.h"
 
 #include "app/SharedState.h"
+#include "app/settings_io.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
@@ -15,7 +16,12 @@
 #include <QVBoxLayout>
 
 launch::Networkfrm& core::Program::networkfrm() {
-    return window<launch::Networkfrm>();
+    if (launch::Networkfrm* built = existing<launch::Networkfrm>())
+        return *built;
+    // Built when first needed, not at start-up: it takes the stored settings then.
+    launch::Networkfrm& window = this->window<launch::Networkfrm>();
+    core::LoadHeldNetworkSettings(*this);
+    return window;
 }
 
 namespace launch {
@@ -23,14 +29,6 @@ namespace launch {
 using core::named;
 
 namespace {
-const QStringList kComPorts{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
-                            QStringLiteral("COM4")};
-const QStringList kIrqs{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
-                        QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
-                        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
-const QStringList kSpeeds{QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
-                          QStringLiteral("57600")};
-
 QComboBox* list(QWidget* parent, const char* name, const QStringList& items,
                 bool editable = false) {
     auto* c = named<QComboBox>(parent, name);
@@ -52,17 +50,10 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     DukeMatchtabs->addTab(net, QStringLiteral("Network Connection"));
     NetworkConnect = named<QRadioButton>(net, "NetworkConnect", QStringLiteral("Enabled"));
     Label13 = named<QLabel>(net, "Label13", QStringLiteral("Number of Players"));
-    networknumplay =
-        list(net, "networknumplay",
-             {QStringLiteral("2 "), QStringLiteral("3 "), QStringLiteral("4 "), QStringLiteral("5"),
-              QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    networknumplay = list(net, "networknumplay", playerCounts());
     Label22 = named<QLabel>(net, "Label22",
                             QStringLiteral("Vector - Automatic (~) strongly recommended"));
-    networkvector = list(net, "networkvector",
-                         {QStringLiteral("~"), QStringLiteral("0x60"), QStringLiteral("0x61"),
-                          QStringLiteral("0x62"), QStringLiteral("0x63"), QStringLiteral("0x64"),
-                          QStringLiteral("0x65"), QStringLiteral("0x66"), QStringLiteral("0x67"),
-                          QStringLiteral("0x68"), QStringLiteral("0x69")});
+    networkvector = list(net, "networkvector", interruptVectors());
     Label2 = named<QLabel>(net, "Label2",
                            QStringLiteral("Socket Number Decimal Value (34889 is Default)"));
     netsocketnum = named<QLineEdit>(net, "netsocketnum");
@@ -83,13 +74,13 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     DukeMatchtabs->addTab(serial, QStringLiteral("Serial Connection"));
     SerialConnect = named<QRadioButton>(serial, "SerialConnect", QStringLiteral("Enabled"));
     Label23 = named<QLabel>(serial, "Label23", QStringLiteral("COM Port"));
-    SerialCOM = list(serial, "SerialCOM", kComPorts);
+    SerialCOM = list(serial, "SerialCOM", comPorts());
     Label5 = named<QLabel>(serial, "Label5", QStringLiteral("IRQ"));
-    SerialIRQ = list(serial, "SerialIRQ", kIrqs);
+    SerialIRQ = list(serial, "SerialIRQ", irqs());
     Label6 = named<QLabel>(serial, "Label6", QStringLiteral("Address HEX"));
     SerialAddress = list(serial, "SerialAddress", uartAddresses(), true);
     Label14 = named<QLabel>(serial, "Label14", QStringLiteral("Speed"));
-    SerialSpeed = list(serial, "SerialSpeed", kSpeeds);
+    SerialSpeed = list(serial, "SerialSpeed", lineSpeeds());
     {
         auto* g = new QGridLayout(serial);
         g->addWidget(SerialConnect, 0, 0, 1, 2);
@@ -109,13 +100,13 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     ModemConnect = named<QRadioButton>(modem, "ModemConnect", QStringLiteral("Enabled"));
     modemlist = list(modem, "modemlist", {});
     Label8 = named<QLabel>(modem, "Label8", QStringLiteral("COM Port"));
-    ModemCOM = list(modem, "ModemCOM", kComPorts);
+    ModemCOM = list(modem, "ModemCOM", comPorts());
     Label9 = named<QLabel>(modem, "Label9", QStringLiteral("IRQ"));
-    ModemIRQ = list(modem, "ModemIRQ", kIrqs);
+    ModemIRQ = list(modem, "ModemIRQ", irqs());
     Label12 = named<QLabel>(modem, "Label12", QStringLiteral("Address HEX"));
     ModemAddress = list(modem, "ModemAddress", uartAddresses(), true);
     Label15 = named<QLabel>(modem, "Label15", QStringLiteral("Speed"));
-    ModemSpeed = list(modem, "ModemSpeed", kSpeeds);
+    ModemSpeed = list(modem, "ModemSpeed", lineSpeeds());
     Label18 = named<QLabel>(modem, "Label18", QStringLiteral("Init String"));
     ModemInit = named<QLineEdit>(modem, "ModemInit");
     ModemInit->setText(QStringLiteral("ATZ"));
@@ -188,6 +179,7 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
 
     // Wide enough to show all four tabs without scroll arrows.
     DukeMatchtabs->setMinimumWidth(DukeMatchtabs->tabBar()->sizeHint().width() + 8);
+    showModemList();
     core::CenterForm(*this);
 }
 
@@ -225,24 +217,12 @@ ConnectionChoices Networkfrm::choices() const {
     return c;
 }
 
-void Networkfrm::fillModemList() {
-    LaunchState& state = m_program.state().launch;
-    QString error;
-    const QList<ModemEntry> modems = ReadModemList(m_program.core().paths.Duke3DPath, &error);
-    if (!error.isEmpty())
-        m_program.prompts().warn(windowTitle(),
-                                 error + QStringLiteral(".\rThe modem list is empty."));
-    state.ModemInitStrings.clear();
-    state.ModemHangupStrings.clear();
+void Networkfrm::showModemList() {
     // Filling the list must not count as choosing a modem: the init and hang-up boxes keep
     // the strings the settings gave them.
     const QSignalBlocker blocker(modemlist);
     modemlist->clear();
-    for (const ModemEntry& m : modems) {
-        modemlist->addItem(m.name);
-        state.ModemInitStrings << m.initString;
-        state.ModemHangupStrings << m.hangupString;
-    }
+    modemlist->addItems(m_program.state().launch.ModemNames);
     modemlist->setCurrentIndex(-1);
 }
 

@@ -75,8 +75,8 @@ class Networkfrm : public QDialog {
 
     // The connection the controls describe, as COMMIT.DAT is written from it.
     ConnectionChoices choices() const;
-    // Fills the modem list from the game folder's modem.pck; selects no modem.
-    void fillModemList();
+    // Shows the modems read from the game folder's modem.pck; selects none.
+    void showModemList();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -156,9 +156,9 @@ BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(progr
     const platform::FolderListings::Batch once(program.folderListings());
     setObjectName(QStringLiteral("BRENVAMain"));
     setWindowTitle(kCaption);
-    // The window's own icon needs no greyed look.
-    setWindowIcon(QIcon(platform::loadPicture(
-        platform::dosfs::join(program.programFolder(), QStringLiteral("pictures/tb_title.png")))));
+    // The window's own icon needs no greyed look; it is read while the pages are built.
+    platform::PictureLoading icon(
+        platform::dosfs::join(program.programFolder(), QStringLiteral("pictures/tb_title.png")));
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -182,6 +182,7 @@ BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(progr
     SSPanel1->setFrameShape(QFrame::HLine);
     SSPanel1->setFrameShadow(QFrame::Sunken);
 
+    setWindowIcon(QIcon(icon.take()));
     buildButtonBar();
     buildMenus();
     m_title->showPicture();

@@ -14,9 +14,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    platform::FontConfigPreload fonts; // overlaps the connection to the window system
+    platform::FontPreload fonts;
     QApplication app(argc, argv);
-    fonts.finish();
+    fonts.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Brennvale"));
     QApplication::setOrganizationName(QStringLiteral("Brennvale"));
 
@@ -32,5 +32,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet(platform::kExitWhenShownVariable))
         platform::exitWhenFirstShown(program.mainWindow());
     program.mainWindow().Form_Load();
-    return app.exec();
+    const int code = app.exec();
+    fonts.finish();
+    return code;
 }

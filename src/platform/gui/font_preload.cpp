@@ -1,5 +1,7 @@
 #include "platform/gui/font_preload.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -8,7 +10,7 @@
 
 namespace platform {
 
-FontConfigPreload::FontConfigPreload() {
+FontPreload::FontPreload() {
 #ifdef Q_OS_UNIX
     // Only the copy Qt itself loaded: the initialisation is shared by the whole process and
     // safe to run on any thread; Qt's own call later finds it done.
@@ -21,20 +23,28 @@ FontConfigPreload::FontConfigPreload() {
         ::dlclose(library);
         return;
     }
-    m_thread = std::thread([library, init] {
+    m_configuration = std::thread([library, init] {
         init();
         ::dlclose(library);
     });
 #endif
 }
 
-FontConfigPreload::~FontConfigPreload() {
+FontPreload::~FontPreload() {
     finish();
 }
 
-void FontConfigPreload::finish() {
-    if (m_thread.joinable())
-        m_thread.join();
+void FontPreload::finish() {
+    for (std::thread* t : {&m_configuration, &m_database})
+        if (t->joinable())
+            t->join();
+}
+
+void FontPreload::applicationReady() {
+    if (m_configuration.joinable())
+        m_configuration.join();
+    if (!m_database.joinable())
+        m_database = std::thread([] { QFontDatabase::families(); });
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/gui/font_preload.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -44,7 +45,11 @@ void FontPreload::applicationReady() {
     if (m_configuration.joinable())
         m_configuration.join();
     if (!m_database.joinable())
-        m_database = std::thread([] { QFontDatabase::families(); });
+        m_database = std::thread([] {
+            QFontDatabase::families();
+            // The application font's file and its fall-backs, which every thread shares.
+            QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Brennvale"));
+        });
 }
 
 } // namespace platform

@@ -7,9 +7,9 @@ namespace platform {
 // The first text a window measures makes the font library read its whole configuration and
 // Qt fill its font database: a large part of the start-up's own work. Both run on threads of
 // their own: the configuration from before the application object exists, while the program
-// connects to the window system, and the database once it exists, while the windows are built
-// (the database is shared by every thread and guarded by Qt). Where the font library is not in
-// the process, its part is skipped.
+// connects to the window system, and the database with the application font's file once it
+// exists, while the windows are built (what they read is shared by every thread and guarded by
+// Qt). Where the font library is not in the process, its part is skipped.
 class FontPreload {
   public:
     FontPreload(); // starts reading the configuration

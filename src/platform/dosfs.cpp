@@ -54,23 +54,34 @@ QString resolve(const QString& path)
     QString p = QDir::fromNativeSeparators(path);
     const bool absolute = p.startsWith(QLatin1Char('/'));
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    // Mostly the path is spelt as on disk: one look at it, instead of one per folder on the
-    // way, gives what the walk below would (a name with a '\\' is left to the walk, whose
-    // joins treat it as a separator).
-    if (!p.contains(QLatin1Char('\\'))) {
-        QString spelt = parts.join(QLatin1Char('/'));
-        if (absolute)
-            spelt.prepend(QLatin1Char('/'));
-        if (!spelt.isEmpty() && QFileInfo::exists(spelt)) {
-            if (p.endsWith(QLatin1Char('/')) && !spelt.endsWith(QLatin1Char('/')))
-                spelt += QLatin1Char('/');
-            return spelt;
-        }
-    }
     QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
     QString out = absolute ? QStringLiteral("/") : QString();
+    qsizetype walkFrom = 0;
+    // Mostly the path, or the folder holding it, is spelt as on disk: a look at it, instead of
+    // one per folder on the way, gives what the walk below would (a name with a '\\' is left
+    // to the walk, whose joins treat it as a separator).
+    if (!p.contains(QLatin1Char('\\'))) {
+        const auto spelt = [&](qsizetype count) {
+            QString s = parts.first(count).join(QLatin1Char('/'));
+            return absolute ? QLatin1Char('/') + s : s;
+        };
+        QString whole = spelt(parts.size());
+        if (!whole.isEmpty() && QFileInfo::exists(whole)) {
+            if (p.endsWith(QLatin1Char('/')) && !whole.endsWith(QLatin1Char('/')))
+                whole += QLatin1Char('/');
+            return whole;
+        }
+        if (parts.size() > 1) {
+            const QString folder = spelt(parts.size() - 1);
+            if (QFileInfo::exists(folder)) {
+                current = folder;
+                out = folder;
+                walkFrom = parts.size() - 1;
+            }
+        }
+    }
     bool found = true;
-    for (const QString& part : parts) {
+    for (const QString& part : parts.sliced(walkFrom)) {
         QString actual = part;
         if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString e = findEntry(current, part);

@@ -57,6 +57,10 @@ TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
     const QString game = t.file("GAME");
 
     EXPECT_EQ(dosfs::resolve(game + "/DUKE3D.CFG"), t.file("Game/duke3d.cfg"));
+    EXPECT_EQ(dosfs::resolve(t.file("Game") + "/DUKE3D.CFG"), t.file("Game/duke3d.cfg"))
+        << "only the name differs";
+    EXPECT_EQ(dosfs::resolve(t.file("Game") + "//MUSIC/"), t.file("Game/Music") + "/");
+    EXPECT_EQ(dosfs::resolve(game + "/NEW.CFG"), t.file("Game/NEW.CFG")) << "a new name as given";
     EXPECT_EQ(*dosfs::readFile(game + "/Duke3d.Cfg"), QByteArray("old"));
 
     ASSERT_TRUE(dosfs::writeFile(game + "/DUKE3D.CFG", "new"));

@@ -19,6 +19,7 @@ AddonsPage::AddonsPage(core::Program& program, QWidget* parent)
     : QWidget(parent), m_program(program) {
     setObjectName(QStringLiteral("addonspicture"));
     constexpr int kRows = 15;
+    int boxWidth = -1; // every box has one caption and font: measured once
     for (int i = 0; i < kAddonSlots; ++i) {
         const bool left = i < kRows;
         const int top = 180 + (i % kRows) * 360;
@@ -29,8 +30,9 @@ AddonsPage::AddonsPage(core::Program& program, QWidget* parent)
         auto* box = new QCheckBox(QStringLiteral("Enabled"), this);
         box->setObjectName(QStringLiteral("AddonEnabled(%1)").arg(i));
         // Wide enough for its caption in the fonts of this platform.
-        box->setGeometry(twips(left ? 3330 : 8190), twips(top),
-                         std::max(twips(915), box->sizeHint().width()), twips(285));
+        if (boxWidth < 0)
+            boxWidth = std::max(twips(915), box->sizeHint().width());
+        box->setGeometry(twips(left ? 3330 : 8190), twips(top), boxWidth, twips(285));
         box->setEnabled(false);
         AddonCommand[i] = button;
         AddonEnabled[i] = box;

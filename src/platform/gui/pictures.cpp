@@ -30,6 +30,22 @@ QImage readPicture(const QString& path, bool sharp) {
     return QImage(path);
 }
 
+// The picture in the form a pixmap keeps it (opaque, or with premultiplied alpha), so making
+// the pixmap on the GUI thread neither converts nor scans it.
+QImage readPictureForPixmap(const QString& path, bool sharp) {
+    QImage image = readPicture(path, sharp);
+    if (!image.hasAlphaChannel())
+        return image;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return argb.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 QPixmap loadPicture(const QString& path) {
@@ -37,7 +53,7 @@ QPixmap loadPicture(const QString& path) {
 }
 
 PictureLoading::PictureLoading(const QString& path)
-    : m_image(std::async(std::launch::async, readPicture, path, highDensity())) {}
+    : m_image(std::async(std::launch::async, readPictureForPixmap, path, highDensity())) {}
 
 QPixmap PictureLoading::take() {
     return QPixmap::fromImage(m_image.get());

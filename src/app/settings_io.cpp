@@ -306,6 +306,14 @@ class Reader {
             throw LoadFailure{};
         return i;
     }
+    // Without the list's entries only the number itself can be checked.
+    void checkPosition(const QString& section, const QString& name, const QString& firstStart,
+                       const QStringList& (*offered)()) const {
+        if (offered)
+            position(section, name, firstStart, offered().size());
+        else
+            integer(section, name, firstStart);
+    }
     // Whether load would take the value, without a control: for settings whose window is
     // built later.
     void check(const QString& section, const Setting& s) const {
@@ -315,10 +323,10 @@ class Reader {
                        [&](const Check&) { checkBox(section, name, first); },
                        [&](const Option&) { boolean(section, name, first); },
                        [&](const OptionPair&) { boolean(section, name, first); },
-                       [&](const Index& i) { position(section, name, first, i.offered().size()); },
+                       [&](const Index& i) { checkPosition(section, name, first, i.offered); },
                        [&](const TypedEntry& t) {
                            if (!has(section, QLatin1String(t.textName)))
-                               position(section, name, first, t.offered().size());
+                               checkPosition(section, name, first, t.offered);
                        },
                        [&](const Flag&) { boolean(section, name, first); },
                        [](const auto&) {},

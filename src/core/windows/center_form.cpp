@@ -60,8 +60,12 @@ void CenterForm(QWidget& window)
         centerNow(window);
         return;
     }
-    if (!window.findChild<CenterWhenFirstShown*>(QString(), Qt::FindDirectChildrenOnly))
-        window.installEventFilter(new CenterWhenFirstShown(&window));
+    const QString name = QStringLiteral("centerWhenFirstShown");
+    if (window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new CenterWhenFirstShown(&window);
+    filter->setObjectName(name);
+    window.installEventFilter(filter);
 }
 
 } // namespace core

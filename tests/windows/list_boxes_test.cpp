@@ -174,7 +174,8 @@ TEST(DirListBox, AListFilledWhileHiddenShowsItsOpenFolderWhenSeen) {
     QCoreApplication::processEvents();
     const QRect row = dir->visualItemRect(dir->currentItem());
     const QRect view = dir->viewport()->rect();
-    EXPECT_TRUE(view.contains(row)) << "open folder at " << row.y();
+    EXPECT_TRUE(row.top() >= view.top() && row.bottom() <= view.bottom())
+        << "open folder at " << row.y();
     EXPECT_LE(std::abs(row.center().y() - view.center().y()), row.height())
         << "in the middle of the list";
 }

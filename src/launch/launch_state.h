@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/level_list.h"
+#include "launch/modem_list.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -34,10 +35,8 @@ struct LaunchState {
     QString rtsDriveFolder;
     // The stored connection settings wait for the connection window, built when first needed.
     bool networkSettingsHeld = false;
-    // The modems offered by the connection window and their strings, by list position.
-    QStringList ModemNames;
-    QStringList ModemInitStrings;
-    QStringList ModemHangupStrings;
+    // The modems the connection window offers, in list order.
+    QList<ModemEntry> modems;
     // The shared progress display of launch preparation (the single-player run window's
     // progress bar). The window that shows it sets this; the preparation steps call it
     // with their values whoever runs them, and nothing happens while it is unset.

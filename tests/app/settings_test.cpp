@@ -104,7 +104,7 @@ TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow)
     f.settings.set("ModemPhoneList", "NumberList", "1");
     f.settings.set("ModemPhoneList", "Number 0", "555-0100");
     f.startUp();
-    SaveSettings(f.program());
+    f.program().mainWindow().close(); // the program ends and saves its settings
     EXPECT_EQ(f.settings.get("NetworkSettings", "NumPlayers"), "5");
     EXPECT_EQ(f.settings.get("SerialSettings", "SerialAddressText"), "x0300");
     EXPECT_EQ(f.settings.get("ModemSettings", "InitStr"), "AT&F1");

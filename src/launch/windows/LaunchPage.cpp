@@ -1,7 +1,5 @@
 #include "launch/windows/LaunchPage.h"
 
-#include "platform/gui/character_width_combo.h"
-
 #include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"

@@ -41,7 +41,7 @@ QComboBox* list(QWidget* parent, const char* name, const QStringList& items,
 
 Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Networkfrm"));
-    setWindowTitle(QStringLiteral("Network Setup"));
+    setWindowTitle(kTitle);
     DukeMatchtabs = named<QTabWidget>(this, "DukeMatchtabs");
     connectionKind = new QButtonGroup(this);
 
@@ -222,16 +222,17 @@ void Networkfrm::showModemList() {
     // the strings the settings gave them.
     const QSignalBlocker blocker(modemlist);
     modemlist->clear();
-    modemlist->addItems(m_program.state().launch.ModemNames);
+    for (const ModemEntry& m : m_program.state().launch.modems)
+        modemlist->addItem(m.name);
     modemlist->setCurrentIndex(-1);
 }
 
 void Networkfrm::modemChosen(int index) {
-    const LaunchState& state = m_program.state().launch;
-    if (index < 0 || index >= state.ModemInitStrings.size())
+    const QList<ModemEntry>& modems = m_program.state().launch.modems;
+    if (index < 0 || index >= modems.size())
         return;
-    ModemInit->setText(state.ModemInitStrings.at(index));
-    ModemHangup->setText(state.ModemHangupStrings.at(index));
+    ModemInit->setText(modems.at(index).initString);
+    ModemHangup->setText(modems.at(index).hangupString);
 }
 
 void Networkfrm::addPhoneNumber() {

@@ -25,6 +25,8 @@ class Networkfrm : public QDialog {
   public:
     explicit Networkfrm(core::Program& program);
 
+    static inline const QString kTitle = QStringLiteral("Network Setup");
+
     QTabWidget* DukeMatchtabs;
     // The three "Enabled" buttons form one group: one connection kind at a time.
     QButtonGroup* connectionKind;

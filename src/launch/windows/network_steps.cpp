@@ -10,20 +10,11 @@ namespace launch {
 // Reads the game folder's modem.pck for the connection window; a file that cannot be read
 // is reported and leaves the list empty.
 void LoadModemList(core::Program& program) {
-    LaunchState& state = program.state().launch;
     QString error;
-    const QList<ModemEntry> modems = ReadModemList(program.core().paths.Duke3DPath, &error);
+    program.state().launch.modems = ReadModemList(program.core().paths.Duke3DPath, &error);
     if (!error.isEmpty())
-        program.prompts().warn(QStringLiteral("Network Setup"),
+        program.prompts().warn(Networkfrm::kTitle,
                                error + QStringLiteral(".\rThe modem list is empty."));
-    state.ModemNames.clear();
-    state.ModemInitStrings.clear();
-    state.ModemHangupStrings.clear();
-    for (const ModemEntry& m : modems) {
-        state.ModemNames << m.name;
-        state.ModemInitStrings << m.initString;
-        state.ModemHangupStrings << m.hangupString;
-    }
     if (Networkfrm* window = program.existing<Networkfrm>())
         window->showModemList();
 }

@@ -110,8 +110,9 @@ class playerfrm : public QWidget {
         PresetTable table;
     };
 
-    void buildTab(QWidget* page, Tab tab, const char* cmbName, const char* listName, const char* scrollName,
-                      const char* textName, const char* labelName, PresetTable table);
+    void buildTab(QWidget* page, Tab tab, const char* cmbName, const char* listName,
+                  const char* scrollName, const char* textName, const char* labelName,
+                  PresetTable table);
     void connectTab(Tab tab);
     DatPresetRecord* selectedParameter(Tab tab);
     void categoryChosen(Tab tab);

@@ -339,10 +339,15 @@ TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead)
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9); // Game Configuration
-    playerfrm* w = p.existing<playerfrm>();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->isVisible());
+    core::BRENVAMain& main = p.mainWindow();
+    ASSERT_TRUE(testsupport::showActive(main));
+    ASSERT_EQ(main.TabStrip1->tabText(5), "Game Configuration");
+    QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(5).center());
+    playerfrm* w = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        w = p.existing<playerfrm>();
+        return w && w->isVisible();
+    })) << "the window did not open";
     EXPECT_EQ(w->plyrcmb->currentIndex(), 0);
     EXPECT_EQ(w->plyrlabel->text(), "Maximum health");
     EXPECT_EQ(w->PlyrText->text(), "100");

@@ -152,3 +152,28 @@ TEST(SessionFile, ADamagedFileGivesOnlyAProblem) {
             << c.what << ": " << read.problem.toStdString();
     }
 }
+
+TEST(SessionFile, ValuesReachTheEndsOf16BitsAndNoFurther) {
+    const QStringList good = QString::fromLatin1(composeSession(sample())).split("\r\n");
+    // Line 4 holds the first parameter value, line 12 the first variable value of BIGGUNS.
+    const struct {
+        int line;
+        const char* text;
+        bool read;
+    } cases[] = {
+        {4, " 32767 ", true}, {4, "-32768", true}, {4, " 32768 ", false},
+        {4, "-32769", false}, {12, "32767", true}, {12, "-32768", true},
+        {12, "32768", false}, {12, "-32769", false},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[c.line] = QString::fromLatin1(c.text);
+        const SessionParse read = parseSession(fileOf(lines), 5);
+        ASSERT_EQ(bool(read.session), c.read) << c.line << ": " << c.text;
+        if (!read.session)
+            continue;
+        const std::int16_t value = c.line == 4 ? read.session->parameterValues[0]
+                                               : read.session->addons[0].values[0];
+        EXPECT_EQ(value, QString::fromLatin1(c.text).trimmed().toInt()) << c.text;
+    }
+}

@@ -128,3 +128,23 @@ TEST(EditorTexts, MacrosAndSearchHistory) {
     EXPECT_EQ(findText("abab", "", 0), -1);
     EXPECT_EQ(findText("abab", "ab", 9), -1);
 }
+
+TEST(Attachments, AMusicSlotOutsideTheListFindsNoEntry) {
+    // A script whose lists fill every level of every episode, so the last slot has an entry.
+    QString text;
+    for (int episode = 1; episode <= 4; ++episode) {
+        text += QStringLiteral("music %1").arg(episode);
+        for (int level = 1; level <= 11; ++level)
+            text += QStringLiteral(" e%1l%2.mid").arg(episode).arg(level);
+        text += QStringLiteral("\r\n");
+    }
+    const int count = int(musicSlots().size());
+    int lastWithMusic = count - 1;
+    while (lastWithMusic > 0 && musicSlots()[lastWithMusic].music.isEmpty())
+        --lastWithMusic;
+    ASSERT_TRUE(musicSlotEntry(text, lastWithMusic).has_value())
+        << musicSlots()[lastWithMusic].item.toStdString();
+    EXPECT_FALSE(musicSlotEntry(text, count).has_value());
+    EXPECT_FALSE(musicSlotEntry(text, count + 1).has_value());
+    EXPECT_FALSE(musicSlotEntry(text, -1).has_value());
+}

@@ -21,3 +21,21 @@ TEST(TextLines, ATextsLineBreakIsTheOneMostOfItsLinesUse) {
         EXPECT_EQ(core::lineBreakOf(QString::fromLatin1(c.text)), QString::fromLatin1(c.lineBreak))
             << QString::fromLatin1(c.text).toStdString();
 }
+
+TEST(TextLines, TrimBlanksTakesOnlySpacesFromBothEnds) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", ""},
+        {" ", ""},
+        {"     ", ""},
+        {"  a  ", "a"},
+        {"a", "a"},
+        {" a b ", "a b"},
+        {"\ta\t", "\ta\t"}, // tabs are not blanks here
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::trimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected))
+            << '"' << c.text << '"';
+}

@@ -175,3 +175,23 @@ TEST(ReadParameterValues, TakesTheValuesTheGameReads) {
     for (const auto& c : cases)
         EXPECT_EQ(c.record.value, c.expected) << c.what;
 }
+
+TEST(ReadParameterValues, TakesEvery16BitValueAndNoMore) {
+    const struct {
+        const char* line;
+        int expected; // the record starts at 7
+    } cases[] = {
+        {"define EDGE 32767\r\n", 32767},
+        {"define EDGE 32768\r\n", 7}, // not wrapped to -32768
+        {"define EDGE -32768\r\n", -32768},
+        {"define EDGE -32769\r\n", 7},
+        {"define EDGE 65543\r\n", 7}, // 7 after wrapping: still refused
+    };
+    for (const auto& c : cases) {
+        DatCounts counts = allNegative();
+        DatPresetTables tables;
+        put(counts, tables, 0, 0, "EDGE", 7);
+        readParameterValues(QString::fromLatin1(c.line), counts, tables);
+        EXPECT_EQ(tables.PlyrParams[0][0].value, c.expected) << c.line;
+    }
+}

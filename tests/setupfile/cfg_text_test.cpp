@@ -201,3 +201,24 @@ TEST(WriteDukeCfg, ATextNeverReadIsNotWritten) {
 }
 
 } // namespace
+
+TEST(GetCfgValue, RadixValuesEndAtTheLargest32BitNumber) {
+    const struct {
+        const char* text;
+        bool ok;
+        qint32 expected;
+    } cases[] = {
+        {" &H7FFFFFFF", true, 2147483647},
+        {" &H80000000", false, 0}, // 2^31: refused, not wrapped to a negative number
+        {" &H100000000", false, 0},
+        {" &O17777777777", true, 2147483647},
+        {" &O20000000000", false, 0},
+    };
+    for (const auto& c : cases) {
+        const CfgNumber number =
+            GetCfgValue(QStringLiteral("Key =") + QLatin1String(c.text) + QStringLiteral("\r\n"),
+                        u"Key =");
+        EXPECT_EQ(number.ok, c.ok) << c.text;
+        EXPECT_EQ(number.value, c.expected) << c.text;
+    }
+}

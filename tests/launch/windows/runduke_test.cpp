@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
 #include "app/SharedState.h"
+#include "launch/level_tables.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
@@ -7,6 +8,7 @@
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -369,4 +371,28 @@ TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange) {
     EXPECT_EQ(run->ProgressBar1->value(), 45);
     show(134);
     EXPECT_EQ(run->ProgressBar1->value(), 100);
+}
+
+TEST(Runduke, TheWarpTickSendsTheChosenLevelAndEpisode) {
+    for (const bool warp : {true, false}) {
+        Started s;
+        core::BRENVAMain& main = s.f.program().mainWindow();
+        main.showPage(core::BRENVAMain::LaunchPageIndex);
+        ASSERT_TRUE(testsupport::showActive(main));
+        testsupport::clickTab(*s.lp().SSTab2, s.lp().singlePlayerTab);
+        if (s.lp().chkBoxWarp->isChecked() != warp)
+            // On the box itself: a wide check box takes clicks only on its box and caption.
+            QTest::mouseClick(s.lp().chkBoxWarp, Qt::LeftButton, {},
+                              QPoint(4, s.lp().chkBoxWarp->height() / 2));
+        ASSERT_EQ(s.lp().chkBoxWarp->isChecked(), warp);
+        testsupport::chooseEntry(*s.lp().cmbEpisodesp, warpEpisodeNames()[1]);
+        testsupport::chooseEntry(*s.lp().cmbLevelsp, warpLevelNames(1)[2]);
+
+        QTest::mouseClick(s.lp().cmdButtonSPDefault, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.f.starter.requests.isEmpty(); }));
+        const QString line = s.f.starter.requests[0].commandLine;
+        EXPECT_EQ(line.contains(" /L3 /V2 "), warp) << line.toStdString();
+        EXPECT_EQ(line.contains("/L"), warp) << line.toStdString();
+        QTest::mouseClick(s.run->Command1, Qt::LeftButton);
+    }
 }

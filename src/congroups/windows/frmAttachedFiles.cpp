@@ -89,15 +89,6 @@ void frmAttachedFiles::showFor(const QString& folder) {
     activateWindow();
 }
 
-void frmAttachedFiles::ReplaceUserBufLine(const QString& str1, const QString& str2) {
-    ConEditor* editor = m_program.existing<ConEditor>();
-    if (!editor)
-        return;
-    if (const std::optional<TextRange> word =
-            wordStartingWith(editor->UserConBox->documentText(), str1))
-        replaceUserText(*word, str2);
-}
-
 void frmAttachedFiles::replaceUserText(const TextRange& range, const QString& with) {
     ConTextBox* box = m_program.conEditor().UserConBox;
     box->setSelection(int(range.start), int(range.length));

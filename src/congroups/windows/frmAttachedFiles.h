@@ -42,9 +42,6 @@ class frmAttachedFiles : public QDialog {
     // blocking the caller.
     void showFor(const QString& folder);
 
-    // In the editor's user script, the word starting with str1 becomes str2.
-    void ReplaceUserBufLine(const QString& str1, const QString& str2);
-
     void Combo2_Click(); // a music slot chosen
     void Command2_Click();
     void Command1_Click();

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/level_tables.h"
 #include "launch/windows/runduke.h"
 #include "platform/gui/character_width_combo.h"
 #include "setupfile/windows/GameSettingsTab.h"
@@ -38,8 +39,7 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     SSTab2->addTab(levelsTab, QStringLiteral("Levels and Demos"));
     Frame2 = named<QGroupBox>(levelsTab, "Frame2", QStringLiteral("Level Play List"));
     episodlist = named<QComboBox>(Frame2, "episodlist");
-    episodlist->addItems({QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocolypse"),
-                          QStringLiteral("Shrapnel City")});
+    episodlist->addItems(playListEpisodeNames());
     (new QVBoxLayout(Frame2))->addWidget(episodlist);
     Frame4 = named<QGroupBox>(levelsTab, "Frame4", QStringLiteral("Demo's"));
     {

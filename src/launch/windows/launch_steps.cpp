@@ -5,6 +5,7 @@
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
 #include "maps/windows/MapsPage.h"
@@ -74,16 +75,10 @@ void FillFixedLists(core::Program& program) {
 
     core::SetStep(program, QStringLiteral("C1 LBOX - non fatal"));
     lp.cmbEpisodesp->clear();
-    lp.cmbEpisodesp->addItems({QStringLiteral("L.A. Meltdown"), QStringLiteral("Lunar Apocalypse"),
-                               QStringLiteral("Shrapnel City")});
+    lp.cmbEpisodesp->addItems(warpEpisodeNames());
     lp.cmbEpisodesp->setCurrentIndex(0);
     lp.cmbLevelsp->clear();
-    lp.cmbLevelsp->addItems({QStringLiteral("Hollywood Holocaust"),
-                             QStringLiteral("Red Light District"), QStringLiteral("Death Row"),
-                             QStringLiteral("Toxic Dump"), QStringLiteral("The Abyss"),
-                             QStringLiteral("Launch Facility"), QStringLiteral("Faces of Death"),
-                             QStringLiteral("User Map"), QStringLiteral("Multiplayer 3"),
-                             QStringLiteral("Multiplayer 4"), QStringLiteral("Multiplayer 5")});
+    lp.cmbLevelsp->addItems(warpLevelNames(0));
     lp.cmbLevelsp->setCurrentIndex(0);
 
     core::SetStep(program, QStringLiteral("C1 LVES - non fatal"));

@@ -52,7 +52,6 @@ class ElectronicDisplay : public QWidget {
     QColor color() const { return m_color; }
     int effect() const { return m_effect; }
     QString caption() const { return m_caption; }
-    int letterSpacing() const { return m_letterSpacing; }
     bool shadow() const { return m_shadow; }
     int holdTime() const { return m_holdMs; }
     bool isPlaying() const { return m_playing; }

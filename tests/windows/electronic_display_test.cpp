@@ -49,8 +49,7 @@ TEST(ElectronicDisplay, ZeroLengthCaptionFinishesOnTheNextEventPassExactlyOnce) 
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(d.isPlaying());
-    QTest::qWait(50);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return finished.count() > 1; }, 50));
 }
 
 TEST(ElectronicDisplay, ReportsEachCaptionOnceAndInTheOrderPlayed) {
@@ -66,7 +65,7 @@ TEST(ElectronicDisplay, ReportsEachCaptionOnceAndInTheOrderPlayed) {
         play(d, caption);
         ASSERT_TRUE(finished.wait(2000)) << qPrintable(caption);
     }
-    QTest::qWait(60);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return reported.size() > captions.size(); }, 60));
     EXPECT_EQ(reported, captions);
 }
 
@@ -95,16 +94,15 @@ TEST(ElectronicDisplay, ReplacedOrStoppedCaptionsEndQuietly) {
     play(d, QStringLiteral("first"));
     d.setTimeScale(0);
     play(d, QStringLiteral("second"));
-    QTest::qWait(30);
-    EXPECT_EQ(finished.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return finished.count() > 1; }, 30));
 
     // Stopped while playing: nothing, ever.
     d.setTimeScale(0.01);
     play(d, QStringLiteral("third"));
     d.stop();
     EXPECT_FALSE(d.isPlaying());
-    QTest::qWait(60);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return finished.count() > 1; }, 60));
 }
 
 TEST(ElectronicDisplay, EveryEffectEndsWithTheWholeCaptionInItsColour) {

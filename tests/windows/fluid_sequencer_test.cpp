@@ -2,8 +2,7 @@
 #include "support/midi_builder.h"
 #include "support/temp_folders.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QTest>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,11 +15,7 @@ using namespace testsupport;
 namespace {
 
 bool waitFor(const std::function<bool()>& done, int milliseconds = 8000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QThread::msleep(20);
-    return done();
+    return QTest::qWaitFor(done, milliseconds);
 }
 
 int loudest(const QByteArray& raw) {
@@ -53,12 +48,12 @@ TEST(FluidSynthSequencer, PlaysAFileToTheEndAndKeepsItsPlaceAcrossAPause) {
     sequencer.pause();
     const qint64 paused = sequencer.position();
     EXPECT_FALSE(sequencer.isPlaying());
-    QThread::msleep(300);
-    EXPECT_EQ(sequencer.position(), paused);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return sequencer.position() != paused; }, 300))
+        << "a paused sequence keeps its place";
 
     ASSERT_TRUE(sequencer.play(&error)) << error.toStdString();
-    QThread::msleep(100);
-    EXPECT_GE(sequencer.position(), paused) << "playing goes on from where it paused";
+    EXPECT_TRUE(waitFor([&] { return sequencer.position() > paused; }))
+        << "playing goes on from where it paused";
     EXPECT_TRUE(waitFor([&] { return !sequencer.isPlaying(); })) << "the sequence ends";
     EXPECT_GE(sequencer.position(), 1400);
 

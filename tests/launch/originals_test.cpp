@@ -1,10 +1,14 @@
 #include "launch/cleanup.h"
 #include "launch/originals.h"
 #include "platform/dosfs.h"
+#include "core/file_limits.h"
+#include "support/huge_file.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -155,4 +159,48 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
 
     EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
     EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
+}
+
+// A file far larger than any of its kind is not kept, as if it were not there (no read takes
+// it either): keeping costs neither time nor memory in proportion to it. One of its kind's
+// largest size is kept.
+TEST(Originals, FilesFarTooLargeForTheirKindAreNotKept) {
+    TwoGames f;
+    const struct {
+        const char* name;
+        qint64 size;
+    } huge[] = {
+        {"DUKE3D.CFG", qint64(3) << 30},
+        {"COMMIT.DAT", qint64(3) << 30},
+        {"DUKE.RTS", qint64(3) << 30},
+        {"GAME.CON", core::limits::kConScript + 1},
+    };
+    for (const auto& h : huge)
+        ASSERT_TRUE(testsupport::makeHuge(f.t.file(QStringLiteral("GameA/") + h.name), h.size));
+    ASSERT_TRUE(testsupport::makeHuge(f.t.file("GameB/DUKE3D.CFG"), core::limits::kGameSetupFile));
+
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    QElapsedTimer clock;
+    clock.start();
+    const KeptOriginals a = keepOriginals(f.back, f.t.file("GameA"));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_TRUE(a.notKept.isEmpty()) << a.reason.toStdString();
+    EXPECT_EQ(platform::dosfs::list(a.folder).join(", "), "DEFS.CON, GameFolder.txt, USER.CON");
+
+    const KeptOriginals b = keepOriginals(f.back, f.t.file("GameB"));
+    EXPECT_EQ(QFileInfo(b.folder + "/DUKE3D.CFG").size(), core::limits::kGameSetupFile);
+}
+
+// Kept copies that meet twice when an older Back folder moves over are compared in pieces.
+TEST(Originals, KeptCopiesAreComparedInPiecesWhenTheyMove) {
+    TempFolder t;
+    ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("program/Back") + "/BIG.MAP", 256 << 20));
+    ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("Back") + "/BIG.MAP", 256 << 20));
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    EXPECT_TRUE(moveKeptCopies(t.file("program/Back"), t.file("Back"),
+                               [](const QString& folder) { return folder; })
+                    .isEmpty());
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_FALSE(t.has("program/Back/BIG.MAP")) << "the same bytes: moved";
 }

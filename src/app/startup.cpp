@@ -65,7 +65,10 @@ void PrepareDataFolder(Program& program)
     const CoreState& c = program.core();
     if (SameFolder(c.programFolder, c.dataFolder))
         return;
-    QStringList failures = prepareDataFolder(c.programFolder, c.dataFolder);
+    const DataFolderReport report = prepareDataFolder(c.programFolder, c.dataFolder);
+    QStringList failures = report.failures;
+    if (!report.notMade.isEmpty())
+        failures << report.notMade;
     const QStringList stayed = launch::moveKeptCopies(
         dosfs::join(c.programFolder, QStringLiteral("Back")), c.BackPath,
         [&c](const QString& gameFolder) {

@@ -26,23 +26,50 @@ const QStringList& writableDataEntries() {
     return entries;
 }
 
-QStringList prepareDataFolder(const QString& programFolder, const QString& dataFolder) {
+namespace {
+
+bool completeFile(const QFileInfo& source, const QString& target, QString* error) {
+    // Only a file a copy never finished is copied: one that is there and not empty is whole,
+    // or the player's.
+    const QFileInfo there(dosfs::resolve(target));
+    if (there.exists() && (!there.isFile() || there.size() > 0 || source.size() == 0))
+        return true;
+    return dosfs::copyFile(source.filePath(), target, error);
+}
+
+// Every file and folder of source that target lacks; false at the first failure.
+bool completeFolder(const QString& source, const QString& target, QString* error) {
+    if (!dosfs::makeFolder(target, error))
+        return false;
+    const QString folder = dosfs::resolve(target);
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString to = dosfs::join(folder, entry.fileName());
+        if (!(entry.isDir() ? completeFolder(entry.filePath(), to, error)
+                            : completeFile(entry, to, error)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DataFolderReport prepareDataFolder(const QString& programFolder, const QString& dataFolder) {
+    DataFolderReport report;
     if (SameFolder(programFolder, dataFolder))
-        return {};
-    QStringList failures;
-    if (!QDir().mkpath(dataFolder))
-        return {QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(dataFolder))};
+        return report;
+    if (!dosfs::makeFolder(dataFolder, &report.notMade))
+        return report;
     for (const QString& name : writableDataEntries()) {
-        const QString source = dosfs::join(programFolder, name);
+        const QFileInfo source(dosfs::join(programFolder, name));
         const QString target = dosfs::join(dataFolder, name);
-        if (dosfs::exists(target) || !dosfs::exists(source))
-            continue;
         QString error;
-        const bool copied = dosfs::isFolder(source)
-                                ? CopyFolder(dosfs::resolve(source), target, &error)
-                                : dosfs::copyFile(source, target, &error);
-        if (!copied)
-            failures << error;
+        const bool complete = source.isDir()    ? completeFolder(source.filePath(), target, &error)
+                              : source.isFile() ? completeFile(source, target, &error)
+                                                : true;
+        if (!complete)
+            report.failures << error;
     }
     // The default session an older program folder kept is the player's: it moves.
     const QString oldDefault = dosfs::join(programFolder, QStringLiteral("Default.bvl"));
@@ -52,9 +79,9 @@ QStringList prepareDataFolder(const QString& programFolder, const QString& dataF
         if (dosfs::copyFile(oldDefault, newDefault, &error))
             dosfs::removeFile(oldDefault); // a read-only program folder keeps its copy
         else
-            failures << error;
+            report.failures << error;
     }
-    return failures;
+    return report;
 }
 
 QString relocatedDemoPath(const QString& path, const QString& programFolder,

@@ -11,10 +11,17 @@ namespace core {
 // The entries of the program folder the data folder starts from.
 const QStringList& writableDataEntries();
 
-// Copies into dataFolder each writable entry it lacks, and moves over the default session an
-// older program folder kept. An entry already there is the player's and stays as it is.
-// Returns one line per entry that could not be made ready. Nothing when both are one folder.
-QStringList prepareDataFolder(const QString& programFolder, const QString& dataFolder);
+// What prepareDataFolder could not do.
+struct DataFolderReport {
+    QString notMade;      // why the data folder itself cannot be made; nothing else is tried then
+    QStringList failures; // per entry, the first of its files that could not be copied, and why
+};
+
+// Completes dataFolder from the writable entries, file by file: a file it lacks, or holds
+// empty where the program's is not, is copied whole (a cut copy never takes the file's name);
+// any other file is whole or the player's and stays as it is. Then moves over the default
+// session an older program folder kept. Nothing when both are one folder.
+DataFolderReport prepareDataFolder(const QString& programFolder, const QString& dataFolder);
 
 // A path inside the program folder's demo folder as the same path in the data folder's copy;
 // any other path as it is.

@@ -372,6 +372,13 @@ TemplatesInstalled installConTemplates(const QString& programFolder, const QStri
     return result;
 }
 
+bool templateEditedByHand(const QString& folder, const Template& bundled)
+{
+    const auto bytes = dosfs::readFile(dosfs::join(folder, bundled.name));
+    return bytes && *bytes != bundled.bytes &&
+           !noted(readMadeNote(folder), bundled.name, sha1(*bytes));
+}
+
 QList<Template> bundledTemplates()
 {
     QList<Template> templates;

@@ -61,6 +61,10 @@ struct TemplatesInstalled {
 TemplatesInstalled installConTemplates(const QString& programFolder, const QString& gameFolder,
                                        const QList<Template>& bundled);
 
+// Whether the folder's template of that name is one edited by hand: there, and neither the
+// bundled one nor one noted as made in that folder.
+bool templateEditedByHand(const QString& folder, const Template& bundled);
+
 // The bundled templates compiled into the program.
 QList<Template> bundledTemplates();
 

@@ -53,14 +53,38 @@ bool completeFolder(const QString& source, const QString& target, QString* error
     return true;
 }
 
+// Why folder cannot be made: a file standing where it or a folder above it should be, else
+// what the system said.
+QString whyNotMade(const QString& folder, const QString& systemReason) {
+    for (QString path = QDir::cleanPath(folder); !path.isEmpty() && path != QLatin1String("/");
+         path = QFileInfo(path).path()) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isDir())
+            return QStringLiteral("%1 cannot be made: %2 is a file, not a folder")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path));
+        if (info.exists() || path == QLatin1String("."))
+            break;
+    }
+    return systemReason;
+}
+
 } // namespace
 
-DataFolderReport prepareDataFolder(const QString& programFolder, const QString& dataFolder) {
+QString differentCopyThere(const QString& folder) {
+    return QStringLiteral("a different copy is already in %1")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+DataFolderReport prepareDataFolder(const QString& programFolder, const QString& dataFolder,
+                                   const QList<Template>& bundled) {
     DataFolderReport report;
     if (SameFolder(programFolder, dataFolder))
         return report;
-    if (!dosfs::makeFolder(dataFolder, &report.notMade))
+    QString systemReason;
+    if (!dosfs::makeFolder(dataFolder, &systemReason)) {
+        report.notMade = whyNotMade(dataFolder, systemReason);
         return report;
+    }
     for (const QString& name : writableDataEntries()) {
         const QFileInfo source(dosfs::join(programFolder, name));
         const QString target = dosfs::join(dataFolder, name);
@@ -74,12 +98,25 @@ DataFolderReport prepareDataFolder(const QString& programFolder, const QString& 
     // The default session an older program folder kept is the player's: it moves.
     const QString oldDefault = dosfs::join(programFolder, QStringLiteral("Default.bvl"));
     const QString newDefault = dosfs::join(dataFolder, QStringLiteral("Default.bvl"));
-    if (dosfs::isFile(oldDefault) && !dosfs::exists(newDefault)) {
+    if (dosfs::isFile(oldDefault)) {
         QString error;
-        if (dosfs::copyFile(oldDefault, newDefault, &error))
+        const bool there = dosfs::exists(newDefault);
+        if (there ? dosfs::sameContents(oldDefault, newDefault)
+                  : dosfs::copyFile(oldDefault, newDefault, &error))
             dosfs::removeFile(oldDefault); // a read-only program folder keeps its copy
+        else if (there)
+            report.leftBehind.append({oldDefault, differentCopyThere(dataFolder)});
         else
             report.failures << error;
+    }
+    // A template edited by hand in an older program folder is the player's too; the data
+    // folder's copy came first, so the older one is only named.
+    for (const Template& t : bundled) {
+        const QString older = dosfs::join(programFolder, t.name);
+        const QString ours = dosfs::join(dataFolder, t.name);
+        if (dosfs::isFile(ours) && !dosfs::sameContents(older, ours) &&
+            templateEditedByHand(programFolder, t))
+            report.leftBehind.append({older, differentCopyThere(dataFolder)});
     }
     return report;
 }

@@ -99,18 +99,21 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
     return kept;
 }
 
-QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
-                           const std::function<QString(const QString&)>& gameFolderNow) {
-    QStringList stayed;
+QList<core::LeftBehind>
+moveKeptCopies(const QString& oldBack, const QString& newBack,
+               const std::function<QString(const QString&)>& gameFolderNow) {
+    QList<core::LeftBehind> stayed;
     // A target of that name with other bytes is kept, and so is the source.
     auto moveFile = [&stayed](const QString& source, const QString& target) {
-        const bool moved = dosfs::exists(target)
-                               ? dosfs::sameContents(target, source)
-                               : dosfs::copyFile(source, target);
+        QString error;
+        const bool there = dosfs::exists(target);
+        const bool moved =
+            there ? dosfs::sameContents(target, source) : dosfs::copyFile(source, target, &error);
         if (moved)
             dosfs::removeFile(source);
         else
-            stayed << source;
+            stayed.append({source, there ? core::differentCopyThere(QFileInfo(target).path())
+                                         : error});
     };
     const QString oldRoot = originalsRoot(oldBack);
     for (const QString& name : dosfs::list(oldRoot, QStringLiteral("*"), dosfs::Entries::Folders)) {
@@ -126,7 +129,7 @@ QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
             if (target.ready)
                 moveFile(dosfs::join(copies, file), dosfs::join(target.path, file));
             else
-                stayed << dosfs::join(copies, file);
+                stayed.append({dosfs::join(copies, file), target.error});
         }
         if (dosfs::list(copies).size() == 1) { // the note alone
             dosfs::removeFile(dosfs::join(copies, kNoteName));
@@ -135,9 +138,10 @@ QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
     }
     QDir().rmdir(oldRoot);
     const QStringList loose = dosfs::list(oldBack);
-    if (!loose.isEmpty() && !dosfs::makeFolder(newBack)) {
+    QString error;
+    if (!loose.isEmpty() && !dosfs::makeFolder(newBack, &error)) {
         for (const QString& file : loose)
-            stayed << dosfs::join(oldBack, file);
+            stayed.append({dosfs::join(oldBack, file), error});
         return stayed;
     }
     for (const QString& file : loose)

@@ -29,6 +29,14 @@ struct TwoGames {
     }
 };
 
+// Each file left behind as "path: reason".
+QStringList described(const QList<core::LeftBehind>& left) {
+    QStringList out;
+    for (const core::LeftBehind& l : left)
+        out << l.path + ": " + l.reason;
+    return out;
+}
+
 } // namespace
 
 TEST(Originals, EachGameFolderKeepsItsOwnCopiesOnce) {
@@ -136,8 +144,9 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
         return folder == f.t.file("GameA") ? f.t.file("GameA2") : folder;
     };
     const QString oldB = originalsFolder(oldBack, f.t.file("GameB"), false).path;
-    const QStringList stayed{oldB + "/DUKE3D.CFG", oldBack + "/OTHER.MAP"};
-    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    const QStringList stayed{oldB + "/DUKE3D.CFG: a different copy is already in " + keptB,
+                             oldBack + "/OTHER.MAP: a different copy is already in " + f.back};
+    EXPECT_EQ(described(moveKeptCopies(oldBack, f.back, gameFolderNow)), stayed);
 
     const QString keptA = originalsFolder(f.back, f.t.file("GameA2"), false).path;
     auto kept = [&f](const QString& folder, const char* name) {
@@ -157,7 +166,7 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
     EXPECT_EQ(QDir(oldBack + "/Originals").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(oldB).fileName()});
 
-    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    EXPECT_EQ(described(moveKeptCopies(oldBack, f.back, gameFolderNow)), stayed);
     EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
 }
 

@@ -31,7 +31,9 @@ namespace {
 bool completeFile(const QFileInfo& source, const QString& target, QString* error) {
     // Only a file a copy never finished is copied: one that is there and not empty is whole,
     // or the player's.
-    const QFileInfo there(dosfs::resolve(target));
+    QFileInfo there(target);
+    if (!there.exists())
+        there = QFileInfo(dosfs::resolve(target)); // the player's spelling of the name
     if (there.exists() && (!there.isFile() || there.size() > 0 || source.size() == 0))
         return true;
     return dosfs::copyFile(source.filePath(), target, error);
@@ -114,8 +116,8 @@ DataFolderReport prepareDataFolder(const QString& programFolder, const QString& 
     for (const Template& t : bundled) {
         const QString older = dosfs::join(programFolder, t.name);
         const QString ours = dosfs::join(dataFolder, t.name);
-        if (dosfs::isFile(ours) && !dosfs::sameContents(older, ours) &&
-            templateEditedByHand(programFolder, t))
+        if (templateEditedByHand(programFolder, t) && dosfs::isFile(ours) &&
+            !dosfs::sameContents(older, ours))
             report.leftBehind.append({older, differentCopyThere(dataFolder)});
     }
     return report;

@@ -345,8 +345,9 @@ bool sameContents(const QString& a, const QString& b)
         || !y.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || x.size() != y.size())
         return false;
     // In pieces: files of any size cost no more memory than two pieces.
-    QByteArray pieceX(1 << 20, Qt::Uninitialized);
-    QByteArray pieceY(1 << 20, Qt::Uninitialized);
+    const qsizetype pieceSize = qsizetype(std::clamp(x.size(), qint64(1), qint64(1) << 20));
+    QByteArray pieceX(pieceSize, Qt::Uninitialized);
+    QByteArray pieceY(pieceSize, Qt::Uninitialized);
     for (;;) {
         const qint64 got = x.read(pieceX.data(), pieceX.size());
         if (got < 0 || y.read(pieceY.data(), got) != got)

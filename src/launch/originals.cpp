@@ -112,8 +112,8 @@ moveKeptCopies(const QString& oldBack, const QString& newBack,
         if (moved)
             dosfs::removeFile(source);
         else
-            stayed.append({source, there ? core::differentCopyThere(QFileInfo(target).path())
-                                         : error});
+            stayed.append(
+                {source, there ? core::differentCopyThere(QFileInfo(target).path()) : error});
     };
     const QString oldRoot = originalsRoot(oldBack);
     for (const QString& name : dosfs::list(oldRoot, QStringLiteral("*"), dosfs::Entries::Folders)) {

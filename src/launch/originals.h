@@ -41,8 +41,7 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
 // replaced: the older one stays where it was, and so does one that could not be copied; both
 // are returned with the reason. A source that cannot be deleted (a read-only program folder)
 // stays too, and is not copied again.
-QList<core::LeftBehind>
-moveKeptCopies(const QString& oldBack, const QString& newBack,
-               const std::function<QString(const QString&)>& gameFolderNow);
+QList<core::LeftBehind> moveKeptCopies(const QString& oldBack, const QString& newBack,
+                                       const std::function<QString(const QString&)>& gameFolderNow);
 
 } // namespace launch

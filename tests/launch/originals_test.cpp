@@ -1,7 +1,7 @@
+#include "core/file_limits.h"
 #include "launch/cleanup.h"
 #include "launch/originals.h"
 #include "platform/dosfs.h"
-#include "core/file_limits.h"
 #include "support/huge_file.h"
 #include "support/peak_memory.h"
 #include "support/qt_printers.h"
@@ -207,9 +207,9 @@ TEST(Originals, KeptCopiesAreComparedInPiecesWhenTheyMove) {
     ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("program/Back") + "/BIG.MAP", 256 << 20));
     ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("Back") + "/BIG.MAP", 256 << 20));
     const qint64 peakBefore = testsupport::peakMemoryBytes();
-    EXPECT_TRUE(moveKeptCopies(t.file("program/Back"), t.file("Back"),
-                               [](const QString& folder) { return folder; })
-                    .isEmpty());
+    EXPECT_TRUE(moveKeptCopies(t.file("program/Back"), t.file("Back"), [](const QString& folder) {
+                    return folder;
+                }).isEmpty());
     EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
     EXPECT_FALSE(t.has("program/Back/BIG.MAP")) << "the same bytes: moved";
 }

@@ -113,8 +113,7 @@ TEST(Dosfs, RefusedWritesLeaveTheOldFileAndReportTheFailure)
 
 // A copy streams: a 1 GB file is never held in memory, and a disk that cannot take it all
 // fails the copy whole, keeping the old file; a copy that fits is byte for byte.
-TEST(Dosfs, CopiesStreamAndFailWholeOnAFullDisk)
-{
+TEST(Dosfs, CopiesStreamAndFailWholeOnAFullDisk) {
     TempFolder t;
     const QString huge = t.file("HUGE.DAT");
     ASSERT_TRUE(testsupport::makeHuge(huge, qint64(1) << 30));

@@ -165,10 +165,9 @@ TEST(DataFolder, FilesAnOlderProgramFolderKeptThatStayAreNamedWithTheReason) {
     const QString why = ": a different copy is already in ";
     for (const QString& left :
          {oldUser, f.programFolder() + "/Default.bvl", f.programFolder() + "/DN3Duser.con"}) {
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const QString& line) {
-                                    return line.startsWith(left + " was not moved" + why);
-                                }))
+        EXPECT_TRUE(std::any_of(
+            lines.begin(), lines.end(),
+            [&](const QString& line) { return line.startsWith(left + " was not moved" + why); }))
             << left.toStdString() << " in " << text.toStdString();
         EXPECT_TRUE(QFileInfo::exists(left)) << left.toStdString();
     }

@@ -6,6 +6,7 @@
 #include "support/temp_folders.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace core;

@@ -6,6 +6,7 @@
 #include "support/gui/program_fixture.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -65,21 +65,41 @@ void PrepareDataFolder(Program& program)
     const CoreState& c = program.core();
     if (SameFolder(c.programFolder, c.dataFolder))
         return;
-    QStringList failures = prepareDataFolder(c.programFolder, c.dataFolder);
-    const QStringList stayed = launch::moveKeptCopies(
+    DataFolderReport report = prepareDataFolder(c.programFolder, c.dataFolder);
+    if (!report.notMade.isEmpty()) {
+        // Everything the program writes lives there: it cannot start without it.
+        program.prompts().message(
+            QStringLiteral("Data folder cannot be made"),
+            QStringLiteral("Your data folder %1.\rThe program keeps its working "
+                           "scripts, presets, demo and sessions there and cannot start without "
+                           "it. Move what stands in its way and start the program again.")
+                .arg(report.notMade),
+            platform::Buttons::Ok, platform::Icon::Critical);
+        program.endProgram(1);
+    }
+    report.leftBehind += launch::moveKeptCopies(
         dosfs::join(c.programFolder, QStringLiteral("Back")), c.BackPath,
         [&c](const QString& gameFolder) {
             return relocatedDemoPath(gameFolder, c.programFolder, c.dataFolder);
         });
-    for (const QString& path : stayed)
-        failures << QStringLiteral("%1 was not moved").arg(QDir::toNativeSeparators(path));
-    if (failures.isEmpty())
-        return;
-    program.prompts().warn(QStringLiteral("Data folder not ready"),
-                           QStringLiteral("Your data folder %1 could not be filled from %2:")
-                                   .arg(QDir::toNativeSeparators(c.dataFolder),
-                                        QDir::toNativeSeparators(c.programFolder)) +
-                               QLatin1Char('\r') + failures.join(QLatin1Char('\r')));
+    QStringList paragraphs;
+    if (!report.failures.isEmpty())
+        paragraphs << QStringLiteral("Your data folder %1 could not be filled from %2:")
+                              .arg(QDir::toNativeSeparators(c.dataFolder),
+                                   QDir::toNativeSeparators(c.programFolder)) +
+                          QLatin1Char('\r') + report.failures.join(QLatin1Char('\r'));
+    if (!report.leftBehind.isEmpty()) {
+        QStringList lines{
+            QStringLiteral("Files an older program folder kept stay where they are, and this "
+                           "message comes back until you move or remove them:")};
+        for (const LeftBehind& left : report.leftBehind)
+            lines << QStringLiteral("%1 was not moved: %2")
+                         .arg(QDir::toNativeSeparators(left.path), left.reason);
+        paragraphs << lines.join(QLatin1Char('\r'));
+    }
+    if (!paragraphs.isEmpty())
+        program.prompts().warn(QStringLiteral("Data folder not ready"),
+                               paragraphs.join(QStringLiteral("\r\r")));
 }
 
 void InstallConTemplates(Program& program)

@@ -15,8 +15,9 @@ void TrimPathSettings(Program& program);
 // Keeps the game folder's own copies of the files clean-up, restore and demos put back;
 // says once in a box when they cannot be kept, and where they were to go.
 void KeepGameOriginals(Program& program);
-// Fills the user's data folder from the program folder where it lacks an entry and moves over
-// what an older program folder kept; says in a box what could not be made ready.
+// Completes the user's data folder from the program folder and moves over what an older
+// program folder kept; says in a box what could not be made ready, and which older files stay
+// and why. A data folder that cannot be made ends the program after one box saying why.
 void PrepareDataFolder(Program& program);
 // Makes the data folder's CON templates from the game folder's own scripts when they are
 // ours to replace; says in a box when they cannot be written.

@@ -129,32 +129,42 @@ struct MadeEntry {
     QByteArray hash;
     QString folder;
 };
+// A name may have more than one entry while templates are being replaced.
+using MadeNote = QHash<QString, QList<MadeEntry>>;
 
-QHash<QString, MadeEntry> readMadeNote(const QString& programFolder)
+MadeNote readMadeNote(const QString& programFolder)
 {
-    QHash<QString, MadeEntry> made;
+    MadeNote made;
     const auto bytes = dosfs::readFile(dosfs::join(programFolder, kMadeNote));
     if (!bytes)
         return made;
     for (const QString& line : splitLines(QString::fromUtf8(*bytes))) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() == 3)
-            made.insert(fields[0], {fields[1].toLatin1(), fields[2]});
+            made[fields[0]].append({fields[1].toLatin1(), fields[2]});
     }
     return made;
 }
 
-bool writeMadeNote(const QString& programFolder, const QHash<QString, MadeEntry>& made,
-                   QString* error)
+bool noted(const MadeNote& made, const QString& name, const QByteArray& hash)
+{
+    const auto entries = made.constFind(name);
+    return entries != made.constEnd() &&
+           std::any_of(entries->begin(), entries->end(),
+                       [&hash](const MadeEntry& e) { return e.hash == hash; });
+}
+
+bool writeMadeNote(const QString& programFolder, const MadeNote& made, QString* error)
 {
     QStringList names = made.keys();
     names.sort();
     QByteArray bytes;
     for (const QString& name : names)
-        bytes += (name + QLatin1Char('\t') + QString::fromLatin1(made[name].hash) +
-                  QLatin1Char('\t') + made[name].folder)
-                     .toUtf8() +
-                 "\r\n";
+        for (const MadeEntry& entry : made[name])
+            bytes += (name + QLatin1Char('\t') + QString::fromLatin1(entry.hash) +
+                      QLatin1Char('\t') + entry.folder)
+                         .toUtf8() +
+                     "\r\n";
     const QString path = dosfs::join(programFolder, kMadeNote);
     if (bytes.isEmpty())
         return !dosfs::exists(path) || dosfs::removeFile(path);
@@ -299,7 +309,7 @@ TemplatesInstalled installConTemplates(const QString& programFolder, const QStri
                                        const QList<Template>& bundled)
 {
     TemplatesInstalled result;
-    QHash<QString, MadeEntry> made = readMadeNote(programFolder);
+    MadeNote made = readMadeNote(programFolder);
     QString readError;
     const std::optional<GameScripts> scripts = readGameScripts(gameFolder, &readError);
     if (!readError.isEmpty())
@@ -307,41 +317,66 @@ TemplatesInstalled installConTemplates(const QString& programFolder, const QStri
     const std::optional<QList<Template>> fromGame =
         scripts ? madeTemplates(*scripts) : std::nullopt;
     bool noteChanged = false;
+    QList<Template> writes;
     for (const Template& original : bundled) {
-        const QString path = dosfs::join(programFolder, original.name);
-        const auto current = dosfs::readFile(path);
+        const auto current = dosfs::readFile(dosfs::join(programFolder, original.name));
         if (!current)
             continue; // a missing template is reported when it is read
-        const bool isBundled = *current == original.bytes;
-        const auto entry = made.constFind(original.name);
-        const bool isMade = entry != made.constEnd() && entry->hash == sha1(*current);
-        if (!isBundled && !isMade) {
-            result.byHand << original.name;
-            continue;
-        }
         QByteArray wanted = original.bytes;
         if (fromGame)
             for (const Template& t : *fromGame)
                 if (t.name == original.name)
                     wanted = t.bytes;
-        if (wanted == *current)
-            continue;
-        QString error;
-        if (!dosfs::writeFile(path, wanted, &error)) {
-            result.failures << original.name + QStringLiteral(": ") + error;
+        // What this game folder makes is ours, also when a crash or a full disk lost its note.
+        const bool madeHere = fromGame && *current == wanted;
+        const QByteArray hash = sha1(*current);
+        if (*current != original.bytes && !madeHere && !noted(made, original.name, hash)) {
+            result.byHand << original.name;
             continue;
         }
-        result.written << original.name;
+        if (madeHere && !noted(made, original.name, hash)) {
+            made[original.name] = {{hash, gameFolder}};
+            noteChanged = true;
+        }
+        if (wanted != *current)
+            writes.append({original.name, wanted});
+    }
+    // The note names a template before it is written, and keeps naming the one it replaces
+    // until then: however the writes end, each template is the bundled one or a noted one.
+    if (fromGame && !writes.isEmpty()) {
+        MadeNote ahead = made;
+        for (const Template& t : writes)
+            ahead[t.name].append({sha1(t.bytes), gameFolder});
+        QString error;
+        if (!writeMadeNote(programFolder, ahead, &error)) {
+            result.failures << kMadeNote + QStringLiteral(": ") + error;
+            return result;
+        }
+    }
+    for (const Template& t : writes) {
+        QString error;
+        if (!dosfs::writeFile(dosfs::join(programFolder, t.name), t.bytes, &error)) {
+            result.failures << t.name + QStringLiteral(": ") + error;
+            continue;
+        }
+        result.written << t.name;
         noteChanged = true;
         if (fromGame)
-            made.insert(original.name, {sha1(wanted), gameFolder});
+            made[t.name] = {{sha1(t.bytes), gameFolder}};
         else
-            made.remove(original.name);
+            made.remove(t.name);
     }
     QString error;
     if (noteChanged && !writeMadeNote(programFolder, made, &error))
         result.failures << kMadeNote + QStringLiteral(": ") + error;
     return result;
+}
+
+bool templateEditedByHand(const QString& folder, const Template& bundled)
+{
+    const auto bytes = dosfs::readFile(dosfs::join(folder, bundled.name));
+    return bytes && *bytes != bundled.bytes &&
+           !noted(readMadeNote(folder), bundled.name, sha1(*bytes));
 }
 
 QList<Template> bundledTemplates()

@@ -53,12 +53,17 @@ struct TemplatesInstalled {
 };
 
 // Puts the templates for the game folder in place. A template is replaced only when it is
-// the bundled one (bundled holds their bytes by name) or one made earlier by this routine
-// (noted in the program folder); a template put there by hand, or missing, is left alone.
+// the bundled one (bundled holds their bytes by name) or one made by this routine: noted in
+// the program folder, or what the game folder's scripts make (a note cut short by a crash or
+// a full disk); a template put there by hand, or missing, is left alone.
 // With the three scripts in the game folder the templates are made from them; without them
 // a template made from another game folder goes back to the bundled one.
 TemplatesInstalled installConTemplates(const QString& programFolder, const QString& gameFolder,
                                        const QList<Template>& bundled);
+
+// Whether the folder's template of that name is one edited by hand: there, and neither the
+// bundled one nor one noted as made in that folder.
+bool templateEditedByHand(const QString& folder, const Template& bundled);
 
 // The bundled templates compiled into the program.
 QList<Template> bundledTemplates();

@@ -1,5 +1,6 @@
 #include "launch/originals.h"
 
+#include "core/file_limits.h"
 #include "launch/cleanup.h"
 #include "platform/dosfs.h"
 
@@ -31,6 +32,16 @@ QString namedFolder(const QString& copies) {
     if (!note)
         return {};
     return QString::fromUtf8(*note).trimmed();
+}
+
+// The size bound of an original's kind: the game's scripts, its setup files, its sounds.
+qint64 sizeBound(const QString& name) {
+    namespace limits = core::limits;
+    if (name.endsWith(QLatin1String(".con"), Qt::CaseInsensitive))
+        return limits::kConScript;
+    if (name.endsWith(QLatin1String(".rts"), Qt::CaseInsensitive))
+        return limits::kRtsFile;
+    return limits::kGameSetupFile;
 }
 
 } // namespace
@@ -65,10 +76,12 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
     KeptOriginals kept{copies.path, {}, {}};
     for (const QString& name : originalConfigurationNames()) {
         const QString source = dosfs::resolve(dosfs::join(gameFolder, name));
-        if (!dosfs::isFile(source))
+        // A file far larger than any of its kind is taken as absent, as its reads take it.
+        const QFileInfo info(source);
+        if (!info.isFile() || info.size() > sizeBound(name))
             continue;
         // Copies carry the name the game folder spells, which a restore gives back.
-        const QString spelled = QFileInfo(source).fileName();
+        const QString spelled = info.fileName();
         const QString copy = dosfs::join(copies.path, spelled);
         const QString existing = dosfs::resolve(copy);
         if (copies.ready && dosfs::exists(existing)) {
@@ -86,18 +99,21 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
     return kept;
 }
 
-QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
-                           const std::function<QString(const QString&)>& gameFolderNow) {
-    QStringList stayed;
+QList<core::LeftBehind>
+moveKeptCopies(const QString& oldBack, const QString& newBack,
+               const std::function<QString(const QString&)>& gameFolderNow) {
+    QList<core::LeftBehind> stayed;
     // A target of that name with other bytes is kept, and so is the source.
     auto moveFile = [&stayed](const QString& source, const QString& target) {
-        const bool moved = dosfs::exists(target)
-                               ? dosfs::readFile(target) == dosfs::readFile(source)
-                               : dosfs::copyFile(source, target);
+        QString error;
+        const bool there = dosfs::exists(target);
+        const bool moved =
+            there ? dosfs::sameContents(target, source) : dosfs::copyFile(source, target, &error);
         if (moved)
             dosfs::removeFile(source);
         else
-            stayed << source;
+            stayed.append(
+                {source, there ? core::differentCopyThere(QFileInfo(target).path()) : error});
     };
     const QString oldRoot = originalsRoot(oldBack);
     for (const QString& name : dosfs::list(oldRoot, QStringLiteral("*"), dosfs::Entries::Folders)) {
@@ -113,7 +129,7 @@ QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
             if (target.ready)
                 moveFile(dosfs::join(copies, file), dosfs::join(target.path, file));
             else
-                stayed << dosfs::join(copies, file);
+                stayed.append({dosfs::join(copies, file), target.error});
         }
         if (dosfs::list(copies).size() == 1) { // the note alone
             dosfs::removeFile(dosfs::join(copies, kNoteName));
@@ -122,9 +138,10 @@ QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
     }
     QDir().rmdir(oldRoot);
     const QStringList loose = dosfs::list(oldBack);
-    if (!loose.isEmpty() && !dosfs::makeFolder(newBack)) {
+    QString error;
+    if (!loose.isEmpty() && !dosfs::makeFolder(newBack, &error)) {
         for (const QString& file : loose)
-            stayed << dosfs::join(oldBack, file);
+            stayed.append({dosfs::join(oldBack, file), error});
         return stayed;
     }
     for (const QString& file : loose)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data_folder.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -37,9 +39,9 @@ KeptOriginals keepOriginals(const QString& backFolder, const QString& gameFolder
 // folder's own folder there (named by gameFolderNow of the folder its note names), and loose
 // files (map backups) move into newBack. A file newBack holds with other bytes is never
 // replaced: the older one stays where it was, and so does one that could not be copied; both
-// are returned. A source that cannot be deleted (a read-only program folder) stays too, and
-// is not copied again.
-QStringList moveKeptCopies(const QString& oldBack, const QString& newBack,
-                           const std::function<QString(const QString&)>& gameFolderNow);
+// are returned with the reason. A source that cannot be deleted (a read-only program folder)
+// stays too, and is not copied again.
+QList<core::LeftBehind> moveKeptCopies(const QString& oldBack, const QString& newBack,
+                                       const std::function<QString(const QString&)>& gameFolderNow);
 
 } // namespace launch

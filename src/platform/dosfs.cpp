@@ -341,34 +341,53 @@ bool sameContents(const QString& a, const QString& b)
 {
     QFile x(resolve(a));
     QFile y(resolve(b));
-    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.size() != y.size())
+    if (!x.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !y.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || x.size() != y.size())
         return false;
-    while (!x.atEnd()) {
-        const QByteArray chunk = x.read(1 << 16);
-        if (chunk.isEmpty() || chunk != y.read(chunk.size()))
+    // In pieces: files of any size cost no more memory than two pieces.
+    const qsizetype pieceSize = qsizetype(std::clamp(x.size(), qint64(1), qint64(1) << 20));
+    QByteArray pieceX(pieceSize, Qt::Uninitialized);
+    QByteArray pieceY(pieceSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = x.read(pieceX.data(), pieceX.size());
+        if (got < 0 || y.read(pieceY.data(), got) != got)
+            return false;
+        if (got == 0)
+            return y.read(pieceY.data(), 1) == 0;
+        if (std::memcmp(pieceX.constData(), pieceY.constData(), size_t(got)) != 0)
             return false;
     }
-    return y.atEnd();
 }
+
+namespace {
+
+// Ends an unbuffered QSaveFile: the bytes are on disk before the rename, and any failure
+// cancels it, so the old file stays as it was.
+bool commitSave(QSaveFile& f, bool written, const QString& path, QString* error)
+{
+    written = written && ::fsync(f.handle()) == 0;
+    const int systemError = errno;
+    if (written && f.commit())
+        return true;
+    if (error) {
+        QString reason = f.errorString();
+        if (f.error() == QFileDevice::NoError || reason.isEmpty())
+            reason = QString::fromLocal8Bit(std::strerror(systemError));
+        *error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+    }
+    return false; // an uncommitted QSaveFile leaves the old file as it was
+}
+
+} // namespace
 
 bool writeFile(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile f(resolve(path));
     // Unbuffered, so a refused write fails here and not in the flush inside commit(), which
     // would rename the cut file over the old one. The data must be on disk before the rename.
-    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                         && f.write(data) == data.size() && ::fsync(f.handle()) == 0;
-    const int systemError = errno;
-    if (!written || !f.commit()) {
-        if (error) {
-            QString reason = f.errorString();
-            if (f.error() == QFileDevice::NoError || reason.isEmpty())
-                reason = QString::fromLocal8Bit(std::strerror(systemError));
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
-        }
-        return false; // an uncommitted QSaveFile leaves the old file as it was
-    }
-    return true;
+    const bool written =
+        f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(data) == data.size();
+    return commitSave(f, written, path, error);
 }
 
 bool copyFile(const QString& source, const QString& destination, QString* error)
@@ -382,10 +401,29 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
     const QString dst = resolve(destination);
     if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
         return true;
-    auto data = readFile(src, error);
-    if (!data)
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
         return false;
-    if (!writeFile(dst, *data, error))
+    }
+    // In pieces, so a file of any size costs no more memory than one piece; the copy appears
+    // under its name only when whole.
+    QSaveFile out(dst);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    while (written) {
+        const qint64 got = in.read(piece.data(), piece.size());
+        if (got < 0) {
+            if (error)
+                *error = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
+            return false;
+        }
+        if (got == 0)
+            break;
+        written = out.write(piece.constData(), got) == got;
+    }
+    if (!commitSave(out, written, destination, error))
         return false;
     QFile::setPermissions(dst, QFile::permissions(src) | QFile::WriteOwner | QFile::ReadOwner);
     return true;

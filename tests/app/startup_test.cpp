@@ -165,6 +165,11 @@ TEST(StartUp, GameFilesFarTooLargeAreRefusedAndTheStartGoesOn) {
     EXPECT_FALSE(p.core().buffers.DukeCFGBuffer.isRead());
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the start went on";
     EXPECT_TRUE(p.mainWindow().isVisible());
+    const QString kept =
+        launch::originalsFolder(f.dataFolder() + "/Back", f.gameFolder(), false).path;
+    EXPECT_TRUE(QFileInfo::exists(kept + "/USER.CON"));
+    for (const char* refused : {"DUKE3D.CFG", "COMMIT.DAT"})
+        EXPECT_FALSE(QFileInfo::exists(kept + "/" + refused)) << refused << ": not kept either";
     p.mainWindow().close();
     EXPECT_EQ(QFileInfo(f.gameFile("DUKE3D.CFG")).size(), 22 << 20);
 }

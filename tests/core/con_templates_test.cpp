@@ -1,10 +1,12 @@
 #include "core/con_templates.h"
 #include "core/file_limits.h"
+#include "support/file_size_limit.h"
 #include "support/game_scripts.h"
 #include "support/huge_file.h"
 #include "support/temp_folders.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -174,4 +176,37 @@ TEST(InstallConTemplates, AGameScriptFarTooLargeIsReportedAndNotRead) {
                                                    50 << 20, limits::kConScript))
         << done.failures[0].toStdString();
     EXPECT_EQ(f.inProgram("DN3DGame.con"), "bundled DN3DGame.con");
+}
+
+// A disk too full for the note of made templates never leaves templates of ours counted as
+// the player's: a template is noted before it is written.
+TEST(InstallConTemplates, AFullDiskNeverLeavesOurTemplatesCountedAsThePlayers) {
+    Folders f;
+    // Game folders with long names: the note outgrows every template.
+    const QString deep = QString(200, 'd') + "/" + QString(200, 'e') + "/" + QString(200, 'f');
+    const QString gameA = "A/" + deep;
+    const QString gameB = "B/" + deep;
+    testsupport::writeGameScripts(f.t.file(gameA), LineEnds::CrLf);
+    testsupport::writeGameScripts(f.t.file(gameB), LineEnds::Lf);
+    ASSERT_EQ(f.install(gameA).written.size(), 6);
+    qint64 largest = 0;
+    const auto fromB = madeTemplates(scripts(LineEnds::Lf));
+    ASSERT_TRUE(fromB);
+    for (const Template& t : *fromB)
+        largest = std::max(largest, qint64(t.bytes.size()));
+    const qint64 nearlyFull = largest + 100;
+    ASSERT_GT(f.t.read("program/MadeTemplates.txt").size(), nearlyFull);
+
+    TemplatesInstalled done;
+    {
+        const testsupport::FileSizeLimit limit(nearlyFull);
+        done = f.install(gameB);
+    }
+    EXPECT_FALSE(done.failures.isEmpty());
+    EXPECT_TRUE(done.failures.join("").contains("MadeTemplates.txt"));
+
+    done = f.install(gameA);
+    EXPECT_TRUE(done.byHand.isEmpty()) << done.byHand.join(", ").toStdString();
+    for (const QString& name : kNames)
+        EXPECT_EQ(f.inProgram(name), madeOne(scripts(LineEnds::CrLf), name)) << name.toStdString();
 }

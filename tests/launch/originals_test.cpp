@@ -1,10 +1,14 @@
+#include "core/file_limits.h"
 #include "launch/cleanup.h"
 #include "launch/originals.h"
 #include "platform/dosfs.h"
+#include "support/huge_file.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -24,6 +28,14 @@ struct TwoGames {
                 t.write(QStringLiteral("%1/%2").arg(game, name), QByteArray(game) + " " + name);
     }
 };
+
+// Each file left behind as "path: reason".
+QStringList described(const QList<core::LeftBehind>& left) {
+    QStringList out;
+    for (const core::LeftBehind& l : left)
+        out << l.path + ": " + l.reason;
+    return out;
+}
 
 } // namespace
 
@@ -132,8 +144,9 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
         return folder == f.t.file("GameA") ? f.t.file("GameA2") : folder;
     };
     const QString oldB = originalsFolder(oldBack, f.t.file("GameB"), false).path;
-    const QStringList stayed{oldB + "/DUKE3D.CFG", oldBack + "/OTHER.MAP"};
-    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    const QStringList stayed{oldB + "/DUKE3D.CFG: a different copy is already in " + keptB,
+                             oldBack + "/OTHER.MAP: a different copy is already in " + f.back};
+    EXPECT_EQ(described(moveKeptCopies(oldBack, f.back, gameFolderNow)), stayed);
 
     const QString keptA = originalsFolder(f.back, f.t.file("GameA2"), false).path;
     auto kept = [&f](const QString& folder, const char* name) {
@@ -153,6 +166,50 @@ TEST(Originals, AnOlderBackFolderMovesOverOnceWithoutReplacingAnything) {
     EXPECT_EQ(QDir(oldBack + "/Originals").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(oldB).fileName()});
 
-    EXPECT_EQ(moveKeptCopies(oldBack, f.back, gameFolderNow), stayed);
+    EXPECT_EQ(described(moveKeptCopies(oldBack, f.back, gameFolderNow)), stayed);
     EXPECT_EQ(kept(keptA, "GAME.CON"), "GameA GAME.CON");
+}
+
+// A file far larger than any of its kind is not kept, as if it were not there (no read takes
+// it either): keeping costs neither time nor memory in proportion to it. One of its kind's
+// largest size is kept.
+TEST(Originals, FilesFarTooLargeForTheirKindAreNotKept) {
+    TwoGames f;
+    const struct {
+        const char* name;
+        qint64 size;
+    } huge[] = {
+        {"DUKE3D.CFG", qint64(3) << 30},
+        {"COMMIT.DAT", qint64(3) << 30},
+        {"DUKE.RTS", qint64(3) << 30},
+        {"GAME.CON", core::limits::kConScript + 1},
+    };
+    for (const auto& h : huge)
+        ASSERT_TRUE(testsupport::makeHuge(f.t.file(QStringLiteral("GameA/") + h.name), h.size));
+    ASSERT_TRUE(testsupport::makeHuge(f.t.file("GameB/DUKE3D.CFG"), core::limits::kGameSetupFile));
+
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    QElapsedTimer clock;
+    clock.start();
+    const KeptOriginals a = keepOriginals(f.back, f.t.file("GameA"));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_TRUE(a.notKept.isEmpty()) << a.reason.toStdString();
+    EXPECT_EQ(platform::dosfs::list(a.folder).join(", "), "DEFS.CON, GameFolder.txt, USER.CON");
+
+    const KeptOriginals b = keepOriginals(f.back, f.t.file("GameB"));
+    EXPECT_EQ(QFileInfo(b.folder + "/DUKE3D.CFG").size(), core::limits::kGameSetupFile);
+}
+
+// Kept copies that meet twice when an older Back folder moves over are compared in pieces.
+TEST(Originals, KeptCopiesAreComparedInPiecesWhenTheyMove) {
+    TempFolder t;
+    ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("program/Back") + "/BIG.MAP", 256 << 20));
+    ASSERT_TRUE(testsupport::makeHuge(t.makeFolder("Back") + "/BIG.MAP", 256 << 20));
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    EXPECT_TRUE(moveKeptCopies(t.file("program/Back"), t.file("Back"), [](const QString& folder) {
+                    return folder;
+                }).isEmpty());
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_FALSE(t.has("program/Back/BIG.MAP")) << "the same bytes: moved";
 }

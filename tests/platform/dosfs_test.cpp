@@ -1,6 +1,7 @@
 #include "platform/dosfs.h"
 #include "support/file_size_limit.h"
 #include "support/huge_file.h"
+#include "support/peak_memory.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -108,6 +109,35 @@ TEST(Dosfs, RefusedWritesLeaveTheOldFileAndReportTheFailure)
         EXPECT_EQ(t.read("DUKE3D.CFG"), old) << size;
         EXPECT_EQ(dosfs::list(t.path()), QStringList({"DUKE3D.CFG", "SOURCE.CFG"})) << size;
     }
+}
+
+// A copy streams: a 1 GB file is never held in memory, and a disk that cannot take it all
+// fails the copy whole, keeping the old file; a copy that fits is byte for byte.
+TEST(Dosfs, CopiesStreamAndFailWholeOnAFullDisk) {
+    TempFolder t;
+    const QString huge = t.file("HUGE.DAT");
+    ASSERT_TRUE(testsupport::makeHuge(huge, qint64(1) << 30));
+    const QString target = t.write("TARGET.DAT", "the old file");
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    QString error;
+    bool copied = true;
+    {
+        const FileSizeLimit limit(1 << 20);
+        copied = dosfs::copyFile(huge, target, &error);
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_TRUE(error.contains("TARGET.DAT")) << qPrintable(error);
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_EQ(t.read("TARGET.DAT"), "the old file");
+    EXPECT_EQ(dosfs::list(t.path()), QStringList({"HUGE.DAT", "TARGET.DAT"}));
+
+    QByteArray pattern;
+    for (int i = 0; i < 300'000; ++i)
+        pattern += char(i * 7);
+    t.write("SOURCE.DAT", pattern);
+    ASSERT_TRUE(dosfs::copyFile(t.file("SOURCE.DAT"), t.file("target.dat"), &error))
+        << qPrintable(error);
+    EXPECT_EQ(t.read("TARGET.DAT"), pattern);
 }
 
 // A real full file system: needs the right to mount one, so it runs as root (CI) only.

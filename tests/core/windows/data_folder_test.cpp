@@ -6,6 +6,7 @@
 #include "support/gui/program_fixture.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -126,4 +127,52 @@ TEST(DataFolder, AnOlderProgramFoldersKeptCopiesMoveOverOnceAndItsDemoFoldersFol
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(f.program().core().paths.Duke3DPath, newDemo + "/game");
     EXPECT_EQ(readFile(kept + "/USER.CON"), original);
+}
+
+// A data folder that cannot be made ends the program with one box: where, and why.
+TEST(DataFolder, ADataFolderThatCannotBeMadeIsSaidOnceWithWhereAndWhy) {
+    ProgramFixture f;
+    QDir(f.dataFolder()).removeRecursively();
+    f.root.write("data", "a file where the data folder goes");
+    f.prompts.expectMessage("Data folder cannot be made");
+    EXPECT_THROW(f.startUp(), core::ProgramEnded);
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    const QString text = f.prompts.shown()[0].text;
+    EXPECT_TRUE(text.contains(f.dataFolder() + " is a file, not a folder")) << text.toStdString();
+    EXPECT_EQ(readFile(f.dataFolder()), "a file where the data folder goes");
+}
+
+// What an older program folder kept and the data folder holds in another copy stays where it
+// is; the box names each file left behind and why.
+TEST(DataFolder, FilesAnOlderProgramFolderKeptThatStayAreNamedWithTheReason) {
+    ProgramFixture f;
+    const QString oldBack = f.programFolder() + "/Back";
+    ASSERT_TRUE(launch::keepOriginals(oldBack, f.gameFolder()).notKept.isEmpty());
+    f.root.write("game/USER.CON", "changed by a launch");
+    ASSERT_TRUE(launch::keepOriginals(f.dataFolder() + "/Back", f.gameFolder()).notKept.isEmpty());
+    const QString oldUser =
+        launch::originalsFolder(oldBack, f.gameFolder(), false).path + "/USER.CON";
+    f.root.write("program/Default.bvl", "the default session of an older start");
+    f.root.write("data/Default.bvl", "the default session of this data folder");
+    f.root.write("program/DN3Duser.con", "define MYSTRENGTH 99\r\n"); // edited there by hand
+    f.root.write("program/Back/SAME.MAP", "a map backup");
+    f.root.write("data/Back/SAME.MAP", "a map backup");
+
+    f.prompts.expectMessage("Data folder not ready");
+    f.startUp();
+    ASSERT_EQ(f.prompts.shown().size(), 1);
+    const QString text = f.prompts.shown()[0].text;
+    const QStringList lines = text.split('\r');
+    const QString why = ": a different copy is already in ";
+    for (const QString& left :
+         {oldUser, f.programFolder() + "/Default.bvl", f.programFolder() + "/DN3Duser.con"}) {
+        EXPECT_TRUE(std::any_of(
+            lines.begin(), lines.end(),
+            [&](const QString& line) { return line.startsWith(left + " was not moved" + why); }))
+            << left.toStdString() << " in " << text.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(left)) << left.toStdString();
+    }
+    EXPECT_EQ(lines.filter("was not moved").size(), 3) << text.toStdString();
+    EXPECT_EQ(readFile(f.dataFolder() + "/Default.bvl"), "the default session of this data folder");
+    EXPECT_FALSE(QFileInfo::exists(f.programFolder() + "/Back/SAME.MAP")) << "the same copy moved";
 }

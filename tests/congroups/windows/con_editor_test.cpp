@@ -298,6 +298,12 @@ TEST(ConEditorGroups, AScriptNotReadIsNeverWrittenOver) {
                 clickSave(e);
                 EXPECT_TRUE(e.GroupSaved);
                 EXPECT_TRUE(e.statusText().contains("ODDGAME.CON")) << e.statusText().toStdString();
+                // Nor is the group play-tested with an empty script in the game's hands.
+                t.f.prompts.expectMessage("Play Test CON Group");
+                e.CEPlaytest();
+                EXPECT_TRUE(t.f.prompts.allAnswered());
+                EXPECT_TRUE(t.f.prompts.shown().last().text.contains("ODDGAME.CON"));
+                EXPECT_TRUE(t.f.starter.requests.isEmpty());
             } else {
                 t.f.prompts.expectMessage("Group not saved!", Answer::Yes);
                 e.close();

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -31,10 +32,8 @@ bool SameFolder(const QString& a, const QString& b)
 bool FileExists(const QString& path)
 {
     const QString p = dosfs::resolve(path);
-    if (!QFileInfo(p).isFile())
-        return false;
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly);
+    QFile f;
+    return dosfs::isFile(p) && platform::openForReading(f, p);
 }
 
 void ReportCopyFailure(platform::Prompts& prompts, const QString& source,

@@ -4,6 +4,7 @@
 #include "platform/dosfs.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace maps {
 
@@ -32,6 +33,12 @@ bool MapHasMusic(const QString& folder, const QString& mapFile) {
 QStringList companionFiles(const QString& folder, const QString& mapFile) {
     const QString base = mapBase(mapFile);
     QStringList names = dosfs::list(folder, QStringLiteral("*"));
+    // A twin differing only in letter case shares the files named after both: they stay with it.
+    if (names.contains(mapFile) &&
+        std::any_of(names.cbegin(), names.cend(), [&](const QString& name) {
+            return name != mapFile && name.compare(mapFile, Qt::CaseInsensitive) == 0;
+        }))
+        return {mapFile};
     names.removeIf([&](const QString& name) {
         if (base.size() < 2)
             return name.compare(mapFile, Qt::CaseInsensitive) != 0;

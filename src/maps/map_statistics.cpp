@@ -1,6 +1,7 @@
 #include "maps/map_statistics.h"
 
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -175,8 +176,9 @@ bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error) {
 
 bool ReadMapStatistics(MapStatistics& stats, QString* error) {
     const QString path = platform::dosfs::join(stats.MapFolder, stats.MapName);
-    QFile file(platform::dosfs::resolve(path));
-    if (!platform::dosfs::isFile(path) || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::dosfs::isFile(path) ||
+        !platform::openForReading(file, platform::dosfs::resolve(path))) {
         // The same reason as for any file that cannot be read.
         platform::dosfs::readFile(path, error);
         return false;

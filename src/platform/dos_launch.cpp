@@ -103,6 +103,12 @@ QString dosNameProblem(const QString& name) {
     static const QString allowed = QStringLiteral("!#$%&'()-@^_`{}~");
     if (name.isEmpty())
         return QStringLiteral("is empty");
+    // A byte of the name that is no UTF-8 (kept as U+DC80..U+DCFF) has no character to show.
+    for (const QChar c : name)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            return QStringLiteral("holds the byte 0x%1, which is no character DOS can hold in a "
+                                  "file name")
+                .arg(QString::number(c.unicode() - 0xDC00, 16).toUpper());
     for (const char32_t c : name.toUcs4()) {
         if (c == U' ')
             return QStringLiteral("holds a blank, which DOS does not allow in a file name");
@@ -215,6 +221,17 @@ class HostPaths {
                                     .arg(hostPath, name, problem));
                 return std::nullopt;
             }
+            // DOS would open whichever of the twins its folder lists first.
+            if (const QStringList twins = dosfs::caseTwins(folder, actual.fileName());
+                !twins.isEmpty()) {
+                setError(error, QStringLiteral("The file %1 cannot be handed to the DOS program: "
+                                               "its folder also holds %2, whose name differs "
+                                               "only in letter case, and DOS would open either "
+                                               "of them.\rRename one of them and choose it "
+                                               "again.")
+                                    .arg(actual.filePath(), twins.join(QStringLiteral(", "))));
+                return std::nullopt;
+            }
         }
         const std::optional<QChar> drive = driveFor(folder, error);
         if (!drive)
@@ -319,6 +336,20 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
     }
     if (!checkMount(gameFolder, error))
         return std::nullopt;
+    // DOS opens whichever of two such names the folder lists first, so what the program reads
+    // or writes (DUKE3D.CFG, say) need not be what the DOS program gets.
+    for (const QStringList& twins : dosfs::caseTwinSets(gameFolder)) {
+        if (!isDosName(twins.first()))
+            continue;
+        const QString used =
+            QFileInfo(dosfs::resolve(dosfs::join(gameFolder, twins.first().toUpper()))).fileName();
+        setError(error, QStringLiteral("The game folder %1 holds %2, whose names differ only in "
+                                       "letter case: DOS takes them for one file and opens "
+                                       "either, while this program uses %3.\rRename or remove "
+                                       "all but one of them.")
+                            .arg(gameFolder, twins.join(QStringLiteral(" and ")), used));
+        return std::nullopt;
+    }
     for (const Mount& m : fixedMounts)
         if (!checkMount(m.folder, error))
             return std::nullopt;

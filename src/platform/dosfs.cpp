@@ -1,5 +1,7 @@
 #include "platform/dosfs.h"
 
+#include "platform/file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -34,17 +37,34 @@ QString join(const QString& folder, const QString& name)
     return f + QLatin1Char('/') + n;
 }
 
+namespace {
+
+// Qt's file functions cannot reach a name holding bytes that are not UTF-8; the system's can.
+bool statOf(const QString& path, struct stat& st)
+{
+    return ::stat(encodeFileName(path).constData(), &st) == 0;
+}
+
+bool present(const QString& path)
+{
+    struct stat st;
+    return holdsRawBytes(path) ? statOf(path, st) : QFileInfo::exists(path);
+}
+
+} // namespace
+
 static QString findEntry(const QString& folder, const QString& name)
 {
     const QString direct = join(folder, name);
-    if (QFileInfo::exists(direct))
+    if (present(direct))
         return name;
-    const QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                   | QDir::NoDotAndDotDot);
-    for (const QString& e : all)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return e;
-    return {};
+    QStringList found;
+    for (const FolderEntry& e : readFolder(folder))
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            found << e.name;
+    // Of twins, the same one whatever order the folder lists them in.
+    sortIgnoringCase(found);
+    return found.value(0);
 }
 
 QString resolve(const QString& path)
@@ -66,14 +86,14 @@ QString resolve(const QString& path)
             return absolute ? QLatin1Char('/') + s : s;
         };
         QString whole = spelt(parts.size());
-        if (!whole.isEmpty() && QFileInfo::exists(whole)) {
+        if (!whole.isEmpty() && present(whole)) {
             if (p.endsWith(QLatin1Char('/')) && !whole.endsWith(QLatin1Char('/')))
                 whole += QLatin1Char('/');
             return whole;
         }
         if (parts.size() > 1) {
             const QString folder = spelt(parts.size() - 1);
-            if (QFileInfo::exists(folder)) {
+            if (present(folder)) {
                 current = folder;
                 out = folder;
                 walkFrom = parts.size() - 1;
@@ -98,9 +118,25 @@ QString resolve(const QString& path)
     return out;
 }
 
-bool exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(resolve(path)); }
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(resolve(path)).isFile(); }
-bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(resolve(path)).isDir(); }
+bool exists(const QString& path) { return !path.isEmpty() && present(resolve(path)); }
+bool isFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString actual = resolve(path);
+    struct stat st;
+    return holdsRawBytes(actual) ? statOf(actual, st) && S_ISREG(st.st_mode)
+                                 : QFileInfo(actual).isFile();
+}
+bool isFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString actual = resolve(path);
+    struct stat st;
+    return holdsRawBytes(actual) ? statOf(actual, st) && S_ISDIR(st.st_mode)
+                                 : QFileInfo(actual).isDir();
+}
 
 namespace {
 
@@ -149,8 +185,18 @@ PatternMatcher patternMatcher(const QString& pattern)
                                QRegularExpression::CaseInsensitiveOption)};
 }
 
-bool matchesPattern(const PatternMatcher& matcher, const QString& name)
+bool matchesPattern(const PatternMatcher& matcher, const QString& given)
 {
+    // A byte kept from a name that is not UTF-8 is no text an expression can take; no pattern
+    // holds one, so any stand-in matches alike.
+    QString kept;
+    if (holdsRawBytes(given)) {
+        kept = given;
+        for (QChar& c : kept)
+            if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+                c = QChar::ReplacementCharacter;
+    }
+    const QString& name = kept.isNull() ? given : kept;
     switch (matcher.kind) {
     case PatternMatcher::Kind::Every:
         return true;
@@ -182,15 +228,16 @@ QList<FolderEntry> readFolder(const QString& folder)
 {
     QList<FolderEntry> out;
 #ifdef Q_OS_UNIX
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR* dir = ::opendir(encodeFileName(folder).constData());
     if (!dir)
         return out;
     const int fd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        // What QFile::decodeName does on Unix, without a byte array per name.
-        FolderEntry entry{QString::fromUtf8(e->d_name, qsizetype(std::strlen(e->d_name)))};
+        // Bytes that are not UTF-8 kept as they are, so the name opens again.
+        FolderEntry entry{
+            decodeFileName(QByteArrayView(e->d_name, qsizetype(std::strlen(e->d_name))))};
         unsigned char type = e->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat st;
@@ -280,6 +327,34 @@ void sortIgnoringCase(QStringList& names)
     names = std::move(sorted);
 }
 
+QStringList caseTwins(const QString& folder, const QString& name)
+{
+    QStringList twins;
+    for (const FolderEntry& e : readFolder(resolve(folder)))
+        if (e.name != name && e.name.compare(name, Qt::CaseInsensitive) == 0)
+            twins << e.name;
+    sortIgnoringCase(twins);
+    return twins;
+}
+
+QList<QStringList> caseTwinSets(const QString& folder)
+{
+    QStringList names;
+    for (const FolderEntry& e : readFolder(resolve(folder)))
+        names << e.name;
+    sortIgnoringCase(names);
+    // Twins sort next to each other.
+    QList<QStringList> sets;
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        if (names[i].compare(names[i - 1], Qt::CaseInsensitive) != 0)
+            continue;
+        if (sets.isEmpty() || sets.last().last() != names[i - 1])
+            sets << QStringList{names[i - 1]};
+        sets.last() << names[i];
+    }
+    return sets;
+}
+
 QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind)
 {
     QList<PatternMatcher> matchers;
@@ -312,10 +387,24 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
 
 std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes)
 {
-    QFile f(resolve(path));
-    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+    const QString actual = resolve(path);
+    QFile f(actual);
+    bool opened = false;
+    if (holdsRawBytes(actual)) {
+        const int fd = isFile(actual)
+                           ? ::open(encodeFileName(actual).constData(), O_RDONLY | O_CLOEXEC)
+                           : -1;
+        opened = fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (!opened && error)
+            *error = exists(actual) ? QStringLiteral("%1 cannot be read: %2")
+                                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
+                                    : QStringLiteral("%1 does not exist").arg(path);
+        if (!opened)
+            return std::nullopt;
+    }
+    if (!opened && (!QFileInfo(actual).isFile() || !f.open(QIODevice::ReadOnly))) {
         if (error)
-            *error = QFileInfo(f.fileName()).exists()
+            *error = QFileInfo(actual).exists()
                          ? QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString())
                          : QStringLiteral("%1 does not exist").arg(path);
         return std::nullopt;
@@ -329,7 +418,7 @@ std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 m
         if (error)
             *error = QStringLiteral("%1 is too large to read: %2 bytes, where files of its kind "
                                     "hold at most %3 bytes")
-                         .arg(f.fileName())
+                         .arg(actual)
                          .arg(qMax(f.size(), qint64(data.size())))
                          .arg(maxBytes);
         return std::nullopt;
@@ -378,10 +467,54 @@ bool commitSave(QSaveFile& f, bool written, const QString& path, QString* error)
     return false; // an uncommitted QSaveFile leaves the old file as it was
 }
 
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// writeFile for a name Qt cannot reach: the same steps through the system's calls, a
+// temporary file beside the target renamed over it once every byte is on disk.
+bool writeRawNamed(const QString& path, const QString& actual, const QByteArray& data,
+                   QString* error)
+{
+    const QByteArray target = encodeFileName(actual);
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temp = (slash < 0 ? QByteArray() : target.first(slash + 1)) + ".brennvale.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    bool written = fd >= 0;
+    for (qsizetype done = 0; written && done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        written = n > 0;
+        done += written ? n : 0;
+    }
+    struct stat old;
+    if (written && ::stat(target.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    else if (written)
+        ::fchmod(fd, 0666 & ~currentUmask());
+    written = written && ::fsync(fd) == 0;
+    const int systemError = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (written && ::rename(temp.constData(), target.constData()) == 0)
+        return true;
+    const int failure = written ? errno : systemError;
+    if (fd >= 0)
+        ::unlink(temp.constData());
+    if (error)
+        *error = QStringLiteral("%1 cannot be written: %2")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(failure)));
+    return false;
+}
+
 } // namespace
 
 bool writeFile(const QString& path, const QByteArray& data, QString* error)
 {
+    if (const QString actual = resolve(path); holdsRawBytes(actual))
+        return writeRawNamed(path, actual, data, error);
     QSaveFile f(resolve(path));
     // Unbuffered, so a refused write fails here and not in the flush inside commit(), which
     // would rename the cut file over the old one. The data must be on disk before the rename.
@@ -393,14 +526,26 @@ bool writeFile(const QString& path, const QByteArray& data, QString* error)
 bool copyFile(const QString& source, const QString& destination, QString* error)
 {
     const QString src = resolve(source);
-    if (!QFileInfo(src).isFile()) {
+    if (!isFile(src)) {
         if (error)
             *error = QStringLiteral("%1 does not exist").arg(source);
         return false;
     }
     const QString dst = resolve(destination);
-    if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
+    if (!holdsRawBytes(src) && !holdsRawBytes(dst) &&
+        QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
         return true;
+    if (holdsRawBytes(src) || holdsRawBytes(dst)) {
+        // Names Qt cannot reach go through the system's calls, whole.
+        struct stat a, b;
+        if (statOf(src, a) && statOf(dst, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+            return true;
+        auto data = readFile(src, error);
+        if (!data || !writeFile(dst, *data, error))
+            return false;
+        QFile::setPermissions(dst, QFile::permissions(src) | QFile::WriteOwner | QFile::ReadOwner);
+        return true;
+    }
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly)) {
         if (error)
@@ -431,6 +576,16 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
 
 bool removeFile(const QString& path, QString* error)
 {
+    if (const QString actual = resolve(path); holdsRawBytes(actual)) {
+        if (isFile(actual) && ::unlink(encodeFileName(actual).constData()) == 0)
+            return true;
+        if (error)
+            *error = QStringLiteral("%1 cannot be deleted: %2")
+                         .arg(actual, isFile(actual)
+                                          ? QString::fromLocal8Bit(std::strerror(errno))
+                                          : QStringLiteral("it is not a file"));
+        return false;
+    }
     QFile f(resolve(path));
     if (QFileInfo(f.fileName()).isFile() && f.remove())
         return true;
@@ -444,7 +599,7 @@ bool removeFile(const QString& path, QString* error)
 bool makeFolder(const QString& path, QString* error) {
     // std::filesystem, unlike QDir::mkpath, says why a folder could not be made.
     std::error_code code;
-    const std::filesystem::path folder(QFile::encodeName(resolve(path)).toStdString());
+    const std::filesystem::path folder(encodeFileName(resolve(path)).toStdString());
     std::filesystem::create_directories(folder, code);
     if (!code && std::filesystem::is_directory(folder, code))
         return true;

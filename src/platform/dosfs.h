@@ -47,6 +47,11 @@ QList<FolderEntry> readFolder(const QString& folder);
 // The names of entries of that kind matching any of the patterns, sorted ignoring case.
 QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns,
                    Entries kind);
+// The other entries of folder whose names differ from name only in letter case. DOS sees one
+// name for them all and opens whichever its folder lists first.
+QStringList caseTwins(const QString& folder, const QString& name);
+// Every set of entries of folder whose names differ only in letter case, sorted ignoring case.
+QList<QStringList> caseTwinSets(const QString& folder);
 // Sorts names ignoring case, names that differ only in case in a fixed order.
 void sortIgnoringCase(QStringList& names);
 

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,8 @@ void appendValue(QByteArray& out, const QString& value) {
         }
     }
     text += QLatin1Char('"');
-    out += text.toUtf8();
+    // A folder whose name holds bytes that are not UTF-8 is stored as those bytes.
+    out += encodeFileName(text);
 }
 
 QString lower(const QString& s) {
@@ -193,7 +195,6 @@ QString iniText(QByteArrayView raw) {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
                                       {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
                                       {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
     QString text;
     bool inQuotes = false;
     bool quoted = false;
@@ -258,7 +259,7 @@ QString iniText(QByteArrayView raw) {
             qsizetype end = i + 1;
             while (end < size && raw[end] != '\\' && raw[end] != '"' && raw[end] != ',')
                 ++end;
-            text += fromUtf8(raw.sliced(i, end - i));
+            text += decodeFileName(raw.sliced(i, end - i));
             i = end;
         }
     }

@@ -6,14 +6,17 @@
 #include "core/windows/errors.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
+#include "platform/file_names.h"
 #include "maps/windows/MapsPage.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "support/gui/program_fixture.h"
 #include "support/huge_file.h"
+#include "support/raw_names.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -226,6 +229,25 @@ TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange)
     EXPECT_EQ(f.settings.get("Paths", "BRENVAAppPath"), f.programFolder());
     EXPECT_EQ(f.settings.get("Preferences", "ShowSplash"), "1");
     EXPECT_TRUE(f.program().quitRequested());
+}
+
+// A game folder whose name holds a byte that is no UTF-8 is the player's folder all the same:
+// its setup file is read and written back there, and the stored folder keeps its bytes.
+TEST(Shutdown, AGameFolderNamedInBytesThatAreNotUtf8StaysTheSameFolder)
+{
+    ProgramFixture f;
+    const QByteArray game = QFile::encodeName(f.gameFolder()) + "\xFF";
+    const testsupport::RemovedAtEnd removed{game};
+    ASSERT_EQ(::rename(QFile::encodeName(f.gameFolder()).constData(), game.constData()), 0);
+    const QByteArray cfg = testsupport::readRaw(game + "/DUKE3D.CFG");
+    f.settings.set("Paths", "Duke3DPath", platform::decodeFileName(game));
+    f.startUp();
+    EXPECT_TRUE(f.prompts.shown().isEmpty()) << "no box says the setup files are missing";
+    EXPECT_TRUE(f.program().core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
+    f.program().mainWindow().close();
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+    EXPECT_EQ(platform::encodeFileName(f.settings.get("Paths", "Duke3DPath")), game);
+    EXPECT_EQ(testsupport::readRaw(game + "/DUKE3D.CFG"), cfg);
 }
 
 // With its line ends lost, the first rewritten key would swallow every setting after it.

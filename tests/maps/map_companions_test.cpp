@@ -58,6 +58,20 @@ TEST(MapCompanions, CompanionsAreTheFilesNamedAfterTheMap) {
     EXPECT_TRUE(maps::companionFiles(maps, "").isEmpty());
 }
 
+// Maps whose names differ only in letter case share their companions: moving or deleting one
+// takes neither the other map nor what it shares, whatever order the folder lists them in.
+TEST(MapCompanions, ACaseTwinIsNoCompanion) {
+    const QStringList orders[] = {{"TWIN.MAP", "twin.map"}, {"twin.map", "TWIN.MAP"}};
+    for (const QStringList& order : orders) {
+        TempFolder t;
+        for (const QString& name : order + QStringList{"twin.txt", "TWIN.MID"})
+            t.write("maps/" + name, "x");
+        for (const QString& map : order)
+            EXPECT_EQ(maps::companionFiles(t.file("maps"), map), QStringList{map})
+                << order.join(" then ").toStdString() << ": " << map.toStdString();
+    }
+}
+
 TEST(MapCompanions, MusicAndTilesAreFoundIgnoringCase) {
     TempFolder t;
     t.write("maps/CITY.MAP", "map");

@@ -1,5 +1,7 @@
 #include "maps/map_statistics.h"
+#include "platform/file_names.h"
 #include "support/map_builder.h"
+#include "support/raw_names.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -168,6 +170,23 @@ TEST(MapStatistics, TheFileIsFoundIgnoringCaseAndAMissingOneIsReported) {
     EXPECT_FALSE(maps::ReadMapStatistics(s, &error));
     EXPECT_TRUE(error.contains("GONE.MAP")) << error.toStdString();
     EXPECT_EQ(s, before);
+}
+
+// A map whose name holds a byte that is no UTF-8 is read like any other.
+TEST(MapStatistics, AMapNamedInBytesThatAreNotUtf8IsRead) {
+    testsupport::TempFolder t;
+    MapFields f;
+    f.spritePictures = {100};
+    t.makeFolder("maps");
+    const testsupport::RemovedAtEnd removed{QFile::encodeName(t.file("maps"))};
+    ASSERT_TRUE(testsupport::writeRaw(QFile::encodeName(t.file("maps")) + "/caf\xE9.map",
+                                      mapBytes(f)));
+    MapStatistics s;
+    s.MapFolder = t.file("maps");
+    s.MapName = platform::decodeFileName("caf\xE9.map");
+    QString error;
+    ASSERT_TRUE(maps::ReadMapStatistics(s, &error)) << error.toStdString();
+    EXPECT_EQ(s.SpritePicCounts[31], 1);
 }
 
 TEST(MapStatistics, PanelNumbersCarryABlankForTheSign) {

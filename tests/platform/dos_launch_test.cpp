@@ -1,5 +1,9 @@
 #include "platform/dos_launch.h"
+#include "platform/file_names.h"
+#include "support/raw_names.h"
 #include "support/temp_folders.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,43 @@ TEST_F(DosCommandTest, HostPathsBecomePathsOnFurtherDrives) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->tail, "  /L3 /V2 /s2 /r /m /T0  /q4 /XDN3DGAME.CON");
     EXPECT_EQ(c->mounts.size(), 1);
+}
+
+// Names that differ only in letter case are one name to DOS, which opens whichever twin its
+// folder lists first: a launch never hands DOS such a name, whatever order the folder has.
+TEST_F(DosCommandTest, CaseTwinsAreRefusedInEitherFolderOrder) {
+    const QStringList orders[] = {{"MAP1.MAP", "map1.map"}, {"map1.map", "MAP1.MAP"}};
+    for (const QStringList& order : orders) {
+        SCOPED_TRACE(order.join(" then ").toStdString());
+        TempFolder f;
+        for (const QString& name : order)
+            f.write("maps/" + name, name.toLatin1());
+        for (const QString& chosen : order) {
+            const QString twin = order[chosen == order[0] ? 1 : 0];
+            EXPECT_FALSE(build("-map " + f.file("maps/" + chosen) + " "));
+            EXPECT_TRUE(error.contains(f.file("maps/" + chosen)) && error.contains(twin))
+                << error.toStdString();
+        }
+
+        f.write("game/duke3d.exe", "MZ");
+        // The setup files in the same order as the maps.
+        const bool upperFirst = order[0] == "MAP1.MAP";
+        f.write(QStringLiteral("game/") + (upperFirst ? "DUKE3D.CFG" : "duke3d.cfg"), "cfg");
+        f.write(QStringLiteral("game/") + (upperFirst ? "duke3d.cfg" : "DUKE3D.CFG"), "cfg");
+        const auto c = buildDosCommand(launcher, f.file("game"), "/s2 ", &error);
+        EXPECT_FALSE(c);
+        EXPECT_TRUE(error.contains("DUKE3D.CFG and duke3d.cfg") &&
+                    error.contains("this program uses DUKE3D.CFG"))
+            << error.toStdString();
+    }
+
+    // Twins DOS never sees by their own names (long names) are no obstacle.
+    t.write("game/Long Name File.txt", "");
+    t.write("game/long name file.TXT", "");
+    t.write("maps/E1L1.MAP", "");
+    t.write("maps/OTHER.MAP", "");
+    t.write("maps/other.map", "");
+    EXPECT_TRUE(build("-map " + t.file("maps/E1L1.MAP") + " ")) << error.toStdString();
 }
 
 TEST_F(DosCommandTest, FixedDrivesComeFirstAndFilesAreNamedForDos) {
@@ -219,6 +260,14 @@ TEST_F(DosCommandTest, AMapNameDosCannotOpenIsRefusedForWhatIsWrongWithIt) {
             EXPECT_FALSE(error.contains("long")) << c.name << ": " << error.toStdString();
         }
     }
+
+    // A name holding a byte that is no UTF-8 is refused for that byte, not taken for a
+    // map that is not there.
+    const testsupport::RemovedAtEnd removed{QFile::encodeName(t.file("maps")) + "/CAF\xE9.MAP"};
+    ASSERT_TRUE(testsupport::writeRaw(removed.path, "m"));
+    const QString raw = platform::decodeFileName("CAF\xE9.MAP");
+    EXPECT_FALSE(build("-map " + t.file("maps") + "/" + raw + " "));
+    EXPECT_TRUE(error.contains("0xE9") && error.contains("Rename")) << error.toStdString();
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "support/file_size_limit.h"
 #include "support/huge_file.h"
 #include "support/peak_memory.h"
+#include "support/raw_names.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -187,4 +189,44 @@ TEST(Dosfs, AReadWithABoundRefusesALargerFileAndNamesItsSizeAndTheBound) {
     EXPECT_TRUE(
         testsupport::namesFileSizeAndBound(error, t.file("HUGE.TXT"), qint64(3) << 30, 1 << 20))
         << error.toStdString();
+}
+
+// Names holding bytes that are not UTF-8 are found, listed, read, written and deleted as the
+// bytes they are: nothing ends up under another name.
+TEST(Dosfs, NamesThatAreNotUtf8AreHandledAsTheirBytes)
+{
+    TempFolder t;
+    const QByteArray root = QFile::encodeName(t.path());
+    const QByteArray game = root + "/game\xFF";
+    const QByteArray maps = root + "/maps";
+    const testsupport::RemovedAtEnd removed[] = {{game}, {maps}};
+    ASSERT_TRUE(testsupport::makeRawFolder(game));
+    ASSERT_TRUE(testsupport::writeRaw(game + "/duke3d.cfg", "cfg"));
+    ASSERT_TRUE(testsupport::makeRawFolder(maps));
+    ASSERT_TRUE(testsupport::writeRaw(maps + "/caf\xE9.map", "map"));
+
+    const QString gameFolder = platform::decodeFileName(game);
+    EXPECT_EQ(platform::encodeFileName(gameFolder), game);
+    EXPECT_TRUE(dosfs::isFolder(gameFolder));
+    EXPECT_TRUE(dosfs::isFile(gameFolder + "/DUKE3D.CFG"));
+    EXPECT_EQ(dosfs::readFile(gameFolder + "/DUKE3D.CFG").value_or("(unread)"), "cfg");
+
+    const QString mapFolder = t.file("maps");
+    const QStringList listed = dosfs::list(mapFolder, "*.MAP");
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(platform::encodeFileName(listed[0]), QByteArray("caf\xE9.map"));
+    EXPECT_FALSE(listed[0].contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(dosfs::readFile(dosfs::join(mapFolder, listed[0])).value_or("(unread)"), "map");
+    EXPECT_TRUE(dosfs::isFile(dosfs::join(mapFolder, "CAF" + listed[0].mid(3, 1) + ".MAP")));
+
+    // A description beside it: written under its own bytes, then replaced, never twinned.
+    const QString description = dosfs::join(mapFolder, listed[0].chopped(3) + "TXT");
+    ASSERT_TRUE(dosfs::writeFile(description, "first"));
+    ASSERT_TRUE(dosfs::writeFile(description, "second"));
+    EXPECT_EQ(testsupport::readRaw(maps + "/caf\xE9.TXT"), "second");
+    EXPECT_EQ(dosfs::list(mapFolder).size(), 2);
+    ASSERT_TRUE(dosfs::copyFile(description, dosfs::join(gameFolder, "DESC.TXT")));
+    EXPECT_EQ(testsupport::readRaw(game + "/DESC.TXT"), "second");
+    ASSERT_TRUE(dosfs::removeFile(description));
+    EXPECT_EQ(dosfs::list(mapFolder), listed);
 }

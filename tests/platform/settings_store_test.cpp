@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "platform/file_names.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
@@ -241,4 +242,31 @@ TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
             << "the case must show QSettings' reading: " << c.line;
         EXPECT_EQ(IniSettingsStore(file).get("s", "V"), c.value) << c.line;
     }
+}
+
+// A folder whose name holds bytes that are not UTF-8 is stored, read and stored again as those
+// bytes: saving the settings never turns it into the name of another folder.
+TEST(IniSettingsStore, AFolderNameThatIsNotUtf8KeepsItsBytes) {
+    TempFolder t;
+    const QString file = t.file("BRENVAV1.ini");
+    const QByteArray folder = "/games/duke\xFF\xE9 3d";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Paths]\nDuke3DPath=\"" + folder + "\"\nMapPath=/maps/caf\xC3\xA9\n");
+    }
+    {
+        IniSettingsStore store(file);
+        EXPECT_EQ(platform::encodeFileName(store.get("Paths", "Duke3DPath")), folder);
+        EXPECT_EQ(store.get("Paths", "MapPath"), QString::fromUtf8("/maps/caf\xC3\xA9"));
+        // Saving at exit writes every value back.
+        store.set("Paths", "Duke3DPath", store.get("Paths", "Duke3DPath"));
+        store.set("Preferences", "ShowSplash", "1");
+        ASSERT_TRUE(store.flush());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_TRUE(saved.contains("\"" + folder + "\"")) << saved.toStdString();
+    EXPECT_EQ(platform::encodeFileName(IniSettingsStore(file).get("paths", "duke3dpath")), folder);
 }

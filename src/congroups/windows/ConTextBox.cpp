@@ -87,6 +87,18 @@ void ConTextBox::setText(const QString& text) {
         block.setUserState(line < breaks.size() ? breaks[line] : NoBreak);
     m_given = text;
     m_givenDocument = documentText();
+    if (m_unread) {
+        m_unread = false;
+        setReadOnly(false);
+        setPlaceholderText(QString());
+    }
+}
+
+void ConTextBox::setUnread(const QString& reason) {
+    setText(QString());
+    m_unread = true;
+    setReadOnly(true);
+    setPlaceholderText(reason);
 }
 
 int ConTextBox::SelStart() const {
@@ -113,6 +125,8 @@ void ConTextBox::setSelection(int start, int length) {
 }
 
 void ConTextBox::replaceSelection(const QString& text) {
+    if (isReadOnly())
+        return;
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -19,6 +19,10 @@ class ConTextBox : public QPlainTextEdit {
     // without any).
     QString Text() const;
     void setText(const QString& text);
+    // A file that was not read: the pane stays empty, says why in place of a text and takes no
+    // typing, so nothing from it can be saved over the file.
+    void setUnread(const QString& reason);
+    bool isUnread() const { return m_unread; }
 
     int SelStart() const;
     int SelLength() const;
@@ -40,6 +44,7 @@ class ConTextBox : public QPlainTextEdit {
     QString m_lineBreak = QStringLiteral("\r\n"); // the usual one, for new lines
     QString m_given;                              // the text as setText got it
     QString m_givenDocument;                      // ... and as the document holds it
+    bool m_unread = false;
     // The document's text, kept until the next change: a search through a long script must not
     // copy the whole text per match.
     mutable QString m_document;

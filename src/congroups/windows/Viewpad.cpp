@@ -241,7 +241,7 @@ void Viewpad::copyToClipboard() {
 void Viewpad::directInsert() {
     // No editor with a group open: there is nowhere to insert.
     QWidget* pane = editorPane();
-    if (!pane)
+    if (!pane || pane->property("readOnly").toBool())
         return;
     const QString text = selectedText();
     auto replaceSelection = [&text](QTextCursor cursor) {

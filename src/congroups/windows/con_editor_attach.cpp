@@ -89,8 +89,18 @@ void ConEditor::CEPlaytest() {
     platform::Prompts& prompts = m_program.prompts();
     const core::PathSettings& paths = m_program.core().paths;
 
-    const core::Preferform& prefs = m_program.preferform();
     const QStringList scripts = scriptFileNames(GRPname);
+    // A script that was not read has no text to test with.
+    for (int tab = 0; tab < 4; ++tab)
+        if (pane(tab)->isUnread()) {
+            prompts.warn(kPlayTestTitle,
+                         QStringLiteral("%1 was not read, so the group cannot be tested.\r"
+                                        "The game was not started.")
+                             .arg(scripts[tab]));
+            return;
+        }
+
+    const core::Preferform& prefs = m_program.preferform();
     PlayTestChoices choices;
     choices.userMap = prefs.Check5->isChecked();
     choices.mapPath = prefs.Text1->text();

@@ -126,11 +126,19 @@ void ConEditor::LoadConGroup() {
     QStringList unread;
     for (int tab = 0; tab < kGroupFileCount; ++tab) {
         QString error;
-        const auto bytes =
-            dosfs::readFile(dosfs::join(folder, files[tab]), &error, core::limits::kConScript);
+        const QString path = dosfs::join(folder, files[tab]);
+        const auto bytes = dosfs::readFile(path, &error, core::limits::kConScript);
         // A file that cannot be read leaves its pane empty rather than showing the text of
-        // the group open before under this group's name.
-        pane(tab)->setText(bytes ? QString::fromLatin1(*bytes) : QString());
+        // the group open before under this group's name. A missing one is written by the
+        // next save; one that is there but was not read is never written over from an empty
+        // pane.
+        if (bytes)
+            pane(tab)->setText(QString::fromLatin1(*bytes));
+        else if (dosfs::exists(path))
+            pane(tab)->setUnread(error + QStringLiteral("\nThis file was not read: it stays as it "
+                                                        "is on disk and cannot be edited here."));
+        else
+            pane(tab)->setText(QString());
         if (!bytes)
             unread << error;
     }
@@ -160,8 +168,13 @@ bool ConEditor::SaveConGroup() {
         failures << QStringLiteral("The CON folder \"%1\" does not exist.").arg(conPath);
     else if (!replacingIsAgreed(GRPname, m_groupFolder, kSaveTitle, QStringLiteral("this group")))
         return false;
+    QStringList kept;
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
+        if (pane(tab)->isUnread()) {
+            kept << files[tab];
+            continue;
+        }
         // Each file is replaced whole or not at all.
         if (!dosfs::writeFile(dosfs::join(conPath, files[tab]),
                               core::textFileBytes(pane(tab)->Text()), &error))
@@ -177,7 +190,10 @@ bool ConEditor::SaveConGroup() {
         return false;
     }
     m_groupFolder = conPath;
-    showmessage(GRPname + QStringLiteral(" has been saved!"));
+    showmessage(GRPname + QStringLiteral(" has been saved!") +
+                (kept.isEmpty() ? QString()
+                                : QStringLiteral(" Not read, left as they are: ") +
+                                      kept.join(QStringLiteral(", "))));
     beep();
     GroupSaved = true;
     return true;

@@ -14,10 +14,12 @@
 #include "maps/windows/extendedmapinfo.h"
 #include "maps/windows/map_commands.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -277,6 +279,16 @@ void MapsPage::Command18_Click() {
     const QString name = selectedMap();
     if (name.isEmpty())
         return;
+    // Maps whose names differ only in letter case would share one description file.
+    if (const QStringList twins = dosfs::caseTwins(FileListMap->Path(), name); !twins.isEmpty()) {
+        m_program.prompts().warn(
+            QStringLiteral("Save Desc."),
+            QStringLiteral("The description of %1 was not saved: %2 in the same folder differs "
+                           "from it only in letter case, and both would have the one "
+                           "description %3.\rRename one of the maps.")
+                .arg(name, twins.join(QStringLiteral(", ")), descriptionFileName(name)));
+        return;
+    }
     QString error;
     if (!dosfs::writeFile(dosfs::join(FileListMap->Path(), descriptionFileName(name)),
                           descriptionBytes(txtBoxMaptxt->toPlainText()), &error))
@@ -344,9 +356,16 @@ void MapsPage::FillStatisticsPanel() {
     Text3->setText(signedNumberText(s.WallCount));
     Text4->setText(signedNumberText(s.SpriteCount));
     Text5->setText(s.MapName);
-    const QFileInfo file(dosfs::resolve(dosfs::join(s.MapFolder, s.MapName)));
-    Text7->setText(fileSizeText(file.size()));
-    Text6->setText(QLocale::system().toString(file.lastModified(), QLocale::ShortFormat));
+    const QString path = dosfs::resolve(dosfs::join(s.MapFolder, s.MapName));
+    qint64 size = QFileInfo(path).size();
+    QDateTime modified = QFileInfo(path).lastModified();
+    // QFileInfo cannot reach a name holding bytes that are not UTF-8; the open file can.
+    if (QFile raw; platform::holdsRawBytes(path) && platform::openForReading(raw, path)) {
+        size = raw.size();
+        modified = raw.fileTime(QFileDevice::FileModificationTime);
+    }
+    Text7->setText(fileSizeText(size));
+    Text6->setText(QLocale::system().toString(modified, QLocale::ShortFormat));
     // Long texts show from their start.
     for (QLineEdit* t : {Text5, Text6, Text7})
         t->setCursorPosition(0);

@@ -7,11 +7,13 @@
 #include "platform/gui/keyboard_locks.h"
 #include "support/gui/window_driving.h"
 #include "support/huge_file.h"
+#include "support/unreadable_file.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTabBar>
@@ -249,6 +251,73 @@ TEST(ConEditorGroups, AScriptFarTooLargeIsRefusedUnread) {
         << text.toStdString();
     EXPECT_EQ(e.GameConBox->Text(), "");
     EXPECT_EQ(e.UserConBox->Text(), "text");
+}
+
+// A script that is there but was not read (too large, or not readable) is never written over:
+// its pane says so and takes no typing, and saving, asked for or on closing, leaves the file.
+TEST(ConEditorGroups, AScriptNotReadIsNeverWrittenOver) {
+    enum class Unread { OverTheBound, NoReadPermission };
+    enum class Saved { WithSave, OnClosing };
+    for (const Unread unread : {Unread::OverTheBound, Unread::NoReadPermission})
+        for (const Saved saved : {Saved::WithSave, Saved::OnClosing}) {
+            const std::string row = std::string(unread == Unread::OverTheBound ? "too large"
+                                                                               : "unreadable") +
+                                    (saved == Saved::WithSave ? ", Save" : ", closed");
+            SCOPED_TRACE(row);
+            Editor t;
+            ConEditor& e = t.e();
+            for (const char* name : {"ODD.CGP", "ODDuser.con", "ODDdefs.con", "ODDxtra.con"})
+                t.f.root.write(QStringLiteral("con/") + name, "text");
+            const QString game = t.con("ODDgame.con");
+            const qint64 huge = 15 << 20;
+            t.f.root.write("con/ODDgame.con", "the player's own script");
+            std::optional<UnreadableFile> locked;
+            if (unread == Unread::OverTheBound)
+                ASSERT_TRUE(makeHuge(game, huge));
+            else
+                locked.emplace(game);
+
+            ASSERT_TRUE(showActive(e));
+            t.f.prompts.expectOpenFile(t.con("ODD.CGP")).expectMessage("CON Editor Load");
+            QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(2)), Qt::LeftButton);
+            ASSERT_TRUE(t.f.prompts.allAnswered());
+            EXPECT_TRUE(e.GameConBox->isReadOnly());
+            EXPECT_TRUE(e.GameConBox->placeholderText().contains("not read"));
+            EXPECT_TRUE(e.GameConBox->placeholderText().contains(game, Qt::CaseInsensitive))
+                << e.GameConBox->placeholderText().toStdString();
+            clickTab(e, ConEditor::GameTab);
+            QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            typeKeys("typed");
+            EXPECT_EQ(e.GameConBox->Text(), "");
+            EXPECT_TRUE(e.UserConBox->isEnabled() && !e.UserConBox->isReadOnly());
+
+            clickTab(e, ConEditor::DescriptionTab);
+            QTest::mouseClick(e.GrpConDesBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            typeKeys("edited ");
+            if (saved == Saved::WithSave) {
+                clickSave(e);
+                EXPECT_TRUE(e.GroupSaved);
+                EXPECT_TRUE(e.statusText().contains("ODDGAME.CON")) << e.statusText().toStdString();
+                // Nor is the group play-tested with an empty script in the game's hands.
+                t.f.prompts.expectMessage("Play Test CON Group");
+                e.CEPlaytest();
+                EXPECT_TRUE(t.f.prompts.allAnswered());
+                EXPECT_TRUE(t.f.prompts.shown().last().text.contains("ODDGAME.CON"));
+                EXPECT_TRUE(t.f.starter.requests.isEmpty());
+            } else {
+                t.f.prompts.expectMessage("Group not saved!", Answer::Yes);
+                e.close();
+                t.settle();
+                EXPECT_TRUE(t.f.prompts.allAnswered());
+            }
+            EXPECT_TRUE(t.read(t.con("ODD.CGP")).startsWith("edited text"));
+            locked.reset();
+            if (unread == Unread::OverTheBound)
+                EXPECT_EQ(QFileInfo(game).size(), huge);
+            else
+                EXPECT_EQ(t.read(game), "the player's own script");
+            EXPECT_EQ(entries(t.con()).size(), 5) << "no twin written beside it";
+        }
 }
 
 TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {

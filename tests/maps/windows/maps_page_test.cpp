@@ -8,6 +8,7 @@
 #include "maps/windows/ViewMapTextFrm.h"
 #include "maps/windows/extendedmapinfo.h"
 #include "platform/dosfs.h"
+#include "platform/file_names.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/file_size_limit.h"
 #include "support/gui/program_fixture.h"
@@ -15,6 +16,7 @@
 #include "support/huge_file.h"
 #include "support/locked_folder.h"
 #include "support/map_builder.h"
+#include "support/raw_names.h"
 
 #include <QAction>
 #include <QFile>
@@ -152,6 +154,60 @@ TEST(MapsPage, DescriptionFailuresAreReported) {
     p.Command18->click();
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("DOCKS.MAP"));
     EXPECT_TRUE(s.f.prompts.allAnswered());
+}
+
+// Maps whose names differ only in letter case would share one description: saving one is
+// refused, naming the other, whatever order the folder lists them in.
+TEST(MapsPage, CaseTwinsDoNotShareADescription) {
+    const QStringList orders[] = {{"TWIN.MAP", "twin.map"}, {"twin.map", "TWIN.MAP"}};
+    for (const QStringList& order : orders) {
+        SCOPED_TRACE(order.join(" then ").toStdString());
+        MapsStarted s;
+        MapsPage& p = s.page();
+        for (const QString& name : order)
+            s.f.root.write("maps/" + name, mapBytes({}));
+        s.f.root.write("maps/twin.txt", "the lower one's");
+        p.FileListMap->Refresh();
+        for (const QString& chosen : order) {
+            s.pick(chosen);
+            p.Command16->click();
+            p.txtBoxMaptxt->setPlainText("replaced");
+            s.f.prompts.expectMessage("Save Desc.");
+            p.Command18->click();
+            ASSERT_TRUE(s.f.prompts.allAnswered());
+            const QString text = s.f.prompts.shown().last().text;
+            EXPECT_TRUE(text.contains(order[chosen == order[0] ? 1 : 0])) << text.toStdString();
+            EXPECT_EQ(s.read(s.map("twin.txt")), "the lower one's");
+        }
+    }
+}
+
+// A map whose name holds a byte that is no UTF-8 is listed, described, counted and its
+// description saved under its own name.
+TEST(MapsPage, AMapNamedInBytesThatAreNotUtf8IsHandledAsItsBytes) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    MapFields cafe;
+    cafe.walls = 5;
+    const QByteArray maps = QFile::encodeName(s.f.mapFolder());
+    const testsupport::RemovedAtEnd removed[] = {{maps + "/caf\xE9.map"}, {maps + "/caf\xE9.txt"}};
+    ASSERT_TRUE(testsupport::writeRaw(maps + "/caf\xE9.map", mapBytes(cafe)));
+    ASSERT_TRUE(testsupport::writeRaw(maps + "/caf\xE9.txt", "Caf\xE9 by day\r\n"));
+    p.FileListMap->Refresh();
+    const QString name = platform::decodeFileName("caf\xE9.map");
+    s.pick(name);
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), QString::fromLatin1("Caf\xE9 by day\n"));
+    p.Command22->click();
+    EXPECT_EQ(p.Text3->text(), " 5");
+    EXPECT_EQ(p.Text5->text(), name);
+    EXPECT_FALSE(p.Text6->text().isEmpty());
+
+    p.Command16->click();
+    p.txtBoxMaptxt->setPlainText("Saved");
+    p.Command18->click();
+    EXPECT_EQ(testsupport::readRaw(maps + "/caf\xE9.txt"), "Saved\r\n");
+    EXPECT_EQ(p.FileListMap->ListCount(), 3) << "no new file under another name";
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
 TEST(MapsPage, StatisticsFillThePanel) {

@@ -221,6 +221,8 @@ void MainWindowActivated(Program& program)
 {
     if (splashOn(program))
         hideSplash(program);
+    // The Setup page shows what the game (or its setup program) wrote meanwhile.
+    setupfile::RefreshDukeCfg(program);
 }
 
 void MainWindowUnload(Program& program)

@@ -202,6 +202,7 @@ void MainWindowLoad(Program& program)
     InitializeProgram(program);
 
     main.ArrangeMainWindow();
+    launch::GiveBackAfterUnfinishedLaunch(program);
     if (ticked(pref.Check1))
         launch::CleanGameFolder(program);
     platform::setWaitCursor(false);

@@ -74,9 +74,9 @@ struct Shown {
 TEST(CfgSharedWithGame, EveryWriteKeepsOutsideChangesAndAddsThePlayers) {
     const struct {
         const char* name;
-        QString playersLine;                         // the line the player changes
-        std::function<void(Shown&)> playerChanges;   // before the file changes outside
-        std::function<void(Shown&)> write;           // after it changed
+        QString playersLine;                       // the line the player changes
+        std::function<void(Shown&)> playerChanges; // before the file changes outside
+        std::function<void(Shown&)> write;         // after it changed
     } cases[] = {
         {"exit", "Detail =  0", [](Shown& s) { s.untickDetail(); },
          [](Shown& s) { s.main().close(); }},

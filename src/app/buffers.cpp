@@ -1,5 +1,6 @@
 #include "app/buffers.h"
 
+#include "app/SharedState.h"
 #include "app/startup.h"
 #include "app/startup_steps.h"
 #include "core/file_limits.h"
@@ -56,6 +57,9 @@ void ReadBuffers(Program& program)
     TextBuffers& b = program.core().buffers;
     SetStep(program, QStringLiteral("B1 - CG Fatal!"));
     readGameFile(program, b.DukeCFGBuffer, QStringLiteral("DUKE3D.CFG"));
+    program.state().setup.cfgOnDisk = b.DukeCFGBuffer.isRead()
+                                          ? std::optional<QString>(b.DukeCFGBuffer.text())
+                                          : std::nullopt;
     SetStep(program, QStringLiteral("B1 - CGC Fatal! "));
     try {
         setupfile::CfgToControls(program);

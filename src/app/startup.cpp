@@ -222,6 +222,7 @@ void MainWindowLoad(Program& program)
     InitializeProgram(program);
 
     main.ArrangeMainWindow();
+    launch::GiveBackAfterUnfinishedLaunch(program);
     if (ticked(pref.Check1))
         launch::CleanGameFolder(program);
     platform::setWaitCursor(false);
@@ -241,6 +242,8 @@ void MainWindowActivated(Program& program)
 {
     if (splashOn(program))
         hideSplash(program);
+    // The Setup page shows what the game (or its setup program) wrote meanwhile.
+    setupfile::RefreshDukeCfg(program);
 }
 
 void MainWindowUnload(Program& program)

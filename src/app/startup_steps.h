@@ -17,6 +17,9 @@ void SetListFolders(core::Program& program);
 void LoadModemList(core::Program& program);
 void FillDemoLists(core::Program& program);
 void CleanGameFolder(core::Program& program);
+// The game folder's own files that a launch still had displaced when the program ended (the
+// program was killed, or made way for a full-screen game) come back, and the player is told.
+void GiveBackAfterUnfinishedLaunch(core::Program& program);
 } // namespace launch
 
 namespace params {

@@ -35,64 +35,25 @@ QList<int> demoListSelections(const QStringList& storedValues, int itemCount) {
     return selected;
 }
 
-QString keptDemosNoteName() {
-    return QStringLiteral("demos.kept");
-}
-
-namespace {
-
-// Keeps the game's own slot files in Back once, before the program first changes them.
-// A slot whose file could not be kept must not be changed.
-std::array<bool, kDemoSlots> keepGameDemos(const QString& gameFolder, const QString& backFolder) {
-    std::array<bool, kDemoSlots> kept{true, true, true};
-    const QString note = dosfs::join(backFolder, keptDemosNoteName());
-    if (dosfs::isFile(note))
-        return kept;
-    dosfs::makeFolder(backFolder);
-    for (int k = 0; k < kDemoSlots; ++k) {
-        const QString own = dosfs::join(gameFolder, demoSlotFileName(k));
-        const QString copy = dosfs::join(backFolder, demoSlotFileName(k));
-        if (dosfs::isFile(own) && !dosfs::exists(copy))
-            kept[k] = dosfs::copyFile(own, copy);
-        else
-            kept[k] = !dosfs::exists(own) || dosfs::isFile(copy);
-    }
-    if (kept[0] && kept[1] && kept[2])
-        dosfs::writeFile(note, "The game's own demo1.dmo .. demo3.dmo (those present) are kept "
-                               "in this folder.\r\n");
-    return kept;
-}
-
-} // namespace
-
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
-                                                 const QString& backFolder,
+                                                 const LaunchFiles& files,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
                                                  const CopyFailureReport& missingFile,
                                                  QStringList& deleteFailures) {
     std::array<DemoInstall, kDemoSlots> result;
     result.fill(DemoInstall::Unchanged);
-    const std::array<bool, kDemoSlots> kept = keepGameDemos(gameFolder, backFolder);
     for (int k = 0; k < kDemoSlots; ++k) {
         const QString slotFile = dosfs::join(gameFolder, demoSlotFileName(k));
-        const QString ownCopy = dosfs::join(backFolder, demoSlotFileName(k));
         if (choices[k].index != 0) {
             const QString name = choices[k].text.trimmed();
             const QString chosen = dosfs::join(demoLibraryFolder(gameFolder), name);
             if (name.isEmpty() || !dosfs::isFile(chosen))
                 continue;
-            if (!kept[k])
-                result[k] = DemoInstall::NotKept;
-            else if (copyReported(chosen, slotFile, missingFile))
-                result[k] = DemoInstall::Installed;
-        } else if (dosfs::isFile(ownCopy)) {
-            if (copyReported(ownCopy, slotFile, missingFile))
-                result[k] = DemoInstall::Restored;
+            result[k] = files.copy(chosen, slotFile, missingFile) ? DemoInstall::Installed
+                                                                  : DemoInstall::NotInstalled;
         } else if (dosfs::exists(slotFile)) {
             QString error;
-            if (!kept[k]) {
-                result[k] = DemoInstall::NotKept;
-            } else if (dosfs::removeFile(slotFile, &error)) {
+            if (files.remove(slotFile, &error)) {
                 result[k] = DemoInstall::Removed;
             } else {
                 result[k] = DemoInstall::NotRemoved;

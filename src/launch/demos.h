@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/copy_report.h"
+#include "launch/launch_files.h"
 
 #include <QList>
 #include <QString>
@@ -36,24 +37,19 @@ struct DemoChoice {
 
 // What the installer did with one slot.
 enum class DemoInstall {
-    Unchanged,  // nothing to install, or the chosen library entry is not a file
-    Installed,  // the chosen library demo was copied over the slot's file
-    Restored,   // "None": the game's own demo came back from the Back folder
-    Removed,    // "None": the slot's file was deleted (the game has no demo of its own there)
-    NotKept,    // the game's own demo could not be kept in Back, so it was left alone
-    NotRemoved, // "None": the slot's file could not be deleted (why is in deleteFailures)
+    Unchanged,    // nothing to install, or the chosen library entry is not a file
+    Installed,    // the chosen library demo was copied over the slot's file
+    NotInstalled, // the copy failed (told to missingFile): the slot's file stays as it was
+    Removed,      // "None": the slot's file was taken out for the game
+    NotRemoved,   // "None": the slot's file could not be taken out (why is in deleteFailures)
 };
 
-// Name of the Back-folder note saying the game's own demo files have been kept.
-QString keptDemosNoteName();
-
-// Puts the chosen demos in place for a single-player game. Before the first change ever
-// made to the slot files, the game's own demo1..3.dmo are kept in backFolder (a copy
-// already there is never replaced). "None" gives the game its own demo back when Back holds
-// it and deletes the slot's file only when it does not; a delete that fails adds which file
+// Puts the chosen demos in place for a single-player game, through the launch record: a slot
+// file the game folder holds is kept before it is replaced or, for "None", taken out, and
+// comes back when the launch's files are undone. A failure to take one out adds which file
 // and why to deleteFailures.
 std::array<DemoInstall, kDemoSlots> installDemos(const QString& gameFolder,
-                                                 const QString& backFolder,
+                                                 const LaunchFiles& files,
                                                  const std::array<DemoChoice, kDemoSlots>& choices,
                                                  const CopyFailureReport& missingFile,
                                                  QStringList& deleteFailures);

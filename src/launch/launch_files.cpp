@@ -26,7 +26,12 @@ QByteArray hashOf(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
 }
 
+// What a launch that took a file out put there.
+const QByteArray kNothing = QByteArrayLiteral("-");
+
 QByteArray fileHash(const QString& path) {
+    if (!dosfs::exists(path))
+        return kNothing;
     const auto data = dosfs::readFile(path);
     return data ? hashOf(*data) : QByteArray();
 }
@@ -178,6 +183,31 @@ bool LaunchFiles::write(const QString& destination, const QByteArray& bytes, QSt
     return false;
 }
 
+bool LaunchFiles::remove(const QString& destination, QString* error) const {
+    const QFileInfo target(destination);
+    const QString name = spelledName(m_gameFolder, target.fileName());
+    const QString path = dosfs::join(m_gameFolder, name);
+    if (!dosfs::exists(path))
+        return true;
+    QString reason;
+    if (inFolder(m_gameFolder, target)) {
+        QList<Entry> entries = readRecord(m_recordFolder);
+        const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, &reason);
+        if (at >= 0)
+            entries[at].hash = kNothing;
+        if (at < 0 || !writeRecord(m_recordFolder, entries, &reason)) {
+            if (error)
+                *error = QStringLiteral("%1 was not removed: %2").arg(path, reason);
+            return false;
+        }
+    }
+    if (dosfs::removeFile(path, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool LaunchFiles::keep(const QString& destination, const CopyFailureReport& report) const {
     const QFileInfo target(destination);
     const QString name = spelledName(m_gameFolder, target.fileName());
@@ -200,19 +230,42 @@ bool LaunchFiles::keep(const QString& destination, const CopyFailureReport& repo
 }
 
 QStringList LaunchFiles::undo(const QStringList& patterns) const {
+    return undoWhere([&patterns](const QString& name, bool) { return matchesAny(name, patterns); });
+}
+
+QStringList LaunchFiles::giveBackDisplaced(const QStringList& patterns) const {
+    return undoWhere([&patterns](const QString& name, bool kept) {
+        return kept || (!patterns.isEmpty() && matchesAny(name, patterns));
+    });
+}
+
+QStringList LaunchFiles::displaced() const {
+    QStringList names;
+    for (const Entry& e : readRecord(m_recordFolder))
+        if (e.kept)
+            names << e.name;
+    return names;
+}
+
+QStringList
+LaunchFiles::undoWhere(const std::function<bool(const QString& name, bool kept)>& chosen) const {
     QStringList problems;
     const QList<Entry> entries = readRecord(m_recordFolder);
     QList<Entry> remaining;
     for (const Entry& e : entries) {
-        if (!matchesAny(e.name, patterns)) {
+        if (!chosen(e.name, e.kept)) {
             remaining << e;
             continue;
         }
         const QString path = dosfs::join(m_gameFolder, e.name);
-        // A file changed since the launch is not the launch's any more: it stays, and so does
-        // the kept copy, in the record folder.
-        if (dosfs::isFile(path) && fileHash(path) != e.hash)
+        // A file changed since the launch (a demo the game recorded, say) is not the launch's
+        // any more: it stays. The game folder's own file it displaced stays kept, to come back
+        // when a later launch's file of that name goes.
+        if (dosfs::exists(path) && fileHash(path) != e.hash) {
+            if (e.kept)
+                remaining << e;
             continue;
+        }
         if (!putBack(e, m_gameFolder, m_recordFolder, problems))
             remaining << e;
     }

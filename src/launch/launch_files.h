@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The files a launch puts into the game folder for that game only (level maps, music, tile files,
 // CON groups), and the game folder's own files of the same names that they displaced. The record
@@ -33,6 +34,17 @@ class LaunchFiles {
     // and the file it displaced comes back under its own name. Returns what could not be
     // done, one sentence each; what failed stays recorded for the next time.
     QStringList undo(const QStringList& patterns = {}) const;
+    // What undo does for the files that displaced a file of the game folder's own (whatever
+    // their names) and for those matching patterns; a file installed where the game folder had
+    // none, and matching no pattern, stays.
+    QStringList giveBackDisplaced(const QStringList& patterns = {}) const;
+    // Names of the game folder's own files that launches displaced and that wait to come back.
+    QStringList displaced() const;
+
+    // Takes the game folder's file of destination's name out for a game, kept first as copy
+    // keeps a file it replaces; undo gives it back. Nothing to do when there is no such file.
+    // False, with the reason, when it could not be kept or removed: it then stays in place.
+    bool remove(const QString& destination, QString* error) const;
 
     // Writes bytes into the game folder, recorded as copy records; into any other folder, plainly.
     bool write(const QString& destination, const QByteArray& bytes, QString* error) const;
@@ -52,6 +64,7 @@ class LaunchFiles {
   private:
     // Records name as holding data, keeping the game folder's own file of that name first.
     bool record(const QString& name, const QByteArray& data, QString* error) const;
+    QStringList undoWhere(const std::function<bool(const QString& name, bool kept)>& chosen) const;
 
     QString m_gameFolder;
     QString m_recordFolder;

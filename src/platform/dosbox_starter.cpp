@@ -3,9 +3,13 @@
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <utility>
 
 namespace platform {
 
@@ -87,7 +91,54 @@ bool DosBoxStarter::start(const LaunchRequest& request, QString* error) {
         return false;
     }
     m_lastPid = pid;
+    m_started << pid;
     return true;
+}
+
+namespace {
+
+// Alive, and not a zombie waiting to be reaped.
+bool processRuns(qint64 pid) {
+#ifdef Q_OS_LINUX
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray s = stat.readAll();
+    const qsizetype close = s.lastIndexOf(')');
+    return close > 0 && s.mid(close + 2, 1) != "Z";
+#else
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+#endif
+}
+
+} // namespace
+
+bool DosBoxStarter::running() const {
+    for (qint64 pid : m_started)
+        if (processRuns(pid))
+            return true;
+    return false;
+}
+
+void DosBoxStarter::whenEnded(std::function<void()> ended) {
+    m_whenEnded << std::move(ended);
+    if (!m_watch) {
+        m_watch = std::make_unique<QTimer>();
+        m_watch->setInterval(250);
+        QObject::connect(m_watch.get(), &QTimer::timeout, m_watch.get(), [this] { watch(); });
+    }
+    m_watch->start();
+    QTimer::singleShot(0, m_watch.get(), [this] { watch(); });
+}
+
+void DosBoxStarter::watch() {
+    m_started.removeIf([](qint64 pid) { return !processRuns(pid); });
+    if (!m_started.isEmpty() || m_whenEnded.isEmpty())
+        return;
+    m_watch->stop();
+    const QList<std::function<void()>> waiting = std::exchange(m_whenEnded, {});
+    for (const auto& ended : waiting)
+        ended();
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTimer>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -19,6 +21,9 @@ class DosBoxStarter : public ProgramStarter {
     bool start(const LaunchRequest& request, QString* error) override;
     bool check(const LaunchRequest& request, QString* error) override;
 
+    bool running() const override;
+    void whenEnded(std::function<void()> ended) override;
+
     // The process id of the last DOSBox started (0 before any).
     qint64 lastProcessId() const { return m_lastPid; }
 
@@ -29,8 +34,14 @@ class DosBoxStarter : public ProgramStarter {
     };
     std::optional<Run> prepare(const LaunchRequest& request, QString* error) const;
 
+    // Notices DOSBox ending: it runs detached, so it is looked for now and then.
+    void watch();
+
     QProcessEnvironment m_environment;
     qint64 m_lastPid = 0;
+    QList<qint64> m_started;
+    QList<std::function<void()>> m_whenEnded;
+    std::unique_ptr<QTimer> m_watch;
 };
 
 } // namespace platform

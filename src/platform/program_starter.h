@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -30,6 +31,12 @@ public:
     // Whether start would start the program, with start's message when it would not; asked
     // before a launch writes anything into the game folder.
     virtual bool check(const LaunchRequest& request, QString* error) = 0;
+
+    // Whether a program this starter started still runs: the files it uses stay in place.
+    virtual bool running() const { return false; }
+    // Runs ended once, from the event loop, when no program this starter started runs any
+    // more; at once when none runs.
+    virtual void whenEnded(std::function<void()> ended) { ended(); }
 };
 
 } // namespace platform

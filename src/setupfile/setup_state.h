@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace setupfile {
 
@@ -12,6 +13,10 @@ struct SetupState {
     // Settings whose DUKE3D.CFG lines the last read could not show; the write leaves those
     // lines alone until the user changes the control.
     KeptCfgSettings keptCfgSettings;
+    // DUKE3D.CFG's text as the game folder held it when the program last read or wrote it: a
+    // file that differs now was changed by someone else (the game, its setup program). None
+    // while the buffer holds no file read from the game folder.
+    std::optional<QString> cfgOnDisk;
     // Values of the game folder's DUKE3D.CFG already reported: the program's own re-reads
     // of the file (after a launch, say) do not report them again.
     QString reportedCfgFolder;

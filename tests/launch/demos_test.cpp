@@ -61,14 +61,17 @@ namespace {
 struct DemoFolders {
     TempFolder t;
     QString game = t.makeFolder("Game");
-    QString back = t.makeFolder("Back");
+    LaunchFiles files{game, t.file("Back/Launch")};
     QStringList missing;
     QStringList notRemoved;
 
     std::array<DemoInstall, 3> install(std::array<DemoChoice, 3> choices) {
         return installDemos(
-            game, back, choices, [this](const CopyFailure& c) { missing << c.source; }, notRemoved);
+            game, files, choices, [this](const CopyFailure& c) { missing << c.reason; },
+            notRemoved);
     }
+    // The launch is over: what it put in goes, what it displaced comes back.
+    void launchEnds() { EXPECT_TRUE(files.undo().isEmpty()); }
 };
 
 DemoChoice none() {
@@ -77,54 +80,57 @@ DemoChoice none() {
 DemoChoice unselected() {
     return {-1, ""};
 }
+DemoChoice library(const char* name) {
+    return {1, name};
+}
 
 } // namespace
 
-TEST(DemoInstall, ChosenDemosGoInAndTheGamesOwnAreKeptFirst) {
+TEST(DemoInstall, ChosenDemosGoInForTheGameAndThePlayersOwnComeBackAfter) {
     DemoFolders f;
     f.t.write("Game/demos/Alpha.dmo", "alpha");
     f.t.write("Game/demos/beta.dmo", "beta");
     f.t.write("Game/DEMO1.DMO", "own 1");
 
-    const auto result =
-        f.install({DemoChoice{1, " Alpha.dmo "}, DemoChoice{2, "beta.dmo"}, unselected()});
+    const auto result = f.install({library(" Alpha.dmo "), library("beta.dmo"), unselected()});
 
     EXPECT_EQ(result,
               (std::array{DemoInstall::Installed, DemoInstall::Installed, DemoInstall::Unchanged}));
     EXPECT_EQ(f.t.read("Game/DEMO1.DMO"), "alpha");
     EXPECT_EQ(f.t.read("Game/demo2.dmo"), "beta");
-    EXPECT_EQ(f.t.read("Back/demo1.dmo"), "own 1");
-    EXPECT_FALSE(f.t.has("Back/demo2.dmo")) << "the game had no demo2.dmo of its own";
     EXPECT_TRUE(f.missing.isEmpty());
 
-    // Later launches never take an installed or recorded demo for the game's own.
-    f.t.write("Game/demo2.dmo", "recorded");
-    f.install({DemoChoice{2, "beta.dmo"}, DemoChoice{1, "Alpha.dmo"}, unselected()});
-    EXPECT_EQ(f.t.read("Back/demo1.dmo"), "own 1");
-    EXPECT_FALSE(f.t.has("Back/demo2.dmo"));
-    EXPECT_EQ(f.t.read("Game/demo2.dmo"), "alpha");
+    f.launchEnds();
+    EXPECT_EQ(f.t.read("Game/DEMO1.DMO"), "own 1");
+    EXPECT_FALSE(f.t.has("Game/demo2.dmo")) << "the game had no demo2.dmo of its own";
 }
 
-TEST(DemoInstall, NoneGivesBackTheGamesOwnDemoOrDeletesOnlyWhenThereIsNone) {
+// A demo the player puts into the game folder at any time (a recording made by running the
+// game directly, a copied demo) is the player's: a launch with "None" or a library demo in its
+// slot keeps it, and it is back once the launch is over.
+TEST(DemoInstall, APlayersDemoThatAppearedAfterEarlierLaunchesIsKeptAndComesBack) {
     DemoFolders f;
     f.t.write("Game/demos/x.dmo", "x");
-    f.t.write("Game/demo1.dmo", "own 1");
-    f.t.write("Game/demo3.dmo", "own 3");
-    f.t.write("Back/demo3.dmo", "kept earlier");
+    f.install({none(), none(), library("x.dmo")});
+    f.launchEnds();
+    ASSERT_FALSE(f.t.has("Game/demo1.dmo"));
 
-    // First launch: library demos over all three.
-    f.install({DemoChoice{1, "x.dmo"}, DemoChoice{1, "x.dmo"}, DemoChoice{1, "x.dmo"}});
-    EXPECT_EQ(f.t.read("Back/demo1.dmo"), "own 1");
-    EXPECT_EQ(f.t.read("Back/demo3.dmo"), "kept earlier") << "a kept copy is never replaced";
+    f.t.write("Game/demo1.dmo", "recorded outside the program");
+    f.t.write("Game/DEMO3.DMO", "copied in by the player");
+    for (const DemoChoice& choice : {none(), library("x.dmo")}) {
+        SCOPED_TRACE(choice.text.toStdString());
+        const auto result = f.install({choice, unselected(), none()});
+        EXPECT_EQ(result[0], choice.index == 0 ? DemoInstall::Removed : DemoInstall::Installed);
+        EXPECT_EQ(result[2], DemoInstall::Removed);
+        EXPECT_EQ(f.t.has("Game/demo1.dmo"), choice.index != 0);
+        EXPECT_FALSE(f.t.has("Game/demo3.dmo"));
 
-    const auto result = f.install({none(), none(), none()});
-
-    EXPECT_EQ(result,
-              (std::array{DemoInstall::Restored, DemoInstall::Removed, DemoInstall::Restored}));
-    EXPECT_EQ(f.t.read("Game/demo1.dmo"), "own 1");
-    EXPECT_FALSE(f.t.has("Game/demo2.dmo"));
-    EXPECT_EQ(f.t.read("Game/demo3.dmo"), "kept earlier");
+        f.launchEnds();
+        EXPECT_EQ(f.t.read("Game/demo1.dmo"), "recorded outside the program");
+        EXPECT_EQ(f.t.read("Game/DEMO3.DMO"), "copied in by the player");
+    }
     EXPECT_TRUE(f.notRemoved.isEmpty());
+    EXPECT_TRUE(f.missing.isEmpty());
 }
 
 TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos) {
@@ -135,7 +141,7 @@ TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos) {
     f.t.write("Game/demo3.dmo", "d3");
 
     const auto result =
-        f.install({DemoChoice{1, "folder.dmo"}, unselected(), DemoChoice{2, "deleted since.dmo"}});
+        f.install({library("folder.dmo"), unselected(), library("deleted since.dmo")});
 
     EXPECT_EQ(result,
               (std::array{DemoInstall::Unchanged, DemoInstall::Unchanged, DemoInstall::Unchanged}));
@@ -143,17 +149,22 @@ TEST(DemoInstall, NothingHappensForUnselectedListsFoldersOrVanishedDemos) {
     EXPECT_EQ(f.t.read("Game/demo2.dmo"), "d2");
     EXPECT_EQ(f.t.read("Game/demo3.dmo"), "d3");
     EXPECT_TRUE(f.missing.isEmpty());
+    EXPECT_TRUE(f.files.installed().isEmpty());
 }
 
-TEST(DemoInstall, AGameDemoThatCannotBeKeptIsLeftAlone) {
+TEST(DemoInstall, APlayersDemoThatCannotBeKeptIsLeftAlone) {
     DemoFolders f;
     f.t.write("Game/demos/x.dmo", "x");
     f.t.write("Game/demo1.dmo", "own 1");
-    f.t.makeFolder("Back/demo1.dmo"); // blocks the copy into Back
+    f.t.write("Game/demo2.dmo", "own 2");
+    f.t.write("Back", "a file where the record folder should be");
 
-    const auto result = f.install({DemoChoice{1, "x.dmo"}, none(), none()});
+    const auto result = f.install({library("x.dmo"), none(), unselected()});
 
-    EXPECT_EQ(result[0], DemoInstall::NotKept);
+    EXPECT_EQ(result[0], DemoInstall::NotInstalled);
+    EXPECT_EQ(result[1], DemoInstall::NotRemoved);
     EXPECT_EQ(f.t.read("Game/demo1.dmo"), "own 1");
-    EXPECT_FALSE(f.t.has("Back/" + keptDemosNoteName()));
+    EXPECT_EQ(f.t.read("Game/demo2.dmo"), "own 2");
+    EXPECT_EQ(f.missing.size(), 1);
+    EXPECT_EQ(f.notRemoved.size(), 1);
 }

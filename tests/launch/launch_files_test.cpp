@@ -68,6 +68,45 @@ TEST(LaunchFiles, AFileChangedSinceTheLaunchIsNotTheLaunchsToRemove) {
     EXPECT_TRUE(f.files.installed().isEmpty());
 }
 
+// The game wrote the file anew while it ran (a demo it recorded): that stays, and the player's
+// own file it displaced stays kept to come back after a later launch, never dropped.
+TEST(LaunchFiles, AFileTheGameWroteStaysAndThePlayersOwnIsNotLost) {
+    GameAndRecord f;
+    f.t.write("Game/demo1.dmo", "the player's demo");
+    QString error;
+    ASSERT_TRUE(f.files.remove(f.game + "/demo1.dmo", &error)) << error.toStdString();
+    EXPECT_FALSE(f.t.has("Game/demo1.dmo"));
+    f.t.write("Game/DEMO1.DMO", "recorded in this game");
+
+    EXPECT_TRUE(f.files.undo().isEmpty());
+    EXPECT_EQ(f.t.read("Game/DEMO1.DMO"), "recorded in this game");
+    EXPECT_EQ(f.files.displaced(), QStringList{"demo1.dmo"});
+
+    // A later launch takes that recording out for its game; afterwards the player's is back.
+    ASSERT_TRUE(f.files.remove(f.game + "/demo1.dmo", &error));
+    EXPECT_TRUE(f.files.undo().isEmpty());
+    EXPECT_EQ(f.gameFiles(), QStringList{"demo1.dmo"});
+    EXPECT_EQ(f.t.read("Game/demo1.dmo"), "the player's demo");
+    EXPECT_TRUE(f.files.installed().isEmpty());
+}
+
+// However a launch ends, the player's files it displaced come back; what it added where the
+// player had nothing stays unless its name is asked for.
+TEST(LaunchFiles, GivingBackDisplacedFilesLeavesWhatDisplacedNothing) {
+    GameAndRecord f;
+    f.t.write("Game/DETHTOLL.MID", "the player's tune");
+    ASSERT_TRUE(f.install("CITY.MID", "map tune", "dethtoll.mid"));
+    ASSERT_TRUE(f.install("OTHER.MID", "added tune", "E1L2.MID"));
+    ASSERT_TRUE(f.install("T.ART", "map tiles", "TILES005.ART"));
+
+    EXPECT_TRUE(f.files.giveBackDisplaced({"TILES???.ART"}).isEmpty());
+    EXPECT_EQ(f.t.read("Game/DETHTOLL.MID"), "the player's tune");
+    EXPECT_EQ(f.t.read("Game/E1L2.MID"), "added tune");
+    EXPECT_FALSE(f.t.has("Game/TILES005.ART"));
+    EXPECT_EQ(f.files.installed(), QStringList{"E1L2.MID"});
+    EXPECT_TRUE(f.files.displaced().isEmpty());
+}
+
 TEST(LaunchFiles, APlayersFileThatCannotBeKeptIsNotReplaced) {
     GameAndRecord f;
     f.t.write("Back", "a file where the record folder should be");

@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform;
 using testsupport::endedByItself;
@@ -142,4 +146,49 @@ TEST(DosBoxStarter, ANetworkGameHostsOrJoinsDosBoxsIpxTunnel) {
     EXPECT_TRUE(join.contains("Client status: CONNECTED -- Server at 127.0.0.1 port " +
                               QByteArray::number(port)))
         << join.toStdString();
+}
+
+// The starter knows when the DOSBox it started has ended: a game that waits for a key runs until
+// it is ended, and only then does the starter say so.
+TEST(DosBoxStarter, TellsWhenTheGameItStartedHasEnded) {
+    int argc = 1;
+    char name[] = "platform_tests";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+
+    TempFolder t;
+    t.write("game/duke3d.com", testsupport::standInGame(true));
+    const QString conf = t.write("quiet.conf", "[sdl]\nfullscreen=false\n[mixer]\nnosound=true\n"
+                                               "[speaker]\npcspeaker=false\n");
+    t.write(
+        "Pifs/SPVDOS.PIF",
+        QStringLiteral("[Launcher]\r\nProgram=DUKE3D\r\nScreen=Window\r\nOptions=-conf \"%1\"\r\n")
+            .arg(conf)
+            .toLocal8Bit());
+    DosBoxStarter starter(testsupport::headlessDosBox());
+    EXPECT_FALSE(starter.running());
+    QString error;
+    ASSERT_TRUE(starter.start({t.file("Pifs/spvdos.PIF"), "", t.file("game")}, &error))
+        << error.toStdString();
+    const qint64 pid = starter.lastProcessId();
+    EXPECT_TRUE(starter.running());
+
+    bool ended = false;
+    QEventLoop loop;
+    starter.whenEnded([&] {
+        ended = true;
+        loop.quit();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended) << "the game still waits for its key";
+
+    ::kill(pid_t(pid), SIGTERM);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(starter.running());
+    if (!ended)
+        ::kill(pid_t(pid), SIGKILL);
 }

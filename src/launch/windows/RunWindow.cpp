@@ -7,9 +7,11 @@
 #include "launch/launch_state.h"
 #include "launch/windows/levels_steps.h"
 #include "platform/gui/event_loop.h"
+#include "platform/program_starter.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,9 +98,27 @@ void RunWindow::stopLaunch(const QString& reason) {
     closeRoad();
 }
 
+bool RunWindow::waitForGame(const std::function<void()>& then) {
+    if (!m_waiting && !m_program.starter().running())
+        return false;
+    if (m_waiting)
+        return true;
+    m_waiting = true;
+    Label1->setText(QStringLiteral("Waiting for the game to end..."));
+    Command1->setEnabled(false);
+    QPointer<RunWindow> self(this);
+    m_program.starter().whenEnded([self, then] {
+        if (!self)
+            return;
+        self->m_waiting = false;
+        then();
+    });
+    return true;
+}
+
 void RunWindow::closeEvent(QCloseEvent* event) {
-    // The launch runs to its end before the window can go.
-    if (m_preparing) {
+    // The launch runs to its end before the window can go, and so does the game.
+    if (m_preparing || waitForGame([this] { closeRoad(); })) {
         event->ignore();
         return;
     }
@@ -110,9 +130,9 @@ void RunWindow::closeRoad() {
     yieldToEventLoop();
     core::ReadBuffers(m_program);
     hide();
-    // The game folder's own tile files come back however the window goes; the music stays
-    // until Ok or a clean-up.
-    RemoveLaunchFiles(m_program, {kTileFiles});
+    // The game folder's own files come back however the window goes, and the launch's tile
+    // files go; the rest (music, level maps) stays until Ok or a clean-up.
+    GiveBackDisplacedFiles(m_program, {kTileFiles});
     // Made afresh at the next launch; not from inside its own event handling.
     QTimer::singleShot(0, &m_program, discarder());
 }

@@ -52,6 +52,10 @@ class RunWindow : public QDialog {
     void stopLaunch(const QString& reason);
     // What Ok takes out of the game folder after a game: the level maps and music.
     virtual void removeInstalledFiles() = 0;
+    // Nothing a running game uses is taken away or read again under it: while the game the
+    // launch started still runs, the window says it waits and does then once the game has
+    // ended. True when it waits.
+    bool waitForGame(const std::function<void()>& then);
     // The system's close command: buffers re-read, hidden, made afresh at the next launch.
     void closeRoad();
     // What unloads the window (run later, when it may already be gone); the next launch
@@ -64,6 +68,7 @@ class RunWindow : public QDialog {
   private:
     QString m_notStarted;
     bool m_copiesBegan = false;
+    bool m_waiting = false;
 };
 
 } // namespace launch

@@ -86,6 +86,30 @@ void RemoveLaunchFiles(core::Program& program, const QStringList& patterns) {
     reportUndone(program, launchFiles(program).undo(patterns));
 }
 
+void GiveBackDisplacedFiles(core::Program& program, const QStringList& patterns) {
+    reportUndone(program, launchFiles(program).giveBackDisplaced(patterns));
+}
+
+void GiveBackAfterUnfinishedLaunch(core::Program& program) {
+    const LaunchFiles files = launchFilesFor(program.core().BackPath, gameFolder(program), false);
+    const QStringList waiting = files.displaced();
+    if (waiting.isEmpty())
+        return;
+    const QStringList problems = files.giveBackDisplaced();
+    const QStringList stillOut = files.displaced();
+    QStringList back;
+    for (const QString& name : waiting)
+        if (!stillOut.contains(name))
+            back << dosfs::join(gameFolder(program), name);
+    if (!back.isEmpty())
+        program.prompts().message(
+            QStringLiteral("Game folder restored"),
+            QStringLiteral("The program ended before a launch was over. The game folder's own "
+                           "files that launch had replaced are back in place:") +
+                QLatin1Char('\r') + back.join(QLatin1Char('\r')));
+    reportUndone(program, problems);
+}
+
 // ---- level play list ---------------------------------------------------------------
 
 void InstallLevelMaps(core::Program& program, const std::function<void()>& advanceProgress) {
@@ -135,22 +159,9 @@ void InstallDemos(core::Program& program) {
     std::array<DemoChoice, kDemoSlots> choices;
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
-    const QString back = originalsFolder(program.core().BackPath, gameFolder(program), true).path;
     QStringList notRemoved;
-    const auto done =
-        installDemos(gameFolder(program), back, choices, copyFailureBox(program), notRemoved);
-    for (int k = 0; k < kDemoSlots; ++k) {
-        if (done[k] != DemoInstall::NotKept)
-            continue;
-        program.prompts().warn(
-            QStringLiteral("Demo not installed"),
-            QStringLiteral("The game's own %1 could not be kept in %2, so it was left as it is "
-                           "and demo %3 was not changed.")
-                    .arg(dosfs::join(gameFolder(program), demoSlotFileName(k)), back)
-                    .arg(k + 1) +
-                QLatin1Char('\r') +
-                QStringLiteral("Check that the program's Back folder can be written."));
-    }
+    installDemos(gameFolder(program), launchFiles(program), choices, copyFailureBox(program),
+                 notRemoved);
     core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.state().launch.flags.DemosReady = true;
 }

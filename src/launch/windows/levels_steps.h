@@ -21,6 +21,9 @@ LaunchFiles launchFiles(core::Program& program);
 // Takes out of the game folder what launches installed for one game only whose names match
 // patterns (all when empty), giving back the files they displaced; says what could not be done.
 void RemoveLaunchFiles(core::Program& program, const QStringList& patterns = {});
+// The game folder's own files that launches displaced come back, and what launches installed
+// under patterns goes; says what could not be done.
+void GiveBackDisplacedFiles(core::Program& program, const QStringList& patterns = {});
 
 // Copies every used play-list slot into the game folder as its level map, with its music
 // when "Use MIDI for User Map if present" is ticked; advanceProgress runs once per map.

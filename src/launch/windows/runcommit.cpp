@@ -139,6 +139,8 @@ bool runcommit::settingsPath(QString& line, QString* error) {
 }
 
 void runcommit::Command1_Click() {
+    if (waitForGame([this] { Command1_Click(); }))
+        return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     yieldToEventLoop();
     core::ReadBuffers(m_program);

@@ -130,6 +130,8 @@ bool runduke::settingsPath(QString& line, QString* error) {
 }
 
 void runduke::Command1_Click() {
+    if (waitForGame([this] { Command1_Click(); }))
+        return;
     const LaunchPage& lp = m_program.mainWindow().launchPage();
     if (lp.chkboxR->isChecked())
         promptfordemo();

@@ -5,6 +5,7 @@
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -29,6 +30,7 @@ void CardDialog::addSetAndCancel() {
 }
 
 void CardDialog::Form_Activate() {
+    RefreshDukeCfg(m_program);
     reportUnreadableValues(m_program, readShown(m_program.core().buffers.DukeCFGBuffer.text()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gui/event_loop.h"
 #include "setupfile/key_bindings.h"
 #include "setupfile/windows/binding_dialogs.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,6 +95,7 @@ void ControllerSetup::getkeysfromgrpbuffer() {
 }
 
 void ControllerSetup::Form_Activate() {
+    RefreshDukeCfg(m_program);
     cmbFunction->setCurrentIndex(0);
     getkeysfromgrpbuffer();
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 #include "setupfile/game_settings.h"
@@ -238,6 +239,7 @@ void SetupPage::Command8_Click() {
         prompts.saveFile(kSaveTitle, m_program.core().paths.SessionPath, kSaveFilter);
     if (!chosen)
         return;
+    RefreshDukeCfg(m_program);
     ControlsToCfg(m_program, true);
     QString error;
     if (!m_program.core().buffers.DukeCFGBuffer.writeFile(*chosen, &error))

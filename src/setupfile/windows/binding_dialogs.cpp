@@ -38,6 +38,7 @@ bool WriteBindingsCfg(core::Program& program) {
 
 void OpenKbdSetup(core::Program& program) {
     program.discard<KbdSetup>();
+    RefreshDukeCfg(program); // the dialog shows the file as it is now
     QPointer<KbdSetup> window(&program.kbdSetup());
     window->exec();
     // Every way out unloads it; its edits never outlive the opening.

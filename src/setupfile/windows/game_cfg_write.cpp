@@ -1,5 +1,6 @@
 #include "setupfile/windows/game_cfg_write.h"
 
+#include "app/SharedState.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
 
@@ -7,8 +8,12 @@ namespace setupfile {
 
 bool WriteGameCfg(core::Program& program, QString* error) {
     core::CoreState& c = program.core();
+    RefreshDukeCfg(program);
     QString leftAsIs;
     const bool ok = WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error, &leftAsIs);
+    if (ok && leftAsIs.isEmpty())
+        program.state().setup.cfgOnDisk =
+            core::TextBuffer::fromBytes(c.buffers.DukeCFGBuffer.fileBytes());
     if (!leftAsIs.isEmpty() && !c.JoinedCfgReported) {
         c.JoinedCfgReported = true;
         program.prompts().warn(kCfgLeftAsIsTitle, leftAsIs);

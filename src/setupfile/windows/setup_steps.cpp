@@ -1,6 +1,7 @@
 #include "app/BRENVAMain.h"
 #include "app/SharedState.h"
 #include "app/startup_steps.h"
+#include "core/file_limits.h"
 #include "core/text_lines.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
@@ -8,11 +9,14 @@
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "platform/settings_store.h"
+#include "setupfile/cfg_file.h"
+#include "setupfile/cfg_merge.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/game_settings.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +178,30 @@ void ControlsToCfg(core::Program& program, bool singleplayer) {
                 .startsWith(QChar(doslaunch::kRtsDrive)))
             launch.rtsDriveFolder = QFileInfo(platform::dosfs::resolve(*rts)).path();
     }
+}
+
+bool RefreshDukeCfg(core::Program& program) {
+    core::TextBuffer& cfg = program.core().buffers.DukeCFGBuffer;
+    SetupState& setup = program.state().setup;
+    if (!cfg.isRead() || !setup.cfgOnDisk)
+        return false;
+    const auto bytes = platform::dosfs::readFile(
+        platform::dosfs::join(program.core().paths.Duke3DPath, kDukeCfgName), nullptr,
+        core::limits::kGameSetupFile);
+    if (!bytes)
+        return false; // gone or unreadable: the next write puts the program's text back
+    const QString now = core::TextBuffer::fromBytes(*bytes);
+    if (now == setup.cfgOnDisk)
+        return false;
+    // What the player changed in the controls goes into the text first, so that it survives;
+    // the RTS file is written by a launch only.
+    GameSettings settings = settingsFromControls(program);
+    settings.singlePlayerRts.load = false;
+    writeSettingsToCfg(settings, true, cfg);
+    cfg.setText(mergeCfgEdits(*setup.cfgOnDisk, cfg.text(), now));
+    setup.cfgOnDisk = now;
+    CfgToControls(program);
+    return true;
 }
 
 } // namespace setupfile

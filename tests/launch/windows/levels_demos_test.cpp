@@ -489,7 +489,7 @@ TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain) {
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(Demos, TheGamesOwnDemoComesBackWithNone) {
+TEST(Demos, TheGamesOwnDemoComesBackWhenTheLaunchIsOver) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -499,10 +499,40 @@ TEST(Demos, TheGamesOwnDemoComesBackWithNone) {
     lp.Demolist[0]->setCurrentIndex(1);
     InstallDemos(p);
     EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
+    RemoveLaunchFiles(p);
+    EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), "the game's own");
 
     lp.Demolist[0]->setCurrentIndex(0);
     InstallDemos(p);
+    EXPECT_FALSE(QFile::exists(f.gameFile("DEMO1.DMO")));
+    RemoveLaunchFiles(p);
     EXPECT_EQ(fileBytes(f.gameFile("DEMO1.DMO")), "the game's own");
+}
+
+// A demo that appears in the game folder after the program's first launch there (a recording
+// made by running the game directly) is the player's too: launches with "None" or a library
+// demo in its slot keep it, and it is back after each.
+TEST(Demos, ADemoThatAppearsLaterIsKeptThroughEveryLaunch) {
+    ProgramFixture f;
+    f.startUp();
+    core::Program& p = f.program();
+    LaunchPage& lp = p.mainWindow().launchPage();
+    lp.chkboxR->setChecked(false);
+    p.state().launch.SPPlainLaunch = true;
+    auto launchAndOk = [&p] {
+        p.runduke().Form_Activate();
+        p.runduke().Command1_Click();
+    };
+    lp.Demolist[0]->setCurrentIndex(0);
+    launchAndOk();
+    writeBytes(f.gameFile("demo1.dmo"), "recorded by running the game directly");
+    for (int choice : {0, 1}) {
+        lp.Demolist[0]->setCurrentIndex(choice);
+        launchAndOk();
+        EXPECT_EQ(fileBytes(f.gameFile("demo1.dmo")), "recorded by running the game directly")
+            << lp.Demolist[0]->currentText().toStdString();
+    }
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
 TEST(Demos, ADemoThatCannotBeTakenOutIsReportedWithTheReason) {

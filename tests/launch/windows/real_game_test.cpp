@@ -308,9 +308,13 @@ TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
     t.p().mainWindow().launchPage().Demolist[0]->setCurrentIndex(1); // a library demo
     launchSinglePlayer(t.f);
     EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's library demo");
+    t.p().runduke().Command1_Click();
+    EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's own demo") << "B's demo was kept before";
     t.p().mainWindow().launchPage().Demolist[0]->setCurrentIndex(0); // "None"
     launchSinglePlayer(t.f);
-    EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's own demo") << "B's demo was kept before";
+    EXPECT_FALSE(QFile::exists(t.b + "/DEMO1.DMO")) << "no demo in that slot for the game";
+    t.p().runduke().Command1_Click();
+    EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's own demo");
 
     // Back to A, then the program ends: A keeps A's files, B keeps B's.
     const QByteArray cfgB = readBytes(t.b + "/DUKE3D.CFG");

@@ -292,15 +292,8 @@ TEST(Runduke, ThePlayersOwnMusicAndTilesComeBackAfterTheGame) {
         EXPECT_EQ(s.read(s.gameFile("TILES000.ART")), "the player's art");
         EXPECT_FALSE(QFile::exists(s.gameFile("tiles001.art")));
         EXPECT_EQ(s.read(s.gameFile("SONG.MID")), "more of the player's music");
-        if (c.way == Way::Close) {
-            EXPECT_EQ(s.read(s.gameFile("DETHTOLL.MID")), "its music")
-                << "the close command leaves the music";
-            // The record is on disk: the clean-up at the next start puts the tune back.
-            s.f.settings.set("Preferences", "AutoClean", "1");
-            s.f.settings.set("Preferences", "CleanMID", "1");
-            s.f.restart();
-            s.f.startUp();
-        }
+        // The close command leaves the launch's music only where it displaced nothing: the
+        // player's own tune comes back however the launch ends.
         EXPECT_EQ(s.read(s.gameFile("DETHTOLL.MID")), "the player's tune");
         EXPECT_EQ(platform::dosfs::list(s.f.gameFolder(), "*.mid"),
                   QStringList({"DETHTOLL.MID", "SONG.MID"}));

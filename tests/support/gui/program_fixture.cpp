@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace testsupport {
 
 bool RecordingStarter::start(const platform::LaunchRequest& request, QString* error)
@@ -15,7 +17,26 @@ bool RecordingStarter::start(const platform::LaunchRequest& request, QString* er
     requests << request;
     if (!succeed && error)
         *error = failure;
+    m_running = m_running || (succeed && stayRunning);
     return succeed;
+}
+
+void RecordingStarter::whenEnded(std::function<void()> ended)
+{
+    if (m_running)
+        m_whenEnded << std::move(ended);
+    else
+        ended();
+}
+
+void RecordingStarter::endGame(const std::function<void()>& quit)
+{
+    if (quit)
+        quit();
+    m_running = false;
+    const QList<std::function<void()>> waiting = std::exchange(m_whenEnded, {});
+    for (const auto& ended : waiting)
+        ended();
 }
 
 bool RecordingStarter::check(const platform::LaunchRequest& request, QString* error) {

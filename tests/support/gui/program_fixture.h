@@ -21,9 +21,20 @@ public:
     // Asks checker when set (a real starter's check, say); otherwise every launcher may start.
     bool check(const platform::LaunchRequest& request, QString* error) override;
     std::function<bool(const platform::LaunchRequest&, QString*)> checker;
+    bool running() const override { return m_running; }
+    void whenEnded(std::function<void()> ended) override;
+    // With stayRunning, what start started runs until the test calls endGame, which runs
+    // quit first (a game rewriting its setup file as it quits, say) and then tells the program.
+    bool stayRunning = false;
+    void endGame(const std::function<void()>& quit = {});
+
     QList<platform::LaunchRequest> requests;
     bool succeed = true;
     QString failure = QStringLiteral("The launcher could not be started.");
+
+private:
+    bool m_running = false;
+    QList<std::function<void()>> m_whenEnded;
 };
 
 // Records every help request.

@@ -320,7 +320,7 @@ void playerfrm::parameterSelected(Tab tab)
     c.scroll->setValue(r->value);
     // Read the value again: the scroll bar's change logic may have stored into it.
     setBoxText(c.text, QString::number(r->value));
-    c.label->setText(trimBlanks(r->title));
+    showTitle(tab);
     // When neither control changed, nothing took the flag: left set, it would swallow the
     // user's next edit and block "&Default".
     firstime = false;
@@ -354,6 +354,10 @@ void playerfrm::valueTextChanged(Tab tab)
             r->value = rounded;
             c.scroll->setValue(rounded);
             Command4->setEnabled(true);
+            showTitle(tab);
+        } else if (n == r->value) {
+            // The value the parameter holds, one the script gave outside the preset's limits:
+            // shown, not typed, so it stays.
         } else {
             setBoxText(c.text, QString::number(r->defaultValue));
             alert();
@@ -365,8 +369,15 @@ void playerfrm::valueTextChanged(Tab tab)
 void playerfrm::defaultPressed(Tab tab)
 {
     const DatPresetRecord* r = selectedParameter(tab);
-    if (r && !firstime)
-        m_tabs[tab].scroll->setValue(r->defaultValue);
+    if (!r || firstime)
+        return;
+    const TabControls& c = m_tabs[tab];
+    // A value outside the limits leaves the thumb at a limit, which may be the default: the
+    // thumb would not move, so the default goes in through the value box.
+    if (c.scroll->value() == r->defaultValue)
+        setBoxText(c.text, QString::number(r->defaultValue));
+    else
+        c.scroll->setValue(r->defaultValue);
 }
 
 void playerfrm::restoreAllPressed()
@@ -410,8 +421,23 @@ void playerfrm::refreshlists()
             // the old value and overwrite the one shown.
             const QSignalBlocker quiet(m_tabs[t].scroll);
             m_tabs[t].scroll->setValue(r->value);
+            showTitle(Tab(t));
         }
     }
+}
+
+void playerfrm::showTitle(Tab tab)
+{
+    const DatPresetRecord* r = selectedParameter(tab);
+    if (!r)
+        return;
+    QString title = trimBlanks(r->title);
+    if (r->value < r->minValue || r->value > r->maxValue)
+        title += QStringLiteral("  (%1 lies outside the preset's %2 to %3)")
+                     .arg(r->value)
+                     .arg(r->minValue)
+                     .arg(r->maxValue);
+    m_tabs[tab].label->setText(title);
 }
 
 void playerfrm::restoredefaults()

@@ -121,6 +121,8 @@ class playerfrm : public QWidget {
     void scrollDragged(Tab tab, int position);
     void valueTextChanged(Tab tab);
     void defaultPressed(Tab tab);
+    // The selected parameter's title, saying when its value lies outside the preset's limits.
+    void showTitle(Tab tab);
     void restoreAllPressed();
     void launchNowPressed();
     void alert();

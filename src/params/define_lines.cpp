@@ -84,9 +84,11 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
     }
 }
 
-void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
-    // The text does not change while it is read: its words are found once, and the define the
-    // game reads for each key (the first) is looked up by the key, in any letter case.
+namespace {
+
+// The define the game reads for each key (the first), by the key case-folded. The text's words
+// are found once.
+QHash<QString, ScriptDefine> readDefinesOf(const QString& text) {
     const QList<core::ConWord> words = core::conWords(text);
     QHash<QString, ScriptDefine> readDefines;
     for (qsizetype i = 0; i + 2 < words.size(); ++i) {
@@ -97,6 +99,18 @@ void readParameterValues(const QString& text, const DatCounts& counts, DatPreset
         if (!readDefines.contains(key))
             readDefines.insert(key, {words[i + 1].start, words[i + 2].start, words[i + 2].end});
     }
+    return readDefines;
+}
+
+} // namespace
+
+QSet<QString> scriptDefineKeys(const QString& text) {
+    const QHash<QString, ScriptDefine> readDefines = readDefinesOf(text);
+    return QSet<QString>(readDefines.keyBegin(), readDefines.keyEnd());
+}
+
+void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
+    const QHash<QString, ScriptDefine> readDefines = readDefinesOf(text);
     for (int position = 0; position <= kLastWrittenPosition; ++position) {
         PresetRow& row = tables.row(position);
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {

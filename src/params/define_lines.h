@@ -2,6 +2,7 @@
 
 #include "params/dat_preset.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -29,5 +30,8 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
 // define line the game reads holds a whole number within the value's range takes it; the
 // others keep theirs.
 void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables);
+
+// The names, case-folded, of the defines the game reads from text.
+QSet<QString> scriptDefineKeys(const QString& text);
 
 } // namespace params

@@ -104,6 +104,14 @@ const std::vector<Category>& categoriesOf(playerfrm::Tab tab)
     return kMiscCategories;
 }
 
+// What a parameter the game's script does not define says about itself.
+QString notInScriptTip(const DatPresetRecord& r)
+{
+    return QStringLiteral("This game's USER.CON has no \"define %1\": the game reads no such "
+                          "value, so it cannot be changed.")
+        .arg(trimBlanks(r.name));
+}
+
 // A text set to the text it already holds is no change and runs no change logic.
 void setBoxText(QLineEdit* box, const QString& text)
 {
@@ -298,6 +306,7 @@ void playerfrm::categoryChosen(Tab tab)
     const Category& category = categoriesOf(tab)[file];
     displaystuff(plyrPic, QString::fromLatin1(category.caption), category.effect, category.colour);
     c.list->setCurrentRow(0); // nothing happens on an empty list
+    showScriptDefines(tab);
     platform::yieldToEventLoop();
 }
 
@@ -321,6 +330,7 @@ void playerfrm::parameterSelected(Tab tab)
     // Read the value again: the scroll bar's change logic may have stored into it.
     setBoxText(c.text, QString::number(r->value));
     showTitle(tab);
+    showScriptDefines(tab);
     // When neither control changed, nothing took the flag: left set, it would swallow the
     // user's next edit and block "&Default".
     firstime = false;
@@ -347,7 +357,8 @@ void playerfrm::valueTextChanged(Tab tab)
 {
     const TabControls& c = m_tabs[tab];
     DatPresetRecord* r = selectedParameter(tab);
-    if (r && !firstime) {
+    // A value the game does not read is not the player's to change.
+    if (r && !firstime && m_program.state().params.inScript(*r)) {
         const double n = leadingNumber(c.text->text());
         if (n <= c.scroll->maximum() && n >= c.scroll->minimum()) {
             const auto rounded = static_cast<std::int16_t>(roundHalfEven(n));
@@ -423,6 +434,8 @@ void playerfrm::refreshlists()
             m_tabs[t].scroll->setValue(r->value);
             showTitle(Tab(t));
         }
+        showScriptDefines(Tab(t)); // the script may be another game's now
+
     }
 }
 
@@ -432,12 +445,41 @@ void playerfrm::showTitle(Tab tab)
     if (!r)
         return;
     QString title = trimBlanks(r->title);
-    if (r->value < r->minValue || r->value > r->maxValue)
+    if (!m_program.state().params.inScript(*r))
+        title += QStringLiteral("  (this game's USER.CON has no such define)");
+    else if (r->value < r->minValue || r->value > r->maxValue)
         title += QStringLiteral("  (%1 lies outside the preset's %2 to %3)")
                      .arg(r->value)
                      .arg(r->minValue)
                      .arg(r->maxValue);
     m_tabs[tab].label->setText(title);
+}
+
+void playerfrm::showScriptDefines(Tab tab)
+{
+    const ParamsState& ps = m_program.state().params;
+    const TabControls& c = m_tabs[tab];
+    const int file = c.cmb->currentIndex();
+    if (file >= 0) {
+        const PresetRow& row = ps.tables.row(presetPosition(c.table, file));
+        for (int k = 0; k < c.list->count() && k < kRecordSlots; ++k) {
+            QListWidgetItem* item = c.list->item(k);
+            const bool defined = ps.inScript(row[k]);
+            item->setToolTip(defined ? QString() : notInScriptTip(row[k]));
+            if (defined)
+                item->setData(Qt::ForegroundRole, QVariant());
+            else
+                item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+    }
+    const DatPresetRecord* r = selectedParameter(tab);
+    const bool editable = !r || ps.inScript(*r);
+    const QString tip = editable ? QString() : notInScriptTip(*r);
+    for (QWidget* editor : {static_cast<QWidget*>(c.scroll), static_cast<QWidget*>(c.text),
+                            static_cast<QWidget*>(defaultcmd[tab])}) {
+        editor->setEnabled(editable);
+        editor->setToolTip(tip);
+    }
 }
 
 void playerfrm::restoredefaults()

@@ -123,6 +123,9 @@ class playerfrm : public QWidget {
     void defaultPressed(Tab tab);
     // The selected parameter's title, saying when its value lies outside the preset's limits.
     void showTitle(Tab tab);
+    // Greys the parameters of the tab's list that the game's script does not define, and
+    // locks the value editor while one of them is selected.
+    void showScriptDefines(Tab tab);
     void restoreAllPressed();
     void launchNowPressed();
     void alert();

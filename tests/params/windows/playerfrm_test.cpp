@@ -513,3 +513,50 @@ TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
         }
     }
 }
+
+// A parameter the game's script does not define (a later version dropped it) is shown as such
+// and cannot be changed; its neighbours can.
+TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
+{
+    testsupport::ProgramFixture f;
+    testsupport::writeGameScripts(f.gameFolder());
+    QFile script(f.gameFile("USER.CON"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("// USER.CON of a later version\r\ndefine WEAK 5\r\ndefine GOTTASMART 90\r\n");
+    script.close();
+    f.startUp();
+    core::Program& p = f.program();
+    const auto& others = p.state().params.tables.MiscParams[4]; // "Many Others!"
+    const int hbomb = 8;
+    const int smart = 9;
+    ASSERT_EQ(trimBlanks(others[hbomb].name), "HBOMBTOUGH");
+    ASSERT_EQ(trimBlanks(others[smart].name), "GOTTASMART");
+
+    playerfrm& w = openGameConfiguration(p);
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(playerfrm::MiscTab));
+    testsupport::chooseEntry(*w.misccmb, "Many Others!");
+    EXPECT_TRUE(w.misclist->item(hbomb)->toolTip().contains("HBOMBTOUGH"));
+    EXPECT_EQ(w.misclist->item(smart)->toolTip(), "");
+
+    w.misclist->scrollToItem(w.misclist->item(hbomb));
+    testsupport::clickRow(w.misclist, hbomb);
+    EXPECT_EQ(w.misctext->text(), "100");
+    EXPECT_FALSE(w.misctext->isEnabled());
+    EXPECT_FALSE(w.miscscroll->isEnabled());
+    EXPECT_FALSE(w.defaultcmd[playerfrm::MiscTab]->isEnabled());
+    EXPECT_TRUE(w.misclabel->text().contains("no such define")) << w.misclabel->text().toStdString();
+    QTest::mouseClick(w.misctext, Qt::LeftButton);
+    w.misctext->selectAll();
+    testsupport::typeKeys("250");
+    EXPECT_EQ(others[hbomb].value, 100);
+    EXPECT_FALSE(w.Command4->isEnabled()) << "nothing to apply";
+
+    testsupport::clickRow(w.misclist, smart);
+    EXPECT_TRUE(w.misctext->isEnabled());
+    EXPECT_EQ(w.misclabel->text(), "Damage that smarts");
+    QTest::mouseClick(w.misctext, Qt::LeftButton);
+    w.misctext->selectAll();
+    testsupport::typeKeys("95");
+    EXPECT_EQ(others[smart].value, 95);
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+}

@@ -2,7 +2,7 @@
 
 #include "params/dat_preset.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -21,7 +21,7 @@ void ReplaceUserLine(QString& text, const QString& key, const QString& line);
 
 // Writes the value of every counted record of the files from plyr1.dat to misc4.dat into
 // text, in the preset order (misc5.dat is never written); a define line that already holds
-// the record's value stays as it is. progress, when given, gets 55, 60, 65, 70 and 80 at the
+// the record's value, or a value no record can hold, stays as it is. progress, when given, gets 55, 60, 65, 70 and 80 at the
 // points where the run window's bar moves.
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,
                           const std::function<void(int)>& progress = {});
@@ -31,7 +31,8 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
 // others keep theirs.
 void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables);
 
-// The names, case-folded, of the defines the game reads from text.
-QSet<QString> scriptDefineKeys(const QString& text);
+// The defines the game reads from text, by name case-folded: whether each one's value is a
+// number a parameter can hold (not another define's name, not beyond 16 bits).
+QHash<QString, bool> scriptDefines(const QString& text);
 
 } // namespace params

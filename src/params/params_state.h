@@ -3,7 +3,7 @@
 #include "params/dat_counts.h"
 #include "params/dat_preset.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -16,13 +16,23 @@ struct ParamsState {
     DatPresetTables tables;
     // The preset files were read: the Game Configuration window shows them once it is built.
     bool presetsRead = false;
-    // The names (case-folded) the working user script defines; unset while none was read.
-    std::optional<QSet<QString>> scriptKeys;
+    // The defines of the working user script by name (case-folded), each saying whether a
+    // parameter can hold its value; unset while no script was read.
+    std::optional<QHash<QString, bool>> scriptDefines;
 
-    // Whether the game reads the parameter's value from its script; every parameter counts
-    // while no script was read.
-    bool inScript(const DatPresetRecord& record) const {
-        return !scriptKeys || scriptKeys->contains(trimBlanks(record.name).toCaseFolded());
+    enum class InScript { Held, NotDefined, NotHeld };
+    // How the game's script gives the parameter's value; every parameter counts as held while
+    // no script was read.
+    InScript inScript(const DatPresetRecord& record) const {
+        if (!scriptDefines)
+            return InScript::Held;
+        const auto found = scriptDefines->constFind(trimBlanks(record.name).toCaseFolded());
+        if (found == scriptDefines->constEnd())
+            return InScript::NotDefined;
+        return *found ? InScript::Held : InScript::NotHeld;
+    }
+    bool editable(const DatPresetRecord& record) const {
+        return inScript(record) == InScript::Held;
     }
 };
 

@@ -8,8 +8,8 @@
 #include "support/temp_folders.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <gtest/gtest.h>
 
 using testsupport::AddonBuilder;

@@ -32,7 +32,7 @@ void TakeScriptParameterValues(core::Program& program) {
     ParamsState& ps = program.state().params;
     const core::TextBuffer& user = program.core().buffers.UserBuffer;
     readParameterValues(user.text(), ps.datCounts, ps.tables);
-    ps.scriptKeys = user.isRead() ? std::optional(scriptDefineKeys(user.text())) : std::nullopt;
+    ps.scriptDefines = user.isRead() ? std::optional(scriptDefines(user.text())) : std::nullopt;
     if (playerfrm* window = program.existing<playerfrm>())
         window->refreshlists();
 }

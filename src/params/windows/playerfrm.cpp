@@ -104,12 +104,22 @@ const std::vector<Category>& categoriesOf(playerfrm::Tab tab)
     return kMiscCategories;
 }
 
-// What a parameter the game's script does not define says about itself.
-QString notInScriptTip(const DatPresetRecord& r)
+// Why a parameter cannot be changed; empty when it can.
+QString lockedTip(const ParamsState& ps, const DatPresetRecord& r)
 {
-    return QStringLiteral("This game's USER.CON has no \"define %1\": the game reads no such "
-                          "value, so it cannot be changed.")
-        .arg(trimBlanks(r.name));
+    switch (ps.inScript(r)) {
+    case ParamsState::InScript::NotDefined:
+        return QStringLiteral("This game's USER.CON has no \"define %1\": the game reads no "
+                              "such value, so it cannot be changed.")
+            .arg(trimBlanks(r.name));
+    case ParamsState::InScript::NotHeld:
+        return QStringLiteral("This game's USER.CON gives %1 a value the editor cannot hold; it "
+                              "stays as the script has it.")
+            .arg(trimBlanks(r.name));
+    case ParamsState::InScript::Held:
+        break;
+    }
+    return {};
 }
 
 // A text set to the text it already holds is no change and runs no change logic.
@@ -358,7 +368,7 @@ void playerfrm::valueTextChanged(Tab tab)
     const TabControls& c = m_tabs[tab];
     DatPresetRecord* r = selectedParameter(tab);
     // A value the game does not read is not the player's to change.
-    if (r && !firstime && m_program.state().params.inScript(*r)) {
+    if (r && !firstime && m_program.state().params.editable(*r)) {
         const double n = leadingNumber(c.text->text());
         if (n <= c.scroll->maximum() && n >= c.scroll->minimum()) {
             const auto rounded = static_cast<std::int16_t>(roundHalfEven(n));
@@ -435,7 +445,6 @@ void playerfrm::refreshlists()
             showTitle(Tab(t));
         }
         showScriptDefines(Tab(t)); // the script may be another game's now
-
     }
 }
 
@@ -445,8 +454,11 @@ void playerfrm::showTitle(Tab tab)
     if (!r)
         return;
     QString title = trimBlanks(r->title);
-    if (!m_program.state().params.inScript(*r))
+    const ParamsState::InScript inScript = m_program.state().params.inScript(*r);
+    if (inScript == ParamsState::InScript::NotDefined)
         title += QStringLiteral("  (this game's USER.CON has no such define)");
+    else if (inScript == ParamsState::InScript::NotHeld)
+        title += QStringLiteral("  (USER.CON gives it a value the editor cannot hold)");
     else if (r->value < r->minValue || r->value > r->maxValue)
         title += QStringLiteral("  (%1 lies outside the preset's %2 to %3)")
                      .arg(r->value)
@@ -464,17 +476,17 @@ void playerfrm::showScriptDefines(Tab tab)
         const PresetRow& row = ps.tables.row(presetPosition(c.table, file));
         for (int k = 0; k < c.list->count() && k < kRecordSlots; ++k) {
             QListWidgetItem* item = c.list->item(k);
-            const bool defined = ps.inScript(row[k]);
-            item->setToolTip(defined ? QString() : notInScriptTip(row[k]));
-            if (defined)
+            const QString tip = lockedTip(ps, row[k]);
+            item->setToolTip(tip);
+            if (tip.isEmpty())
                 item->setData(Qt::ForegroundRole, QVariant());
             else
                 item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
         }
     }
     const DatPresetRecord* r = selectedParameter(tab);
-    const bool editable = !r || ps.inScript(*r);
-    const QString tip = editable ? QString() : notInScriptTip(*r);
+    const QString tip = r ? lockedTip(ps, *r) : QString();
+    const bool editable = tip.isEmpty();
     for (QWidget* editor : {static_cast<QWidget*>(c.scroll), static_cast<QWidget*>(c.text),
                             static_cast<QWidget*>(defaultcmd[tab])}) {
         editor->setEnabled(editable);

@@ -514,15 +514,16 @@ TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
     }
 }
 
-// A parameter the game's script does not define (a later version dropped it) is shown as such
-// and cannot be changed; its neighbours can.
+// A parameter the game's script does not define (a later version dropped it), or gives a value
+// no parameter holds, is shown as such and cannot be changed; its neighbours can.
 TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
 {
     testsupport::ProgramFixture f;
     testsupport::writeGameScripts(f.gameFolder());
     QFile script(f.gameFile("USER.CON"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write("// USER.CON of a later version\r\ndefine WEAK 5\r\ndefine GOTTASMART 90\r\n");
+    script.write("// USER.CON of a later version\r\ndefine WEAK 5\r\ndefine REALLYTOUGH 40000\r\n"
+                 "define GOTTASMART 90\r\n");
     script.close();
     f.startUp();
     core::Program& p = f.program();
@@ -536,6 +537,7 @@ TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
     testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(playerfrm::MiscTab));
     testsupport::chooseEntry(*w.misccmb, "Many Others!");
     EXPECT_TRUE(w.misclist->item(hbomb)->toolTip().contains("HBOMBTOUGH"));
+    EXPECT_TRUE(w.misclist->item(7)->toolTip().contains("REALLYTOUGH"));
     EXPECT_EQ(w.misclist->item(smart)->toolTip(), "");
 
     w.misclist->scrollToItem(w.misclist->item(hbomb));

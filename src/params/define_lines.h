@@ -21,8 +21,8 @@ void ReplaceUserLine(QString& text, const QString& key, const QString& line);
 
 // Writes the value of every counted record of the files from plyr1.dat to misc4.dat into
 // text, in the preset order (misc5.dat is never written); a define line that already holds
-// the record's value, or a value no record can hold, stays as it is. progress, when given, gets 55, 60, 65, 70 and 80 at the
-// points where the run window's bar moves.
+// the record's value, or a value no record can hold, stays as it is. progress, when given,
+// gets 55, 60, 65, 70 and 80 at the points where the run window's bar moves.
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,
                           const std::function<void(int)>& progress = {});
 

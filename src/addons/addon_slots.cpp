@@ -46,4 +46,10 @@ SlotLoad loadAddonSlot(AddonsState& state, int slot, const QString& addpath,
     return out;
 }
 
+void keepValues(const AddonVariableRow& before, AddonVariableRow& row, int count) {
+    for (int i = 0; i < count && i < kVariablesPerRow; ++i)
+        if (trimBlanks(before[i].name).compare(trimBlanks(row[i].name), Qt::CaseInsensitive) == 0)
+            row[i].value = before[i].value;
+}
+
 } // namespace addons

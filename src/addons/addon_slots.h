@@ -20,4 +20,10 @@ struct SlotLoad {
 SlotLoad loadAddonSlot(AddonsState& state, int slot, const QString& addpath,
                        const QString& addname);
 
+using AddonVariableRow = AddonVariableTable::value_type;
+
+// Gives variables 0 to count - 1 of row the values `before` held for the same add-on: each
+// variable whose name (ignoring blanks around it and letter case) stands at the same place.
+void keepValues(const AddonVariableRow& before, AddonVariableRow& row, int count);
+
 } // namespace addons

@@ -400,7 +400,13 @@ class Writer {
                 [&](const Check& c) { put(settings::intText(checkValue(c.box(p)))); },
                 [&](const Option& o) { put(settings::boolText(o.button(p)->isChecked())); },
                 [&](const OptionPair& o) { put(settings::boolText(o.first(p)->isChecked())); },
-                [&](const Index& i) { put(settings::intText(i.combo(p)->currentIndex())); },
+                [&](const Index& i) {
+                    // A list never filled (its start-up step was skipped) holds no choice:
+                    // the stored one stays.
+                    const QComboBox* combo = i.combo(p);
+                    if (combo->count() > 0 || !m_store.contains(section, name))
+                        put(settings::intText(combo->currentIndex()));
+                },
                 [&](const TypedEntry& t) {
                     const QComboBox* combo = t.combo(p);
                     put(settings::intText(combo->findText(

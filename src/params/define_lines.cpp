@@ -46,6 +46,11 @@ std::optional<long long> definedNumber(QStringView text, const ScriptDefine& def
     return ok ? std::optional<long long>(n) : std::nullopt;
 }
 
+bool fitsParameter(std::optional<long long> n) {
+    return n && *n >= std::numeric_limits<std::int16_t>::min() &&
+           *n <= std::numeric_limits<std::int16_t>::max();
+}
+
 // The files whose records the script's define lines carry: plyr1.dat to misc4.dat.
 constexpr int kLastWrittenPosition = presetPosition(PresetTable::Misc, 4);
 
@@ -73,8 +78,12 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {
             const QString key = trimBlanks(row[k].name);
             const auto define = findReadDefine(text, key);
-            // A line that already says it stays as the script has it.
-            if (!key.isEmpty() && !(define && definedNumber(text, *define) == row[k].value))
+            if (key.isEmpty() || !define)
+                continue;
+            // A line that already says it stays as the script has it; so does a value no
+            // parameter can hold (another define's name, a number beyond 16 bits).
+            const auto number = definedNumber(text, *define);
+            if (fitsParameter(number) && number != row[k].value)
                 ReplaceUserLine(text, key, defineLine(row[k]));
         }
         if (progress)
@@ -84,9 +93,11 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
     }
 }
 
-void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
-    // The text does not change while it is read: its words are found once, and the define the
-    // game reads for each key (the first) is looked up by the key, in any letter case.
+namespace {
+
+// The define the game reads for each key (the first), by the key case-folded. The text's words
+// are found once.
+QHash<QString, ScriptDefine> readDefinesOf(const QString& text) {
     const QList<core::ConWord> words = core::conWords(text);
     QHash<QString, ScriptDefine> readDefines;
     for (qsizetype i = 0; i + 2 < words.size(); ++i) {
@@ -97,6 +108,21 @@ void readParameterValues(const QString& text, const DatCounts& counts, DatPreset
         if (!readDefines.contains(key))
             readDefines.insert(key, {words[i + 1].start, words[i + 2].start, words[i + 2].end});
     }
+    return readDefines;
+}
+
+} // namespace
+
+QHash<QString, bool> scriptDefines(const QString& text) {
+    QHash<QString, bool> defines;
+    const QHash<QString, ScriptDefine> readDefines = readDefinesOf(text);
+    for (auto it = readDefines.cbegin(); it != readDefines.cend(); ++it)
+        defines.insert(it.key(), fitsParameter(definedNumber(text, it.value())));
+    return defines;
+}
+
+void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables) {
+    const QHash<QString, ScriptDefine> readDefines = readDefinesOf(text);
     for (int position = 0; position <= kLastWrittenPosition; ++position) {
         PresetRow& row = tables.row(position);
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {
@@ -106,8 +132,7 @@ void readParameterValues(const QString& text, const DatCounts& counts, DatPreset
             const auto define = found == readDefines.cend() ? std::nullopt
                                                             : std::optional<ScriptDefine>(*found);
             const auto number = define ? definedNumber(text, *define) : std::nullopt;
-            if (number && *number >= std::numeric_limits<std::int16_t>::min() &&
-                *number <= std::numeric_limits<std::int16_t>::max())
+            if (fitsParameter(number))
                 row[k].value = static_cast<std::int16_t>(*number);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "params/dat_preset.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -20,8 +21,8 @@ void ReplaceUserLine(QString& text, const QString& key, const QString& line);
 
 // Writes the value of every counted record of the files from plyr1.dat to misc4.dat into
 // text, in the preset order (misc5.dat is never written); a define line that already holds
-// the record's value stays as it is. progress, when given, gets 55, 60, 65, 70 and 80 at the
-// points where the run window's bar moves.
+// the record's value, or a value no record can hold, stays as it is. progress, when given,
+// gets 55, 60, 65, 70 and 80 at the points where the run window's bar moves.
 void writeParameterValues(QString& text, const DatCounts& counts, const DatPresetTables& tables,
                           const std::function<void(int)>& progress = {});
 
@@ -29,5 +30,9 @@ void writeParameterValues(QString& text, const DatCounts& counts, const DatPrese
 // define line the game reads holds a whole number within the value's range takes it; the
 // others keep theirs.
 void readParameterValues(const QString& text, const DatCounts& counts, DatPresetTables& tables);
+
+// The defines the game reads from text, by name case-folded: whether each one's value is a
+// number a parameter can hold (not another define's name, not beyond 16 bits).
+QHash<QString, bool> scriptDefines(const QString& text);
 
 } // namespace params

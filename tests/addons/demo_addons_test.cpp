@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <gtest/gtest.h>
 
 using testsupport::AddonBuilder;
@@ -52,7 +53,7 @@ AddonBuilder quietSteps() {
                                        "    sound QSSTEP\r\n"
                                        "ends"))
         .userLine(s("// Quiet Steps: the footstep sound"))
-        .userLine(s("define QSSTEP 290"))
+        .userLine(s("define QSSTEP 420"))
         .userLine(s("definesound QSSTEP QSSTEP.VOC 0 0 128 0 0"));
 }
 
@@ -129,4 +130,31 @@ TEST(DemoAddons, ReadBackWhole) {
         addons::readAddonFile(addons::addonFilePath(demoAddonFolder(), s("QUIETSTEPS")));
     ASSERT_TRUE(quiet);
     EXPECT_EQ(quiet->header.variableCount, 0);
+}
+
+// The game's own scripts number their sounds 0 to 395 (BELLSND, the last, came with 1.4) and
+// the game holds 450 sounds (0 to 449). A bundled add-on's sound takes a number in between, so
+// merging it re-points none of the game's sounds.
+TEST(DemoAddons, SoundsTakeNumbersTheGameLeavesFree) {
+    QStringList checked;
+    for (const char* tag : {"BIGGUNS", "QUIETSTEPS"}) {
+        const auto addon = addons::readAddonFile(addons::addonFilePath(demoAddonFolder(), s(tag)));
+        ASSERT_TRUE(addon) << tag;
+        QHash<QString, int> defines;
+        QStringList sounds;
+        for (const QString& line : addon->userLines) {
+            const QStringList words = line.simplified().split(QLatin1Char(' '));
+            if (words.size() >= 3 && words[0] == "define")
+                defines.insert(words[1], words[2].toInt());
+            else if (words.size() >= 2 && words[0] == "definesound")
+                sounds << words[1];
+        }
+        for (const QString& sound : sounds) {
+            ASSERT_TRUE(defines.contains(sound)) << sound.toStdString();
+            EXPECT_GE(defines[sound], 396) << sound.toStdString() << " is one of the game's";
+            EXPECT_LE(defines[sound], 449) << sound.toStdString() << " is beyond the game's sounds";
+            checked << sound;
+        }
+    }
+    EXPECT_EQ(checked, QStringList{s("QSSTEP")});
 }

@@ -90,6 +90,25 @@ TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting)
     }
 }
 
+// The steps a failure skipped leave what they would have set as it was stored: the demo
+// choices outlive a start whose default session could not be loaded.
+TEST(StartUp, StepsAFailureSkippedLeaveTheirStoredValues)
+{
+    ProgramFixture f;
+    f.settings.set("Preferences", "loaddefault", "1"); // and there is no default session
+    const QStringList demos{"2", "1", "0"};
+    for (int k = 0; k < demos.size(); ++k)
+        f.settings.set("Settings", QStringLiteral("playdemo%1").arg(k + 1), demos[k]);
+    f.prompts.expectMessage(messages::kTitlePotentiallyFatal, Answer::No);
+    f.startUp();
+    ASSERT_FALSE(stepsRun(f.program()).contains("UD1"));
+    f.program().mainWindow().close(); // the program ends and saves its settings
+    for (int k = 0; k < demos.size(); ++k)
+        EXPECT_EQ(f.settings.get("Settings", QStringLiteral("playdemo%1").arg(k + 1)), demos[k])
+            << "demo " << k + 1;
+    EXPECT_EQ(f.settings.get("Preferences", "errormsgshow"), "0") << "what the player answered";
+}
+
 TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
 {
     struct Case { const char* section; const char* name; const char* value; };

@@ -141,6 +141,18 @@ TEST(WriteParameterValues, ALineWhoseValueStaysIsLeftByteForByte) {
     EXPECT_EQ(text, QStringLiteral("define ABC\t100 // as the game has it\r\ndefine DEF   8\r\n"));
 }
 
+// The script's value stays where the parameter's 16-bit value cannot say it.
+TEST(WriteParameterValues, ADefineNoParameterValueCanHoldStaysAsTheScriptHasIt) {
+    const QString original = QStringLiteral("define HUGE 53200\r\ndefine WORD OTHER\r\n");
+    QString text = original;
+    DatCounts counts = allNegative();
+    DatPresetTables tables;
+    put(counts, tables, 0, 0, "HUGE", 2);
+    put(counts, tables, 0, 1, "WORD", 3);
+    writeParameterValues(text, counts, tables);
+    EXPECT_EQ(text, original);
+}
+
 TEST(ReadParameterValues, TakesTheValuesTheGameReads) {
     const QString text = QStringLiteral("/* the old value:\r\n"
                                         "define SWEAR 21 */\r\n"

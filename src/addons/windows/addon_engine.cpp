@@ -19,6 +19,7 @@
 #include "platform/prompts.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <exception>
 
 namespace addons {
@@ -37,12 +38,15 @@ void LoadAddons(core::Program& program) {
     AddonsState& state = program.state().addons;
     state.AddonCount = -1;
     AddonsPage& p = page(program);
-    // A tick belongs to its add-on, not to the slot it sat in: the rescan may move add-ons to
-    // other slots, and a slot left without one is empty.
+    // A tick and the values set belong to their add-on, not to the slot it sat in: the rescan
+    // may move add-ons to other slots, and a slot left without one is empty.
     QStringList ticked;
+    QHash<QString, AddonVariableRow> values;
     for (int i = 0; i < kAddonSlots; ++i) {
         if (p.AddonCommand[i]->isEnabled() && core::ticked(p.AddonEnabled[i]))
             ticked << p.tag(i);
+        if (p.AddonCommand[i]->isEnabled() && i < kVariableRows)
+            values.insert(p.tag(i).toCaseFolded(), state.AddonVariables[i]);
         p.AddonCommand[i]->setEnabled(false);
         p.AddonCommand[i]->setText(QStringLiteral("Empty"));
         p.setTag(i, QString());
@@ -66,8 +70,12 @@ void LoadAddons(core::Program& program) {
             continue;
         const int slot = state.AddonCount + 1;
         createaddon(program, dosfs::join(folder, name), name);
-        if (slot < kAddonSlots && p.AddonCommand[slot]->isEnabled())
-            p.AddonEnabled[slot]->setChecked(ticked.contains(name, Qt::CaseInsensitive));
+        if (slot >= kAddonSlots || !p.AddonCommand[slot]->isEnabled())
+            continue;
+        p.AddonEnabled[slot]->setChecked(ticked.contains(name, Qt::CaseInsensitive));
+        const auto before = values.constFind(name.toCaseFolded());
+        if (slot < kVariableRows && before != values.constEnd())
+            keepValues(*before, state.AddonVariables[slot], state.AddonHeader.variableCount);
     }
 }
 

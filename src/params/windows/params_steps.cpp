@@ -30,7 +30,9 @@ void LoadDatPresets(core::Program& program) {
 
 void TakeScriptParameterValues(core::Program& program) {
     ParamsState& ps = program.state().params;
-    readParameterValues(program.core().buffers.UserBuffer.text(), ps.datCounts, ps.tables);
+    const core::TextBuffer& user = program.core().buffers.UserBuffer;
+    readParameterValues(user.text(), ps.datCounts, ps.tables);
+    ps.scriptDefines = user.isRead() ? std::optional(scriptDefines(user.text())) : std::nullopt;
     if (playerfrm* window = program.existing<playerfrm>())
         window->refreshlists();
 }

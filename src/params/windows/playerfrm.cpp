@@ -104,6 +104,24 @@ const std::vector<Category>& categoriesOf(playerfrm::Tab tab)
     return kMiscCategories;
 }
 
+// Why a parameter cannot be changed; empty when it can.
+QString lockedTip(const ParamsState& ps, const DatPresetRecord& r)
+{
+    switch (ps.inScript(r)) {
+    case ParamsState::InScript::NotDefined:
+        return QStringLiteral("This game's USER.CON has no \"define %1\": the game reads no "
+                              "such value, so it cannot be changed.")
+            .arg(trimBlanks(r.name));
+    case ParamsState::InScript::NotHeld:
+        return QStringLiteral("This game's USER.CON gives %1 a value the editor cannot hold; it "
+                              "stays as the script has it.")
+            .arg(trimBlanks(r.name));
+    case ParamsState::InScript::Held:
+        break;
+    }
+    return {};
+}
+
 // A text set to the text it already holds is no change and runs no change logic.
 void setBoxText(QLineEdit* box, const QString& text)
 {
@@ -298,6 +316,7 @@ void playerfrm::categoryChosen(Tab tab)
     const Category& category = categoriesOf(tab)[file];
     displaystuff(plyrPic, QString::fromLatin1(category.caption), category.effect, category.colour);
     c.list->setCurrentRow(0); // nothing happens on an empty list
+    showScriptDefines(tab);
     platform::yieldToEventLoop();
 }
 
@@ -320,7 +339,8 @@ void playerfrm::parameterSelected(Tab tab)
     c.scroll->setValue(r->value);
     // Read the value again: the scroll bar's change logic may have stored into it.
     setBoxText(c.text, QString::number(r->value));
-    c.label->setText(trimBlanks(r->title));
+    showTitle(tab);
+    showScriptDefines(tab);
     // When neither control changed, nothing took the flag: left set, it would swallow the
     // user's next edit and block "&Default".
     firstime = false;
@@ -347,13 +367,18 @@ void playerfrm::valueTextChanged(Tab tab)
 {
     const TabControls& c = m_tabs[tab];
     DatPresetRecord* r = selectedParameter(tab);
-    if (r && !firstime) {
+    // A value the game does not read is not the player's to change.
+    if (r && !firstime && m_program.state().params.editable(*r)) {
         const double n = leadingNumber(c.text->text());
         if (n <= c.scroll->maximum() && n >= c.scroll->minimum()) {
             const auto rounded = static_cast<std::int16_t>(roundHalfEven(n));
             r->value = rounded;
             c.scroll->setValue(rounded);
             Command4->setEnabled(true);
+            showTitle(tab);
+        } else if (n == r->value) {
+            // The value the parameter holds, one the script gave outside the preset's limits:
+            // shown, not typed, so it stays.
         } else {
             setBoxText(c.text, QString::number(r->defaultValue));
             alert();
@@ -365,8 +390,15 @@ void playerfrm::valueTextChanged(Tab tab)
 void playerfrm::defaultPressed(Tab tab)
 {
     const DatPresetRecord* r = selectedParameter(tab);
-    if (r && !firstime)
-        m_tabs[tab].scroll->setValue(r->defaultValue);
+    if (!r || firstime)
+        return;
+    const TabControls& c = m_tabs[tab];
+    // A value outside the limits leaves the thumb at a limit, which may be the default: the
+    // thumb would not move, so the default goes in through the value box.
+    if (c.scroll->value() == r->defaultValue)
+        setBoxText(c.text, QString::number(r->defaultValue));
+    else
+        c.scroll->setValue(r->defaultValue);
 }
 
 void playerfrm::restoreAllPressed()
@@ -410,7 +442,55 @@ void playerfrm::refreshlists()
             // the old value and overwrite the one shown.
             const QSignalBlocker quiet(m_tabs[t].scroll);
             m_tabs[t].scroll->setValue(r->value);
+            showTitle(Tab(t));
         }
+        showScriptDefines(Tab(t)); // the script may be another game's now
+    }
+}
+
+void playerfrm::showTitle(Tab tab)
+{
+    const DatPresetRecord* r = selectedParameter(tab);
+    if (!r)
+        return;
+    QString title = trimBlanks(r->title);
+    const ParamsState::InScript inScript = m_program.state().params.inScript(*r);
+    if (inScript == ParamsState::InScript::NotDefined)
+        title += QStringLiteral("  (this game's USER.CON has no such define)");
+    else if (inScript == ParamsState::InScript::NotHeld)
+        title += QStringLiteral("  (USER.CON gives it a value the editor cannot hold)");
+    else if (r->value < r->minValue || r->value > r->maxValue)
+        title += QStringLiteral("  (%1 lies outside the preset's %2 to %3)")
+                     .arg(r->value)
+                     .arg(r->minValue)
+                     .arg(r->maxValue);
+    m_tabs[tab].label->setText(title);
+}
+
+void playerfrm::showScriptDefines(Tab tab)
+{
+    const ParamsState& ps = m_program.state().params;
+    const TabControls& c = m_tabs[tab];
+    const int file = c.cmb->currentIndex();
+    if (file >= 0) {
+        const PresetRow& row = ps.tables.row(presetPosition(c.table, file));
+        for (int k = 0; k < c.list->count() && k < kRecordSlots; ++k) {
+            QListWidgetItem* item = c.list->item(k);
+            const QString tip = lockedTip(ps, row[k]);
+            item->setToolTip(tip);
+            if (tip.isEmpty())
+                item->setData(Qt::ForegroundRole, QVariant());
+            else
+                item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+    }
+    const DatPresetRecord* r = selectedParameter(tab);
+    const QString tip = r ? lockedTip(ps, *r) : QString();
+    const bool editable = tip.isEmpty();
+    for (QWidget* editor : {static_cast<QWidget*>(c.scroll), static_cast<QWidget*>(c.text),
+                            static_cast<QWidget*>(defaultcmd[tab])}) {
+        editor->setEnabled(editable);
+        editor->setToolTip(tip);
     }
 }
 

@@ -121,6 +121,11 @@ class playerfrm : public QWidget {
     void scrollDragged(Tab tab, int position);
     void valueTextChanged(Tab tab);
     void defaultPressed(Tab tab);
+    // The selected parameter's title, saying when its value lies outside the preset's limits.
+    void showTitle(Tab tab);
+    // Greys the parameters of the tab's list that the game's script does not define, and
+    // locks the value editor while one of them is selected.
+    void showScriptDefines(Tab tab);
     void restoreAllPressed();
     void launchNowPressed();
     void alert();

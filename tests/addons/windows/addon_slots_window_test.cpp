@@ -143,6 +143,35 @@ TEST(AddonSlotsWindow, ATickBelongsToItsAddonAcrossARemoval) {
     r.Command2->click();
 }
 
+// The values set for an add-on stay with it, as its tick does: across a removal that moves it
+// to another slot, and across a rescan.
+TEST(AddonSlotsWindow, AValueBelongsToItsAddonAcrossARemovalAndARescan) {
+    AddonFixture a;
+    a.add("ALPHA", named("Alpha", 1));
+    a.add("BRAVO", named("Bravo", 2));
+    a.add("CHARLIE", named("Charlie", 1));
+    a.load();
+    auto& values = a.state().AddonVariables;
+    values[0][0].value = 9; // as the configuration dialog sets them
+    values[1][1].value = 7;
+    values[2][0].value = 4;
+
+    Removeaddon& r = a.program().removeAddon();
+    ASSERT_TRUE(testsupport::showActive(r));
+    testsupport::clickRow(r.List1, 0);
+    QTest::mouseClick(r.Command1, Qt::LeftButton);
+    ASSERT_EQ(a.page().tag(0), "BRAVO");
+    ASSERT_EQ(a.page().tag(1), "CHARLIE");
+    for (int scan = 0; scan < 2; ++scan) {
+        SCOPED_TRACE(scan == 0 ? "after the removal" : "after a rescan");
+        EXPECT_EQ(values[0][0].value, 1) << "never changed: as in its file";
+        EXPECT_EQ(values[0][1].value, 7);
+        EXPECT_EQ(values[1][0].value, 4);
+        a.load();
+    }
+    r.Command2->click();
+}
+
 TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything) {
     AddonFixture a;
     a.add("ONLY", named("Only"));

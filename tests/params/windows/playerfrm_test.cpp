@@ -3,9 +3,11 @@
 #include "app/startup_steps.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
+#include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
 #include "params/windows/playerfrm.h"
 #include "platform/gui/electronic_display.h"
+#include "support/game_scripts.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 #include "support/preset_builder.h"
@@ -218,6 +220,25 @@ TEST_F(ParamWindow, DefaultButtonAndDoubleClickRestoreTheShownParameter)
     EXPECT_EQ(w.PlyrScroll->value(), 100);
 }
 
+// A value outside the limits rests the thumb on a limit; when that limit is the default,
+// "&Default" still puts the default in.
+TEST_F(ParamWindow, DefaultReplacesAValueOutsideTheLimitsWhereverTheThumbRests)
+{
+    writePreset(presetPosition(PresetTable::Weap, 1), {{"SHRINK", "Shrinker", 7, 0, 999, 0}});
+    playerfrm& w = load();
+    tables().WeapParams[1][0].value = -5; // as the game's script gives it
+    ASSERT_TRUE(testsupport::showActive(w));
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(playerfrm::WeaponTab));
+    testsupport::chooseEntry(*w.Weapcmb, "Pistol");
+    ASSERT_EQ(w.weaptext->text(), "-5");
+    ASSERT_EQ(w.weapscroll->value(), 0);
+    QTest::mouseClick(w.defaultcmd[playerfrm::WeaponTab], Qt::LeftButton);
+    EXPECT_EQ(tables().WeapParams[1][0].value, 0);
+    EXPECT_EQ(w.weaptext->text(), "0");
+    EXPECT_EQ(w.weaplabel->text(), "Shrinker");
+    w.hide();
+}
+
 TEST_F(ParamWindow, DraggingTheThumbFollowsInTheValueBox)
 {
     playerfrm& w = load();
@@ -404,4 +425,140 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define PISTOL_WEAPON_STRENGTH 6\r\n"));
     EXPECT_EQ(p.state().params.tables.WeapParams[1][0].value, 25);
     w.hide();
+}
+
+namespace {
+
+// How the player reaches the knee's strength (first weapon category, first parameter; the
+// preset allows 0 to 999, default 10) before a launch with settings.
+enum class Reached { NeverOpened, Opened, SelectedAfterAnother };
+
+// Opens Game Configuration from the main window's tab strip, shown and active.
+playerfrm& openGameConfiguration(core::Program& p)
+{
+    core::BRENVAMain& main = p.mainWindow();
+    EXPECT_TRUE(testsupport::showActive(main));
+    QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(5).center());
+    playerfrm* w = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        w = p.existing<playerfrm>();
+        return w && w->isActiveWindow();
+    })) << "the window did not open";
+    return *w;
+}
+
+// "Launch" on the single-player panel with "Use Configuration Settings and Addons" ticked.
+void launchWithSettings(testsupport::ProgramFixture& f)
+{
+    core::Program& p = f.program();
+    launch::LaunchPage& page = p.mainWindow().launchPage();
+    page.modificationsp->setChecked(true);
+    page.cmdButtonSPDefault->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.starter.requests.isEmpty(); }, 5000));
+    p.runduke().hide();
+}
+
+} // namespace
+
+// A value the game's script gives outside the preset's limits is the script's: building,
+// showing or selecting in the window changes nothing, and a launch writes it as it was.
+TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
+{
+    for (const char* value : {"500", "1500", "-5"}) {
+        for (const Reached reached :
+             {Reached::NeverOpened, Reached::Opened, Reached::SelectedAfterAnother}) {
+            SCOPED_TRACE(testing::Message() << value << " reached " << int(reached));
+            testsupport::ProgramFixture f;
+            const QByteArray line = QByteArray("define KNEE_WEAPON_STRENGTH ") + value;
+            testsupport::writeGameScripts(f.gameFolder());
+            QFile script(f.gameFile("USER.CON"));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write("// USER.CON\r\ndefine MAXPLAYERHEALTH 100\r\n" + line +
+                         "\r\ndefine PISTOL_WEAPON_STRENGTH 6\r\n");
+            script.close();
+
+            f.startUp();
+            core::Program& p = f.program();
+            const std::int16_t& knee = p.state().params.tables.WeapParams[0][0].value;
+            ASSERT_EQ(knee, QByteArray(value).toInt());
+            const bool outside = QByteArray(value) != "500";
+
+            if (reached != Reached::NeverOpened) {
+                playerfrm& w = openGameConfiguration(p);
+                testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(playerfrm::WeaponTab));
+                if (reached == Reached::SelectedAfterAnother) {
+                    testsupport::chooseEntry(*w.Weapcmb, "Pistol");
+                    testsupport::chooseEntry(*w.Weapcmb, "Duke Knee");
+                }
+                ASSERT_EQ(trimBlanks(w.weaplist->currentItem()->text()), "Kick damage");
+                EXPECT_EQ(w.weaptext->text(), value) << "the script's value is shown";
+                EXPECT_EQ(w.weaplabel->text().contains("outside"), outside)
+                    << w.weaplabel->text().toStdString();
+                EXPECT_EQ(knee, QByteArray(value).toInt());
+                if (reached == Reached::Opened)
+                    QTest::mouseClick(w.Command1, Qt::LeftButton); // Cancel
+                else
+                    QTest::mouseClick(w.Command3, Qt::LeftButton); // Ok
+                EXPECT_FALSE(w.isVisible());
+            }
+            EXPECT_EQ(knee, QByteArray(value).toInt());
+
+            launchWithSettings(f);
+            ASSERT_EQ(f.starter.requests.size(), 1);
+            QFile written(f.gameFile("DN3DUSER.CON"));
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(written.readAll().contains("\r\n" + line + "\r\n"))
+                << "the line stays as the script has it";
+            EXPECT_EQ(knee, QByteArray(value).toInt());
+        }
+    }
+}
+
+// A parameter the game's script does not define (a later version dropped it), or gives a value
+// no parameter holds, is shown as such and cannot be changed; its neighbours can.
+TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
+{
+    testsupport::ProgramFixture f;
+    testsupport::writeGameScripts(f.gameFolder());
+    QFile script(f.gameFile("USER.CON"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("// USER.CON of a later version\r\ndefine WEAK 5\r\ndefine REALLYTOUGH 40000\r\n"
+                 "define GOTTASMART 90\r\n");
+    script.close();
+    f.startUp();
+    core::Program& p = f.program();
+    const auto& others = p.state().params.tables.MiscParams[4]; // "Many Others!"
+    const int hbomb = 8;
+    const int smart = 9;
+    ASSERT_EQ(trimBlanks(others[hbomb].name), "HBOMBTOUGH");
+    ASSERT_EQ(trimBlanks(others[smart].name), "GOTTASMART");
+
+    playerfrm& w = openGameConfiguration(p);
+    testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(playerfrm::MiscTab));
+    testsupport::chooseEntry(*w.misccmb, "Many Others!");
+    EXPECT_TRUE(w.misclist->item(hbomb)->toolTip().contains("HBOMBTOUGH"));
+    EXPECT_TRUE(w.misclist->item(7)->toolTip().contains("REALLYTOUGH"));
+    EXPECT_EQ(w.misclist->item(smart)->toolTip(), "");
+
+    w.misclist->scrollToItem(w.misclist->item(hbomb));
+    testsupport::clickRow(w.misclist, hbomb);
+    EXPECT_EQ(w.misctext->text(), "100");
+    EXPECT_FALSE(w.misctext->isEnabled());
+    EXPECT_FALSE(w.miscscroll->isEnabled());
+    EXPECT_FALSE(w.defaultcmd[playerfrm::MiscTab]->isEnabled());
+    EXPECT_TRUE(w.misclabel->text().contains("no such define")) << w.misclabel->text().toStdString();
+    QTest::mouseClick(w.misctext, Qt::LeftButton);
+    w.misctext->selectAll();
+    testsupport::typeKeys("250");
+    EXPECT_EQ(others[hbomb].value, 100);
+    EXPECT_FALSE(w.Command4->isEnabled()) << "nothing to apply";
+
+    testsupport::clickRow(w.misclist, smart);
+    EXPECT_TRUE(w.misctext->isEnabled());
+    EXPECT_EQ(w.misclabel->text(), "Damage that smarts");
+    QTest::mouseClick(w.misctext, Qt::LeftButton);
+    w.misctext->selectAll();
+    testsupport::typeKeys("95");
+    EXPECT_EQ(others[smart].value, 95);
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
 }

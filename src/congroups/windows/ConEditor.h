@@ -129,8 +129,8 @@ class ConEditor : public QMainWindow {
     void Form_KeyDown(int keyCode);
 
     // The unsaved-changes question. False when the user's edits must stay where they are:
-    // the user wanted them saved and saving failed, or (offered) chose Cancel.
-    bool askToSaveGroup(bool offerCancel = false);
+    // the user wanted them saved and saving failed, or chose Cancel.
+    bool askToSaveGroup();
 
     // Opens a pane's popup menu; tests replace it.
     std::function<void(QMenu&, const QPoint&)> openMenu;

@@ -43,14 +43,15 @@ bool ConEditor::replacingIsAgreed(const QString& group, const QString& readFrom,
                Buttons::YesNo, Icon::Warning) == Answer::Yes;
 }
 
-bool ConEditor::askToSaveGroup(bool offerCancel) {
+bool ConEditor::askToSaveGroup() {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
+    // Cancel (and so Escape, or closing the box) keeps the editor and its edits as they are.
     const Answer answer = m_program.prompts().message(
         kNotSavedTitle,
         QStringLiteral("The CON Group ") + GRPname +
             QStringLiteral(" has not been saved, save now?"),
-        offerCancel ? Buttons::YesNoCancel : Buttons::YesNo, Icon::Question);
+        Buttons::YesNoCancel, Icon::Question);
     if (answer == Answer::Cancel)
         return false;
     return answer != Answer::Yes || SaveConGroup();

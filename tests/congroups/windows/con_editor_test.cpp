@@ -5,12 +5,14 @@
 #include "congroups/windows/editor_fixture.h"
 #include "core/file_limits.h"
 #include "platform/gui/keyboard_locks.h"
+#include "platform/gui/qt_prompts.h"
 #include "support/gui/window_driving.h"
 #include "support/huge_file.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 using congroups::ConEditor;
@@ -686,5 +689,58 @@ TEST(ConEditorSearch, FindSeesWhatWasTypedSinceTheLastFind) {
     e.Command2->click();
     EXPECT_EQ(e.XtraConBox->SelStart(), 2);
     EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    e.hide();
+}
+
+// Escape on the real "Group not saved!" box never throws the edits away: the editor stays
+// open with them, whether it was closing, exiting, or about to make or open another group.
+TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
+    testsupport::ProgramFixture f;
+    platform::QtPrompts prompts;
+    core::Program program(
+        f.programFolder(), f.dataFolder(),
+        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
+    program.core().paths.CONPath = f.root.makeFolder("con");
+    ConEditor& e = program.conEditor();
+    e.beep = [] {};
+    ASSERT_TRUE(showActive(e));
+    onNextDialog(nullptr, [](QDialog&) {
+        typeKeys("esc");
+        pressKey(Qt::Key_Return);
+    });
+    e.newgroup->trigger();
+    ASSERT_EQ(e.GRPname, "ESC");
+
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"title bar", [&] { e.close(); }},
+        {"Exit CON Editor", [&] { e.mnuExit->trigger(); }},
+        {"New Group", [&] { e.newgroup->trigger(); }},
+        {"Open Group", [&] { e.mnuOpen->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_TRUE(showActive(e));
+        QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        typeKeys("kept ");
+        ASSERT_FALSE(e.GroupSaved);
+        QString asked;
+        onNextDialog(nullptr, [&](QDialog& box) {
+            asked = box.windowTitle();
+            pressKey(Qt::Key_Escape);
+        });
+        way.act();
+        congroups_test::Editor::settle();
+        EXPECT_EQ(asked, "Group not saved!");
+        ASSERT_EQ(program.existing<ConEditor>(), &e);
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.GRPname, "ESC");
+        EXPECT_FALSE(e.GroupSaved);
+        EXPECT_TRUE(e.GameConBox->Text().startsWith("kept ")) << e.GameConBox->Text().left(20).toStdString();
+        EXPECT_TRUE(entries(f.root.file("con")).isEmpty()) << "nothing saved";
+    }
+    e.GroupSaved = true;
     e.hide();
 }

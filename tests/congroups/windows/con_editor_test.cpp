@@ -254,7 +254,9 @@ TEST(ConEditorGroups, AScriptFarTooLargeIsRefusedUnread) {
     EXPECT_EQ(e.UserConBox->Text(), "text");
 }
 
-TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {
+// A group opened from another folder is saved where it was read from, and the box says
+// where; the CON folder's group of the same name stays as it is.
+TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     Editor t;
     ConEditor& e = t.e();
     t.f.root.write("con/FAR.CGP", "the CON folder's far");
@@ -268,38 +270,34 @@ TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersG
     EXPECT_EQ(t.f.program().exportConGroup().exportconpath, t.f.root.file("elsewhere"))
         << "export takes the group's own files";
     t.f.program().exportConGroup().hide();
+    ASSERT_TRUE(showActive(e));
     QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     typeKeys("edited ");
 
-    t.f.prompts.expectMessage("CON Editor Save", Answer::No);
     clickSave(e);
     EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("FAR"));
+    EXPECT_TRUE(e.GroupSaved);
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "edited far game\r\n");
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
+    EXPECT_EQ(e.statusText(), "FAR has been saved in " + t.f.root.file("elsewhere") + "!");
+    EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
     EXPECT_EQ(t.read(t.con("FARUSER.CON")), "the CON folder's user");
     EXPECT_EQ(t.read(t.con("FAR.CGP")), "the CON folder's far");
-    EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
-    EXPECT_FALSE(e.GroupSaved);
+
+    // Opened again from there, it shows the edit.
+    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP"));
+    e.mnuOpen->trigger();
     EXPECT_TRUE(e.GameConBox->Text().startsWith("edited far game"));
 
-    t.f.prompts.expectMessage("CON Editor Save", Answer::Yes);
-    clickSave(e);
-    EXPECT_EQ(t.read(t.con("FARGAME.CON")), "edited far game\r\n");
-    EXPECT_EQ(t.read(t.con("FAR.CGP")), "far\r\n");
-    EXPECT_TRUE(e.GroupSaved);
-    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "far game\r\n");
-    typeKeys("x");
-    clickSave(e); // now the CON folder's own group: no question
-    EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_TRUE(t.read(t.con("FARGAME.CON")).startsWith("edited x"));
-
-    // With no group of that name in the CON folder, nothing is asked.
-    t.f.root.write("elsewhere/NEAR.CGP", "near");
-    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/NEAR.CGP"))
-        .expectMessage("CON Editor Load");
+    // The CON folder's own group is saved there, as before.
+    t.f.prompts.expectOpenFile(t.con("FAR.CGP")).expectMessage("CON Editor Load");
     e.mnuOpen->trigger();
+    typeKeys("x");
     clickSave(e);
     EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_EQ(t.read(t.con("NEAR.CGP")), "near\r\n");
+    EXPECT_EQ(e.statusText(), "FAR has been saved!");
+    EXPECT_TRUE(t.read(t.con("FAR.CGP")).startsWith("the CON folder's far"));
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
     e.hide();
 }
 

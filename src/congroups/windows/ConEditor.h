@@ -156,7 +156,7 @@ class ConEditor : public QMainWindow {
     void setCaptions();
     // Searches the pane's whole text for a section marker and shows it; the pane keeps or
     // leaves the focus as it was.
-    void jump(ConTextBox* box, const QString& marker);
+    void jump(ConTextBox* box, const QStringList& markers);
     void setEditingEnabled(bool enabled);
     // The CAPS and NUM panels: lit while the lock is on, hidden where the state is unknown.
     void showLockKeys();

@@ -742,3 +742,49 @@ TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
     e.GroupSaved = true;
     e.hide();
 }
+
+// The Commander sounds jump lands on the heading the game's own user scripts give that block,
+// and on the template's heading in a script made from the templates.
+TEST(ConEditorJumps, TheCommanderSoundsAreFoundUnderTheGamesHeadingOrTheTemplates) {
+    const struct {
+        const char* script;
+        const char* landsOn;
+        int at; // in the pane, where a line break counts one
+    } cases[] = {
+        {"// Octabrain\r\ndefinesound OCTA_ATTACK1 ...\r\n// Fat Commander\r\ndefinesound "
+         "COMM_ATTACK ...\r\n",
+         "Fat Commander", 45},
+        {"// Assault Commander\r\ndefine COMMANDERSTRENGTH 350\r\n", "Assault Commander", 3},
+        // The game's heading is the sounds' block even where the other name occurs first.
+        {"// Assault Commander\r\ndefine COMMANDERSTRENGTH 350\r\n// Fat Commander\r\n",
+         "Fat Commander", 53},
+    };
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("j");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        e.UserConBox->setText(QString::fromLatin1(c.script));
+        e.findChild<QAction*>("commander")->trigger();
+        EXPECT_EQ(e.UserConBox->SelText(), c.landsOn);
+        EXPECT_EQ(e.UserConBox->SelStart(), c.at);
+    }
+}
+
+// Enter in the search box finds the typed text from the current place on.
+TEST(ConEditorSearch, EnterInTheSearchBoxFindsFromTheCurrentPlace) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("s");
+    ASSERT_TRUE(showActive(e));
+    clickTab(e, ConEditor::XtraTab);
+    e.XtraConBox->setText("ab ab ab");
+    e.XtraConBox->setSelection(4, 0);
+    QTest::mouseClick(e.cmbSearch->lineEdit(), Qt::LeftButton);
+    typeKeys("ab");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(e.XtraConBox->SelStart(), 6);
+    EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    EXPECT_EQ(e.cmbSearch->count(), 1) << "searched, so remembered";
+    e.hide();
+}

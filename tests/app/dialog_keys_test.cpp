@@ -130,9 +130,8 @@ const std::vector<DialogCase>& dialogCases() {
         {"find",
          [](ProgramFixture& f) -> QWidget& {
              congroups::FindDialogFrm& d = f.program().findDialog();
-             d.showModal([&f](const QString& text, bool) {
-                 f.root.write("searched", text.toLatin1());
-             });
+             d.showModal(
+                 [&f](const QString& text, bool) { f.root.write("searched", text.toLatin1()); });
              EXPECT_TRUE(testsupport::showActive(d));
              testsupport::typeKeys("actor");
              return d;
@@ -147,7 +146,9 @@ const std::vector<DialogCase>& dialogCases() {
              return d;
          },
          // Its Ok only closes it; what it shows stays.
-         [](ProgramFixture& f) { return entries(f.root.file("con/ZAP")) == QStringList{"SOUND.VOC"}; }},
+         [](ProgramFixture& f) {
+             return entries(f.root.file("con/ZAP")) == QStringList{"SOUND.VOC"};
+         }},
     };
     return cases;
 }
@@ -164,7 +165,8 @@ TEST(DialogKeys, EnterDoesWhatOkOrSetDoes) {
         testsupport::pressKey(Qt::Key_Return);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); })) << "still open";
         EXPECT_TRUE(c.taken(f));
-        EXPECT_TRUE(f.prompts.shown().isEmpty()) << f.prompts.shownTitles().join(", ").toStdString();
+        EXPECT_TRUE(f.prompts.shown().isEmpty())
+            << f.prompts.shownTitles().join(", ").toStdString();
         dialog.hide();
     }
 }
@@ -180,7 +182,8 @@ TEST(DialogKeys, EscapeDropsTheChange) {
         testsupport::pressKey(Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); })) << "still open";
         EXPECT_FALSE(c.taken(f));
-        EXPECT_TRUE(f.prompts.shown().isEmpty()) << f.prompts.shownTitles().join(", ").toStdString();
+        EXPECT_TRUE(f.prompts.shown().isEmpty())
+            << f.prompts.shownTitles().join(", ").toStdString();
         dialog.hide();
     }
 }

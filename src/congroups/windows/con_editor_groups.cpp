@@ -46,11 +46,11 @@ bool ConEditor::askToSaveGroup() {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
     // Cancel (and so Escape, or closing the box) keeps the editor and its edits as they are.
-    const Answer answer = m_program.prompts().message(
-        kNotSavedTitle,
-        QStringLiteral("The CON Group ") + GRPname +
-            QStringLiteral(" has not been saved, save now?"),
-        Buttons::YesNoCancel, Icon::Question);
+    const Answer answer =
+        m_program.prompts().message(kNotSavedTitle,
+                                    QStringLiteral("The CON Group ") + GRPname +
+                                        QStringLiteral(" has not been saved, save now?"),
+                                    Buttons::YesNoCancel, Icon::Question);
     if (answer == Answer::Cancel)
         return false;
     return answer != Answer::Yes || SaveConGroup();

@@ -28,7 +28,8 @@ namespace {
 // frozen behind it; while such a window shows, the box stays on top as well.
 void putInFront(QWidget& box) {
     for (const QWidget* top : QApplication::topLevelWidgets())
-        if (top != &box && top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        if (top != &box && top->isVisible() &&
+            top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
             box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
             return;
         }

@@ -736,7 +736,8 @@ TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(e.GRPname, "ESC");
         EXPECT_FALSE(e.GroupSaved);
-        EXPECT_TRUE(e.GameConBox->Text().startsWith("kept ")) << e.GameConBox->Text().left(20).toStdString();
+        EXPECT_TRUE(e.GameConBox->Text().startsWith("kept "))
+            << e.GameConBox->Text().left(20).toStdString();
         EXPECT_TRUE(entries(f.root.file("con")).isEmpty()) << "nothing saved";
     }
     e.GroupSaved = true;

@@ -232,8 +232,7 @@ TEST(ViewPadBoxes, TheBoxForARefusedFileIsInFrontOfThePad) {
 
     bool inFront = false;
     testsupport::onNextDialog(nullptr, [&](QDialog& box) {
-        inFront = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
-                  box.parentWidget() == &p;
+        inFront = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) || box.parentWidget() == &p;
         testsupport::pressKey(Qt::Key_Return);
     });
     QTest::mouseClick(p.Toolbar1->widgetForAction(p.toolbarButton(4)), Qt::LeftButton);

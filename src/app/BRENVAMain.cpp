@@ -530,7 +530,7 @@ void BRENVAMain::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         // An unsaved CON group is asked about first; Cancel keeps the program running.
         auto* editor = m_program.existing<congroups::ConEditor>();
-        if (editor && !editor->askToSaveGroup(true)) {
+        if (editor && !editor->askToSaveGroup()) {
             event->ignore();
             return;
         }

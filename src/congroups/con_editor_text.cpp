@@ -84,8 +84,9 @@ const std::vector<SectionJump>& userSoundJumps() {
         {"pigcop", "&Pig Cop", "Pig Cop"},
         {"reconcar", "&Recon Car", "Recon car"},
         {"Sentrydrone", "&Sentry Drone", "Drone drone"},
-        // The user template marks the commander's sounds with this heading.
-        {"commander", "&Commander", "Assault Commander"},
+        // The game's user scripts head the commander's sounds "Fat Commander"; the user
+        // template has only "Assault Commander".
+        {"commander", "&Commander", "Assault Commander", "Fat Commander"},
         {"Octabrain", "&Octabrain", "Octabrain"},
     };
     return jumps;

@@ -17,6 +17,9 @@ struct SectionJump {
     const char* item;    // the menu item's given name
     const char* caption; // its caption; "-" for a separator
     const char* marker;  // nullptr for a separator
+    // The heading the game's own scripts give the section where the templates' marker differs;
+    // looked for first.
+    const char* gameMarker = nullptr;
 };
 // The game pane's "&Goto " submenu.
 const std::vector<SectionJump>& gameJumps();

@@ -71,3 +71,27 @@ TEST(FileDialogs, ShowTheirColumnsWholeAndKeepTheSizeTheUserGave) {
         EXPECT_TRUE(checked);
     }
 }
+
+// An input box is wide enough for its whole title beside the title bar's icon and buttons,
+// however short the question under it.
+TEST(InputBoxes, ShowTheirWholeTitle) {
+    QWidget owner;
+    ASSERT_TRUE(testsupport::showActive(owner));
+    QtPrompts prompts;
+    for (const QString& title : {QStringLiteral("Directory Name"),
+                                 QStringLiteral("Enter a Con Group Descriptor for the new one")}) {
+        SCOPED_TRACE(title.toStdString());
+        int width = 0;
+        int needed = 0;
+        testsupport::onNextDialog(&owner, [&](QDialog& box) {
+            const QFontMetrics metrics(box.font());
+            width = box.width();
+            // The title, the window icon and three title-bar buttons, each about two lines wide.
+            needed = metrics.horizontalAdvance(title) + 8 * metrics.height();
+            testsupport::typeKeys("x");
+            testsupport::pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(prompts.inputText(title, "Name?", {}), QString("x"));
+        EXPECT_GE(width, needed);
+    }
+}

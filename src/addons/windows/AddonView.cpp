@@ -62,6 +62,9 @@ AddonView::AddonView(core::Program& program) : QDialog(nullptr), m_program(progr
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
+    // Enter keeps the typed value: Ok, never "&Default", takes it.
+    Command1->setDefault(true);
+    Command3->setAutoDefault(false);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(48, 48);

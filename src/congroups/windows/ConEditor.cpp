@@ -329,9 +329,11 @@ void ConEditor::buildPopupMenus() {
                 separatorItem(menu, j.item);
                 continue;
             }
-            const QString marker = QLatin1String(j.marker);
+            QStringList markers{QLatin1String(j.marker)};
+            if (j.gameMarker)
+                markers.prepend(QLatin1String(j.gameMarker));
             connect(menuItem(menu, j.item, j.caption), &QAction::triggered, this,
-                    [this, box, marker] { jump(box, marker); });
+                    [this, box, markers] { jump(box, markers); });
         }
     };
     addJumps(subMenu(popupgameconmenu, "mnuGoto", "&Goto "), GameConBox, gameJumps());
@@ -350,6 +352,8 @@ void ConEditor::connectControls() {
         if (!cmbSearch->currentText().isEmpty())
             CEsearch(cmbSearch->currentText(), false);
     });
+    // Enter in the search box finds from the current place, as "Find from Current" does.
+    connect(cmbSearch->lineEdit(), &QLineEdit::returnPressed, Command2, &QPushButton::click);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (cmbMacro1->currentIndex() >= 0)
             InsertMacro1();
@@ -535,13 +539,16 @@ void ConEditor::setStatusText(const QString& text) {
     m_message->setText(text);
 }
 
-void ConEditor::jump(ConTextBox* box, const QString& marker) {
+void ConEditor::jump(ConTextBox* box, const QStringList& markers) {
     // The whole text is searched each time, so one jump after another finds its marker
     // wherever the last one left the selection.
-    if (box->Find(marker, 0) >= 0)
-        box->centerCursor();
-    else // a script of another version may lack it
-        showmessage(QStringLiteral("\"%1\" is not in this script!").arg(marker));
+    for (const QString& marker : markers)
+        if (box->Find(marker, 0) >= 0) {
+            box->centerCursor();
+            return;
+        }
+    // A script of another version may lack it.
+    showmessage(QStringLiteral("\"%1\" is not in this script!").arg(markers.constLast()));
 }
 
 void ConEditor::mnuExit_Click() {

@@ -129,8 +129,8 @@ class ConEditor : public QMainWindow {
     void Form_KeyDown(int keyCode);
 
     // The unsaved-changes question. False when the user's edits must stay where they are:
-    // the user wanted them saved and saving failed, or (offered) chose Cancel.
-    bool askToSaveGroup(bool offerCancel = false);
+    // the user wanted them saved and saving failed, or chose Cancel.
+    bool askToSaveGroup();
 
     // Opens a pane's popup menu; tests replace it.
     std::function<void(QMenu&, const QPoint&)> openMenu;
@@ -156,7 +156,7 @@ class ConEditor : public QMainWindow {
     void setCaptions();
     // Searches the pane's whole text for a section marker and shows it; the pane keeps or
     // leaves the focus as it was.
-    void jump(ConTextBox* box, const QString& marker);
+    void jump(ConTextBox* box, const QStringList& markers);
     void setEditingEnabled(bool enabled);
     // The CAPS and NUM panels: lit while the lock is on, hidden where the state is unknown.
     void showLockKeys();

@@ -45,6 +45,8 @@ ExportConGrpFrm::ExportConGrpFrm(core::Program& program) : m_program(program) {
     Command3 = named<QPushButton>(this, "Command3", QStringLiteral("&Make Directory"));
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Export"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
+    // Enter exports; "Make Directory" only asks for a name when it is chosen.
+    Command2->setDefault(true);
 
     auto* g = new QGridLayout(this);
     g->addWidget(Drive1, 0, 0);
@@ -81,6 +83,7 @@ void ExportConGrpFrm::showModal() {
     show();
     raise();
     activateWindow();
+    Command2->setFocus();
 }
 
 void ExportConGrpFrm::copyReported(const QString& source, const QString& destination) {

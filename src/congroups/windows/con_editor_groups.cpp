@@ -22,7 +22,6 @@ namespace {
 const QString kNewTitle = QStringLiteral("New CON Group");
 const QString kLoadTitle = QStringLiteral("CON Editor Load");
 const QString kNotSavedTitle = QStringLiteral("Group not saved!");
-const QString kSaveTitle = QStringLiteral("CON Editor Save");
 
 QString listed(const QStringList& lines) {
     return lines.join(QLatin1Char('\r'));
@@ -43,14 +42,15 @@ bool ConEditor::replacingIsAgreed(const QString& group, const QString& readFrom,
                Buttons::YesNo, Icon::Warning) == Answer::Yes;
 }
 
-bool ConEditor::askToSaveGroup(bool offerCancel) {
+bool ConEditor::askToSaveGroup() {
     if (GRPname.isEmpty() || GroupSaved)
         return true;
-    const Answer answer = m_program.prompts().message(
-        kNotSavedTitle,
-        QStringLiteral("The CON Group ") + GRPname +
-            QStringLiteral(" has not been saved, save now?"),
-        offerCancel ? Buttons::YesNoCancel : Buttons::YesNo, Icon::Question);
+    // Cancel (and so Escape, or closing the box) keeps the editor and its edits as they are.
+    const Answer answer =
+        m_program.prompts().message(kNotSavedTitle,
+                                    QStringLiteral("The CON Group ") + GRPname +
+                                        QStringLiteral(" has not been saved, save now?"),
+                                    Buttons::YesNoCancel, Icon::Question);
     if (answer == Answer::Cancel)
         return false;
     return answer != Answer::Yes || SaveConGroup();
@@ -91,7 +91,8 @@ void ConEditor::NewConGroup() {
     }
 
     GRPname = name;
-    m_groupFolder = m_program.core().paths.CONPath;
+    // A new group lives in the CON folder, whichever it is when the group is saved.
+    m_groupFolder.clear();
     setCaptions();
     GameConBox->setText(groupGameText(texts[0], name));
     UserConBox->setText(texts[1]);
@@ -160,14 +161,18 @@ bool ConEditor::SaveConGroup() {
         return true;
     }
     const QString conPath = m_program.core().paths.CONPath;
+    // A group is saved where it was read from: the files the player opened are the ones that
+    // change, and the CON folder's group of the same name is left alone.
+    const QString folder = m_groupFolder.isEmpty() ? conPath : m_groupFolder;
+    const bool inConFolder = core::SameFolder(folder, conPath);
     QStringList files = scriptFileNames(GRPname);
     files << groupFileName(GRPname, DescriptionFile);
     QStringList failures;
     // Without its folder a relative name would put the group wherever the program stands.
-    if (!dosfs::isFolder(conPath))
-        failures << QStringLiteral("The CON folder \"%1\" does not exist.").arg(conPath);
-    else if (!replacingIsAgreed(GRPname, m_groupFolder, kSaveTitle, QStringLiteral("this group")))
-        return false;
+    if (!dosfs::isFolder(folder))
+        failures << (inConFolder ? QStringLiteral("The CON folder \"%1\" does not exist.")
+                                 : QStringLiteral("The folder \"%1\" does not exist."))
+                        .arg(folder);
     QStringList kept;
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
@@ -176,7 +181,7 @@ bool ConEditor::SaveConGroup() {
             continue;
         }
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]),
+        if (!dosfs::writeFile(dosfs::join(folder, files[tab]),
                               core::textFileBytes(pane(tab)->Text()), &error))
             failures << error;
     }
@@ -185,12 +190,15 @@ bool ConEditor::SaveConGroup() {
             kNotSavedTitle,
             QStringLiteral("The CON Group %1 could not be saved:\r").arg(GRPname) +
                 listed(failures) +
-                QStringLiteral("\rIts texts stay in the editor; check the CON folder in "
-                               "Preferences and save again."));
+                (inConFolder ? QStringLiteral("\rIts texts stay in the editor; check the CON "
+                                              "folder in Preferences and save again.")
+                             : QStringLiteral("\rIts texts stay in the editor; save again once "
+                                              "the folder can be written.")));
         return false;
     }
-    m_groupFolder = conPath;
-    showmessage(GRPname + QStringLiteral(" has been saved!") +
+    m_groupFolder = folder;
+    showmessage((inConFolder ? GRPname + QStringLiteral(" has been saved!")
+                             : QStringLiteral("%1 has been saved in %2!").arg(GRPname, folder)) +
                 (kept.isEmpty() ? QString()
                                 : QStringLiteral(" Not read, left as they are: ") +
                                       kept.join(QStringLiteral(", "))));

@@ -53,6 +53,8 @@ frmAttachedFiles::frmAttachedFiles(core::Program& program) : m_program(program) 
     Combo2->setCurrentIndex(-1);
     Command2 = named<QPushButton>(this, "Command2", QStringLiteral("&Remove Selected Attachments"));
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Ok"));
+    // Enter closes the window; only a chosen click removes attachments.
+    Command1->setDefault(true);
 
     auto* g = new QGridLayout(this);
     g->addWidget(Label2[1], 0, 0);

@@ -193,13 +193,40 @@ void Preferform::Form_Activate() {
     Text3->setText(p.RTSPath);
     Text2->setText(p.SessionPath);
     oldtext = Text1->text();
+    rememberShown();
+}
+
+void Preferform::rememberShown() {
+    m_shown = {};
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            m_shown.checks.append({b, b->isChecked()});
+    for (QComboBox* list : findChildren<QComboBox*>())
+        m_shown.lists.append({list, list->currentIndex()});
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(box->parent()))
+            m_shown.texts.append({box, box->text()});
+}
+
+void Preferform::restoreShown() {
+    // Check boxes first; an option button is put back by checking the one that was checked.
+    for (const auto& [button, checked] : m_shown.checks)
+        if (!qobject_cast<QRadioButton*>(button))
+            button->setChecked(checked);
+    for (const auto& [button, checked] : m_shown.checks)
+        if (checked && qobject_cast<QRadioButton*>(button))
+            button->setChecked(true);
+    for (const auto& [list, index] : m_shown.lists)
+        list->setCurrentIndex(index);
+    for (const auto& [box, text] : m_shown.texts)
+        box->setText(text);
 }
 
 void Preferform::Cancel_Click() {
-    // Only the launch modes and the play-test map go back; every other control stays as the
-    // user left it, since the rest of the program already reads them.
+    // Every control goes back to what it showed when the window was shown.
     selectLaunchModes();
     Text1->setText(oldtext);
+    restoreShown();
     hide();
 }
 

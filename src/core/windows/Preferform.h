@@ -91,6 +91,16 @@ class Preferform : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // What every control showed when the window was last shown; Cancel puts it back, since
+    // the rest of the program reads some of them (the check boxes) while the window is open.
+    struct Shown {
+        QList<std::pair<QAbstractButton*, bool>> checks;
+        QList<std::pair<QComboBox*, int>> lists;
+        QList<std::pair<QLineEdit*, QString>> texts;
+    };
+    Shown m_shown;
+    void rememberShown();
+    void restoreShown();
     void selectLaunchModes();
     // The main window's button bar follows the text-or-icons choice.
     void showButtonBarChoice(bool textButtons);

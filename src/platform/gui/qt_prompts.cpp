@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -14,7 +15,27 @@
 
 namespace platform {
 
-QWidget* QtPrompts::parentWindow() { return QApplication::activeWindow(); }
+QWidget* QtPrompts::parentWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+namespace {
+
+// A box belongs in front of the window that raised it. A window that stays on top (the View
+// Pad) would cover a box owned by an ordinary window, or by none, and the program would look
+// frozen behind it; while such a window shows, the box stays on top as well.
+void putInFront(QWidget& box) {
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top != &box && top->isVisible() &&
+            top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+}
+
+} // namespace
 
 Answer QtPrompts::message(const QString& title, const QString& text, Buttons buttons, Icon icon)
 {
@@ -40,6 +61,7 @@ Answer QtPrompts::message(const QString& title, const QString& text, Buttons but
         box.setDefaultButton(QMessageBox::No);
         break;
     }
+    putInFront(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -53,11 +75,19 @@ Answer QtPrompts::message(const QString& title, const QString& text, Buttons but
 std::optional<QString> QtPrompts::inputText(const QString& title, const QString& prompt,
                                             const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWindow(), title,
-                                               QString(prompt).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    QInputDialog box(parentWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(QString(prompt).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setTextValue(defaultText);
+    // Wide enough for the whole title beside the title bar's icon and buttons. The box's layout
+    // sets its own minimum size, so the label, which spans the box, asks for the width.
+    const QFontMetrics metrics(box.font());
+    if (auto* label = box.findChild<QLabel*>())
+        label->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
+    putInFront(box);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 namespace {
@@ -87,6 +117,7 @@ void fitColumns(QFileDialog& dialog, bool widenDialog) {
 } // namespace
 
 std::optional<QString> QtPrompts::runFileDialog(QFileDialog& dialog) {
+    putInFront(dialog);
     // Only the first listing may widen a dialog, and only one at the program's size.
     bool widen = !m_fileDialogSize.isValid();
     if (widen) {
@@ -139,19 +170,24 @@ std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QStri
 
 std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& current)
 {
-    bool ok = false;
     QFont initial(current.family, current.pointSize > 0 ? current.pointSize : -1);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
-    const QFont f = QFontDialog::getFont(&ok, initial, parentWindow());
-    if (!ok)
+    QFontDialog dialog(initial, parentWindow());
+    putInFront(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont f = dialog.selectedFont();
     return FontChoice{f.family(), f.pointSize(), f.bold(), f.italic()};
 }
 
 std::optional<unsigned> QtPrompts::chooseColour(unsigned rgb)
 {
-    const QColor c = QColorDialog::getColor(QColor::fromRgb(rgb), parentWindow());
+    QColorDialog dialog(QColor::fromRgb(rgb), parentWindow());
+    putInFront(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
     return c.isValid() ? std::optional<unsigned>(c.rgb() & 0xFFFFFFu) : std::nullopt;
 }
 

@@ -25,6 +25,8 @@ CardDialog::CardDialog(core::Program& program, const QString& name, const QStrin
 void CardDialog::addSetAndCancel() {
     Command2 = core::named<QPushButton>(this, "Command2", QStringLiteral("&Set"));
     Command1 = core::named<QPushButton>(this, "Command1", QStringLiteral("&Cancel"));
+    // Enter sets what the dialog shows, wherever the focus is (a Default button included).
+    Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, &CardDialog::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &CardDialog::Command1_Click);
 }

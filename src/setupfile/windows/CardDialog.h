@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace core {
 class Program;
@@ -78,13 +79,19 @@ class CardDialogOf : public CardDialog {
     using CardDialog::CardDialog;
 
     QStringList readShown(const QString& cfgText) override {
-        Settings s = settings();
+        // A value the file cannot give keeps what the last reading showed, never a choice
+        // that was cancelled since.
+        Settings s = m_lastRead ? *m_lastRead : settings();
         const QStringList unreadable = read(cfgText, s);
         showSettings(s);
         m_kept = s.kept;
+        m_lastRead = s;
         return unreadable;
     }
     void writeShown(core::TextBuffer& cfg) const override { write(settings(), cfg); }
+
+  private:
+    std::optional<Settings> m_lastRead;
 };
 
 } // namespace setupfile

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -156,6 +157,17 @@ void ControllerSetup::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     hide();
     discardSelf();
+}
+
+void ControllerSetup::keyPressEvent(QKeyEvent* event) {
+    // Set and Cancel are no default buttons, so that Enter in a list or slot writes nothing;
+    // a button reached with Tab still takes Enter.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace setupfile

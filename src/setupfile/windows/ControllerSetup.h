@@ -41,6 +41,8 @@ class ControllerSetup : public QDialog {
     static QColor inactiveSlotColour() { return QColor(192, 192, 192); }
 
   protected:
+    // Enter presses Set or Cancel when the focus is on it; elsewhere it sets nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     ControllerSetup(core::Program& program, const char* name, const QString& caption,
                     const QList<ControllerSlot>& table);
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -185,6 +186,17 @@ void KbdSetup::unload() {
     hide();
     // The next opening reads DUKE3D.CFG afresh.
     discardLater(m_program, this);
+}
+
+void KbdSetup::keyPressEvent(QKeyEvent* event) {
+    // Set and Cancel are no default buttons, so that Enter in a list or slot writes nothing;
+    // a button reached with Tab still takes Enter.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace setupfile

@@ -43,6 +43,8 @@ class KbdSetup : public QDialog {
     std::function<void(choosekey&)> showChooser;
 
   protected:
+    // Enter presses Set or Cancel when the focus is on it; elsewhere it sets nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -30,6 +30,9 @@ MusicSetup::MusicSetup(core::Program& program)
     for (QComboBox* list : {Combo1, Combo2, Combo3})
         list->setCurrentIndex(-1);
     addSetAndCancel();
+    // A Default button is pressed by a click or the space bar; Enter sets.
+    Command3->setAutoDefault(false);
+    Command4->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 2);

@@ -5,6 +5,7 @@
 #include "congroups/windows/editor_fixture.h"
 #include "core/file_limits.h"
 #include "platform/gui/keyboard_locks.h"
+#include "platform/gui/qt_prompts.h"
 #include "support/gui/window_driving.h"
 #include "support/huge_file.h"
 #include "support/unreadable_file.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 using congroups::ConEditor;
@@ -321,6 +324,10 @@ TEST(ConEditorGroups, AScriptNotReadIsNeverWrittenOver) {
 }
 
 TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {
+
+// A group opened from another folder is saved where it was read from, and the box says
+// where; the CON folder's group of the same name stays as it is.
+TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     Editor t;
     ConEditor& e = t.e();
     t.f.root.write("con/FAR.CGP", "the CON folder's far");
@@ -334,38 +341,34 @@ TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersG
     EXPECT_EQ(t.f.program().exportConGroup().exportconpath, t.f.root.file("elsewhere"))
         << "export takes the group's own files";
     t.f.program().exportConGroup().hide();
+    ASSERT_TRUE(showActive(e));
     QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     typeKeys("edited ");
 
-    t.f.prompts.expectMessage("CON Editor Save", Answer::No);
     clickSave(e);
     EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_TRUE(t.f.prompts.shown().last().text.contains("FAR"));
+    EXPECT_TRUE(e.GroupSaved);
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "edited far game\r\n");
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
+    EXPECT_EQ(e.statusText(), "FAR has been saved in " + t.f.root.file("elsewhere") + "!");
+    EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
     EXPECT_EQ(t.read(t.con("FARUSER.CON")), "the CON folder's user");
     EXPECT_EQ(t.read(t.con("FAR.CGP")), "the CON folder's far");
-    EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
-    EXPECT_FALSE(e.GroupSaved);
+
+    // Opened again from there, it shows the edit.
+    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP"));
+    e.mnuOpen->trigger();
     EXPECT_TRUE(e.GameConBox->Text().startsWith("edited far game"));
 
-    t.f.prompts.expectMessage("CON Editor Save", Answer::Yes);
-    clickSave(e);
-    EXPECT_EQ(t.read(t.con("FARGAME.CON")), "edited far game\r\n");
-    EXPECT_EQ(t.read(t.con("FAR.CGP")), "far\r\n");
-    EXPECT_TRUE(e.GroupSaved);
-    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "far game\r\n");
-    typeKeys("x");
-    clickSave(e); // now the CON folder's own group: no question
-    EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_TRUE(t.read(t.con("FARGAME.CON")).startsWith("edited x"));
-
-    // With no group of that name in the CON folder, nothing is asked.
-    t.f.root.write("elsewhere/NEAR.CGP", "near");
-    t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/NEAR.CGP"))
-        .expectMessage("CON Editor Load");
+    // The CON folder's own group is saved there, as before.
+    t.f.prompts.expectOpenFile(t.con("FAR.CGP")).expectMessage("CON Editor Load");
     e.mnuOpen->trigger();
+    typeKeys("x");
     clickSave(e);
     EXPECT_TRUE(t.f.prompts.allAnswered());
-    EXPECT_EQ(t.read(t.con("NEAR.CGP")), "near\r\n");
+    EXPECT_EQ(e.statusText(), "FAR has been saved!");
+    EXPECT_TRUE(t.read(t.con("FAR.CGP")).startsWith("the CON folder's far"));
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
     e.hide();
 }
 
@@ -755,5 +758,105 @@ TEST(ConEditorSearch, FindSeesWhatWasTypedSinceTheLastFind) {
     e.Command2->click();
     EXPECT_EQ(e.XtraConBox->SelStart(), 2);
     EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    e.hide();
+}
+
+// Escape on the real "Group not saved!" box never throws the edits away: the editor stays
+// open with them, whether it was closing, exiting, or about to make or open another group.
+TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
+    testsupport::ProgramFixture f;
+    platform::QtPrompts prompts;
+    core::Program program(
+        f.programFolder(), f.dataFolder(),
+        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
+    program.core().paths.CONPath = f.root.makeFolder("con");
+    ConEditor& e = program.conEditor();
+    e.beep = [] {};
+    ASSERT_TRUE(showActive(e));
+    onNextDialog(nullptr, [](QDialog&) {
+        typeKeys("esc");
+        pressKey(Qt::Key_Return);
+    });
+    e.newgroup->trigger();
+    ASSERT_EQ(e.GRPname, "ESC");
+
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"title bar", [&] { e.close(); }},
+        {"Exit CON Editor", [&] { e.mnuExit->trigger(); }},
+        {"New Group", [&] { e.newgroup->trigger(); }},
+        {"Open Group", [&] { e.mnuOpen->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_TRUE(showActive(e));
+        QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        typeKeys("kept ");
+        ASSERT_FALSE(e.GroupSaved);
+        QString asked;
+        onNextDialog(nullptr, [&](QDialog& box) {
+            asked = box.windowTitle();
+            pressKey(Qt::Key_Escape);
+        });
+        way.act();
+        congroups_test::Editor::settle();
+        EXPECT_EQ(asked, "Group not saved!");
+        ASSERT_EQ(program.existing<ConEditor>(), &e);
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.GRPname, "ESC");
+        EXPECT_FALSE(e.GroupSaved);
+        EXPECT_TRUE(e.GameConBox->Text().startsWith("kept "))
+            << e.GameConBox->Text().left(20).toStdString();
+        EXPECT_TRUE(entries(f.root.file("con")).isEmpty()) << "nothing saved";
+    }
+    e.GroupSaved = true;
+    e.hide();
+}
+
+// The Commander sounds jump lands on the heading the game's own user scripts give that block,
+// and on the template's heading in a script made from the templates.
+TEST(ConEditorJumps, TheCommanderSoundsAreFoundUnderTheGamesHeadingOrTheTemplates) {
+    const struct {
+        const char* script;
+        const char* landsOn;
+        int at; // in the pane, where a line break counts one
+    } cases[] = {
+        {"// Octabrain\r\ndefinesound OCTA_ATTACK1 ...\r\n// Fat Commander\r\ndefinesound "
+         "COMM_ATTACK ...\r\n",
+         "Fat Commander", 45},
+        {"// Assault Commander\r\ndefine COMMANDERSTRENGTH 350\r\n", "Assault Commander", 3},
+        // The game's heading is the sounds' block even where the other name occurs first.
+        {"// Assault Commander\r\ndefine COMMANDERSTRENGTH 350\r\n// Fat Commander\r\n",
+         "Fat Commander", 53},
+    };
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("j");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        e.UserConBox->setText(QString::fromLatin1(c.script));
+        e.findChild<QAction*>("commander")->trigger();
+        EXPECT_EQ(e.UserConBox->SelText(), c.landsOn);
+        EXPECT_EQ(e.UserConBox->SelStart(), c.at);
+    }
+}
+
+// Enter in the search box finds the typed text from the current place on.
+TEST(ConEditorSearch, EnterInTheSearchBoxFindsFromTheCurrentPlace) {
+    Editor t;
+    ConEditor& e = t.e();
+    t.newGroup("s");
+    ASSERT_TRUE(showActive(e));
+    clickTab(e, ConEditor::XtraTab);
+    e.XtraConBox->setText("ab ab ab");
+    e.XtraConBox->setSelection(4, 0);
+    QTest::mouseClick(e.cmbSearch->lineEdit(), Qt::LeftButton);
+    typeKeys("ab");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(e.XtraConBox->SelStart(), 6);
+    EXPECT_EQ(e.XtraConBox->SelText(), "ab");
+    EXPECT_EQ(e.cmbSearch->count(), 1) << "searched, so remembered";
     e.hide();
 }

@@ -3,12 +3,14 @@
 #include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/Program.h"
+#include "platform/gui/qt_prompts.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QTabWidget>
@@ -212,4 +214,28 @@ TEST(ViewPadInsert, AfterAnInsertTheEditorIsActiveAndThePadsTextCannotBeTyped) {
     EXPECT_EQ(p.viewpadtext->toPlainText(), padText);
     p.hide();
     e.hide();
+}
+
+// The box the pad shows when it cannot show a file stands in front of the pad, which stays on
+// top of the window the player works in; it is answered with a key.
+TEST(ViewPadBoxes, TheBoxForARefusedFileIsInFrontOfThePad) {
+    testsupport::ProgramFixture f;
+    platform::QtPrompts prompts;
+    core::Program program(
+        f.programFolder(), f.dataFolder(),
+        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
+    Viewpad& p = program.viewpad();
+    QWidget work; // the window the player works in
+    ASSERT_TRUE(testsupport::showActive(work));
+    p.showPad();
+    ASSERT_TRUE(QFile::remove(f.dataFolder() + "/Euser.con"));
+
+    bool inFront = false;
+    testsupport::onNextDialog(nullptr, [&](QDialog& box) {
+        inFront = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) || box.parentWidget() == &p;
+        testsupport::pressKey(Qt::Key_Return);
+    });
+    QTest::mouseClick(p.Toolbar1->widgetForAction(p.toolbarButton(4)), Qt::LeftButton);
+    EXPECT_TRUE(inFront);
+    p.hide();
 }

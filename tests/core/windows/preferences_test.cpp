@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
 #include "app/SharedState.h"
+#include "app/settings_io.h"
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using core::Preferform;
@@ -84,30 +86,64 @@ TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
     EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), core::ButtonBarForm::Text);
 }
 
-TEST(Preferences, CancelRestoresLaunchModesAndPlayTestMapOnly) {
-    Shown s;
-    s.pref.Text1->setText("/maps/SHOWN.MAP");
-    s.pref.Check4->setChecked(true);
-    s.pref.hide();
-    s.showAgain(); // the map shown when last shown
-    s.pref.Text1->setText("/maps/PICKED.MAP");
-    s.pref.Option4->setChecked(true);
-    s.pref.Check4->setChecked(false); // "Remove all *.RTS files " unticked
-    s.pref.Option10->setChecked(true);
-    s.pref.Combo1->setCurrentIndex(1);
-    const auto before = s.f.program().mainWindow().buttonBarForm();
-    s.pref.Cancel->click();
+// Cancel, Escape and the title bar leave every value as it was before the window opened.
+TEST(Preferences, CancelEscapeAndCloseRestoreEveryValue) {
+    const struct {
+        const char* how;
+        std::function<void(Preferform&)> dismiss;
+    } ways[] = {
+        {"Cancel", [](Preferform& p) { QTest::mouseClick(p.Cancel, Qt::LeftButton); }},
+        {"Escape", [](Preferform&) { testsupport::pressKey(Qt::Key_Escape); }},
+        {"title bar", [](Preferform& p) { p.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Shown s;
+        s.pref.Text1->setText("/maps/SHOWN.MAP");
+        s.pref.Check4->setChecked(true);
+        s.pref.hide();
+        s.showAgain(); // the values when last shown
+        const auto before = s.f.program().mainWindow().buttonBarForm();
+        const bool textButtons = s.pref.Option9->isChecked();
+        const bool errors = s.pref.showerrormsg->isChecked();
+        const bool splash = s.pref.showsplash->isChecked();
+        const int combo = s.pref.Combo1->currentIndex();
+        const int players = s.pref.cmbBoxFake->currentIndex();
+        s.pref.Text1->setText("/maps/PICKED.MAP");
+        s.pref.Option4->setChecked(true);
+        s.pref.Check4->setChecked(false); // "Remove all *.RTS files " unticked
+        s.pref.Check6->setChecked(true);  // "Fake Multiplayer"
+        s.pref.cmbBoxFake->setCurrentIndex(players == 3 ? 4 : 3);
+        s.pref.showerrormsg->setChecked(!errors);
+        s.pref.showsplash->setChecked(!splash);
+        (textButtons ? s.pref.Option10 : s.pref.Option9)->setChecked(true);
+        s.pref.Combo1->setCurrentIndex(combo == 2 ? 3 : 2);
+        s.pref.SSTab1->setCurrentIndex(0);
+        s.pref.Option4->setFocus();
+        way.dismiss(s.pref);
 
-    EXPECT_EQ(s.pref.Text1->text(), "/maps/SHOWN.MAP");
-    EXPECT_TRUE(s.pref.Option3->isChecked());
-    EXPECT_FALSE(s.pref.Check4->isChecked()) << "other changes stay in effect";
-    EXPECT_TRUE(s.pref.Option10->isChecked());
-    EXPECT_EQ(s.pref.Combo1->currentIndex(), 1);
-    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), before)
-        << "the window changes at the next arrangement";
-    EXPECT_FALSE(s.pref.isVisible());
-    s.f.program().mainWindow().ArrangeMainWindow();
-    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), core::ButtonBarForm::IconsBottom);
+        EXPECT_FALSE(s.pref.isVisible());
+        EXPECT_EQ(s.pref.Text1->text(), "/maps/SHOWN.MAP");
+        EXPECT_TRUE(s.pref.Option3->isChecked());
+        EXPECT_TRUE(s.pref.Check4->isChecked());
+        EXPECT_FALSE(s.pref.Check6->isChecked());
+        EXPECT_EQ(s.pref.cmbBoxFake->currentIndex(), players);
+        EXPECT_EQ(s.pref.showerrormsg->isChecked(), errors);
+        EXPECT_EQ(s.pref.showsplash->isChecked(), splash);
+        EXPECT_EQ(s.pref.Option9->isChecked(), textButtons);
+        EXPECT_EQ(s.pref.Combo1->currentIndex(), combo);
+        core::BRENVAMain& main = s.f.program().mainWindow();
+        EXPECT_EQ(main.popupbuttontxt->isChecked(), textButtons);
+        main.ArrangeMainWindow();
+        EXPECT_EQ(main.buttonBarForm(), before);
+
+        // Nothing of it reaches the settings stored at exit.
+        core::SaveSettings(s.f.program());
+        s.f.restart();
+        s.f.startUp();
+        EXPECT_FALSE(s.f.program().preferform().Check6->isChecked());
+        EXPECT_TRUE(s.f.program().preferform().Check4->isChecked());
+    }
 }
 
 TEST(Preferences, ClosingThroughTheTitleBarActsAsCancelAndKeepsTheWindow) {
@@ -115,13 +151,14 @@ TEST(Preferences, ClosingThroughTheTitleBarActsAsCancelAndKeepsTheWindow) {
     Preferform* before = &s.pref;
     s.pref.Option6->setChecked(true);
     s.pref.Text1->setText("/maps/NEW.MAP");
-    s.pref.showerrormsg->setChecked(false);
+    const bool errors = s.pref.showerrormsg->isChecked();
+    s.pref.showerrormsg->setChecked(!errors);
     s.pref.close();
     EXPECT_FALSE(s.pref.isVisible());
     EXPECT_EQ(s.f.program().existing<Preferform>(), before);
     EXPECT_TRUE(s.pref.Option5->isChecked());
     EXPECT_EQ(s.pref.Text1->text(), "");
-    EXPECT_FALSE(s.pref.showerrormsg->isChecked());
+    EXPECT_EQ(s.pref.showerrormsg->isChecked(), errors);
 }
 
 TEST(Preferences, OptionButtonsOfTheButtonBarSetComboAndMenuChecks) {

@@ -310,4 +310,53 @@ TEST(CardDialogs, TheDemoFolderShowsACardInEachDialog) {
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
+// The demo's setup file holds a rate the dialog shows. A choice cancelled with Escape never
+// shows at the next opening, and Set there writes the file's values, not the cancelled ones.
+TEST(SoundSetup, ACancelledChoiceNeverShowsAgainNorIsSet) {
+    ProgramFixture f;
+    f.startUp();
+    core::BRENVAMain& main = f.program().mainWindow();
+    main.showPage(core::BRENVAMain::SetupPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    auto inDialog = [&](const std::function<void(SoundSetup&)>& act) {
+        bool seen = false;
+        testsupport::onNextDialog(nullptr, [&](QDialog& d) {
+            seen = true;
+            act(static_cast<SoundSetup&>(d));
+        });
+        QTest::mouseClick(main.setupPage().Command4, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+    };
+    inDialog([](SoundSetup& d) {
+        EXPECT_TRUE(d.Option6->isChecked()) << "22 Khz";
+        testsupport::pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(lineStartingWith(cfgBuffer(f).text(), "MixRate"), "MixRate = 22000");
+
+    setCfg(f, {{"MixRate", "44100"}, {"FXDevice", "2"}, {"NumVoices", "0"}});
+    const QString text = cfgBuffer(f).text();
+    QString shownCard;
+    int shownVoices = 0;
+    inDialog([&](SoundSetup& d) {
+        shownCard = d.Combo1->currentText();
+        shownVoices = d.Slider1->value();
+        QTest::mouseClick(d.Option3, Qt::LeftButton, {}, QPoint(8, d.Option3->height() / 2));
+        ASSERT_TRUE(d.Option3->isChecked());
+        testsupport::chooseEntry(*d.Combo1, "SoundScape");
+        d.Slider1->setFocus();
+        testsupport::pressKey(Qt::Key_Left);
+        ASSERT_NE(d.Slider1->value(), shownVoices);
+        testsupport::pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(cfgBuffer(f).text(), text);
+    inDialog([&](SoundSetup& d) {
+        EXPECT_FALSE(d.Option3->isChecked()) << "8 Khz was cancelled";
+        EXPECT_EQ(d.Combo1->currentText(), shownCard);
+        EXPECT_EQ(d.Slider1->value(), shownVoices);
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+    });
+    EXPECT_EQ(cfgBuffer(f).text(), text) << "Set writes no cancelled choice";
+    EXPECT_TRUE(f.prompts.shown().isEmpty());
+}
+
 } // namespace

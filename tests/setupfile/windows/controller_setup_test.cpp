@@ -6,7 +6,9 @@
 #include "setupfile/qstring_printer.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace setupfile;
@@ -240,4 +243,36 @@ TEST(ControllerSetup, AGameFolderThatCannotBeWrittenGetsABox) {
     EXPECT_TRUE(f.prompts.allAnswered());
     EXPECT_TRUE(f.buffer().text().contains("JoystickButtonClicked7 = \"Holo_Duke\"\r\n"));
     EXPECT_EQ(f.file(), f.cfgFile);
+}
+
+// A person who reaches Set or Cancel with Tab presses it with Enter; Enter on a slot or list
+// still sets nothing, and Escape cancels.
+TEST(ControllerSetup, EnterPressesTheButtonTheFocusIsOn) {
+    const struct {
+        const char* button;
+        Qt::Key key;
+        bool written;
+    } cases[] = {
+        {"Command2", Qt::Key_Return, true},  // &Set
+        {"Command1", Qt::Key_Return, false}, // &Cancel
+        {"Command2", Qt::Key_Escape, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.key == Qt::Key_Escape ? " Escape" : " Enter"));
+        SlotFixture f;
+        MouseSetup& d = f.program().mouseSetup();
+        ASSERT_TRUE(testsupport::showActive(d));
+        QTest::mouseClick(d.dblbutton2, Qt::LeftButton);
+        testsupport::chooseEntry(*d.cmbFunction, "Open ");
+        ASSERT_EQ(d.dblbutton2->text(), "Open ");
+        testsupport::pressKey(Qt::Key_Return); // in the function list: nothing is set
+        ASSERT_TRUE(d.isVisible());
+        for (int i = 0; i < 40 && QApplication::focusWidget() != d.findChild<QWidget*>(c.button); ++i)
+            testsupport::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(c.button));
+        testsupport::pressKey(c.key);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(line(f.file(), "MouseButtonClicked2") == "MouseButtonClicked2 = \"Open\"",
+                  c.written);
+    }
 }

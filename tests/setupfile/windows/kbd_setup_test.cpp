@@ -5,6 +5,7 @@
 #include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/choosekey.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -362,4 +363,21 @@ TEST(KbdSetup, PressedSpaceAndCtrlAreWrittenAsTheGameNamesThem) {
     expected.replace("Crouch  = \"Z\" \"\"", "Crouch  = \"Z\" \"LCtrl\"");
     expected.replace("Fire  = \"LCtrl\" \"RCtrl\"", "Fire  = \"\" \"RCtrl\"");
     EXPECT_EQ(readAll(f.gameFile("DUKE3D.CFG")), expected);
+}
+
+// Set and Cancel, reached with Tab, take Enter like a click.
+TEST(KbdSetup, EnterPressesTheButtonTheFocusIsOn) {
+    for (const char* name : {"Command1", "Command2"}) {
+        SCOPED_TRACE(name);
+        KbdFixture f;
+        KbdSetup& d = f.dialog();
+        ASSERT_TRUE(testsupport::showActive(d));
+        QWidget* button = d.findChild<QWidget*>(name);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != button; ++i)
+            testsupport::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        testsupport::pressKey(Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(readAll(f.gameFile("DUKE3D.CFG")), f.cfgFile) << "nothing was changed";
+    }
 }

@@ -644,6 +644,34 @@ TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
     EXPECT_TRUE(f.prompts.allAnswered());
 }
 
+// DOSBox creates the recording in capitals; the boxes name it so, as a file manager shows it.
+TEST(Demos, BoxesNameTheRecordingAsItIsOnDisk) {
+    ProgramFixture f;
+    f.startUp();
+    const QString onDisk = f.gameFile("DEMO1.DMO");
+    writeBytes(onDisk, QByteArray(4096, 'r'));
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("boss"))
+        .expectMessage("Demo not saved");
+    {
+        testsupport::FileSizeLimit nearlyFull(1024);
+        promptfordemo(f.program());
+    }
+    core::Program& p = f.program();
+    p.mainWindow().launchPage().Demolist[0]->setCurrentIndex(1);
+    p.state().launch.SPPlainLaunch = true;
+    f.prompts.expectMessage("Unsaved Demo", Answer::No);
+    p.runduke().showModal();
+    p.runduke().Form_Activate();
+    ASSERT_TRUE(f.prompts.allAnswered());
+    for (const int box : {2, 3}) {
+        const QString text = f.prompts.shown()[box].text;
+        EXPECT_TRUE(text.contains(onDisk)) << text.toStdString();
+        EXPECT_FALSE(text.contains(f.gameFile("demo1.dmo"))) << text.toStdString();
+    }
+    QCoreApplication::processEvents();
+}
+
 // ---- clean-up and restore -----------------------------------------------------------------
 
 TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {

@@ -22,6 +22,8 @@ public:
     bool check(const platform::LaunchRequest& request, QString* error) override;
     std::function<bool(const platform::LaunchRequest&, QString*)> checker;
     QList<platform::LaunchRequest> requests;
+    // Run as each start is asked for, before it is recorded.
+    std::function<void()> onStart;
     bool succeed = true;
     QString failure = QStringLiteral("The launcher could not be started.");
 };

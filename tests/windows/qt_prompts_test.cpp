@@ -78,7 +78,7 @@ TEST(FileDialogs, ShowTheirColumnsWholeAndKeepTheSizeTheUserGave) {
 // up to the game folder, then by name to another one.
 TEST(FileDialogs, FitTheirColumnsToTheFolderTheUserGoesTo) {
     testsupport::TempFolder root;
-    const QString game = root.makeFolder("game");
+    root.makeFolder("game");
     const QString empty = root.makeFolder("game/sessions");
     root.write("game/DUKE3D-NETWORK-EVENING.CFG", QByteArray(5326, 'x'));
     root.write("game/a.cfg", "x");

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -56,5 +58,26 @@ TEST(HelpViewer, ShippedHelpHasBothFilesAndNoBrokenLinks) {
             EXPECT_TRUE(help.exists(target))
                 << qPrintable(page) << " links to missing " << qPrintable(target);
         }
+    }
+}
+
+// The help window opens whole on the screen and centred on it, as the program's windows do,
+// and opens there again after the user closed it.
+TEST(HelpViewer, OpensCentredOnTheScreen) {
+    const QDir help(testsupport::builtProgramFolder() + "/help");
+    TextHelpViewer viewer(help.path());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        viewer.showHelp("BRENVA.HLP");
+        platform::HelpWindow* w = viewer.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QRect area = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "the window lies off the screen";
+        EXPECT_LE(qAbs(frame.center().x() - area.center().x()), 1);
+        EXPECT_LE(qAbs(frame.center().y() - area.center().y()), 1);
+        // The user moves it off the middle and closes it.
+        w->move(area.topLeft());
+        w->close();
     }
 }

@@ -4,7 +4,9 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -94,4 +96,57 @@ TEST(InputBoxes, ShowTheirWholeTitle) {
         EXPECT_EQ(prompts.inputText(title, "Name?", {}), QString("x"));
         EXPECT_GE(width, needed);
     }
+}
+
+// A dialog that opens on an empty folder fits its columns to the folders the user goes to next:
+// up to the game folder, then by name to another one.
+TEST(FileDialogs, FitTheirColumnsToTheFolderTheUserGoesTo) {
+    testsupport::TempFolder root;
+    root.makeFolder("game");
+    const QString empty = root.makeFolder("game/sessions");
+    root.write("game/DUKE3D-NETWORK-EVENING.CFG", QByteArray(5326, 'x'));
+    root.write("game/a.cfg", "x");
+    const QString other = root.makeFolder("configurations with a long name");
+    root.write("configurations with a long name/b.cfg", QByteArray(1234567, 'x'));
+    QtPrompts prompts;
+    bool checked = false;
+    testsupport::onNextDialog(nullptr, [&](QDialog& dialog) {
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* up = dialog.findChild<QToolButton*>(QStringLiteral("toParentButton"));
+        if (!list || !name || !up) {
+            ADD_FAILURE() << "no detail list, file name box or parent folder button";
+            dialog.reject();
+            return;
+        }
+        const QHeaderView* header = list->header();
+        // Each column as wide as its entries, and all of them inside the list.
+        const auto whole = [list, header] {
+            for (int column = 1; column <= 3; ++column)
+                if (header->sectionSize(column) <
+                    static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+                    return false;
+            return header->length() <= list->viewport()->width();
+        };
+        const auto shows = [list](int rows) {
+            return QTest::qWaitFor(
+                [list, rows] { return list->model()->rowCount(list->rootIndex()) == rows; });
+        };
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        QTest::qWait(300); // the empty folder is listed
+
+        QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_TRUE(shows(3)) << "the game folder was never listed";
+        EXPECT_TRUE(QTest::qWaitFor(whole)) << "cut in the game folder";
+
+        name->setFocus();
+        QTest::keyClicks(name, other);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(shows(1)) << "the other folder was never listed";
+        EXPECT_TRUE(QTest::qWaitFor(whole)) << "cut in the other folder";
+        checked = true;
+        dialog.reject();
+    });
+    prompts.openFile("Load Configuration", empty, "Configuration files (*.cfg *.CFG)");
+    EXPECT_TRUE(checked);
 }

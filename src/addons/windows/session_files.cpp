@@ -15,6 +15,7 @@
 #include "platform/prompts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace addons {
 
@@ -26,6 +27,9 @@ const QString kSaveTitle = QStringLiteral("Save Session");
 const QString kOpenTitle = QStringLiteral("Open Session");
 const QString kDefaultTitle = QStringLiteral("Set the Current Session As Default");
 const QString kFilter = QStringLiteral("Session Files (*.bvl *.BVL *.Bvl)");
+// The endings kFilter lists, the one added to a name first.
+const std::array<QString, 3> kSessionSuffixes = {QStringLiteral(".bvl"), QStringLiteral(".BVL"),
+                                                 QStringLiteral(".Bvl")};
 
 // The slots a session looks at: those up to the last one handed out that hold a loaded
 // add-on. A slot whose last load failed may still carry an old tag and tick.
@@ -159,14 +163,29 @@ QString defaultSessionPath(const core::Program& program) {
 }
 
 void mnusavesession_Click(core::Program& program) {
-    const auto chosen =
+    const auto typed =
         program.prompts().saveFile(kSaveTitle, program.core().paths.SessionPath, kFilter);
-    if (!chosen || chosen->isEmpty())
+    if (!typed || typed->isEmpty())
         return;
+    // Open Session lists only what its filter matches, so every session saved ends in ".bvl".
+    QString chosen = *typed;
+    const bool listed = std::any_of(kSessionSuffixes.begin(), kSessionSuffixes.end(),
+                                    [&](const QString& s) { return chosen.endsWith(s); });
+    if (!listed) {
+        chosen += kSessionSuffixes.front();
+        // The dialog asked only about the name as typed.
+        if (dosfs::exists(chosen) &&
+            program.prompts().message(
+                kSaveTitle,
+                QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(chosen),
+                platform::Buttons::YesNoDefaultNo,
+                platform::Icon::Question) != platform::Answer::Yes)
+            return;
+    }
     QString error;
-    if (!SaveSession(program, *chosen, &error))
+    if (!SaveSession(program, chosen, &error))
         reportFailure(program, kSaveTitle,
-                      QStringLiteral("The session could not be saved to %1:").arg(*chosen), error);
+                      QStringLiteral("The session could not be saved to %1:").arg(chosen), error);
 }
 
 void MnuOpenSession_Click(core::Program& program) {

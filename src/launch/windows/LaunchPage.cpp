@@ -44,18 +44,23 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
     Frame4 = named<QGroupBox>(levelsTab, "Frame4", QStringLiteral("Demo's"));
     {
         auto* g = new QGridLayout(Frame4);
-        // Left to right: demo 1, demo 2, demo 3 (list 0, 1, 2; labels 0, 2, 1).
+        // Top to bottom: demo 1, demo 2, demo 3 (list 0, 1, 2; labels 0, 2, 1), each label
+        // beside its list: three lists wide enough for whole names do not fit side by side.
         const int labelIndex[3] = {0, 2, 1};
         for (int k = 0; k < 3; ++k) {
             const int li = labelIndex[k];
             Label7[li] =
                 named<QLabel>(Frame4, QStringLiteral("Label7(%1)").arg(li).toLatin1().constData(),
                               QStringLiteral("Demo %1").arg(k + 1));
-            Demolist[k] = named<platform::CharacterWidthComboBox>(
+            auto* list = named<platform::CharacterWidthComboBox>(
                 Frame4, QStringLiteral("Demolist(%1)").arg(k).toLatin1().constData());
-            g->addWidget(Label7[li], 0, k);
-            g->addWidget(Demolist[k], 1, k);
+            // The library holds *.dmo files: room for the widest 8.3 name of one.
+            list->setWidthForText(QStringLiteral("WWWWWWWW.DMO"));
+            Demolist[k] = list;
+            g->addWidget(Label7[li], k, 0);
+            g->addWidget(Demolist[k], k, 1);
         }
+        g->setColumnStretch(1, 1);
     }
     {
         // The play list takes the page's full height; the demos and the play list's source

@@ -148,12 +148,15 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
         m->addWidget(ModemDIal);
         m->addWidget(ModemWait);
         m->addWidget(ModemAlreadyConnected);
+        // The list takes the height of the buttons and the dialing mode beside it, so this
+        // page is no taller than the other tabs' rows need.
+        PhoneList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         auto* g = new QGridLayout(phone);
         g->addWidget(ModemPhone, 0, 0);
         g->addWidget(Command1, 0, 1);
-        g->addWidget(PhoneList, 1, 0);
+        g->addWidget(PhoneList, 1, 0, 2, 1);
         g->addWidget(Command2, 1, 1, Qt::AlignTop);
-        g->addWidget(Mode, 2, 0, 1, 2);
+        g->addWidget(Mode, 2, 1);
     }
 
     connectionKind->addButton(NetworkConnect);

@@ -215,6 +215,33 @@ bool LauncherReady(core::Program& program, const QString& launcher, const QStrin
     return request && program.starter().check(*request, error);
 }
 
+QString NetworkRole(core::Program& program, const QString& launcher) {
+    const core::CoreState& c = program.core();
+    const bool dukeMatch =
+        launcher.compare(PifLauncher(LaunchKind::DukeMatch, true), Qt::CaseInsensitive) == 0 ||
+        launcher.compare(PifLauncher(LaunchKind::DukeMatch, false), Qt::CaseInsensitive) == 0;
+    if (!dukeMatch || !isNetworkConnection(c.buffers.commitdatbuffer.text()))
+        return {};
+    const QString path = dosfs::resolve(dosfs::join(c.PifsPath, launcher));
+    const std::optional<QByteArray> text = dosfs::readFile(path);
+    const auto settings =
+        text ? platform::doslaunch::parseLauncher(*text, path, nullptr) : std::nullopt;
+    if (!settings)
+        return {};
+    if (settings->ipxHost.isEmpty())
+        return QStringLiteral("This computer neither hosts nor joins a network game: the IPX "
+                              "line of the launcher file %1 is empty.")
+            .arg(QFileInfo(path).fileName());
+    if (settings->ipxHost.compare(QLatin1String("Host"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("This computer hosts the network game on UDP port %1; the other "
+                              "players join it.")
+            .arg(settings->ipxPort);
+    return QStringLiteral("This computer joins the network game hosted by %1 on UDP port %2; "
+                          "the host must have started first.")
+        .arg(settings->ipxHost)
+        .arg(settings->ipxPort);
+}
+
 bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,
                    QString* error) {
     const auto request = launchRequest(program, launcher, line, true, error);

@@ -51,6 +51,11 @@ void InstallConGroupDM(core::Program& program, QString& line);
 bool LauncherReady(core::Program& program, const QString& launcher, const QString& line,
                    QString* error);
 
+// For a network DukeMatch on this launcher: whether this computer hosts the game or joins a
+// host, and on which port, as the launcher file sets up DOSBox's IPX; empty for any other
+// launch, or when the launcher file cannot be read (starting it says why).
+QString NetworkRole(core::Program& program, const QString& launcher);
+
 // Starts a launcher of the Pifs folder with the game folder current; false with a message for
 // the user when it cannot be started.
 bool StartLauncher(core::Program& program, const QString& launcher, const QString& line,

@@ -213,12 +213,13 @@ void promptfordemo(core::Program& program) {
     const QByteArray fingerprint = recordedDemoFingerprint(gameFolder(program));
     program.state().launch.unsavedDemo = fingerprint;
     writeUnsavedDemoNote(demoNoteFolder(program), fingerprint);
+    // Named as the player finds it on disk (DOSBox creates it in capitals).
     prompts.warn(QStringLiteral("Demo not saved"),
                  QStringLiteral("The demo could not be saved as %1: %2").arg(target, reason) +
                      QLatin1Char('\r') +
                      QStringLiteral("It is still in the game folder as %1. No launch replaces it "
                                     "without asking first.")
-                         .arg(recorded));
+                         .arg(dosfs::resolve(recorded)));
 }
 
 bool MayReplaceRecordedDemo(core::Program& program) {
@@ -226,7 +227,8 @@ bool MayReplaceRecordedDemo(core::Program& program) {
     if (now.isEmpty() || (now != program.state().launch.unsavedDemo &&
                           now != unsavedDemoNote(demoNoteFolder(program))))
         return true;
-    const QString recorded = dosfs::join(gameFolder(program), demoSlotFileName(0));
+    const QString recorded =
+        dosfs::resolve(dosfs::join(gameFolder(program), demoSlotFileName(0)));
     if (program.prompts().message(
             QStringLiteral("Unsaved Demo"),
             QStringLiteral("%1 holds a recorded demo that could not be saved. This launch replaces "

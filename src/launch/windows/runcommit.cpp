@@ -18,6 +18,7 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 
 launch::runcommit& core::Program::runcommit() {
     return window<launch::runcommit>();
@@ -29,7 +30,15 @@ using platform::yieldToEventLoop;
 
 runcommit::runcommit(core::Program& program)
     : RunWindow(program, QStringLiteral("runcommit"), QStringLiteral("Running Commit"),
-                QStringLiteral("The DukeMatch game was not started.")) {}
+                QStringLiteral("The DukeMatch game was not started.")) {
+    NetworkLabel = new QLabel(this);
+    NetworkLabel->setObjectName(QStringLiteral("NetworkLabel"));
+    NetworkLabel->setAlignment(Qt::AlignCenter);
+    NetworkLabel->setWordWrap(true);
+    NetworkLabel->hide();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(1, NetworkLabel);
+}
 
 std::function<void()> runcommit::discarder() {
     return [program = &m_program] { program->discard<runcommit>(); };
@@ -54,8 +63,13 @@ void runcommit::Form_Activate() {
         if (!launch.DMDOSVMode)
             Label1->setText(plain ? QStringLiteral("Shutting Down GUI and Launching Commit")
                                   : QStringLiteral("Shutting Down GUI and Lauching Commit"));
-        ready = StartLauncher(m_program, PifLauncher(LaunchKind::DukeMatch, launch.DMDOSVMode),
-                              line, &error);
+        // Said before DOSBox starts: a joiner whose host is not up sees why it fails.
+        const QString launcher = PifLauncher(LaunchKind::DukeMatch, launch.DMDOSVMode);
+        const QString role = NetworkRole(m_program, launcher);
+        NetworkLabel->setText(role);
+        NetworkLabel->setVisible(!role.isEmpty());
+        yieldToEventLoop();
+        ready = StartLauncher(m_program, launcher, line, &error);
     }
     m_preparing = false;
     if (!ready) {

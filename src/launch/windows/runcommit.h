@@ -13,6 +13,9 @@ class runcommit : public RunWindow {
   public:
     explicit runcommit(core::Program& program);
 
+    // For a network game: whether this computer hosts or joins, and on which port.
+    QLabel* NetworkLabel;
+
     // The launch, run each time the window is shown (the kind from DMPlainLaunch).
     void Form_Activate() override;
     // "&Ok": re-reads the buffers, removes what the launch copied and hides.

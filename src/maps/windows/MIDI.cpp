@@ -113,8 +113,15 @@ void MIDI::AI_OPEN_Click() {
     filename = *chosen;
     MMControl1->FileName = *chosen;
     openFile();
-    setWindowTitle(*chosen);
+    setCaption(*chosen);
     HScroll1->setValue(0);
+}
+
+void MIDI::setCaption(const QString& caption) {
+    setWindowTitle(MMControl1->isOpen()
+                       ? caption
+                       : QStringLiteral("%1 - nothing plays: %2 could not be opened")
+                             .arg(kPlayerTitle, QFileInfo(MMControl1->FileName).fileName()));
 }
 
 void MIDI::AI_EXIT_Click() {
@@ -143,7 +150,7 @@ void PlayMidiFile(core::Program& program, const QString& midiPath) {
     MIDI& player = program.midi();
     player.filename = midiPath;
     player.Form_Load();
-    player.setWindowTitle(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
+    player.setCaption(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
     player.show();
 }
 
@@ -152,7 +159,7 @@ void ShowMidiPlayer(core::Program& program, const QString& midiPath) {
         MIDI& player = program.midi();
         player.filename = midiPath;
         player.Form_Load();
-        player.setWindowTitle(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
+        player.setCaption(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
     }
     program.midi().show();
 }

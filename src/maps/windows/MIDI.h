@@ -38,6 +38,8 @@ class MIDI : public QMainWindow {
     void MMControl1_StopClick();
     void AI_OPEN_Click();
     void AI_EXIT_Click();
+    // Sets the caption while a file is open; without one the caption says that nothing plays.
+    void setCaption(const QString& caption);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

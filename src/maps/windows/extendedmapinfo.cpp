@@ -8,11 +8,14 @@
 #include "platform/prompts.h"
 #include "platform/units.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 maps::extendedmapinfo& core::Program::extendedMapInfo() {
@@ -48,6 +51,7 @@ struct FramePlace {
 constexpr int kPanelWidth = 8535; // twips
 constexpr int kPanelHeight = 4695;
 constexpr int kFrameLeft = 120;
+constexpr int kScrollRange = 10000; // twips, at the panel's design height
 
 const std::vector<FramePlace>& framePlaces() {
     using S = Source;
@@ -149,10 +153,12 @@ extendedmapinfo::extendedmapinfo(core::Program& program)
 
     Label1 = named<QLabel>(this, "Label1");
     Picture1 = named<QWidget>(this, "Picture1");
-    Picture1->setFixedSize(twips(kPanelWidth), twips(kPanelHeight));
+    // The design size is the least; an enlarged window gives the panel the room.
+    Picture1->setMinimumSize(twips(kPanelWidth), twips(kPanelHeight));
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     VScroll1 = named<QScrollBar>(this, "VScroll1");
     VScroll1->setOrientation(Qt::Vertical);
-    VScroll1->setRange(0, 10000);
+    VScroll1->setRange(0, kScrollRange);
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(1000);
     Command1 = named<QPushButton>(this, "Command1", QStringLiteral("&Ok"));
@@ -188,12 +194,17 @@ extendedmapinfo::extendedmapinfo(core::Program& program)
     panel->addWidget(VScroll1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addLayout(panel);
+    layout->addLayout(panel, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // The wheel scrolls wherever the pointer stands.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child != VScroll1)
+            child->installEventFilter(this);
     adjustSize();
     core::CenterForm(*this);
 
@@ -205,6 +216,41 @@ bool extendedmapinfo::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
     return QWidget::event(e);
+}
+
+bool extendedmapinfo::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Picture1 && e->type() == QEvent::Resize)
+        fitPanel();
+    // A wheel turned over the frames, which do not scroll themselves, moves the scroll bar.
+    if (e->type() == QEvent::Wheel && watched != VScroll1) {
+        QApplication::sendEvent(VScroll1, e);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void extendedmapinfo::fitPanel() {
+    for (QGroupBox* frame : {Frame12, Frame3, Frame1, Frame2, Frame4})
+        frame->resize(Picture1->width() - 2 * twips(kFrameLeft), frame->height());
+    const int grown = platform::toTwips(Picture1->height()) - kPanelHeight;
+    VScroll1->setMaximum(std::max(0, kScrollRange - std::max(0, grown)));
+}
+
+// Enter and Escape answer the window as Ok does; the boxes and the button leave both keys
+// to it.
+void extendedmapinfo::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            Command1_Click();
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void extendedmapinfo::Form_Activate() {

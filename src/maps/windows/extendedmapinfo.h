@@ -42,8 +42,14 @@ class extendedmapinfo : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The frames span the panel, and the scroll bar's range shrinks by what the panel has
+    // grown beyond its design height.
+    void fitPanel();
+
     core::Program& m_program;
 };
 

@@ -19,10 +19,19 @@ void CharacterWidthComboBox::setWidthInCharacters(int characters) {
     updateGeometry();
 }
 
+void CharacterWidthComboBox::setWidthForText(const QString& sample) {
+    if (sample == m_sample)
+        return;
+    m_sample = sample;
+    updateGeometry();
+}
+
 QSize CharacterWidthComboBox::sizeHint() const {
     const QFontMetrics& fm = fontMetrics();
     const QSize icon = iconSize();
-    const QSize contents(m_characters * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+    const int text = m_sample.isEmpty() ? m_characters * fm.horizontalAdvance(QLatin1Char('X'))
+                                        : fm.horizontalAdvance(m_sample);
+    const QSize contents(text + icon.width() + 4,
                          std::max({qCeil(QFontMetricsF(fm).height()), 14, icon.height()}) + 2);
     QStyleOptionComboBox option;
     initStyleOption(&option);

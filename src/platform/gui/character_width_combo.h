@@ -14,11 +14,15 @@ class CharacterWidthComboBox : public QComboBox {
     explicit CharacterWidthComboBox(QWidget* parent = nullptr, int characters = 8);
 
     void setWidthInCharacters(int characters);
+    // As wide as `sample` in the list's font, in place of a number of characters: room for the
+    // widest entry of a known form (an 8.3 file name, say).
+    void setWidthForText(const QString& sample);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   private:
     int m_characters;
+    QString m_sample;
 };
 
 } // namespace platform

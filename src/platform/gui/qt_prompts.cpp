@@ -93,8 +93,8 @@ std::optional<QString> QtPrompts::inputText(const QString& title, const QString&
 namespace {
 
 // Qt's file dialog sizes its Size, Type and Date columns for short sample texts, so real sizes
-// and dates are cut. Once a folder is listed they grow to their entries, and a dialog at the
-// size the program chose grows with them.
+// and dates are cut. Once a folder is listed they grow to their entries, and a dialog the user
+// has not sized by hand grows with them.
 void fitColumns(QFileDialog& dialog, bool widenDialog) {
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!list)
@@ -118,21 +118,24 @@ void fitColumns(QFileDialog& dialog, bool widenDialog) {
 
 std::optional<QString> QtPrompts::runFileDialog(QFileDialog& dialog) {
     putInFront(dialog);
-    // Only the first listing may widen a dialog, and only one at the program's size.
-    bool widen = !m_fileDialogSize.isValid();
-    if (widen) {
+    if (!m_fileDialogSize.isValid()) {
         const QFontMetrics metrics(dialog.font());
         dialog.resize(dialog.sizeHint().expandedTo(
             QSize(metrics.averageCharWidth() * 110, metrics.height() * 28)));
     } else {
         dialog.resize(m_fileDialogSize);
     }
+    // Every folder listed may widen the dialog for its columns (a first, empty folder says
+    // nothing of the next one), until the user sizes the dialog by hand.
+    QSize placed = dialog.size();
     if (auto* model = dialog.findChild<QFileSystemModel*>())
         QObject::connect(
             model, &QFileSystemModel::directoryLoaded, &dialog,
-            [&dialog, &widen] {
+            [&dialog, &placed] {
+                const bool widen = dialog.size() == placed;
                 fitColumns(dialog, widen);
-                widen = false;
+                if (widen)
+                    placed = dialog.size();
             },
             Qt::QueuedConnection);
     const int answer = dialog.exec();

@@ -2,9 +2,11 @@
 
 #include "platform/dosfs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -85,6 +87,28 @@ void HelpWindow::updateTitle() {
     setWindowTitle(page.isEmpty() ? tr("Brennvale Help") : tr("Brennvale Help - %1").arg(page));
 }
 
+namespace {
+
+// Each opening puts the window whole on the screen of the window asking for help, centred, as
+// the program's own windows open.
+void placeOnScreen(QWidget& window) {
+    const QWidget* asking = QApplication::activeWindow();
+    QScreen* screen = asking && asking != &window ? asking->screen() : window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame's share, known once the window has been shown.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(area.size() - frame));
+    const QSize outer = window.size() + frame;
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+}
+
+} // namespace
+
 TextHelpViewer::TextHelpViewer(QString helpFolder) : m_folder(std::move(helpFolder)) {}
 
 TextHelpViewer::~TextHelpViewer() {
@@ -112,6 +136,14 @@ void TextHelpViewer::showHelp(const QString& helpFile, const QString& topic) {
         m_window->browser()->setSource(QUrl::fromLocalFile(dosfs::join(m_folder, pageFor(topic))));
     } else {
         m_window->showPage(m_folder, page, topic);
+    }
+    if (!m_window->isVisible()) {
+        const QSize frameBefore = m_window->frameGeometry().size() - m_window->size();
+        placeOnScreen(*m_window);
+        m_window->show();
+        // A first showing learns the frame only now.
+        if (m_window->frameGeometry().size() - m_window->size() != frameBefore)
+            placeOnScreen(*m_window);
     }
     m_window->show();
     m_window->raise();

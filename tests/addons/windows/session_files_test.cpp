@@ -11,6 +11,7 @@
 #include "support/huge_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace addons;
@@ -206,7 +207,8 @@ TEST(SessionFiles, ASessionFarTooLargeIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(s.enabled(0)->isChecked()) << "nothing was changed";
 }
 
-TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {
+// Every session saved is one Open Session lists: a name typed without ".bvl" gets it.
+TEST(SessionFiles, SaveSessionWritesASessionFileAndReportsWhatItCannotWrite) {
     SessionFixture s;
     const QString sessions = s.f.root.makeFolder("sessions");
     s.program().core().paths.SessionPath = sessions;
@@ -217,12 +219,30 @@ TEST(SessionFiles, SaveSessionWritesThePathAsTypedAndReportsWhatItCannotWrite) {
     main.mnusavesession->trigger();
     EXPECT_EQ(QDir(sessions).entryList(QDir::Files).size(), 0);
 
-    s.f.prompts.expectSaveFile(sessions + "/evening");
+    const std::pair<const char*, const char*> typedAndSaved[] = {
+        {"evening", "evening.bvl"}, {"NIGHT.BVL", "NIGHT.BVL"}, {"v1.2", "v1.2.bvl"}};
+    for (const auto& [typed, saved] : typedAndSaved) {
+        SCOPED_TRACE(typed);
+        s.f.prompts.expectSaveFile(sessions + "/" + typed);
+        main.mnusavesession->trigger();
+        EXPECT_EQ(s.f.prompts.shown().last().text, sessions)
+            << "the dialog starts in the session folder";
+        EXPECT_EQ(linesOf(sessions + "/" + saved).value(1), "Duke Nukem 3D Session File");
+    }
+    EXPECT_EQ(QDir(sessions).entryList({"*.bvl", "*.BVL"}, QDir::Files).size(), 3)
+        << "Open Session lists each of them";
+    EXPECT_EQ(QDir(sessions).entryList(QDir::Files).size(), 3);
+
+    // The dialog asked about the name as typed; a session under the completed name is not
+    // replaced without its own question.
+    QFile::resize(sessions + "/evening.bvl", 4);
+    s.f.prompts.expectSaveFile(sessions + "/evening").expectMessage("Save Session", Answer::No);
     main.mnusavesession->trigger();
-    EXPECT_EQ(s.f.prompts.shown().last().text, sessions)
-        << "the dialog starts in the session folder";
-    EXPECT_EQ(linesOf(sessions + "/evening").value(1), "Duke Nukem 3D Session File")
-        << "no extension is added";
+    EXPECT_TRUE(s.f.prompts.shown().last().text.contains(sessions + "/evening.bvl"));
+    EXPECT_EQ(QFileInfo(sessions + "/evening.bvl").size(), 4);
+    s.f.prompts.expectSaveFile(sessions + "/evening").expectMessage("Save Session", Answer::Yes);
+    main.mnusavesession->trigger();
+    EXPECT_GT(QFileInfo(sessions + "/evening.bvl").size(), 4);
 
     const QString nowhere = sessions + "/missing/evening.bvl";
     s.f.prompts.expectSaveFile(nowhere).expectMessage("Save Session");

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +137,80 @@ TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
             else
                 EXPECT_EQ(at, first[l]) << "slot " << l;
         }
+    }
+}
+
+namespace {
+
+// The width a drop-down list gives the text of its shown entry.
+int roomForText(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    return field.width() - 2; // the style draws the text one pixel in from each side
+}
+
+// Whether the label shows all its text and ends before the widget to its right begins.
+::testing::AssertionResult labelWhole(QLabel* label, QWidget* right) {
+    const int text = label->fontMetrics().horizontalAdvance(label->text());
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (text > room)
+        return ::testing::AssertionFailure()
+               << label->text().toStdString() << " needs " << text << " px, has " << room;
+    const QWidget* page = label->window();
+    const int end = label->mapTo(page, QPoint(label->contentsRect().left() + text, 0)).x();
+    const int next = right->mapTo(page, QPoint()).x();
+    if (end > next)
+        return ::testing::AssertionFailure()
+               << label->text().toStdString() << " runs " << end - next << " px under "
+               << right->objectName().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Every list and label of the Launch page's level and demo choices shows whole names, in every
+// episode, measured in the shown window with each control's own font.
+TEST(LaunchPageNames, EveryListAndLabelShowsWholeNames) {
+    ProgramFixture f;
+    // The widest 8.3 name in most fonts.
+    writeBytes(f.gameFile("demos/WWWWWWWW.DMO"), "demo");
+    f.startUp();
+    ASSERT_TRUE(showLevelsTab(f));
+    LaunchPage& lp = f.program().mainWindow().launchPage();
+
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(lp.Demolist[k]->objectName().toStdString());
+        testsupport::chooseEntry(*lp.Demolist[k], "WWWWWWWW.DMO");
+        const QString shown = lp.Demolist[k]->currentText();
+        EXPECT_LE(lp.Demolist[k]->fontMetrics().horizontalAdvance(shown),
+                  roomForText(lp.Demolist[k]));
+    }
+    for (int e = 0; e < kEpisodes; ++e) {
+        SCOPED_TRACE(e);
+        testsupport::chooseEntry(*lp.episodlist, lp.episodlist->itemText(e));
+        EXPECT_LE(lp.episodlist->fontMetrics().horizontalAdvance(lp.episodlist->currentText()),
+                  roomForText(lp.episodlist));
+        QCoreApplication::processEvents();
+        for (int l = 0; l < kLevelsPerEpisode; ++l)
+            EXPECT_TRUE(labelWhole(lp.Label5[l], lp.levellisttext[l]));
+    }
+
+    // The warp choices of the single-player panel.
+    testsupport::clickTab(*lp.SSTab2, lp.singlePlayerTab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lp.cmbEpisodesp->isVisible(); }));
+    for (int e = 0; e < kEpisodes; ++e) {
+        SCOPED_TRACE(e);
+        lp.cmbEpisodesp->setCurrentIndex(e);
+        EXPECT_LE(lp.cmbEpisodesp->fontMetrics().horizontalAdvance(lp.cmbEpisodesp->currentText()),
+                  roomForText(lp.cmbEpisodesp));
+        for (int l = 0; l < lp.cmbLevelsp->count(); ++l)
+            EXPECT_LE(lp.cmbLevelsp->fontMetrics().horizontalAdvance(lp.cmbLevelsp->itemText(l)),
+                      roomForText(lp.cmbLevelsp))
+                << lp.cmbLevelsp->itemText(l).toStdString();
     }
 }
 
@@ -419,7 +494,7 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
     }
 }
 
-TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
+TEST(DemoLists, StandTopToBottomBesideTheirLabels) {
     ProgramFixture f;
     f.startUp();
     ASSERT_TRUE(showLevelsTab(f));
@@ -431,11 +506,12 @@ TEST(DemoLists, StandLeftToRightUnderTheirLabels) {
         const QRect label = labels[k]->geometry();
         EXPECT_EQ(labels[k]->text(), QStringLiteral("Demo %1").arg(k + 1));
         EXPECT_TRUE(lp.Demolist[k]->isVisible());
-        EXPECT_LT(label.bottom(), list.top()) << "the label stands over its list";
-        EXPECT_LT(qAbs(label.left() - list.left()), list.width() / 2);
+        EXPECT_LT(label.right(), list.left()) << "the label stands left of its list";
+        EXPECT_TRUE(label.top() <= list.center().y() && list.center().y() <= label.bottom())
+            << "on the list's row";
         if (k > 0) {
-            EXPECT_EQ(list.top(), lp.Demolist[k - 1]->geometry().top());
-            EXPECT_GT(list.left(), lp.Demolist[k - 1]->geometry().right());
+            EXPECT_EQ(list.left(), lp.Demolist[k - 1]->geometry().left());
+            EXPECT_GT(list.top(), lp.Demolist[k - 1]->geometry().bottom());
         }
         EXPECT_TRUE(lp.levelsTab->rect().contains(
             lp.Demolist[k]->mapTo(lp.levelsTab, lp.Demolist[k]->rect().bottomRight())))
@@ -672,6 +748,34 @@ TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
     EXPECT_EQ(f.starter.requests.size(), 1);
     EXPECT_EQ(fileBytes(f.gameFile("demo1.dmo")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
     EXPECT_TRUE(f.prompts.allAnswered());
+}
+
+// DOSBox creates the recording in capitals; the boxes name it so, as a file manager shows it.
+TEST(Demos, BoxesNameTheRecordingAsItIsOnDisk) {
+    ProgramFixture f;
+    f.startUp();
+    const QString onDisk = f.gameFile("DEMO1.DMO");
+    writeBytes(onDisk, QByteArray(4096, 'r'));
+    f.prompts.expectMessage("Save Demo?", Answer::Yes)
+        .expectInput(QStringLiteral("boss"))
+        .expectMessage("Demo not saved");
+    {
+        testsupport::FileSizeLimit nearlyFull(1024);
+        promptfordemo(f.program());
+    }
+    core::Program& p = f.program();
+    p.mainWindow().launchPage().Demolist[0]->setCurrentIndex(1);
+    p.state().launch.SPPlainLaunch = true;
+    f.prompts.expectMessage("Unsaved Demo", Answer::No);
+    p.runduke().showModal();
+    p.runduke().Form_Activate();
+    ASSERT_TRUE(f.prompts.allAnswered());
+    for (const int box : {2, 3}) {
+        const QString text = f.prompts.shown()[box].text;
+        EXPECT_TRUE(text.contains(onDisk)) << text.toStdString();
+        EXPECT_FALSE(text.contains(f.gameFile("demo1.dmo"))) << text.toStdString();
+    }
+    QCoreApplication::processEvents();
 }
 
 // ---- clean-up and restore -----------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QListWidget>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -201,4 +203,26 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
         ASSERT_TRUE(launch::NetworkToCommit(p, &error)) << error.toStdString();
         EXPECT_TRUE(commitLines(p).contains(QString("UARTADDRESS = ") + c.typed));
     }
+}
+
+// The pages are as tall as the tab with the most rows (Modem Setup) needs: no tab's list
+// stretches them and leaves a blank area under every other tab; the phone list still shows
+// several numbers.
+TEST(Networkfrm, ThePagesFitTheTabWithTheMostRows) {
+    ProgramFixture f;
+    f.startUp();
+    Networkfrm& net = f.program().networkfrm();
+    ASSERT_TRUE(testsupport::showActive(net));
+    QWidget* modemSetup = net.ModemConnect->parentWidget();
+    for (QWidget* page : {modemSetup, net.PhoneList->parentWidget()}) {
+        testsupport::clickTab(*net.DukeMatchtabs, page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }));
+    }
+    int lowest = 0;
+    for (QWidget* control : modemSetup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        lowest = std::max(lowest, control->geometry().bottom());
+    const int blank = modemSetup->height() - 1 - lowest;
+    EXPECT_LE(blank, modemSetup->layout()->contentsMargins().bottom() + 4)
+        << "a blank area of " << blank << " px under the rows";
+    EXPECT_GE(net.PhoneList->viewport()->height(), 4 * net.PhoneList->fontMetrics().height());
 }

@@ -121,6 +121,64 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     d.run->hide();
 }
 
+// Before DOSBox starts, the window says whether this computer hosts the network game or joins
+// one, and on which port, as the launcher file sets up DOSBox's IPX; other games say nothing.
+TEST(Runcommit, SaysWhetherItHostsOrJoinsBeforeStarting) {
+    struct Case {
+        QByteArray ipx;
+        bool network;
+        QStringList said; // empty: no such words shown
+    };
+    const Case cases[] = {
+        {"IPX=Host\nIPXPort=19900", true, {"hosts", "19900"}},
+        {"IPX=192.168.1.20\nIPXPort=21300", true, {"joins", "192.168.1.20", "21300"}},
+        {"IPX=Host\nIPXPort=19900", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ipx.toStdString() + (c.network ? " network" : " serial"));
+        DukeMatch d;
+        const QString pif = platform::dosfs::resolve(d.f.program().core().PifsPath + "/dmvdos.PIF");
+        QByteArray launcher = DukeMatch::read(pif);
+        ASSERT_TRUE(launcher.contains("IPX=Host\nIPXPort=19900")) << launcher.toStdString();
+        launcher.replace("IPX=Host\nIPXPort=19900", c.ipx);
+        QFile file(pif);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(launcher);
+        file.close();
+        if (!c.network) {
+            d.net().SerialConnect->setChecked(true);
+            d.net().SerialCOM->setCurrentIndex(0);
+            d.net().SerialIRQ->setCurrentIndex(0);
+            d.net().SerialAddress->setCurrentIndex(0);
+            d.net().SerialSpeed->setCurrentIndex(0);
+        }
+        // What the window shows as DOSBox is started.
+        QStringList shown;
+        d.f.starter.onStart = [&] {
+            for (QLabel* label : d.run->findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown << label->text();
+        };
+        d.lp().Command3->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.f.starter.requests.isEmpty(); }));
+        ASSERT_TRUE(d.f.prompts.shown().isEmpty()) << d.f.prompts.shown()[0].text.toStdString();
+        const QString said = shown.join(" | ");
+        if (c.said.isEmpty()) {
+            EXPECT_FALSE(said.contains("hosts") || said.contains("joins")) << said.toStdString();
+        } else {
+            for (const QString& word : c.said)
+                EXPECT_TRUE(said.contains(word)) << said.toStdString();
+            // And it stays said while the game runs in its DOS box.
+            QStringList after;
+            for (QLabel* label : d.run->findChildren<QLabel*>())
+                if (label->isVisible())
+                    after << label->text();
+            EXPECT_TRUE(after.join(" | ").contains(c.said[0])) << after.join(" | ").toStdString();
+        }
+        d.run->hide();
+    }
+}
+
 TEST(Runcommit, LaunchWithSettingsAndAddons) {
     DukeMatch d;
     d.lp().modificationdm->setChecked(true);

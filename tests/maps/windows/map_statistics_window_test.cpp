@@ -1,11 +1,15 @@
 #include "core/windows/Program.h"
 #include "maps/windows/extendedmapinfo.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/window_driving.h"
 #include "support/map_builder.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using testsupport::mapBytes;
@@ -114,4 +118,69 @@ TEST(MapStatisticsWindow, TheScrollBarMovesTheFrames) {
     EXPECT_LT(w.Frame12->y(), 0);
     w.VScroll1->setValue(0);
     EXPECT_EQ(w.Frame12->y(), 120 / 15);
+}
+
+// Enter and Escape put the window away as Ok does, whichever control has the focus.
+TEST(MapStatisticsWindow, EnterAndEscapeCloseIt) {
+    ProgramFixture f;
+    f.root.write("maps/ONE.MAP", mapBytes(MapFields{}));
+    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "ONE.MAP"));
+        ASSERT_TRUE(testsupport::showActive(w));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        testsupport::pressKey(key);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); })) << "still open";
+    }
+}
+
+// The wheel scrolls the frames wherever the pointer stands, not only over the scroll bar.
+TEST(MapStatisticsWindow, TheWheelScrollsOverTheFrames) {
+    ProgramFixture f;
+    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    ASSERT_TRUE(testsupport::showActive(w));
+    QLabel* caption = w.findChild<QLabel*>("Label2"); // "Above Water Sectors"
+    QLineEdit* box = w.findChild<QLineEdit*>("Text1");
+    for (QWidget* under : {static_cast<QWidget*>(caption), static_cast<QWidget*>(box),
+                           static_cast<QWidget*>(w.Frame3), static_cast<QWidget*>(w.Label1)}) {
+        SCOPED_TRACE(under->objectName().toStdString());
+        const int before = w.VScroll1->value();
+        // A frame's right edge lies beside its last column.
+        const QPoint at = under == w.Frame3 ? QPoint(under->width() - 3, under->height() / 2)
+                                            : under->rect().center();
+        QWidget* hit = w.childAt(under->mapTo(&w, at));
+        ASSERT_EQ(hit, under);
+        // One notch down, to the widget under the pointer.
+        QWheelEvent down(QPointF(at), QPointF(under->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(hit, &down);
+        EXPECT_GT(w.VScroll1->value(), before);
+        EXPECT_EQ(w.frameTop(w.Frame12), 120 - w.VScroll1->value());
+    }
+}
+
+// An enlarged window gives the frames the room: the panel grows with it and the map's name
+// stays above the panel.
+TEST(MapStatisticsWindow, TheFramesGrowWithTheWindow) {
+    ProgramFixture f;
+    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    ASSERT_TRUE(testsupport::showActive(w));
+    w.Label1->setText("CITY.MAP");
+    const QSize designPanel = w.Picture1->size();
+    const int nameGap = w.Picture1->y() - w.Label1->geometry().bottom();
+    w.resize(w.width() + 200, w.height() + 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Picture1->height() > designPanel.height(); }))
+        << "the panel stays " << designPanel.height() << " px tall";
+    EXPECT_GE(w.Picture1->height(), designPanel.height() + 380);
+    EXPECT_GE(w.Picture1->width(), designPanel.width() + 180);
+    EXPECT_EQ(w.Picture1->y() - w.Label1->geometry().bottom(), nameGap)
+        << "the name stands right above the panel";
+    EXPECT_GE(w.Frame3->width(), w.Picture1->width() - 20) << "the frames fill the panel";
+
+    // Scrolled to the end, the last frame ends inside the panel and nothing lies empty below.
+    w.VScroll1->setValue(w.VScroll1->maximum());
+    const int bottom = w.Frame4->geometry().bottom();
+    EXPECT_LE(bottom, w.Picture1->height());
+    EXPECT_GE(bottom, w.Picture1->height() - 20);
 }

@@ -136,6 +136,36 @@ TEST(MIDI, AFileThatCannotBePlayedIsReportedAndShowsNothing) {
     EXPECT_EQ(w.HScroll1->value(), 0);
 }
 
+// A player that could not open its file says that nothing plays, whichever way it was opened;
+// it never claims to be playing the file.
+TEST(MIDI, APlayerWithoutADeviceSaysNothingPlays) {
+    enum class Way { MapMenu, LaunchPanel, OpenMenu };
+    for (const Way way : {Way::MapMenu, Way::LaunchPanel, Way::OpenMenu}) {
+        SCOPED_TRACE(int(way));
+        Player p;
+        p.f.startUp();
+        if (way == Way::OpenMenu) {
+            maps::PlayMidiFile(p.f.program(), p.one);
+            p.f.prompts.expectOpenFile(p.two);
+        }
+        p.f.sequencer.refuse = "no sound device could be opened for playing music.";
+        p.f.prompts.expectMessage("Music Player");
+        if (way == Way::MapMenu)
+            maps::PlayMidiFile(p.f.program(), p.two);
+        else if (way == Way::LaunchPanel)
+            maps::ShowMidiPlayer(p.f.program(), p.two);
+        else
+            p.loaded()->AI_OPEN->trigger();
+        ASSERT_TRUE(p.f.prompts.allAnswered());
+        MIDI& w = *p.loaded();
+        EXPECT_TRUE(w.isVisible() || way == Way::OpenMenu);
+        EXPECT_FALSE(w.windowTitle().contains("Playing")) << w.windowTitle().toStdString();
+        EXPECT_TRUE(w.windowTitle().contains("nothing plays", Qt::CaseInsensitive))
+            << w.windowTitle().toStdString();
+        EXPECT_TRUE(w.windowTitle().contains("TWO.MID")) << "names the file it could not open";
+    }
+}
+
 TEST(MIDI, OpenPlaysAnotherFileAndExitUnloadsThePlayer) {
     Player p;
     p.f.startUp();

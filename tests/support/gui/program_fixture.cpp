@@ -14,6 +14,8 @@ namespace testsupport {
 
 bool RecordingStarter::start(const platform::LaunchRequest& request, QString* error)
 {
+    if (onStart)
+        onStart();
     requests << request;
     if (!succeed && error)
         *error = failure;

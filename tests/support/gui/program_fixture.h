@@ -29,6 +29,8 @@ public:
     void endGame(const std::function<void()>& quit = {});
 
     QList<platform::LaunchRequest> requests;
+    // Run as each start is asked for, before it is recorded.
+    std::function<void()> onStart;
     bool succeed = true;
     QString failure = QStringLiteral("The launcher could not be started.");
 

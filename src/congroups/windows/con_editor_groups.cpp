@@ -163,8 +163,7 @@ bool ConEditor::SaveConGroup() {
     for (int tab = 0; failures.isEmpty() && tab < kGroupFileCount; ++tab) {
         QString error;
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]),
-                              core::textFileBytes(pane(tab)->Text()), &error))
+        if (!dosfs::writeFile(dosfs::join(conPath, files[tab]), pane(tab)->fileBytes(), &error))
             failures << error;
     }
     if (!failures.isEmpty()) {

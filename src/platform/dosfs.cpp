@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <vector>
 #include <cerrno>
 #include <cstring>
@@ -34,11 +35,19 @@ QString join(const QString& folder, const QString& name)
     return f + QLatin1Char('/') + n;
 }
 
+static std::atomic<quint64> s_folderListings{0};
+
+quint64 folderListingCount()
+{
+    return s_folderListings.load();
+}
+
 static QString findEntry(const QString& folder, const QString& name)
 {
     const QString direct = join(folder, name);
     if (QFileInfo::exists(direct))
         return name;
+    ++s_folderListings;
     const QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                    | QDir::NoDotAndDotDot);
     for (const QString& e : all)
@@ -181,6 +190,7 @@ bool matches(const QString& name, const QString& pattern)
 QList<FolderEntry> readFolder(const QString& folder)
 {
     QList<FolderEntry> out;
+    ++s_folderListings;
 #ifdef Q_OS_UNIX
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)

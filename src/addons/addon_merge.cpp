@@ -76,10 +76,9 @@ namespace {
 // never had it.
 QString missingMarker(const QString& marker, const UsedMarkers* used) {
     const QString by = used ? used->value(marker.toUpper()) : QString();
-    return by.isEmpty()
-               ? QStringLiteral("the game CON text has no \"%1\" line").arg(marker)
-               : QStringLiteral("the add-on %1, merged before it, already used \"%2\"")
-                     .arg(by, marker);
+    return by.isEmpty() ? QStringLiteral("the game CON text has no \"%1\" line").arg(marker)
+                        : QStringLiteral("the add-on %1, merged before it, already used \"%2\"")
+                              .arg(by, marker);
 }
 
 void markUsed(UsedMarkers* used, const QString& marker, const QString& tag) {

@@ -97,7 +97,7 @@ QString shown(const QString& value) {
     QString out;
     for (const QChar c : value)
         out += c.unicode() < 0x20 || c.unicode() == 0x7f
-                   ? QStringLiteral("<0x%1>").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                   ? QStringLiteral("<0x%1>").arg(int(c.unicode()), 2, 16, QLatin1Char('0'))
                    : QString(c);
     return out.size() > 80 ? out.left(77) + QStringLiteral("...") : out;
 }
@@ -120,7 +120,7 @@ std::optional<QString> commitTextProblem(const QString& text) {
         if (u < 0x20 || u == 0x7f)
             return QStringLiteral("it holds a control character (0x%1), which COMMIT.DAT cannot "
                                   "hold")
-                .arg(u, 2, 16, QLatin1Char('0'));
+                .arg(int(u), 2, 16, QLatin1Char('0'));
         if (u > 0x7e)
             return QStringLiteral("it holds \"%1\", a character COMMIT.DAT cannot hold: it takes "
                                   "letters, digits, blanks and the signs of plain ASCII")
@@ -192,7 +192,8 @@ std::optional<QString> NetworkToCommit(core::TextBuffer& buffer, const Connectio
         put(buffer, QStringLiteral("NUMPLAYERS"), trimBlanks(c.numPlayers));
         put(buffer, QStringLiteral("VECTOR"), trimBlanks(c.vector));
         // A plain decimal number: "00001" is 1.
-        put(buffer, QStringLiteral("SOCKETNUMBER"), QString::number(trimBlanks(c.socketNumber).toInt()));
+        put(buffer, QStringLiteral("SOCKETNUMBER"),
+            QString::number(trimBlanks(c.socketNumber).toInt()));
         return std::nullopt;
     case Kind::Serial:
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("1"));

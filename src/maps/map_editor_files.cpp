@@ -10,7 +10,8 @@ namespace maps {
 
 namespace dosfs = platform::dosfs;
 
-QString ExtraMapCopyPath(const QString& backFolder, const QString& mapName, const QString& mapFile) {
+QString ExtraMapCopyPath(const QString& backFolder, const QString& mapName,
+                         const QString& mapFile) {
     const QString backup = dosfs::join(backFolder, mapName);
     for (int n = 1;; ++n) {
         const QString numbered = QStringLiteral("%1.%2").arg(backup).arg(n);

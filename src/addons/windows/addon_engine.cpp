@@ -195,10 +195,11 @@ void ApplyEnabledAddons(core::Program& program) {
         if (r.problems.isEmpty())
             continue;
         const QString name = p.AddonCommand[i]->text();
-        report << (r.merged
-                       ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
-                       : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name))
-               << r.problems;
+        report
+            << (r.merged
+                    ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
+                    : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name))
+            << r.problems;
     }
     if (!report.isEmpty())
         program.prompts().warn(QStringLiteral("Addon"),

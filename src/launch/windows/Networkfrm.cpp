@@ -250,8 +250,8 @@ void Networkfrm::refuseWhatCommitCannotHold(QLineEdit* box, const QString& field
         const int cursor = int(qMin(box->cursorPosition(), held->size()));
         box->setText(*held);
         box->setCursorPosition(cursor);
-        m_program.prompts().warn(kTitle, QStringLiteral("\"%1\" does not take that text: %2.")
-                                             .arg(field, *problem));
+        m_program.prompts().warn(
+            kTitle, QStringLiteral("\"%1\" does not take that text: %2.").arg(field, *problem));
     });
 }
 

@@ -109,8 +109,7 @@ void BUILDMsg::Form_Activate() {
     const launch::LaunchFiles files = launch::launchFiles(m_program);
     if (GameFolderMapDiffers(editorFiles(*this)) &&
         files.installed().contains(filename, Qt::CaseInsensitive)) {
-        const QString kept =
-            ExtraMapCopyPath(m_program.core().BackPath, filename, destinationfile);
+        const QString kept = ExtraMapCopyPath(m_program.core().BackPath, filename, destinationfile);
         const platform::Answer answer = prompts.message(
             kCaption,
             QStringLiteral("The game folder holds a %1 that differs from the one in %2: an "

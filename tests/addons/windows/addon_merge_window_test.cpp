@@ -145,8 +145,9 @@ TEST(AddonMergeWindow, AddonsWithTheSameNamesAreNamedAndTheirUnusedFilesStayOut)
                        .blockReplace("PISTOL", "// pistol by " + tag));
     a.load();
     auto& buffers = a.program().core().buffers;
-    buffers.GameBuffer.setText("// game\r\n// FILEINCLUDE: SHARED!\r\n// FILEINCLUDE: EXTRAA!\r\n"
-                               "// FILEINCLUDE: EXTRAC!\r\n// BLOCKREPLACESTART: PISTOL\r\nold\r\n!\r\n");
+    buffers.GameBuffer.setText(
+        "// game\r\n// FILEINCLUDE: SHARED!\r\n// FILEINCLUDE: EXTRAA!\r\n"
+        "// FILEINCLUDE: EXTRAC!\r\n// BLOCKREPLACESTART: PISTOL\r\nold\r\n!\r\n");
     for (int i = 0; i < tags.size(); ++i)
         a.page().AddonEnabled[i]->setChecked(true);
     a.f.prompts.expectMessage("Addon");

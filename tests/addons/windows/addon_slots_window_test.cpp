@@ -90,8 +90,7 @@ TEST(AddonSlotsWindow, AnAddonFarTooLargeIsRefusedWhenRead) {
     ASSERT_TRUE(a.f.prompts.allAnswered());
     const QString said = a.f.prompts.shown().value(0).text;
     EXPECT_TRUE(said.contains("\"HUGE\"")) << said.toStdString();
-    EXPECT_TRUE(
-        testsupport::namesFileSizeAndBound(said, file, 100 << 20, core::limits::kAddonFile))
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(said, file, 100 << 20, core::limits::kAddonFile))
         << said.toStdString();
     EXPECT_TRUE(a.page().AddonCommand[0]->isEnabled());
     EXPECT_FALSE(a.page().AddonCommand[1]->isEnabled());

@@ -215,9 +215,11 @@ TEST(Networkfrm, TextCommitDatCannotHoldIsRefusedWhenPasted) {
         const char* cause;
     } cases[] = {
         {3, &Networkfrm::ModemPhone, "555\t0100", "control character (0x09)"},
-        {3, &Networkfrm::ModemPhone, QString("555") + QChar(1) + "0100", "control character (0x01)"},
+        {3, &Networkfrm::ModemPhone, QString("555") + QChar(1) + "0100",
+         "control character (0x01)"},
         {2, &Networkfrm::ModemInit, QString::fromUtf8("AT\u2603"), "\u2603"},
-        {2, &Networkfrm::ModemHangup, QString(3000, 'A'), "characters long, and COMMIT reads at most 64"},
+        {2, &Networkfrm::ModemHangup, QString(3000, 'A'),
+         "characters long, and COMMIT reads at most 64"},
         {0, &Networkfrm::netsocketnum, "348\t89", "control character (0x09)"},
     };
     for (const auto& c : cases) {

@@ -18,8 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontInfo>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTest>
 #include <QtEndian>

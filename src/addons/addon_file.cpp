@@ -170,6 +170,17 @@ std::optional<AddonHead> readAddonHead(const QString& path, ReadError* error) {
     QFile file;
     if (!openExisting(file, path, error))
         return std::nullopt;
+    // An add-on whose whole file a launch would refuse is refused here already, so no slot
+    // offers it.
+    if (file.size() > core::limits::kAddonFile) {
+        fail(error, ReadStage::Open,
+             QStringLiteral("%1 is too large to read: %2 bytes, where files of its kind hold at "
+                            "most %3 bytes")
+                 .arg(path)
+                 .arg(file.size())
+                 .arg(core::limits::kAddonFile));
+        return std::nullopt;
+    }
 
     AddonHead head;
     const QByteArray headerBytes = file.read(kHeaderSize);

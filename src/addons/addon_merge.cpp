@@ -70,8 +70,26 @@ bool isSafeFileKey(const QString& key) {
     return true;
 }
 
+namespace {
+
+// Why an entry found no marker: an earlier add-on of this launch used it, or the game text
+// never had it.
+QString missingMarker(const QString& marker, const UsedMarkers* used) {
+    const QString by = used ? used->value(marker.toUpper()) : QString();
+    return by.isEmpty() ? QStringLiteral("the game CON text has no \"%1\" line").arg(marker)
+                        : QStringLiteral("the add-on %1, merged before it, already used \"%2\"")
+                              .arg(by, marker);
+}
+
+void markUsed(UsedMarkers* used, const QString& marker, const QString& tag) {
+    if (used)
+        used->insert(marker.toUpper(), tag);
+}
+
+} // namespace
+
 AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QString& tag,
-                      const QList<AddonVariable>& variables) {
+                      const QList<AddonVariable>& variables, UsedMarkers* used) {
     AddonMerge out;
 
     texts.defs += addonHeading(tag);
@@ -86,7 +104,15 @@ AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QStrin
                                 .arg(key);
             continue;
         }
-        InsertGameConText(texts.game, fileIncludeMarker(key), includeLine(key));
+        // A file no script includes stays out of the game folder.
+        const QString marker = fileIncludeMarker(key);
+        if (!InsertGameConText(texts.game, marker, includeLine(key))) {
+            out.problems << QStringLiteral("The include \"%1\" was left out, and %2.CON not "
+                                           "written: %3.")
+                                .arg(key, key, missingMarker(marker, used));
+            continue;
+        }
+        markUsed(used, marker, tag);
         const QString text = e.trimmedText();
         out.extraFiles.append({key + QStringLiteral(".CON"), text, fileIncludeFileBytes(text)});
     }
@@ -97,11 +123,21 @@ AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QStrin
             out.problems << QStringLiteral("A block replacement without a name was left out.");
             continue;
         }
-        if (ReplaceGameConBlock(texts.game, blockReplaceMarker(key), e.trimmedText() + kCrLf) ==
-            BlockReplace::NoTerminator)
-            out.problems << QStringLiteral("The block \"%1\" has no closing \"!\" in the game CON "
-                                           "text; it was not replaced.")
+        const QString marker = blockReplaceMarker(key);
+        switch (ReplaceGameConBlock(texts.game, marker, e.trimmedText() + kCrLf)) {
+        case BlockReplace::Replaced:
+            markUsed(used, marker, tag);
+            break;
+        case BlockReplace::NoTerminator:
+            out.problems << QStringLiteral("The block \"%1\" has no closing \"!\" in the game "
+                                           "CON text; it was not replaced.")
                                 .arg(key);
+            break;
+        case BlockReplace::MarkerMissing:
+            out.problems << QStringLiteral("The block \"%1\" was not replaced: %2.")
+                                .arg(key, missingMarker(marker, used));
+            break;
+        }
     }
 
     for (const AddonEntry& e : file.blockInserts) {
@@ -110,7 +146,12 @@ AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QStrin
             out.problems << QStringLiteral("A block insertion without a name was left out.");
             continue;
         }
-        InsertGameConText(texts.game, blockInsertMarker(key), e.trimmedText() + kCrLf);
+        const QString marker = blockInsertMarker(key);
+        if (InsertGameConText(texts.game, marker, e.trimmedText() + kCrLf))
+            markUsed(used, marker, tag);
+        else
+            out.problems << QStringLiteral("The block \"%1\" was not inserted: %2.")
+                                .arg(key, missingMarker(marker, used));
     }
 
     texts.user += addonHeading(tag);

@@ -3,6 +3,7 @@
 #include "addons/addon_file.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,9 +55,16 @@ struct WorkingConTexts {
     QString& user;
 };
 
+// The markers the add-ons merged so far in one launch have used, in capitals, each with the tag
+// of the add-on that used it: a later add-on with the same block or include name finds its
+// marker gone.
+using UsedMarkers = QHash<QString, QString>;
+
 // Merges one add-on whose file was read whole. `variables` holds its current variable
-// records (names and values), one per variable of the header, in file order.
+// records (names and values), one per variable of the header, in file order. An entry whose
+// marker is not in the game text (the template lacks it, or an add-on merged before used it)
+// is left out and named in problems; an include left out gets no extra file.
 AddonMerge mergeAddon(WorkingConTexts texts, const AddonFile& file, const QString& tag,
-                      const QList<AddonVariable>& variables);
+                      const QList<AddonVariable>& variables, UsedMarkers* used = nullptr);
 
 } // namespace addons

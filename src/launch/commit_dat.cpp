@@ -89,37 +89,84 @@ bool isUartAddress(const QString& text) {
 
 // What goes between the double quotes of its line.
 bool isQuotable(const QString& text) {
-    for (QChar c : text)
-        if (c == u'"' || c.unicode() < 0x20)
-            return false;
-    return true;
+    return !text.contains(u'"');
+}
+
+// A value shown in a message: control characters as their codes, so the box shows them.
+QString shown(const QString& value) {
+    QString out;
+    for (const QChar c : value)
+        out += c.unicode() < 0x20 || c.unicode() == 0x7f
+                   ? QStringLiteral("<0x%1>").arg(int(c.unicode()), 2, 16, QLatin1Char('0'))
+                   : QString(c);
+    return out.size() > 80 ? out.left(77) + QStringLiteral("...") : out;
+}
+
+QString fieldError(const char* field, const QString& value, const QString& cause) {
+    return QStringLiteral("The connection setting \"%1\" holds \"%2\", which COMMIT cannot "
+                          "read: %3. Correct it in \"Setup Networking\".")
+        .arg(QLatin1String(field), shown(value), cause);
 }
 
 QString fieldError(const char* field, const QString& value, const char* takes) {
-    return QStringLiteral("The connection setting \"%1\" holds \"%2\", which COMMIT cannot "
-                          "read: it takes %3. Correct it in \"Setup Networking\".")
-        .arg(QLatin1String(field), value, QLatin1String(takes));
+    return fieldError(field, value, QStringLiteral("it takes ") + QLatin1String(takes));
 }
 
 } // namespace
+
+std::optional<QString> commitTextProblem(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            return QStringLiteral("it holds a control character (0x%1), which COMMIT.DAT cannot "
+                                  "hold")
+                .arg(int(u), 2, 16, QLatin1Char('0'));
+        if (u > 0x7e)
+            return QStringLiteral("it holds \"%1\", a character COMMIT.DAT cannot hold: it takes "
+                                  "letters, digits, blanks and the signs of plain ASCII")
+                .arg(c.isSurrogate() ? text.mid(text.indexOf(c), 2) : QString(c));
+    }
+    if (text.size() > kMaxCommitText)
+        return QStringLiteral("it is %1 characters long, and COMMIT reads at most %2")
+            .arg(text.size())
+            .arg(kMaxCommitText);
+    return std::nullopt;
+}
 
 std::optional<QString> connectionError(const ConnectionChoices& c) {
     using Kind = ConnectionChoices::Kind;
     const char* kAddressTakes = "\"~\" or a hexadecimal address such as x03F8";
     const char* kQuotedTakes = "text without a double quote (\")";
+    // Text COMMIT.DAT cannot hold is named for what it is, before any other check blames it.
+    const auto unholdable = [](const char* field, const QString& value) -> std::optional<QString> {
+        if (const auto problem = commitTextProblem(trimBlanks(value)))
+            return fieldError(field, value, *problem);
+        return std::nullopt;
+    };
     switch (c.kind) {
     case Kind::None:
         break;
     case Kind::Network:
+        if (auto e = unholdable("Network Connection: Socket Number", c.socketNumber))
+            return e;
         if (!isSocketNumber(c.socketNumber))
             return fieldError("Network Connection: Socket Number", c.socketNumber,
                               "a decimal number from 1 to 65535");
         break;
     case Kind::Serial:
+        if (auto e = unholdable("Serial Connection: Address HEX", c.serialAddress))
+            return e;
         if (!isUartAddress(c.serialAddress))
             return fieldError("Serial Connection: Address HEX", c.serialAddress, kAddressTakes);
         break;
     case Kind::Modem:
+        for (const auto& [field, value] :
+             {std::pair{"Modem Setup: Address HEX", &c.modemAddress},
+              std::pair{"Modem Setup: Init String", &c.modemInit},
+              std::pair{"Modem Setup: Hang Up String", &c.modemHangup},
+              std::pair{"Modem: Phone Number", &c.modemPhone}})
+            if (auto e = unholdable(field, *value))
+                return e;
         if (!isUartAddress(c.modemAddress))
             return fieldError("Modem Setup: Address HEX", c.modemAddress, kAddressTakes);
         if (!isQuotable(c.modemInit))
@@ -144,7 +191,9 @@ std::optional<QString> NetworkToCommit(core::TextBuffer& buffer, const Connectio
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("3"));
         put(buffer, QStringLiteral("NUMPLAYERS"), trimBlanks(c.numPlayers));
         put(buffer, QStringLiteral("VECTOR"), trimBlanks(c.vector));
-        put(buffer, QStringLiteral("SOCKETNUMBER"), trimBlanks(c.socketNumber));
+        // A plain decimal number: "00001" is 1.
+        put(buffer, QStringLiteral("SOCKETNUMBER"),
+            QString::number(trimBlanks(c.socketNumber).toInt()));
         return std::nullopt;
     case Kind::Serial:
         put(buffer, QStringLiteral("COMMTYPE"), QStringLiteral("1"));

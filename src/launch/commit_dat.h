@@ -49,10 +49,20 @@ const QStringList& comPorts();
 const QStringList& irqs();
 const QStringList& lineSpeeds();
 
+// The longest text the connection window takes for one COMMIT.DAT value; real modem strings
+// and phone numbers stay well under it.
+inline constexpr int kMaxCommitText = 64;
+
+// Why COMMIT.DAT cannot hold text as a value: a control character (a tab, say), a character
+// outside printable ASCII (COMMIT reads the file as DOS text, one byte a character), or more
+// than kMaxCommitText characters. nullopt when it can.
+std::optional<QString> commitTextProblem(const QString& text);
+
 // The first field of the chosen connection kind that COMMIT could not read, as a message
-// naming the field and its value: a socket number outside 1..65535 or not decimal, an
-// address that is neither "~", listed nor hexadecimal, a quoted string holding a double
-// quote or a control character. nullopt when every field is readable.
+// naming the field, its value and the cause: text COMMIT.DAT cannot hold (commitTextProblem),
+// a socket number outside 1..65535 or not decimal, an address that is neither "~", listed
+// nor hexadecimal, a quoted string holding a double quote. nullopt when every field is
+// readable.
 std::optional<QString> connectionError(const ConnectionChoices& choices);
 
 // Replaces, from the first occurrence of key (any letter case, anywhere in a line) up to

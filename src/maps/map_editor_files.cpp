@@ -10,17 +10,20 @@ namespace maps {
 
 namespace dosfs = platform::dosfs;
 
+QString ExtraMapCopyPath(const QString& backFolder, const QString& mapName,
+                         const QString& mapFile) {
+    const QString backup = dosfs::join(backFolder, mapName);
+    for (int n = 1;; ++n) {
+        const QString numbered = QStringLiteral("%1.%2").arg(backup).arg(n);
+        if (!dosfs::exists(numbered) || dosfs::sameContents(numbered, mapFile))
+            return numbered;
+    }
+}
+
 bool KeepExtraMapCopy(const QString& backFolder, const QString& mapName, const QString& mapFile,
                       const CopyStep& copy) {
-    const QString backup = dosfs::join(backFolder, mapName);
-    int n = 1;
-    for (;; ++n) {
-        const QString numbered = QStringLiteral("%1.%2").arg(backup).arg(n);
-        if (!dosfs::exists(numbered))
-            return copy(mapFile, numbered);
-        if (dosfs::sameContents(numbered, mapFile))
-            return true;
-    }
+    const QString numbered = ExtraMapCopyPath(backFolder, mapName, mapFile);
+    return dosfs::exists(numbered) || copy(mapFile, numbered);
 }
 
 QString MapEditorFiles::sourcefile() const {
@@ -36,13 +39,24 @@ void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
     const QString destination = files.destinationfile();
     const bool inPlace = files.inPlace();
     // What the copy would replace in the game folder may be someone's work too.
-    if (!inPlace && dosfs::isFile(source) && dosfs::isFile(destination) &&
-        !dosfs::sameContents(source, destination))
+    if (GameFolderMapDiffers(files))
         KeepExtraMapCopy(backFolder, files.filename, destination, copy);
-    if (dosfs::isFile(source))
-        copy(source, dosfs::join(backFolder, files.filename));
+    const QString backup = dosfs::join(backFolder, files.filename);
+    if (dosfs::isFile(source)) {
+        if (!dosfs::isFile(backup))
+            copy(source, backup);
+        else if (!dosfs::sameContents(backup, source))
+            KeepExtraMapCopy(backFolder, files.filename, source, copy);
+    }
     if (!inPlace && dosfs::isFile(source))
         copy(source, destination);
+}
+
+bool GameFolderMapDiffers(const MapEditorFiles& files) {
+    const QString source = files.sourcefile();
+    const QString destination = files.destinationfile();
+    return !files.inPlace() && dosfs::isFile(source) && dosfs::isFile(destination) &&
+           !dosfs::sameContents(source, destination);
 }
 
 bool SaveEditedMap(const MapEditorFiles& files, const CopyStep& copy, QString* deleteError) {

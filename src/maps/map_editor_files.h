@@ -15,6 +15,10 @@ using CopyStep = std::function<bool(const QString& source, const QString& destin
 
 using core::SameFolder;
 
+// Where KeepExtraMapCopy keeps mapFile: the numbered copy that holds its bytes already, or the
+// first free one.
+QString ExtraMapCopyPath(const QString& backFolder, const QString& mapName, const QString& mapFile);
+
 // Keeps a copy of mapFile in backFolder under the first free mapName & ".1", ".2", ..., so
 // that it survives the backups of mapName; nothing when one of those holds the same bytes
 // already. False when the copy failed.
@@ -33,11 +37,17 @@ struct MapEditorFiles {
 };
 
 // Before the editor starts: the map (when it exists) is backed up into the Back folder under
-// its own name, replacing the previous backup, and, unless it lives in the game folder, copied
-// there. A different map of that name already in the game folder is kept as an extra copy
-// before it is replaced. A failed copy does not stop the steps after it.
+// its own name and, unless it lives in the game folder, copied there. The first backup of a
+// name is the map's original and is never replaced: a map that differs from it (the edited
+// map of an earlier round) is kept as an extra copy. A different map of that name already in
+// the game folder is kept as an extra copy before it is replaced. A failed copy does not stop
+// the steps after it.
 void PrepareMapForEditor(const MapEditorFiles& files, const QString& backFolder,
                          const CopyStep& copy);
+
+// The game folder holds a map of this name that differs from the one the editor would copy
+// there: what preparing the editor would replace.
+bool GameFolderMapDiffers(const MapEditorFiles& files);
 
 // "Save": the game folder's copy replaces the map in its own folder (a new map is created
 // there) and leaves the game folder. It stays in the game folder when it could not be copied.

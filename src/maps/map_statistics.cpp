@@ -107,19 +107,19 @@ bool countRecords(const TakeBytes& take, MapStatistics& stats, QString* error) {
             *error = reason;
         return false;
     };
-    // The records of a count (none for a count of 0 or below), or nothing when the file ends first.
-    auto records = [&take](std::int16_t count, int size) -> std::optional<QByteArray> {
-        const qint64 wanted = qint64(size) * std::max<std::int16_t>(count, 0);
+    // The records of a count, or nothing when the file ends first.
+    auto records = [&take](std::uint16_t count, int size) -> std::optional<QByteArray> {
+        const qint64 wanted = qint64(size) * count;
         QByteArray bytes = wanted > 0 ? take(wanted) : QByteArray();
         if (bytes.size() < wanted)
             return std::nullopt;
         return bytes;
     };
-    auto readCount = [&take](std::int16_t& count) {
+    auto readCount = [&take](std::uint16_t& count) {
         const QByteArray bytes = take(2);
         if (bytes.size() < 2)
             return false;
-        count = int16At(bytes, 0);
+        count = qFromLittleEndian<std::uint16_t>(bytes.constData());
         return true;
     };
 
@@ -131,7 +131,7 @@ bool countRecords(const TakeBytes& take, MapStatistics& stats, QString* error) {
     if (header.size() < kHeaderSize + 2)
         return fail(damaged("header"));
     s.MapVersion = qFromLittleEndian<std::int32_t>(header.constData());
-    s.SectorCount = int16At(header, kHeaderSize);
+    s.SectorCount = qFromLittleEndian<std::uint16_t>(header.constData() + kHeaderSize);
 
     const auto sectors = records(s.SectorCount, kSectorSize);
     if (!sectors)

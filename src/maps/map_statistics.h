@@ -12,11 +12,12 @@ struct MapStatistics {
     QString MapName;   // the map's file name with extension, as listed; set by the caller
     QString MapFolder; // the folder holding it; set by the caller
     std::int32_t MapVersion = 0;
-    std::int16_t SectorCount = 0;
-    std::array<std::int16_t, 14> SectorTagCounts{}; // sectors by low tag, see sectorTagCounter
-    std::int16_t WallCount = 0;
-    std::int16_t SpriteCount = 0;
-    std::array<std::int16_t, 35> SpritePicCounts{}; // sprites by picture, see spritePicCounter
+    // The file holds its counts as unsigned 16-bit numbers; no counter can exceed them.
+    std::uint16_t SectorCount = 0;
+    std::array<std::uint16_t, 14> SectorTagCounts{}; // sectors by low tag, see sectorTagCounter
+    std::uint16_t WallCount = 0;
+    std::uint16_t SpriteCount = 0;
+    std::array<std::uint16_t, 35> SpritePicCounts{}; // sprites by picture, see spritePicCounter
 
     bool operator==(const MapStatistics&) const = default;
 };

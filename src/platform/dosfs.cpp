@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <vector>
 #include <cerrno>
 #include <cstring>
@@ -52,6 +53,13 @@ bool present(const QString& path)
 }
 
 } // namespace
+
+static std::atomic<quint64> s_folderListings{0};
+
+quint64 folderListingCount()
+{
+    return s_folderListings.load();
+}
 
 static QString findEntry(const QString& folder, const QString& name)
 {
@@ -227,6 +235,7 @@ bool matches(const QString& name, const QString& pattern)
 QList<FolderEntry> readFolder(const QString& folder)
 {
     QList<FolderEntry> out;
+    ++s_folderListings;
 #ifdef Q_OS_UNIX
     DIR* dir = ::opendir(encodeFileName(folder).constData());
     if (!dir)

@@ -44,6 +44,9 @@ struct FolderEntry {
 // cannot be read. Names only: no file details are fetched for entries whose kind the folder
 // already tells.
 QList<FolderEntry> readFolder(const QString& folder);
+// How often a folder's entries were listed, by readFolder or by a name looked up ignoring case:
+// what a large folder costs is counted in these.
+quint64 folderListingCount();
 // The names of entries of that kind matching any of the patterns, sorted ignoring case.
 QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns,
                    Entries kind);

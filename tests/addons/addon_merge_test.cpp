@@ -110,7 +110,10 @@ TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts) {
 
     const AddonMerge m = mergeAddon({game, defs, user}, f, s("BIGGUNS"), {var("BGPOWER", 8)});
 
-    EXPECT_TRUE(m.problems.isEmpty());
+    ASSERT_EQ(m.problems.size(), 1);
+    EXPECT_TRUE(m.problems[0].contains(s("\"NOMARK\""))) << m.problems[0].toStdString();
+    EXPECT_TRUE(m.problems[0].contains(s("no \"// FILEINCLUDE: NOMARK\" line")))
+        << m.problems[0].toStdString();
     EXPECT_EQ(game, s("// game\r\ninclude BIGGUNS.CON\r\n\r\n"
                       "define PISTOLPOWER 12\r\n/*\r\n! */\r\n"
                       "sound KICK_HIT\r\n\r\n"));
@@ -118,10 +121,40 @@ TEST(AddonMerge, MergesEverySectionIntoTheWorkingTexts) {
                         defineLine(var("BGPOWER", 8)));
     EXPECT_EQ(user, s("user\r\n\r\n\r\n// Added by BIGGUNS Addon\r\n\r\ndefine BGCLIP 24\r\n\r\n"));
 
-    ASSERT_EQ(m.extraFiles.size(), 2) << "an include without its marker still gets its file";
+    ASSERT_EQ(m.extraFiles.size(), 1) << "an include without its marker gets no file";
     EXPECT_EQ(m.extraFiles.at(0).fileName, s("bigguns.CON"));
     EXPECT_EQ(m.extraFiles.at(0).bytes, QByteArray("state bg\r\nends\r\n"));
-    EXPECT_EQ(m.extraFiles.at(1).fileName, s("NOMARK.CON"));
+}
+
+// Add-ons with the same block and include names: the first takes each marker, the later ones
+// are told which add-on took it, and their include files are not made.
+TEST(AddonMerge, AMarkerTakenByAnEarlierAddonIsNamed) {
+    const auto addon = [](const char* text) {
+        return parsed(AddonBuilder(s("Same"))
+                          .fileInclude(s("SHARED"), s(text))
+                          .blockReplace(s("PISTOL"), s(text))
+                          .blockInsert(s("KICK"), s(text)));
+    };
+    QString game = s("// FILEINCLUDE: SHARED!\r\n// BLOCKREPLACESTART: PISTOL\r\nold\r\n!\r\n"
+                     "// BLOCKINSERT: KICK!\r\n");
+    game.prepend(s("// game\r\n"));
+    QString defs, user;
+    UsedMarkers used;
+    const AddonMerge first = mergeAddon({game, defs, user}, addon("one"), s("ONE"), {}, &used);
+    const AddonMerge second = mergeAddon({game, defs, user}, addon("two"), s("TWO"), {}, &used);
+
+    EXPECT_TRUE(first.problems.isEmpty()) << first.problems.join(' ').toStdString();
+    EXPECT_EQ(first.extraFiles.size(), 1);
+    EXPECT_TRUE(second.extraFiles.isEmpty());
+    ASSERT_EQ(second.problems.size(), 3);
+    const char* markers[] = {"// FILEINCLUDE: SHARED", "// BLOCKREPLACESTART: PISTOL",
+                             "// BLOCKINSERT: KICK"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(second.problems[i].contains(s("the add-on ONE")))
+            << second.problems[i].toStdString();
+        EXPECT_TRUE(second.problems[i].contains(s(markers[i]))) << second.problems[i].toStdString();
+    }
+    EXPECT_FALSE(game.contains(s("two")));
 }
 
 TEST(AddonMerge, HeadingsStandEvenForAnEmptyAddon) {

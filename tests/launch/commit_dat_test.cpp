@@ -108,6 +108,9 @@ TEST(NetworkToCommit, WritesTheChosenConnectionKindOnly) {
     network.serialComIndex = 3; // other kinds' values must not leak in
     network.modemInit = "AT&F";
 
+    ConnectionChoices networkZeros = network;
+    networkZeros.socketNumber = "00001";
+
     ConnectionChoices serial;
     serial.kind = ConnectionChoices::Kind::Serial;
     serial.serialComIndex = 2;
@@ -163,6 +166,12 @@ TEST(NetworkToCommit, WritesTheChosenConnectionKindOnly) {
           {"NUMPLAYERS = 2", "NUMPLAYERS = 4"},
           {"VECTOR = ~", "VECTOR = 0x62"},
           {"SOCKETNUMBER = 34889", "SOCKETNUMBER = 34890"}}},
+        {"network, a socket number with leading zeros",
+         networkZeros,
+         {{"COMMTYPE = 1", "COMMTYPE = 3"},
+          {"NUMPLAYERS = 2", "NUMPLAYERS = 4"},
+          {"VECTOR = ~", "VECTOR = 0x62"},
+          {"SOCKETNUMBER = 34889", "SOCKETNUMBER = 1"}}},
         {"serial",
          serial,
          {{"COMPORT = 2", "COMPORT = 3"},
@@ -277,6 +286,7 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
         const char* what;
         ConnectionChoices choices;
         QString field; // empty: COMMIT can read every field
+        const char* cause = ""; // what the message must name as the cause
     } cases[] = {
         {"the design values", choices(Kind::Network, [](auto&) {}), ""},
         {"a socket number with blanks",
@@ -321,6 +331,32 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
          choices(Kind::Modem, [](auto& c) { c.modemHangup = "ATH\""; }), "Hang Up String"},
         {"a quote in the phone number",
          choices(Kind::Modem, [](auto& c) { c.modemPhone = "9,\"ATDT\""; }), "Phone Number"},
+        {"a tab pasted into the phone number",
+         choices(Kind::Modem, [](auto& c) { c.modemPhone = "555\t0100"; }), "Phone Number",
+         "control character (0x09)"},
+        {"a 0x01 in the phone number",
+         choices(Kind::Modem, [](auto& c) { c.modemPhone = QString("555") + QChar(1) + "0100"; }),
+         "Phone Number", "control character (0x01)"},
+        {"a snowman in the init string",
+         choices(Kind::Modem, [](auto& c) { c.modemInit = QString::fromUtf8("AT\u2603"); }),
+         "Init String", "\u2603\", a character COMMIT.DAT cannot hold"},
+        {"a Latin-1 letter in the hang-up string",
+         choices(Kind::Modem, [](auto& c) { c.modemHangup = QString::fromUtf8("ATH\u00e9"); }),
+         "Hang Up String", "cannot hold"},
+        {"a 3,000-character init string",
+         choices(Kind::Modem, [](auto& c) { c.modemInit = QString(3000, 'A'); }), "Init String",
+         "3000 characters long"},
+        {"the longest init string COMMIT reads",
+         choices(Kind::Modem, [](auto& c) { c.modemInit = QString(launch::kMaxCommitText, 'A'); }),
+         ""},
+        {"a tab in the socket number",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "348\t89"; }), "Socket Number",
+         "control character"},
+        {"a socket number with leading zeros",
+         choices(Kind::Network, [](auto& c) { c.socketNumber = "00001"; }), ""},
+        {"a tab in a typed address",
+         choices(Kind::Serial, [](auto& c) { c.serialAddress = "x3\tF8"; }), "Address HEX",
+         "control character"},
         {"no kind chosen", choices(Kind::None, [](auto& c) { c.socketNumber = "x"; }), ""},
     };
     for (const auto& c : cases) {
@@ -330,6 +366,8 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
         } else {
             ASSERT_TRUE(error) << c.what;
             EXPECT_TRUE(error->contains(c.field)) << c.what << ": " << error->toStdString();
+            EXPECT_TRUE(error->contains(QString::fromUtf8(c.cause)))
+                << c.what << ": " << error->toStdString();
         }
     }
 }

@@ -69,19 +69,26 @@ TEST(MapEditorFiles, ANewMapIsCreatedInItsFolderOnlyWhenTheEditorSavedIt) {
     EXPECT_FALSE(f.t.has("game/new.map"));
 }
 
-// One backup per map name: the next round replaces it. Other files of the Back folder stay.
-TEST(MapEditorFiles, TheBackupReplacesAnEarlierOneOfTheSameName) {
+// The first backup of a map name is its original: a later round never replaces it with the
+// edited map, which is kept beside it once. Other files of the Back folder stay.
+TEST(MapEditorFiles, TheBackupOfAMapsOriginalIsNeverReplaced) {
     Folders f;
-    f.t.write("Back/NAME.MAP", "old");
     f.t.write("Back/NAME.MAP.1", "the user's own");
     f.t.write("maps/NAME.MAP", "v1");
     f.prepare(f.files());
+    EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v1");
     f.t.write("game/NAME.MAP", "v2"); // the editor's work, saved
     ASSERT_TRUE(SaveEditedMap(f.files(), f.copy, nullptr));
     f.prepare(f.files());
-    EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1"}));
-    EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v2");
+    f.t.write("game/NAME.MAP", "v3"); // and again
+    ASSERT_TRUE(SaveEditedMap(f.files(), f.copy, nullptr));
+    f.prepare(f.files());
+    f.prepare(f.files());
+    EXPECT_EQ(f.back(), QStringList({"NAME.MAP", "NAME.MAP.1", "NAME.MAP.2", "NAME.MAP.3"}));
+    EXPECT_EQ(f.t.read("Back/NAME.MAP"), "v1");
     EXPECT_EQ(f.t.read("Back/NAME.MAP.1"), "the user's own");
+    EXPECT_EQ(f.t.read("Back/NAME.MAP.2"), "v2");
+    EXPECT_EQ(f.t.read("Back/NAME.MAP.3"), "v3");
 }
 
 TEST(MapEditorFiles, AnotherMapOfThatNameInTheGameFolderIsBackedUpBeforeItIsReplaced) {

@@ -44,7 +44,7 @@ TEST(MapStatistics, SectorsAreCountedByLowTag) {
     const MapStatistics s = count(f);
     EXPECT_EQ(s.SectorCount, 20);
     EXPECT_EQ(s.WallCount, 3);
-    const std::array<std::int16_t, 14> expected{1, 2, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::array<std::uint16_t, 14> expected{1, 2, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1};
     EXPECT_EQ(s.SectorTagCounts, expected) << "16 to 19 share one counter; 24 and 0 none";
 }
 
@@ -69,7 +69,7 @@ TEST(MapStatistics, SpritesAreCountedByPicture) {
         f.walls = 4;
         f.spritePictures = {c.picture};
         const MapStatistics s = count(f);
-        std::array<std::int16_t, 35> expected{};
+        std::array<std::uint16_t, 35> expected{};
         if (c.counter >= 0)
             expected[c.counter] = 1;
         EXPECT_EQ(s.SpritePicCounts, expected) << "picture " << c.picture;
@@ -94,16 +94,26 @@ TEST(MapStatistics, BytesAfterTheLastSpriteAreIgnored) {
     }
 }
 
-TEST(MapStatistics, ACountBelowOneReadsNoRecords) {
+// The counts are unsigned: 65,535 sectors are 65,535 records, and so many every counter holds.
+TEST(MapStatistics, CountsAreUnsignedNumbers) {
     MapFields f;
-    f.sectorCount = -3;
-    f.wallCount = -1;
-    f.spritePictures = {55};
+    f.sectorLowTags = QList<int>(65535, 1);
+    f.walls = 40000;
+    f.spritePictures = QList<int>(33000, 21);
     const MapStatistics s = count(f);
-    EXPECT_EQ(s.SectorCount, -3);
-    EXPECT_EQ(s.WallCount, -1);
-    EXPECT_EQ(s.SpriteCount, 1);
-    EXPECT_EQ(s.SpritePicCounts[24], 1) << "the next count follows at once";
+    EXPECT_EQ(s.SectorCount, 65535);
+    EXPECT_EQ(s.SectorTagCounts[0], 65535);
+    EXPECT_EQ(s.WallCount, 40000);
+    EXPECT_EQ(s.SpriteCount, 33000);
+    EXPECT_EQ(s.SpritePicCounts[8], 33000);
+
+    // A count as large whose records are missing is a damaged file, not a count of none.
+    MapFields cut;
+    cut.sectorCount = 65533;
+    QString error;
+    MapStatistics damaged;
+    EXPECT_FALSE(maps::countMap(mapBytes(cut), damaged, &error));
+    EXPECT_TRUE(error.contains("sector records")) << error.toStdString();
 }
 
 TEST(MapStatistics, ADamagedMapIsRefusedAndLeavesTheRecordAlone) {

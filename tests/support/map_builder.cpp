@@ -35,15 +35,15 @@ QByteArray mapBytes(const MapFields& f) {
     put16(bytes, f.startAngle);
     put16(bytes, f.startSector);
 
-    put16(bytes, f.sectorCount.value_or(static_cast<std::int16_t>(f.sectorLowTags.size())));
+    put16(bytes, f.sectorCount.value_or(static_cast<std::uint16_t>(f.sectorLowTags.size())));
     for (int tag : f.sectorLowTags)
         bytes += record(40, 1, 34, tag);
 
-    put16(bytes, f.wallCount.value_or(static_cast<std::int16_t>(f.walls)));
+    put16(bytes, f.wallCount.value_or(static_cast<std::uint16_t>(f.walls)));
     for (int i = 0; i < f.walls; ++i)
         bytes += record(32, 21, -1, 0);
 
-    put16(bytes, f.spriteCount.value_or(static_cast<std::int16_t>(f.spritePictures.size())));
+    put16(bytes, f.spriteCount.value_or(static_cast<std::uint16_t>(f.spritePictures.size())));
     for (int picture : f.spritePictures)
         bytes += record(44, 21, 14, picture);
 

@@ -20,9 +20,9 @@ struct MapFields {
     QList<int> spritePictures; // one sprite per entry, with that picture (16 bits stored)
     QByteArray trailing;       // bytes after the last sprite record
     // Counts written in place of the number of records (an odd or damaged file).
-    std::optional<std::int16_t> sectorCount;
-    std::optional<std::int16_t> wallCount;
-    std::optional<std::int16_t> spriteCount;
+    std::optional<std::uint16_t> sectorCount;
+    std::optional<std::uint16_t> wallCount;
+    std::optional<std::uint16_t> spriteCount;
 };
 
 // The file's bytes: header, sectors (40 bytes), walls (32), sprites (44), little-endian. Every

@@ -125,7 +125,8 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
     }
 }
 
-AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
+AddonMergeResult externaddonmake(core::Program& program, int addnumber,
+                                 QHash<QString, QString>* used) {
     AddonMergeResult result;
     AddonsState& state = program.state().addons;
     core::CoreState& c = program.core();
@@ -157,7 +158,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
     QString game = c.buffers.GameBuffer.text();
     QString defs = c.buffers.DefsBuffer.text();
     QString user = c.buffers.UserBuffer.text();
-    const AddonMerge merge = mergeAddon({game, defs, user}, *file, tag, variables);
+    const AddonMerge merge = mergeAddon({game, defs, user}, *file, tag, variables, used);
     c.buffers.GameBuffer.setText(game);
     c.buffers.DefsBuffer.setText(defs);
     c.buffers.UserBuffer.setText(user);
@@ -192,21 +193,26 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber) {
 void ApplyEnabledAddons(core::Program& program) {
     AddonsPage& p = page(program);
     const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
+    UsedMarkers used;
+    QStringList report;
     for (int i = 0; i <= last; ++i) {
         // A slot that failed its last load holds no add-on, whatever its tick says.
         if (!core::ticked(p.AddonEnabled[i]) || !p.AddonCommand[i]->isEnabled())
             continue;
-        const AddonMergeResult r = externaddonmake(program, i);
+        const AddonMergeResult r = externaddonmake(program, i, &used);
         if (r.problems.isEmpty())
             continue;
         const QString name = p.AddonCommand[i]->text();
-        const QString text =
-            r.merged ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
-                     : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name);
-        program.prompts().warn(QStringLiteral("Addon"),
-                               text + QLatin1Char('\r') + r.problems.join(QLatin1Char('\r')) +
-                                   QStringLiteral("\rThe launch goes on with the other add-ons."));
+        report
+            << (r.merged
+                    ? QStringLiteral("The add-on \"%1\" was merged, but not all of it:").arg(name)
+                    : QStringLiteral("The add-on \"%1\" was left out of this launch:").arg(name))
+            << r.problems;
     }
+    if (!report.isEmpty())
+        program.prompts().warn(QStringLiteral("Addon"),
+                               report.join(QLatin1Char('\r')) +
+                                   QStringLiteral("\rThe launch goes on with the other add-ons."));
     program.state().launch.flags.AddonsApplied = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +22,12 @@ struct AddonMergeResult {
 };
 
 // Merges the add-on of slot `addnumber` into the working CON texts, writes its extra CON
-// files into the game folder and copies its sound files there.
-AddonMergeResult externaddonmake(core::Program& program, int addnumber);
-// Merges every ticked slot that holds a loaded add-on, in slot order. An add-on that cannot
-// be merged is skipped with a message naming it; the others still go in.
+// files into the game folder and copies its sound files there. `used`: the markers add-ons
+// merged before it in this launch took.
+AddonMergeResult externaddonmake(core::Program& program, int addnumber,
+                                 QHash<QString, QString>* used = nullptr);
+// Merges every ticked slot that holds a loaded add-on, in slot order. One message names every
+// add-on that could not be merged, or not whole, and why; the others still go in.
 void ApplyEnabledAddons(core::Program& program);
 
 } // namespace addons

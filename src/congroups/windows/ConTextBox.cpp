@@ -2,6 +2,7 @@
 
 #include "congroups/con_editor_text.h"
 #include "congroups/con_group_files.h"
+#include "core/text_buffer.h"
 #include "core/text_lines.h"
 
 #include <QTextBlock>
@@ -65,6 +66,12 @@ QString ConTextBox::Text() const {
             text += breakText(block.userState(), m_lineBreak);
     }
     return text;
+}
+
+QByteArray ConTextBox::fileBytes() const {
+    const bool openLastLine = !m_given.isEmpty() && !m_given.endsWith(QLatin1Char('\n')) &&
+                              !m_given.endsWith(QLatin1Char('\r'));
+    return openLastLine ? core::TextBuffer::toBytes(Text()) : core::textFileBytes(Text());
 }
 
 void ConTextBox::setText(const QString& text) {

@@ -18,6 +18,9 @@ class ConTextBox : public QPlainTextEdit {
     // line with its own line break, a new line with the text's usual one (CR LF for a text
     // without any).
     QString Text() const;
+    // The text as its file holds it: the last line ends with a line break unless the text
+    // given had a last line without one, which stays so.
+    QByteArray fileBytes() const;
     void setText(const QString& text);
     // A file that was not read: the pane stays empty, says why in place of a text and takes no
     // typing, so nothing from it can be saved over the file.

@@ -181,8 +181,7 @@ bool ConEditor::SaveConGroup() {
             continue;
         }
         // Each file is replaced whole or not at all.
-        if (!dosfs::writeFile(dosfs::join(folder, files[tab]),
-                              core::textFileBytes(pane(tab)->Text()), &error))
+        if (!dosfs::writeFile(dosfs::join(folder, files[tab]), pane(tab)->fileBytes(), &error))
             failures << error;
     }
     if (!failures.isEmpty()) {

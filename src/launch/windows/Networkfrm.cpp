@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <memory>
 
 launch::Networkfrm& core::Program::networkfrm() {
     if (launch::Networkfrm* built = existing<launch::Networkfrm>())
@@ -171,6 +172,12 @@ Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(pro
     l->addWidget(DukeMatchtabs);
     l->addLayout(buttons);
 
+    refuseWhatCommitCannotHold(netsocketnum, QStringLiteral("Socket Number"));
+    refuseWhatCommitCannotHold(SerialAddress->lineEdit(), QStringLiteral("Address HEX"));
+    refuseWhatCommitCannotHold(ModemAddress->lineEdit(), QStringLiteral("Address HEX"));
+    refuseWhatCommitCannotHold(ModemInit, Label18->text());
+    refuseWhatCommitCannotHold(ModemHangup, Label19->text());
+    refuseWhatCommitCannotHold(ModemPhone, QStringLiteral("Phone Number"));
     connect(modemlist, &QComboBox::currentIndexChanged, this, &Networkfrm::modemChosen);
     connect(Command1, &QPushButton::clicked, this, &Networkfrm::addPhoneNumber);
     connect(Command2, &QPushButton::clicked, this, &Networkfrm::deletePhoneNumber);
@@ -228,6 +235,27 @@ void Networkfrm::showModemList() {
     for (const ModemEntry& m : m_program.state().launch.modems)
         modemlist->addItem(m.name);
     modemlist->setCurrentIndex(-1);
+}
+
+void Networkfrm::refuseWhatCommitCannotHold(QLineEdit* box, const QString& field) {
+    auto held = std::make_shared<QString>(box->text());
+    // What code puts there (the stored settings, a chosen modem) is checked at the launch.
+    connect(box, &QLineEdit::textChanged, this, [box, held] {
+        if (!commitTextProblem(box->text()))
+            *held = box->text();
+    });
+    connect(box, &QLineEdit::textEdited, this, [this, box, field, held](const QString& text) {
+        const std::optional<QString> problem = commitTextProblem(text);
+        if (!problem) {
+            *held = text;
+            return;
+        }
+        const int cursor = int(qMin(box->cursorPosition(), held->size()));
+        box->setText(*held);
+        box->setCursorPosition(cursor);
+        m_program.prompts().warn(
+            kTitle, QStringLiteral("\"%1\" does not take that text: %2.").arg(field, *problem));
+    });
 }
 
 void Networkfrm::modemChosen(int index) {

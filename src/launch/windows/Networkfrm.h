@@ -85,6 +85,9 @@ class Networkfrm : public QDialog {
     void reject() override;
 
   private:
+    // Typed or pasted text that COMMIT.DAT cannot hold is refused with the reason; the box
+    // keeps what it held.
+    void refuseWhatCommitCannotHold(QLineEdit* box, const QString& field);
     void modemChosen(int index);
     void addPhoneNumber();
     void deletePhoneNumber();

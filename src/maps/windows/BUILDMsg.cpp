@@ -103,9 +103,29 @@ void BUILDMsg::Form_Activate() {
         return;
     }
 
+    // A map of this name that an earlier launch left in the game folder, changed since (an
+    // edit that could not be saved back, say), is replaced only when the user agrees; it is
+    // kept in the Back folder first.
+    const launch::LaunchFiles files = launch::launchFiles(m_program);
+    if (GameFolderMapDiffers(editorFiles(*this)) &&
+        files.installed().contains(filename, Qt::CaseInsensitive)) {
+        const QString kept = ExtraMapCopyPath(m_program.core().BackPath, filename, destinationfile);
+        const platform::Answer answer = prompts.message(
+            kCaption,
+            QStringLiteral("The game folder holds a %1 that differs from the one in %2: an "
+                           "earlier edit that was not saved back, or another map of that name.\r"
+                           "BUILD opens the map from %2; the game folder's %1 is kept as %3 "
+                           "first.\rGo on?")
+                .arg(filename, sourcepath, kept),
+            platform::Buttons::YesNo, platform::Icon::Question);
+        if (answer != platform::Answer::Yes) {
+            hide();
+            return;
+        }
+    }
+
     // The game folder's own map of this name is kept aside while the editor works there, and
     // comes back after the round trip; unless it is safe, the editor does not start.
-    const launch::LaunchFiles files = launch::launchFiles(m_program);
     const launch::CopyFailureReport report = launch::copyFailureBox(m_program);
     if (!editorFiles(*this).inPlace() && !files.keep(destinationfile, report)) {
         hide();

@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/startup_steps.h"
+#include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/pif_launcher.h"
@@ -21,6 +22,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -44,12 +46,16 @@ MapsPage::MapsPage(core::Program& program, QWidget* parent) : QWidget(parent), m
     FileListMap = new platform::FileListBox(box, &program.folderListings());
     FileListMap->setObjectName(QStringLiteral("FileListMap"));
     FileListMap->setPattern(QStringLiteral("*.MAP"));
+    // A map's description is found in the listing the page holds: choosing a map reads no folder.
+    FileListMap->setCompanionPatterns({QStringLiteral("*.txt")});
     Command15 = new QPushButton(QStringLiteral("&Refresh Lists"), box);
     Command15->setObjectName(QStringLiteral("Command15(6)"));
 
     txtBoxMaptxt = named<QPlainTextEdit>(box, "txtBoxMaptxt");
     txtBoxMaptxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBoxMaptxt->setReadOnly(true);
+    // Descriptions often draw with characters, as the View Pad shows them.
+    txtBoxMaptxt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Command16 = named<QPushButton>(box, "Command16", QStringLiteral("Edit Description"));
     Command18 = named<QPushButton>(box, "Command18", QStringLiteral("Save Desc."));
     Command17 = named<QPushButton>(box, "Command17", QStringLiteral("Fresh Template"));
@@ -184,6 +190,8 @@ void MapsPage::connectControls() {
     connect(FileListMap, &platform::FileListBox::MouseUp, this,
             [this](Qt::MouseButton b, const QPoint& at) { FileListMap_MouseUp(b, at); });
     connect(FileListMap, &platform::FileListBox::KeyUp, this, [this] { FileListMap_KeyUp(); });
+    connect(FileListMap, &platform::FileListBox::Click, this, [this] { FollowMapList(); });
+    connect(FileListMap, &platform::FileListBox::Filled, this, [this] { FollowMapList(); });
     connect(FileListMap, &platform::FileListBox::DblClick, this,
             [this] { FileListMap_DblClick(); });
     connect(Text5, &QLineEdit::textChanged, this, [this] { ColourMapName(); });
@@ -247,9 +255,38 @@ void MapsPage::FileListMap_DblClick() {
 
 void MapsPage::ShowMapText() {
     const QString name = selectedMap();
-    if (!name.isEmpty())
-        txtBoxMaptxt->setPlainText(shownDescription(FileListMap->Path(), name));
+    if (!name.isEmpty()) {
+        const QString file = FileListMap->companion(descriptionFileName(name));
+        QString text = missingDescriptionText(name);
+        if (!file.isEmpty()) {
+            QString error;
+            const std::optional<QByteArray> bytes = dosfs::readFile(
+                dosfs::join(FileListMap->Path(), file), &error, core::limits::kMapDescription);
+            text = bytes ? descriptionText(*bytes) : error + QLatin1Char('.');
+        }
+        txtBoxMaptxt->setPlainText(text);
+        m_describedMap = dosfs::join(FileListMap->Path(), name);
+    }
     platform::yieldToEventLoop();
+}
+
+void MapsPage::FollowMapList() {
+    const QString name = selectedMap();
+    const QString map = name.isEmpty() ? QString() : dosfs::join(FileListMap->Path(), name);
+    if (map != m_describedMap) {
+        if (map.isEmpty()) {
+            txtBoxMaptxt->clear();
+            m_describedMap.clear();
+        } else {
+            ShowMapText();
+        }
+        txtBoxMaptxt->setReadOnly(true);
+    }
+    if (map != m_statisticsMap) {
+        for (QLineEdit* t : {Text2, Text3, Text4, Text5, Text6, Text7})
+            t->clear();
+        m_statisticsMap.clear();
+    }
 }
 
 // --- the description --------------------------------------------------------------------
@@ -290,11 +327,17 @@ void MapsPage::Command18_Click() {
         return;
     }
     QString error;
-    if (!dosfs::writeFile(dosfs::join(FileListMap->Path(), descriptionFileName(name)),
+    // Saved under the spelling the folder has, or as a new file.
+    QString file = FileListMap->companion(descriptionFileName(name));
+    if (file.isEmpty())
+        file = descriptionFileName(name);
+    if (!dosfs::writeFile(dosfs::join(FileListMap->Path(), file),
                           descriptionBytes(txtBoxMaptxt->toPlainText()), &error))
         m_program.prompts().warn(
             QStringLiteral("Save Desc."),
             QStringLiteral("The description of %1 was not saved.\r").arg(name) + error);
+    else
+        FileListMap->Refresh(); // the listing knows the new description
 }
 
 // --- the map editor and the quick launch -------------------------------------------------
@@ -356,7 +399,8 @@ void MapsPage::FillStatisticsPanel() {
     Text3->setText(signedNumberText(s.WallCount));
     Text4->setText(signedNumberText(s.SpriteCount));
     Text5->setText(s.MapName);
-    const QString path = dosfs::resolve(dosfs::join(s.MapFolder, s.MapName));
+    m_statisticsMap = dosfs::join(s.MapFolder, s.MapName);
+    const QString path = dosfs::resolve(m_statisticsMap);
     qint64 size = QFileInfo(path).size();
     QDateTime modified = QFileInfo(path).lastModified();
     // QFileInfo cannot reach a name holding bytes that are not UTF-8; the open file can.

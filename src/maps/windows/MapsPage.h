@@ -87,6 +87,9 @@ class MapsPage : public QWidget {
     void FollowMapFolder();
     // The selected map's description into the description box.
     void ShowMapText();
+    // The description and the statistics follow the list: another map chosen, or the map gone
+    // from a list read again, takes away what was shown for the map before.
+    void FollowMapList();
     void FileListMap_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void FileListMap_KeyUp();
     void FileListMap_DblClick();
@@ -113,6 +116,9 @@ class MapsPage : public QWidget {
     void buildLayout();
     void connectControls();
     QString selectedMap() const;
+
+    QString m_describedMap;  // the map whose description the box shows
+    QString m_statisticsMap; // the map whose statistics the panel shows
 };
 
 } // namespace maps

@@ -374,15 +374,33 @@ void FileListBox::Refresh() {
 }
 
 void FileListBox::fill(const QString& keep) {
-    const QSignalBlocker block(this);
-    QStringList patterns;
-    for (const QString& p : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        patterns << p.trimmed();
-    const QStringList names = m_listings->files(m_path, patterns);
-    m_model.setNames(names);
-    const int index = keep.isEmpty() ? -1 : int(names.indexOf(keep));
-    if (index >= 0)
-        setCurrentRow(index);
+    {
+        const QSignalBlocker block(this);
+        // The list and its companions come from one reading of the folder.
+        const FolderListings::Batch batch(*m_listings);
+        QStringList patterns;
+        for (const QString& p : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << p.trimmed();
+        const QStringList names = m_listings->files(m_path, patterns);
+        m_model.setNames(names);
+        const int index = keep.isEmpty() ? -1 : int(names.indexOf(keep));
+        if (index >= 0)
+            setCurrentRow(index);
+        m_companions.clear();
+        if (!m_companionPatterns.isEmpty())
+            for (const QString& name : m_listings->files(m_path, m_companionPatterns))
+                m_companions[name.toLower()] << name;
+    }
+    emit Filled();
+}
+
+void FileListBox::setCompanionPatterns(const QStringList& patterns) {
+    m_companionPatterns = patterns; // from the next reading on
+}
+
+QString FileListBox::companion(const QString& name) const {
+    const QStringList spellings = m_companions.value(name.toLower());
+    return spellings.contains(name) ? name : spellings.value(0);
 }
 
 void FileListBox::keyReleaseEvent(QKeyEvent* event) {

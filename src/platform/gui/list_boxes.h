@@ -144,8 +144,17 @@ class FileListBox : public QListView {
     // Reads the folder again; the selected file stays selected while it is there.
     void Refresh();
 
+    // Files looked up beside the listed ones (a map's description), kept from the same reading
+    // of the folder as the list, so a look-up reads no folder. Taken from the next reading on.
+    void setCompanionPatterns(const QStringList& patterns);
+    // The name, as the folder spelt it at its last reading, of a companion file named name
+    // ignoring case; empty when there was none.
+    QString companion(const QString& name) const;
+
   signals:
     void PathChange();
+    // The folder was read again (a new folder, Refresh, a new pattern).
+    void Filled();
     void PatternChange();
     // The selection changed, by the user or by code.
     void Click();
@@ -166,6 +175,8 @@ class FileListBox : public QListView {
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     FileNamesModel m_model;
+    QStringList m_companionPatterns;
+    QHash<QString, QStringList> m_companions; // by the name in lower case
     FolderListings m_ownListings;
     FolderListings* m_listings;
 };

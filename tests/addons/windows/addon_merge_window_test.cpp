@@ -5,6 +5,7 @@
 
 #include "app/SharedState.h"
 #include "core/file_limits.h"
+#include "platform/dosfs.h"
 #include "support/huge_file.h"
 
 #include <QDir>
@@ -115,18 +116,60 @@ TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder) {
     auto& buffers = a.program().core().buffers;
     buffers.GameBuffer.setText("// game\r\n// FILEINCLUDE: sndcode!!\r\n");
     a.page().AddonEnabled[0]->setChecked(true);
+    a.f.prompts.expectMessage("Addon");
 
     ApplyEnabledAddons(a.program());
 
+    ASSERT_TRUE(a.f.prompts.allAnswered());
+    EXPECT_TRUE(a.f.prompts.shown().at(0).text.contains("\"NOMARKER\""));
     EXPECT_EQ(text(buffers.GameBuffer), "// game\r\ninclude SNDCODE.CON\r\n\r\n");
     QFile code(a.f.gameFile("SNDCODE.CON"));
     ASSERT_TRUE(code.open(QIODevice::ReadOnly));
     EXPECT_EQ(code.readAll(), QByteArray("state snd\r\nends\r\n"));
-    EXPECT_TRUE(QFile::exists(a.f.gameFile("NOMARKER.CON"))) << "written without its include line";
-    EXPECT_EQ(text(buffers.XtraConBuffer), "// no marker for me");
+    EXPECT_FALSE(QFile::exists(a.f.gameFile("NOMARKER.CON"))) << "no script includes it";
+    EXPECT_EQ(text(buffers.XtraConBuffer), "state snd\r\nends");
     EXPECT_TRUE(QFile::exists(a.f.gameFile("BOOM.VOC")));
     EXPECT_TRUE(QFile::exists(a.f.gameFile("hiss.wav")));
     EXPECT_FALSE(QFile::exists(a.f.gameFile("README.TXT")));
+}
+
+// Add-ons using the same block and include names: the first one's go in, one message names
+// every add-on that could not be merged whole, and only included files reach the game folder.
+TEST(AddonMergeWindow, AddonsWithTheSameNamesAreNamedAndTheirUnusedFilesStayOut) {
+    AddonFixture a;
+    const QStringList tags = {"A", "B", "C", "D"};
+    for (const QString& tag : tags)
+        a.add(tag, AddonBuilder(tag)
+                       .fileInclude("EXTRA" + tag, "// extra " + tag)
+                       .fileInclude("SHARED", "// shared by " + tag)
+                       .blockReplace("PISTOL", "// pistol by " + tag));
+    a.load();
+    auto& buffers = a.program().core().buffers;
+    buffers.GameBuffer.setText(
+        "// game\r\n// FILEINCLUDE: SHARED!\r\n// FILEINCLUDE: EXTRAA!\r\n"
+        "// FILEINCLUDE: EXTRAC!\r\n// BLOCKREPLACESTART: PISTOL\r\nold\r\n!\r\n");
+    for (int i = 0; i < tags.size(); ++i)
+        a.page().AddonEnabled[i]->setChecked(true);
+    a.f.prompts.expectMessage("Addon");
+
+    ApplyEnabledAddons(a.program());
+
+    ASSERT_TRUE(a.f.prompts.allAnswered());
+    const QString said = a.f.prompts.shown().at(0).text;
+    for (const char* name : {"\"B\"", "\"C\"", "\"D\""})
+        EXPECT_TRUE(said.contains(name)) << name << ": " << said.toStdString();
+    EXPECT_FALSE(said.contains("\"A\" was")) << said.toStdString();
+    EXPECT_TRUE(said.contains("the add-on A")) << said.toStdString();
+    const QString game = text(buffers.GameBuffer);
+    EXPECT_TRUE(game.contains("// pistol by A"));
+    EXPECT_FALSE(game.contains("by B"));
+    QStringList extra;
+    for (const QString& name : platform::dosfs::list(a.f.gameFolder(), "*.CON"))
+        if (name.startsWith("EXTRA") || name.startsWith("SHARED"))
+            extra << name;
+    EXPECT_EQ(extra, (QStringList{"EXTRAA.CON", "EXTRAC.CON", "SHARED.CON"}));
+    EXPECT_EQ(platform::dosfs::readFile(a.f.gameFile("SHARED.CON")).value_or(""),
+              "// shared by A\r\n");
 }
 
 TEST(AddonMergeWindow, TheDemoAddonMergesIntoTheWorkingTemplate) {

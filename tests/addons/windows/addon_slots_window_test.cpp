@@ -3,8 +3,10 @@
 #include "addons/windows/Removeaddon.h"
 #include "app/SharedState.h"
 #include "app/startup.h"
+#include "core/file_limits.h"
 #include "platform/units.h"
 #include "support/gui/window_driving.h"
+#include "support/huge_file.h"
 #include "support/locked_folder.h"
 
 #include <QDir>
@@ -72,6 +74,27 @@ TEST(AddonSlotsWindow, APlainFileTakesASlotAndIsReported) {
     EXPECT_TRUE(a.page().AddonEnabled[2]->isEnabled());
     EXPECT_EQ(a.state().AddonVariables[2][1].name.trimmed(), "V1");
     EXPECT_FALSE(QDir(a.addons.path()).exists("BETA.TXT.add"));
+}
+
+// An add-on file over the size bound is refused when the add-ons are read, not offered in a
+// slot that every launch would then leave out.
+TEST(AddonSlotsWindow, AnAddonFarTooLargeIsRefusedWhenRead) {
+    AddonFixture a;
+    a.add("ALPHA", named("Alpha"));
+    a.add("HUGE", named("Huge"));
+    const QString file = a.addons.file("HUGE/HUGE.add");
+    ASSERT_TRUE(testsupport::makeHuge(file, 100 << 20));
+    a.expectSlotFailure();
+    a.load();
+
+    ASSERT_TRUE(a.f.prompts.allAnswered());
+    const QString said = a.f.prompts.shown().value(0).text;
+    EXPECT_TRUE(said.contains("\"HUGE\"")) << said.toStdString();
+    EXPECT_TRUE(testsupport::namesFileSizeAndBound(said, file, 100 << 20, core::limits::kAddonFile))
+        << said.toStdString();
+    EXPECT_TRUE(a.page().AddonCommand[0]->isEnabled());
+    EXPECT_FALSE(a.page().AddonCommand[1]->isEnabled());
+    EXPECT_FALSE(a.page().AddonEnabled[1]->isEnabled());
 }
 
 TEST(AddonSlotsWindow, ThirtyOneFoldersAndTheVariableRowLimit) {

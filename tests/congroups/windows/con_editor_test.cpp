@@ -81,7 +81,7 @@ TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
     EXPECT_EQ(t.beeps, 1);
     EXPECT_EQ(entries(t.con()), (QStringList{"ABCD.CGP", "ABCDDEFS.CON", "ABCDGAME.CON",
                                              "ABCDUSER.CON", "ABCDXTRA.CON"}));
-    EXPECT_EQ(t.read(t.con("ABCDGAME.CON")), game.toLatin1() + "\r\n");
+    EXPECT_EQ(t.read(t.con("ABCDGAME.CON")), game.toLatin1());
 
     // Reopened and saved again without edits, no file grows.
     QList<QByteArray> before;
@@ -215,8 +215,8 @@ TEST(ConEditorGroups, OpenReadsTheGroupBesideItsDescription) {
     ASSERT_TRUE(e.SaveConGroup());
     EXPECT_EQ(t.read(t.con("MYGROUPgame.con")), "game \xE9\xA0\r\nend\r\n");
     EXPECT_EQ(t.read(t.con("mygroupuser.con")), "user\nlines\n");
-    EXPECT_EQ(t.read(t.con("MYGROUPDEFS.CON")), "defs\r\n");
-    EXPECT_EQ(t.read(t.con("mygroup.cgp")), "about\r\n");
+    EXPECT_EQ(t.read(t.con("MYGROUPDEFS.CON")), "defs");
+    EXPECT_EQ(t.read(t.con("mygroup.cgp")), "about");
     EXPECT_EQ(entries(t.con()).size(), 6) << "no twin files in another letter case";
 
     // Cancelling the dialog keeps the group and its unsaved state.
@@ -400,6 +400,33 @@ TEST(ConEditorGroups, AnUneditedFileSavesByteForByte) {
     EXPECT_TRUE(e.GroupSaved);
     for (const auto& file : files) {
         const QByteArray expected = file[0] == "MIXXTRA.CON" ? "q\r\n\n\r" : file[1];
+        EXPECT_EQ(t.read(t.con(QString::fromLatin1(file[0]))), expected) << file[0].constData();
+    }
+    e.hide();
+}
+
+// A script whose last line has no line break is saved so, edited or not.
+TEST(ConEditorGroups, ALastLineWithoutABreakStaysSo) {
+    Editor t;
+    ConEditor& e = t.e();
+    const QByteArray files[][2] = {
+        {"ENDGAME.CON", "game\r\nlast"}, {"ENDUSER.CON", "user\r\nlast"},
+        {"ENDDEFS.CON", "defs\nlast"},    {"ENDXTRA.CON", "xtra\r\n"},
+        {"END.CGP", "about"},
+    };
+    for (const auto& file : files)
+        t.f.root.write("con/" + QString::fromLatin1(file[0]), file[1]);
+    ASSERT_TRUE(showActive(e));
+    t.f.prompts.expectOpenFile(t.con("END.CGP"));
+    e.mnuOpen->trigger();
+    clickTab(e, ConEditor::UserTab);
+    QTest::mouseClick(e.UserConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    typeKeys("!");
+    clickSave(e);
+    ASSERT_TRUE(e.GroupSaved);
+    for (const auto& file : files) {
+        const QByteArray expected = file[0] == "ENDUSER.CON" ? "user\r\nlast!" : file[1];
         EXPECT_EQ(t.read(t.con(QString::fromLatin1(file[0]))), expected) << file[0].constData();
     }
     e.hide();

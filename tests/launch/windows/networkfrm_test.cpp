@@ -5,6 +5,8 @@
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -225,4 +227,48 @@ TEST(Networkfrm, ThePagesFitTheTabWithTheMostRows) {
     EXPECT_LE(blank, modemSetup->layout()->contentsMargins().bottom() + 4)
         << "a blank area of " << blank << " px under the rows";
     EXPECT_GE(net.PhoneList->viewport()->height(), 4 * net.PhoneList->fontMetrics().height());
+}
+
+// Text COMMIT.DAT cannot hold is refused as it is pasted or typed, naming the cause; the box
+// keeps what it held, and the launch never meets it.
+TEST(Networkfrm, TextCommitDatCannotHoldIsRefusedWhenPasted) {
+    const struct {
+        int tab;
+        QLineEdit* Networkfrm::*box;
+        QString pasted;
+        const char* cause;
+    } cases[] = {
+        {3, &Networkfrm::ModemPhone, "555\t0100", "control character (0x09)"},
+        {3, &Networkfrm::ModemPhone, QString("555") + QChar(1) + "0100",
+         "control character (0x01)"},
+        {2, &Networkfrm::ModemInit, QString::fromUtf8("AT\u2603"), "\u2603"},
+        {2, &Networkfrm::ModemHangup, QString(3000, 'A'),
+         "characters long, and COMMIT reads at most 64"},
+        {0, &Networkfrm::netsocketnum, "348\t89", "control character (0x09)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ProgramFixture f;
+        f.startUp();
+        Networkfrm& net = f.program().networkfrm();
+        net.show();
+        ASSERT_TRUE(testsupport::showActive(net));
+        testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
+        QLineEdit* box = net.*c.box;
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const QString before = box->text();
+        QApplication::clipboard()->setText(c.pasted);
+        f.prompts.expectMessage(Networkfrm::kTitle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(f.prompts.allAnswered());
+        const QString said = f.prompts.shown().at(0).text;
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.cause))) << said.toStdString();
+        EXPECT_FALSE(said.contains("double quote")) << said.toStdString();
+        EXPECT_EQ(box->text(), before);
+
+        testsupport::typeKeys("1"); // plain text is still taken
+        EXPECT_EQ(box->text().size(), before.size() + 1);
+        net.hide();
+    }
 }

@@ -210,14 +210,54 @@ TEST(BUILDMsg, ClosedThroughItsTitleBarItTouchesNoFile) {
     EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v2");
     EXPECT_EQ(s.read(s.map("NAME.MAP")), "v1");
 
-    // The next round keeps that unsaved work in the Back folder before replacing it.
+    // The next round asks, and keeps that unsaved work in the Back folder before replacing it.
+    s.f.prompts.expectMessage("BUILD Message", platform::Answer::Yes);
     maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
+    ASSERT_TRUE(s.f.prompts.allAnswered());
     EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), "v1");
     EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
     QByteArrayList kept;
     for (const QString& name : dosfs::list(s.f.program().core().BackPath, "NAME.MAP.*"))
         kept << s.read(s.back(name));
     EXPECT_TRUE(kept.contains("v2"));
+}
+
+// With a read-only map folder the edited map stays in the game folder after "Save Changes".
+// The next round on that map asks before replacing it, and keeps it in the Back folder; "No"
+// starts nothing and leaves it. The backup of the original stays the original.
+TEST(BUILDMsg, AnEditThatCouldNotBeSavedIsNeverReplacedUnasked) {
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "go on" : "stop");
+        Started s;
+        core::BRENVAMain& main = s.f.program().mainWindow();
+        main.showPage(core::BRENVAMain::MapsPageIndex);
+        ASSERT_TRUE(testsupport::showActive(main));
+        testsupport::clickRow(s.mapList(), 1);
+        ASSERT_EQ(s.mapList()->FileName(), "NAME.MAP");
+        const testsupport::LockedFolder locked(s.f.mapFolder());
+        QTest::mouseClick(main.mapsPage().Command1, Qt::LeftButton);
+        BUILDMsg& w = s.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        dosfs::writeFile(s.f.gameFile("NAME.MAP"), "edited");
+        s.f.prompts.expectMessage("File Not Copied").expectMessage("BUILD Message");
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        ASSERT_TRUE(s.f.prompts.allAnswered());
+        EXPECT_TRUE(s.f.prompts.shown().at(1).text.contains("stays in the game folder"));
+        ASSERT_EQ(s.read(s.f.gameFile("NAME.MAP")), "edited");
+
+        s.f.prompts.expectMessage("BUILD Message",
+                                  goOn ? platform::Answer::Yes : platform::Answer::No);
+        QTest::mouseClick(main.mapsPage().Command1, Qt::LeftButton);
+        ASSERT_TRUE(s.f.prompts.allAnswered());
+        const QString asked = s.f.prompts.shown().at(2).text;
+        EXPECT_TRUE(asked.contains(s.back("NAME.MAP.1"))) << asked.toStdString();
+        EXPECT_EQ(s.f.starter.requests.size(), goOn ? 2 : 1);
+        EXPECT_EQ(s.read(s.f.gameFile("NAME.MAP")), goOn ? "v1" : "edited");
+        EXPECT_EQ(s.read(s.back("NAME.MAP")), "v1");
+        EXPECT_EQ(s.read(s.back("NAME.MAP.1")), goOn ? "edited" : "(missing)");
+        if (goOn)
+            w.Command2->click();
+    }
 }
 
 // The Maps page's buttons reach the window: the selected map, and a new map named by the user.

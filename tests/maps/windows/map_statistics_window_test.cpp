@@ -105,6 +105,23 @@ TEST(MapStatisticsWindow, ActivationShowsTheLatestCountedMap) {
     EXPECT_EQ(valueBeside(w, "Sprites"), "0");
 }
 
+// The counts are unsigned 16-bit numbers: a map with 65,535 sectors says so.
+TEST(MapStatisticsWindow, TheLargestCountsShowAsTheyAre) {
+    ProgramFixture f;
+    MapFields big;
+    big.sectorLowTags = QList<int>(65535, 1);
+    big.spritePictures = QList<int>(40000, 21);
+    f.root.write("maps/BIG.MAP", mapBytes(big));
+    ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "BIG.MAP"));
+    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(valueBeside(w, "Sectors"), "65535");
+    EXPECT_EQ(valueBeside(w, "Above Water Sectors"), "65535");
+    EXPECT_EQ(valueBeside(w, "Sprites"), "40000");
+    EXPECT_EQ(valueBeside(w, "Pistols"), "40000");
+    w.Command1->click();
+}
+
 TEST(MapStatisticsWindow, TheScrollBarMovesTheFrames) {
     ProgramFixture f;
     maps::extendedmapinfo& w = f.program().extendedMapInfo();

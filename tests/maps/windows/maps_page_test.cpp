@@ -19,7 +19,9 @@
 #include "support/raw_names.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTest>
 #include <QtEndian>
@@ -113,6 +115,77 @@ TEST(MapsPage, ChoosingAMapShowsItsDescriptionReadOnly) {
     p.DirListMAP->setPath(s.map("sub"));
     EXPECT_EQ(p.FileListMap->ListCount(), 0);
     EXPECT_TRUE(p.txtBoxMaptxt->isReadOnly());
+    EXPECT_TRUE(s.f.prompts.shown().isEmpty());
+}
+
+// Choosing maps with the mouse and the arrow keys finds each description in the listing the
+// page holds: no folder is read again, whatever the letter case of the description.
+TEST(MapsPage, ChoosingAMapReadsNoFolder) {
+    MapsStarted s;
+    for (int i = 0; i < 300; ++i)
+        s.f.root.write(QStringLiteral("maps/M%1.MAP").arg(i, 3, 10, QLatin1Char('0')), "m");
+    s.f.root.write("maps/M001.txt", "first");
+    s.f.root.write("maps/m002.TXT", "second");
+    MapsPage& p = s.page();
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    main.showPage(core::BRENVAMain::MapsPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    p.Command15->click(); // "Refresh Lists" reads the folder once
+    ASSERT_EQ(p.FileListMap->ListCount(), 302);
+
+    const quint64 before = platform::dosfs::folderListingCount();
+    testsupport::clickRow(p.FileListMap, 0);
+    EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), "City by night\nSecond line\n");
+    ASSERT_EQ(QApplication::focusWidget(), p.FileListMap);
+    const QStringList expected = {"Text file does not exist for : DOCKS.MAP",
+                                  "Text file does not exist for : M000.MAP", "first", "second",
+                                  "Text file does not exist for : M003.MAP"};
+    for (const QString& text : expected) {
+        testsupport::pressKey(Qt::Key_Down);
+        EXPECT_EQ(p.txtBoxMaptxt->toPlainText(), text) << p.FileListMap->FileName().toStdString();
+    }
+    EXPECT_EQ(platform::dosfs::folderListingCount(), before);
+}
+
+// The description and the statistics shown are the selected map's: a folder change or a map
+// moved away takes them off the page; descriptions keep their text pictures in a fixed font.
+TEST(MapsPage, WhatThePageShowsFollowsTheList) {
+    MapsStarted s;
+    MapsPage& p = s.page();
+    EXPECT_TRUE(QFontInfo(p.txtBoxMaptxt->font()).fixedPitch());
+    core::BRENVAMain& main = s.f.program().mainWindow();
+    main.showPage(core::BRENVAMain::MapsPageIndex);
+    ASSERT_TRUE(testsupport::showActive(main));
+    const auto shown = [&p] {
+        return QStringList{p.txtBoxMaptxt->toPlainText(), p.Text2->text(), p.Text5->text(),
+                           p.Text7->text()};
+    };
+    const QStringList empty = {"", "", "", ""};
+
+    testsupport::clickRow(p.FileListMap, 1);
+    ASSERT_EQ(p.FileListMap->FileName(), "DOCKS.MAP");
+    p.Command22->click();
+    ASSERT_EQ(p.Text5->text(), "DOCKS.MAP");
+    // Moved away, and the lists refreshed.
+    s.f.root.makeFolder("away");
+    ASSERT_TRUE(QFile::rename(s.map("DOCKS.MAP"), s.f.root.file("away/DOCKS.MAP")));
+    p.Command15->click();
+    EXPECT_EQ(p.FileListMap->ListIndex(), -1);
+    EXPECT_EQ(shown(), empty);
+
+    testsupport::clickRow(p.FileListMap, 0);
+    ASSERT_EQ(p.FileListMap->FileName(), "CITY.MAP");
+    p.Command22->click();
+    EXPECT_EQ(shown()[0], "City by night\nSecond line\n");
+    // Refreshed with the map still there, everything stays.
+    const QStringList city = shown();
+    p.Command15->click();
+    EXPECT_EQ(shown(), city);
+    // Another folder.
+    s.f.root.makeFolder("maps/sub");
+    p.DirListMAP->Refresh();
+    p.DirListMAP->setPath(s.map("sub"));
+    EXPECT_EQ(shown(), empty);
     EXPECT_TRUE(s.f.prompts.shown().isEmpty());
 }
 
@@ -278,7 +351,7 @@ TEST(MapsPage, ADamagedMapIsReportedAndChangesNothing) {
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("DOCKS.MAP"));
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("damaged"));
     EXPECT_EQ(s.f.program().state().maps.MapStatistics, before);
-    EXPECT_EQ(p.Text5->text(), "CITY.MAP");
+    EXPECT_EQ(p.Text5->text(), "") << "CITY.MAP's statistics left with its selection";
     EXPECT_EQ(s.f.program().existing<maps::extendedmapinfo>(), nullptr);
 }
 

@@ -323,8 +323,6 @@ TEST(ConEditorGroups, AScriptNotReadIsNeverWrittenOver) {
         }
 }
 
-TEST(ConEditorGroups, SavingAGroupFromElsewhereAsksBeforeReplacingTheConFoldersGroup) {
-
 // A group opened from another folder is saved where it was read from, and the box says
 // where; the CON folder's group of the same name stays as it is.
 TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
@@ -349,7 +347,7 @@ TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     EXPECT_TRUE(t.f.prompts.allAnswered());
     EXPECT_TRUE(e.GroupSaved);
     EXPECT_EQ(t.read(t.f.root.file("elsewhere/FARGAME.CON")), "edited far game\r\n");
-    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far") << "unedited, as it was read";
     EXPECT_EQ(e.statusText(), "FAR has been saved in " + t.f.root.file("elsewhere") + "!");
     EXPECT_EQ(entries(t.con()), (QStringList{"FAR.CGP", "FARUSER.CON"}));
     EXPECT_EQ(t.read(t.con("FARUSER.CON")), "the CON folder's user");
@@ -368,7 +366,7 @@ TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     EXPECT_TRUE(t.f.prompts.allAnswered());
     EXPECT_EQ(e.statusText(), "FAR has been saved!");
     EXPECT_TRUE(t.read(t.con("FAR.CGP")).startsWith("the CON folder's far"));
-    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far\r\n");
+    EXPECT_EQ(t.read(t.f.root.file("elsewhere/FAR.CGP")), "far");
     e.hide();
 }
 

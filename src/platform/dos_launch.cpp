@@ -338,8 +338,15 @@ std::optional<DosCommand> buildDosCommand(const LauncherSettings& launcher,
         return std::nullopt;
     // DOS opens whichever of two such names the folder lists first, so what the program reads
     // or writes (DUKE3D.CFG, say) need not be what the DOS program gets.
+    // Only the kinds of file the game and its programs open matter: twin read-me files do not.
+    static const QStringList kGameKinds = {
+        QStringLiteral("CFG"), QStringLiteral("DAT"), QStringLiteral("CON"), QStringLiteral("MAP"),
+        QStringLiteral("ART"), QStringLiteral("RTS"), QStringLiteral("MID"), QStringLiteral("VOC"),
+        QStringLiteral("WAV"), QStringLiteral("DMO"), QStringLiteral("GRP"), QStringLiteral("PCK"),
+        QStringLiteral("EXE"), QStringLiteral("BAT"), QStringLiteral("COM")};
     for (const QStringList& twins : dosfs::caseTwinSets(gameFolder)) {
-        if (!isDosName(twins.first()))
+        if (!isDosName(twins.first()) ||
+            !kGameKinds.contains(QFileInfo(twins.first()).suffix(), Qt::CaseInsensitive))
             continue;
         const QString used =
             QFileInfo(dosfs::resolve(dosfs::join(gameFolder, twins.first().toUpper()))).fileName();

@@ -131,6 +131,9 @@ TEST_F(DosCommandTest, CaseTwinsAreRefusedInEitherFolderOrder) {
     // Twins DOS never sees by their own names (long names) are no obstacle.
     t.write("game/Long Name File.txt", "");
     t.write("game/long name file.TXT", "");
+    // Nor are twins of a kind the game never opens.
+    t.write("game/README.TXT", "");
+    t.write("game/readme.txt", "");
     t.write("maps/E1L1.MAP", "");
     t.write("maps/OTHER.MAP", "");
     t.write("maps/other.map", "");

@@ -84,8 +84,9 @@ struct IniValue {
     QString value;
 };
 
+// Only these: a line that starts with a vertical tab or a form feed is no section header.
 bool isIniBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 struct IniLine {
@@ -385,6 +386,44 @@ void IniSettingsStore::set(const QString& section, const QString& name, const QS
 
 bool IniSettingsStore::contains(const QString& section, const QString& name) const {
     return find(section, name) != nullptr;
+}
+
+void IniSettingsStore::arrange(const QList<QPair<QString, QString>>& order) {
+    // A stable sort by the first place the list gives a section or a name; unlisted last.
+    QHash<QString, qsizetype> sectionRank;
+    QHash<QString, qsizetype> nameRank; // "section\nname", lower case
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QString section = lower(order[i].first);
+        if (!sectionRank.contains(section))
+            sectionRank.insert(section, i);
+        const QString name = section + u'\n' + lower(order[i].second);
+        if (!nameRank.contains(name))
+            nameRank.insert(name, i);
+    }
+    const qsizetype unlisted = order.size();
+    QList<Section> sections = m_sections;
+    std::stable_sort(sections.begin(), sections.end(), [&](const Section& a, const Section& b) {
+        return sectionRank.value(lower(a.name), unlisted) <
+               sectionRank.value(lower(b.name), unlisted);
+    });
+    bool moved = false;
+    m_sectionIndex.clear();
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        Section& sec = sections[s];
+        const QString prefix = lower(sec.name) + u'\n';
+        auto rank = [&](const QPair<QString, QString>& v) {
+            return nameRank.value(prefix + lower(v.first), unlisted);
+        };
+        std::stable_sort(sec.values.begin(), sec.values.end(),
+                         [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+        sec.index.clear();
+        for (qsizetype v = 0; v < sec.values.size(); ++v)
+            sec.index.insert(lower(sec.values[v].first), v);
+        m_sectionIndex.insert(lower(sec.name), s);
+        moved = moved || sec.name != m_sections[s].name || sec.values != m_sections[s].values;
+    }
+    m_sections = std::move(sections);
+    m_changed = m_changed || moved;
 }
 
 QByteArray IniSettingsStore::iniText() const {

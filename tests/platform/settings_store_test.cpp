@@ -229,6 +229,10 @@ TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
         {"v=@ByteArray(bytes)", "bytes"},
         {"v=@Invalid()", ""},
         {"v=first\nv=last", "last"},
+        // Only blanks, tabs and line ends come before a section's "[": after a vertical tab or
+        // a form feed the line is no section, and what follows stays in [S].
+        {"\v[ModemPhoneList]\nNumberList=1\nv=555-0100", "555-0100"},
+        {"\f[ModemPhoneList]\nv=555-0100", "555-0100"},
     };
     TempFolder t;
     int n = 0;

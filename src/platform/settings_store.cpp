@@ -82,6 +82,7 @@ struct IniValue {
     QString section;
     QString name;
     QString value;
+    QString group; // the section header it stands under, as QSettings files it: "" or "name/"
 };
 
 // Only these: a line that starts with a vertical tab or a form feed is no section header.
@@ -319,7 +320,7 @@ QList<IniValue> parseIni(QByteArrayView data) {
         const QString key = prefix + iniName(name);
         const qsizetype slash = key.indexOf(u'/');
         values.append({slash < 0 ? kGeneral : key.left(slash), slash < 0 ? key : key.mid(slash + 1),
-                       iniValue(text.sliced(equals + 1))});
+                       iniValue(text.sliced(equals + 1)), prefix});
     }
     return values;
 }
@@ -344,9 +345,22 @@ void IniSettingsStore::read() {
     // and not QSettings, which caches files and may hand back an older copy of one rewritten
     // within the same second at the same size.
     QFile file(m_file);
-    if (file.open(QIODevice::ReadOnly))
-        for (const IniValue& v : parseIni(file.readAll()))
-            set(v.section, v.name, v.value);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<IniValue> values = parseIni(file.readAll());
+    for (const IniValue& v : values)
+        set(v.section, v.name, v.value);
+    // Where two sections name one value ("[General]" with "S/v", and "[S]" with "v"), QSettings
+    // takes the one it reads last: it reads the sections in the order of their names, the top
+    // level first, and each in file order.
+    QList<const IniValue*> byGroup;
+    byGroup.reserve(values.size());
+    for (const IniValue& v : values)
+        byGroup.append(&v);
+    std::stable_sort(byGroup.begin(), byGroup.end(),
+                     [](const IniValue* a, const IniValue* b) { return a->group < b->group; });
+    for (const IniValue* v : byGroup)
+        set(v->section, v->name, v->value);
     m_changed = false;
 }
 

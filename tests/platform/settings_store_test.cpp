@@ -233,6 +233,9 @@ TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
         // a form feed the line is no section, and what follows stays in [S].
         {"\v[ModemPhoneList]\nNumberList=1\nv=555-0100", "555-0100"},
         {"\f[ModemPhoneList]\nv=555-0100", "555-0100"},
+        // Two sections that name one value: sections are read in the order of their names,
+        // the top level first, whatever their order in the file.
+        {"v=section\n[General]\nS/v=top level", "section"},
     };
     TempFolder t;
     int n = 0;

@@ -48,8 +48,10 @@ void appendValue(QByteArray& out, const QString& value) {
     bool afterHexEscape = false;
     for (const QChar ch : value) {
         const char16_t c = ch.unicode();
-        // A hex escape takes every hex digit after it, so those are escaped too.
-        const bool escape = c < 0x20 || c == 0x7F || (afterHexEscape && isHexDigit(c));
+        // A hex escape takes every hex digit after it, so those are escaped too. A byte order
+        // mark is escaped: the reading drops one that starts the first run of plain text.
+        const bool escape =
+            c < 0x20 || c == 0x7F || c == 0xFEFF || (afterHexEscape && isHexDigit(c));
         afterHexEscape = false;
         if (c == u'"' || c == u'\\') {
             text += QLatin1Char('\\');

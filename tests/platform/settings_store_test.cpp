@@ -33,6 +33,9 @@ TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged) {
         "[x]",
         QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5 \xF0\x9F\x98\x80"),
         "C:\\GAMES\\DUKE3D\\",
+        // A byte order mark where the reading starts, after a quote or an escape.
+        QChar(0xFEFF) + QString("mark"),
+        QString(QChar(0)) + QChar(0xFEFF) + QChar(0),
     };
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");

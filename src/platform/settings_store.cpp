@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace platform {
 
@@ -293,13 +294,19 @@ QString iniValue(QByteArrayView raw) {
 // Every value of an INI text in file order. "[General]" holds the top-level names; a name
 // with a "/" in it reaches into a section of that name, as QSettings reads it.
 QList<IniValue> parseIni(QByteArrayView data) {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
+    // QSettings finds the sections after a byte order mark, but reads the top-level lines from
+    // the file's first byte: a first line on the mark's own line keeps the mark (and the blanks
+    // after it) before its name, and decoding the name drops one mark.
+    const bool mark = data.startsWith("\xEF\xBB\xBF");
     QList<IniValue> values;
     QString prefix; // the section and its "/", or nothing for the top level
-    qsizetype pos = 0;
+    qsizetype pos = mark ? 3 : 0;
+    bool firstLine = true;
     IniLine line;
     while (nextIniLine(data, pos, line)) {
+        const bool onMarksLine = std::exchange(firstLine, false) && mark &&
+                                 !data.sliced(3, line.start - 3).contains('\n') &&
+                                 !data.sliced(3, line.start - 3).contains('\r');
         const QByteArrayView text = data.sliced(line.start, line.length);
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');
@@ -316,7 +323,8 @@ QList<IniValue> parseIni(QByteArrayView data) {
         if (line.equals < 0)
             continue; // no value on this line
         const qsizetype equals = line.equals - line.start;
-        const QByteArrayView name = text.first(equals).trimmed();
+        const QByteArrayView name =
+            (onMarksLine ? data.first(line.equals) : text.first(equals)).trimmed();
         if (name.isEmpty())
             continue;
         const QString key = prefix + iniName(name);

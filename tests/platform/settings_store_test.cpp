@@ -252,3 +252,25 @@ TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
         EXPECT_EQ(IniSettingsStore(file).get("s", "V"), c.value) << c.line;
     }
 }
+
+// A byte order mark starts the file: the top-level names on its line read as QSettings reads them.
+TEST(IniSettingsStore, ReadsTopLevelNamesAfterAByteOrderMarkAsQSettingsDoes) {
+    const struct {
+        const char* file;
+        QString name;
+    } cases[] = {
+        {"\xEF\xBB\xBFk=v", "k"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFk=v", QChar(0xFEFF) + QString("k")},
+        {"\xEF\xBB\xBF  k=v", "  k"},
+        {"\xEF\xBB\xBF\n  k=v", "k"},
+        {"\xEF\xBB\xBF  ;note\nk=v", "k"},
+    };
+    TempFolder t;
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString file = t.write(QString("mark%1.ini").arg(++n), c.file);
+        QSettings qt(file, QSettings::IniFormat);
+        ASSERT_EQ(qt.allKeys(), QStringList{c.name}) << "the case must show QSettings' reading: " << n;
+        EXPECT_EQ(IniSettingsStore(file).get("General", c.name), "v") << n;
+    }
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (the program folder is build/bin); BUILD_DIR names another
-# build folder and any arguments are further CMake options (scripts/build-clang.sh uses both).
+# build folder, BUILD_TARGET one target to build instead of everything (scripts/run.sh builds
+# the program only) and any arguments are further CMake options (scripts/build-clang.sh uses
+# them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -8,7 +10,8 @@ build="${BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
 # Qt's generated sources can miss headers that arrived with new files; one clean
 # regeneration of them settles an incremental build.
-if ! cmake --build "$build" --parallel "$(nproc)"; then
+target=(${BUILD_TARGET:+--target "$BUILD_TARGET"})
+if ! cmake --build "$build" --parallel "$(nproc)" "${target[@]}"; then
     rm -rf "$build"/*_autogen
-    cmake --build "$build" --parallel "$(nproc)"
+    cmake --build "$build" --parallel "$(nproc)" "${target[@]}"
 fi

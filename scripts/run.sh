@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program (not the tests) and starts it; BUILD_DIR names another build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
-exec "$root/build/bin/brennvale" "$@"
+BUILD_TARGET=brennvale "$root/scripts/build.sh"
+exec "${BUILD_DIR:-$root/build}/bin/brennvale" "$@"

@@ -24,8 +24,7 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
     const QString path = dosfs::join(program.core().paths.Duke3DPath, name);
     if (!dosfs::isFile(path)) {
         buffer.clear();
-        program.prompts().warn(messages::kTitleMissingGameFile,
-                               messages::missingGameFile(path, program.core().ErrorStepCode));
+        program.prompts().warn(messages::kTitleMissingGameFile, messages::missingGameFile(path));
         program.showPreferencesAtStart = true;
         return;
     }
@@ -36,8 +35,7 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
     // it and, its text not read, never writes over it.
     if (QFileInfo(dosfs::resolve(path)).size() > limits::kGameSetupFile) {
         buffer.clear();
-        program.prompts().warn(messages::kTitleUnreadGameFile,
-                               messages::unreadGameFile(error, program.core().ErrorStepCode));
+        program.prompts().warn(messages::kTitleUnreadGameFile, messages::unreadGameFile(error));
         return;
     }
     FatalError(program, messages::readBufferError(program.core().ErrorStepCode));

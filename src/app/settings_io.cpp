@@ -159,17 +159,13 @@ const Setting kPreferences[] = {
                 [](Program& p) { return pref(p).Option8; }},
      "True"},
     {"AutoClean", Check{[](Program& p) { return pref(p).Check1; }}, "0"},
-    {"CleanMap", Check{[](Program& p) { return pref(p).Check2; }}, "1"},
     {"CleanCON", Check{[](Program& p) { return pref(p).Check3; }}, "1"},
     {"CleanRTS", Check{[](Program& p) { return pref(p).Check4; }}, "0"},
+    {"CleanMap", Check{[](Program& p) { return pref(p).Check2; }}, "1"},
     {"CleanMid", Check{[](Program& p) { return pref(p).Check7; }}, "1"},
     {"CleanVOC", Check{[](Program& p) { return pref(p).Check8; }}, "0"},
     {"loaddefault", Check{[](Program& p) { return pref(p).LoadDefault; }}, "0"},
     {"errormsgshow", Check{[](Program& p) { return pref(p).showerrormsg; }}, "1"},
-    {"ShowSplash", Check{[](Program& p) { return pref(p).showsplash; }}, "1",
-     Loaded | Saved | LoadedAtStartUp},
-    {"showEMMess", Check{[](Program& p) { return pref(p).showEMmess; }}, "1",
-     Loaded | Saved | LoadedAtStartUp},
     // The CON editor and the button bar
     {"CONEditUserMap", Check{[](Program& p) { return pref(p).Check5; }}, "0"},
     {"CONEditFakeMulti", Check{[](Program& p) { return pref(p).Check6; }}, "0"},
@@ -178,13 +174,13 @@ const Setting kPreferences[] = {
     {"Buttonbar1", Index{[](Program& p) { return pref(p).Combo1; }}, "0"},
     {"Buttonbar2", Option{[](Program& p) { return pref(p).Option9; }}, "True"},
     {"Buttonbar3", Option{[](Program& p) { return pref(p).Option10; }}, "False"},
+    {"ShowSplash", Check{[](Program& p) { return pref(p).showsplash; }}, "1",
+     Loaded | Saved | LoadedAtStartUp},
+    {"showEMMess", Check{[](Program& p) { return pref(p).showEMmess; }}, "1",
+     Loaded | Saved | LoadedAtStartUp},
 };
 
 const Setting kLaunchChoices[] = {
-    {"MONValue", Check{[](Program& p) { return launchPage(p).chkBoxMonsters; }}, "1"},
-    {"cmbSkill", Index{[](Program& p) { return launchPage(p).cmbSkill; }}, "1"},
-    {"cmbRespawn", Index{[](Program& p) { return launchPage(p).cmbRespawn; }}, "0"},
-    {"levellist", Index{[](Program& p) { return launchPage(p).episodlist; }}, "0"},
     // Whether each kind of run starts in a DOS box
     {"SPDOSVMode", Flag{[](Program& p) -> bool& { return launchState(p).SPDOSVMode; }}, "True"},
     {"DMDOSVMode", Flag{[](Program& p) -> bool& { return launchState(p).DMDOSVMode; }}, "True"},
@@ -193,6 +189,7 @@ const Setting kLaunchChoices[] = {
     {"UseMidi", Check{[](Program& p) { return p.mainWindow().gameSettings().MIDIusermap; }}, "1"},
     {"ModificationsDM", Check{[](Program& p) { return launchPage(p).modificationdm; }}, "0"},
     {"ModificationsSP", Check{[](Program& p) { return launchPage(p).modificationsp; }}, "0"},
+    {"MONValue", Check{[](Program& p) { return launchPage(p).chkBoxMonsters; }}, "1"},
     {"RECValue", Check{[](Program& p) { return launchPage(p).chkboxR; }}, nullptr, Saved},
     {"playlistsp", Check{[](Program& p) { return launchPage(p).plylistsp; }}, "0"},
     {"playlistdm", Check{[](Program& p) { return launchPage(p).plylistdm; }}, "0"},
@@ -202,6 +199,9 @@ const Setting kLaunchChoices[] = {
      Saved | ReadByDemoLists},
     {"playdemo3", Index{[](Program& p) { return launchPage(p).Demolist[2]; }}, "0",
      Saved | ReadByDemoLists},
+    {"cmbSkill", Index{[](Program& p) { return launchPage(p).cmbSkill; }}, "1"},
+    {"cmbRespawn", Index{[](Program& p) { return launchPage(p).cmbRespawn; }}, "0"},
+    {"levellist", Index{[](Program& p) { return launchPage(p).episodlist; }}, "0"},
 };
 
 // The video mode of the setup page, kept for other programs.
@@ -390,11 +390,14 @@ class Writer {
     Program& program() const { return m_program; }
     void put(const QString& section, const QString& name, const QString& value) {
         m_store.set(section, name, value);
+        m_order.append({section, name});
     }
+    // Every value in the order written.
+    const QList<QPair<QString, QString>>& order() const { return m_order; }
     void save(const QString& section, const Setting& s) {
         Program& p = m_program;
         const QString name = QLatin1String(s.name);
-        auto put = [&](const QString& value) { m_store.set(section, name, value); };
+        auto put = [&](const QString& value) { this->put(section, name, value); };
         std::visit(
             Visitor{
                 [&](const Check& c) { put(settings::intText(checkValue(c.box(p)))); },
@@ -411,7 +414,7 @@ class Writer {
                     const QComboBox* combo = t.combo(p);
                     put(settings::intText(combo->findText(
                         combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive)));
-                    m_store.set(section, QLatin1String(t.textName), combo->currentText());
+                    this->put(section, QLatin1String(t.textName), combo->currentText());
                 },
                 [&](const Text& t) { put(t.edit(p)->text()); },
                 [&](const Flag& f) { put(settings::boolText(f.field(p))); },
@@ -424,6 +427,7 @@ class Writer {
   private:
     Program& m_program;
     platform::SettingsStore& m_store;
+    QList<QPair<QString, QString>> m_order;
 };
 
 // ---- the lists, each with its own form
@@ -552,8 +556,9 @@ void saveMacros(Writer& w, const QString& section) {
         w.put(section, macroName(i), i < list->count() ? list->item(i)->text() : QString());
 }
 
-// The settings file, section by section in the order LoadSettings applies them: a table of
-// settings, or a list with its own form.
+// The settings file, section by section in the order SaveSettings writes them: a table of
+// settings, or a list with its own form. Loading takes them in the same order (the level list
+// before the episode that shows it; no other value depends on one loaded after it).
 struct Block {
     const char* section;
     std::span<const Setting> settings;
@@ -566,8 +571,8 @@ struct Block {
 
 const Block kBlocks[] = {
     {"Paths", kPaths},
-    {"Preferences", kPreferences},
     {"LevelList", {}, loadLevelList, saveLevelList},
+    {"Preferences", kPreferences},
     {"Settings", kLaunchChoices},
     {"DATSettings", {}, loadPresetRecords, savePresetRecords},
     {"SetupOptions", kVideoMode},
@@ -666,6 +671,8 @@ void SaveSettings(Program& program) {
             if (s.use & Saved)
                 w.save(section, s);
     }
+    // A file an older copy of the program wrote in another order takes this one.
+    program.settings().arrange(w.order());
     QString error;
     if (!program.settings().flush(&error))
         program.prompts().warn(QStringLiteral("Settings not saved"), error);

@@ -153,10 +153,14 @@ void startupFailure(Program& program)
 void InitializeProgram(Program& program)
 {
     CoreState& c = program.core();
-    c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
     c.BackPath = dosfs::join(c.dataFolder, QStringLiteral("Back"));
     c.CrLf = QStringLiteral("\r\n");
     PrepareDataFolder(program);
+    // The launchers the player edits are the data folder's; without them (the copy failed, and
+    // was reported) the program folder's still start the game.
+    c.PifsPath = dosfs::join(c.dataFolder, QStringLiteral("Pifs"));
+    if (!dosfs::isFolder(c.PifsPath))
+        c.PifsPath = dosfs::join(c.programFolder, QStringLiteral("Pifs"));
     try {
         QDir::setCurrent(c.programFolder);
 

@@ -22,7 +22,7 @@ struct CoreState {
     QString programFolder; // the installed data, only read; no trailing separator
     QString dataFolder;    // the user's data folder: what the program writes
     PathSettings paths;
-    QString PifsPath; // programFolder/Pifs
+    QString PifsPath; // dataFolder/Pifs, the launchers the player may edit
     QString BackPath; // dataFolder/Back
     QString CrLf = QStringLiteral("\r\n");
     QString ErrorStepCode; // code of the step under way, shown in error boxes

@@ -22,6 +22,9 @@ const QStringList& writableDataEntries() {
         QStringLiteral("MadeTemplates.txt"),
         QStringLiteral("dat"),
         QStringLiteral("demo"),
+        // The launchers: the player edits them (a joining player's IPX= line), so they live
+        // where a rebuild or a reinstall leaves them.
+        QStringLiteral("Pifs"),
     };
     return entries;
 }

@@ -30,6 +30,16 @@ inline QString readBufferError(const QString& stepCode)
            + kSupportLine;
 }
 
+// A value of a file the player or the game wrote that the program cannot take: the file holds
+// it, so there is no program fault to report.
+inline QString fileValueError(const QString& text1, const QString& text2)
+{
+    return text1 + text2 + QLatin1Char('\r')
+           + QStringLiteral("The file holds these values itself; the program cannot show them and leaves "
+                            "them in the file as they are until you change the setting.")
+           + QLatin1Char('\r') + QStringLiteral("Do you wish to see this message in the future?");
+}
+
 inline QString settingsError() { return QStringLiteral("FATAL ERROR: - REGR ") + kSupportLine; }
 
 inline QString nonFatalError(const QString& text1, const QString& text2)
@@ -53,9 +63,10 @@ inline QString missingFile(const QString& fileName)
 }
 
 // A setup file of the game folder that was not read (far too large to be one): the program goes
-// on with an empty text.
-inline QString unreadGameFile(const QString& reason, const QString& stepCode) {
-    return QStringLiteral("%1 (step %2).").arg(reason, stepCode) + QLatin1Char('\r') +
+// on with an empty text. No step code: the file, not the program, is at fault, and the codes of
+// these steps call their own failures fatal.
+inline QString unreadGameFile(const QString& reason) {
+    return reason + QStringLiteral(".\r") +
            QStringLiteral("The program goes on without it and leaves the file as it is.");
 }
 
@@ -67,9 +78,9 @@ inline QString copyFailed(const QString& source, const QString& destination, con
 }
 
 // A game folder without one of its setup files: the program goes on with an empty text.
-inline QString missingGameFile(const QString& path, const QString& stepCode)
+inline QString missingGameFile(const QString& path)
 {
-    return QStringLiteral("The game folder has no %1 (step %2).").arg(path, stepCode) + QLatin1Char('\r')
+    return QStringLiteral("The game folder has no %1.").arg(path) + QLatin1Char('\r')
            + QStringLiteral("Check the \"Duke 3D Game\" folder in Preferences; the program goes on "
                             "without this file until it is there.");
 }

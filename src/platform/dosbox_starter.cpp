@@ -39,7 +39,8 @@ std::optional<DosBoxStarter::Run> DosBoxStarter::prepare(const LaunchRequest& re
     const QString launcherName = QFileInfo(request.launcherFile).fileName();
     if (!QFileInfo(launcherPath).isFile())
         return fail(QStringLiteral("The launcher file %1 is missing from the folder %2.\r"
-                                   "Reinstall the program to restore its Pifs folder.")
+                                   "The next start of the program copies it there again from the "
+                                   "launchers it ships.")
                         .arg(launcherName, QFileInfo(request.launcherFile).path()));
     QString reason;
     const std::optional<QByteArray> text = dosfs::readFile(launcherPath, &reason);

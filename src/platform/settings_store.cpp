@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace platform {
 
@@ -49,8 +50,10 @@ void appendValue(QByteArray& out, const QString& value) {
     bool afterHexEscape = false;
     for (const QChar ch : value) {
         const char16_t c = ch.unicode();
-        // A hex escape takes every hex digit after it, so those are escaped too.
-        const bool escape = c < 0x20 || c == 0x7F || (afterHexEscape && isHexDigit(c));
+        // A hex escape takes every hex digit after it, so those are escaped too. A byte order
+        // mark is escaped: the reading drops one that starts the first run of plain text.
+        const bool escape =
+            c < 0x20 || c == 0x7F || c == 0xFEFF || (afterHexEscape && isHexDigit(c));
         afterHexEscape = false;
         if (c == u'"' || c == u'\\') {
             text += QLatin1Char('\\');
@@ -84,10 +87,12 @@ struct IniValue {
     QString section;
     QString name;
     QString value;
+    QString group; // the section header it stands under, as QSettings files it: "" or "name/"
 };
 
+// Only these: a line that starts with a vertical tab or a form feed is no section header.
 bool isIniBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 struct IniLine {
@@ -290,13 +295,19 @@ QString iniValue(QByteArrayView raw) {
 // Every value of an INI text in file order. "[General]" holds the top-level names; a name
 // with a "/" in it reaches into a section of that name, as QSettings reads it.
 QList<IniValue> parseIni(QByteArrayView data) {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
+    // QSettings finds the sections after a byte order mark, but reads the top-level lines from
+    // the file's first byte: a first line on the mark's own line keeps the mark (and the blanks
+    // after it) before its name, and decoding the name drops one mark.
+    const bool mark = data.startsWith("\xEF\xBB\xBF");
     QList<IniValue> values;
     QString prefix; // the section and its "/", or nothing for the top level
-    qsizetype pos = 0;
+    qsizetype pos = mark ? 3 : 0;
+    bool firstLine = true;
     IniLine line;
     while (nextIniLine(data, pos, line)) {
+        const bool onMarksLine = std::exchange(firstLine, false) && mark &&
+                                 !data.sliced(3, line.start - 3).contains('\n') &&
+                                 !data.sliced(3, line.start - 3).contains('\r');
         const QByteArrayView text = data.sliced(line.start, line.length);
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');
@@ -313,13 +324,14 @@ QList<IniValue> parseIni(QByteArrayView data) {
         if (line.equals < 0)
             continue; // no value on this line
         const qsizetype equals = line.equals - line.start;
-        const QByteArrayView name = text.first(equals).trimmed();
+        const QByteArrayView name =
+            (onMarksLine ? data.first(line.equals) : text.first(equals)).trimmed();
         if (name.isEmpty())
             continue;
         const QString key = prefix + iniName(name);
         const qsizetype slash = key.indexOf(u'/');
         values.append({slash < 0 ? kGeneral : key.left(slash), slash < 0 ? key : key.mid(slash + 1),
-                       iniValue(text.sliced(equals + 1))});
+                       iniValue(text.sliced(equals + 1)), prefix});
     }
     return values;
 }
@@ -344,9 +356,22 @@ void IniSettingsStore::read() {
     // and not QSettings, which caches files and may hand back an older copy of one rewritten
     // within the same second at the same size.
     QFile file(m_file);
-    if (file.open(QIODevice::ReadOnly))
-        for (const IniValue& v : parseIni(file.readAll()))
-            set(v.section, v.name, v.value);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<IniValue> values = parseIni(file.readAll());
+    for (const IniValue& v : values)
+        set(v.section, v.name, v.value);
+    // Where two sections name one value ("[General]" with "S/v", and "[S]" with "v"), QSettings
+    // takes the one it reads last: it reads the sections in the order of their names, the top
+    // level first, and each in file order.
+    QList<const IniValue*> byGroup;
+    byGroup.reserve(values.size());
+    for (const IniValue& v : values)
+        byGroup.append(&v);
+    std::stable_sort(byGroup.begin(), byGroup.end(),
+                     [](const IniValue* a, const IniValue* b) { return a->group < b->group; });
+    for (const IniValue* v : byGroup)
+        set(v->section, v->name, v->value);
     m_changed = false;
 }
 
@@ -386,6 +411,44 @@ void IniSettingsStore::set(const QString& section, const QString& name, const QS
 
 bool IniSettingsStore::contains(const QString& section, const QString& name) const {
     return find(section, name) != nullptr;
+}
+
+void IniSettingsStore::arrange(const QList<QPair<QString, QString>>& order) {
+    // A stable sort by the first place the list gives a section or a name; unlisted last.
+    QHash<QString, qsizetype> sectionRank;
+    QHash<QString, qsizetype> nameRank; // "section\nname", lower case
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QString section = lower(order[i].first);
+        if (!sectionRank.contains(section))
+            sectionRank.insert(section, i);
+        const QString name = section + u'\n' + lower(order[i].second);
+        if (!nameRank.contains(name))
+            nameRank.insert(name, i);
+    }
+    const qsizetype unlisted = order.size();
+    QList<Section> sections = m_sections;
+    std::stable_sort(sections.begin(), sections.end(), [&](const Section& a, const Section& b) {
+        return sectionRank.value(lower(a.name), unlisted) <
+               sectionRank.value(lower(b.name), unlisted);
+    });
+    bool moved = false;
+    m_sectionIndex.clear();
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        Section& sec = sections[s];
+        const QString prefix = lower(sec.name) + u'\n';
+        auto rank = [&](const QPair<QString, QString>& v) {
+            return nameRank.value(prefix + lower(v.first), unlisted);
+        };
+        std::stable_sort(sec.values.begin(), sec.values.end(),
+                         [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+        sec.index.clear();
+        for (qsizetype v = 0; v < sec.values.size(); ++v)
+            sec.index.insert(lower(sec.values[v].first), v);
+        m_sectionIndex.insert(lower(sec.name), s);
+        moved = moved || sec.name != m_sections[s].name || sec.values != m_sections[s].values;
+    }
+    m_sections = std::move(sections);
+    m_changed = m_changed || moved;
 }
 
 QByteArray IniSettingsStore::iniText() const {

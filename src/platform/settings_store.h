@@ -19,6 +19,10 @@ class SettingsStore {
     virtual bool contains(const QString& section, const QString& name) const = 0;
     // Writes pending values to their medium; a store that cannot be written says why.
     virtual bool flush(QString* error = nullptr) { return true; }
+    // Puts sections and their values in the given order, where the store keeps one: each
+    // section where its first name stands, and within it the names listed first; what the
+    // list leaves out follows in the order it had.
+    virtual void arrange(const QList<QPair<QString, QString>>& order) { Q_UNUSED(order); }
 };
 
 // An INI file in QSettings' form (by default the user's config folder, application
@@ -37,6 +41,7 @@ class IniSettingsStore : public SettingsStore {
     // Writes the file when a value was set since the last write; a damaged file that was read
     // is no failure of the write.
     bool flush(QString* error = nullptr) override;
+    void arrange(const QList<QPair<QString, QString>>& order) override;
     QString fileName() const { return m_file; }
 
   private:

@@ -7,6 +7,7 @@
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -134,4 +135,70 @@ TEST(Settings, TickingThePlayListClearsTheUserMapBox)
     f.settings.set("Settings", "playlistsp", "1");
     LoadSettings(f.program());
     EXPECT_FALSE(lp.chkboxUserMap->isChecked());
+}
+
+namespace {
+
+// The sections of a settings file and, for the sections asked for, their names, in file order.
+QStringList layout(const QByteArray& ini, const QStringList& sectionsWithNames)
+{
+    QStringList out;
+    bool names = false;
+    for (const QByteArray& line : ini.split('\n')) {
+        if (line.startsWith('[')) {
+            const QString section = QString::fromUtf8(line.mid(1, line.indexOf(']') - 1));
+            out << section;
+            names = sectionsWithNames.contains(section);
+        } else if (names && line.contains('=')) {
+            out << "  " + QString::fromUtf8(line.left(line.indexOf('=')));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The settings file lists its sections and values in the order the program saves them, also
+// when an older copy of the program wrote them in another order.
+TEST(Settings, TheFileHoldsSectionsAndValuesInTheirSavingOrder)
+{
+    ProgramFixture f;
+    const QString file = f.root.write("config/BRENVAV1.ini",
+                                      "[Paths]\nAddonPath=\nMapPath=\nDuke3DPath=\n"
+                                      "[Preferences]\nShowSplash=1\nAutoClean=0\nCleanMap=1\nCleanCON=1\n"
+                                      "[Settings]\nMONValue=1\ncmbSkill=1\n"
+                                      "[LevelList]\nE1L1M=\n"
+                                      "[ModemPhoneList]\nNumberList=0\n");
+    for (const bool older : {true, false}) {
+        SCOPED_TRACE(older ? "a file in another order" : "a first file");
+        if (!older)
+            QFile::remove(file);
+        platform::IniSettingsStore store(file);
+        Program p(f.programFolder(), f.dataFolder(),
+                  Services{store, f.prompts, f.starter, f.help, f.sequencer, ProgramFixture::kCaptionTimeScale});
+        p.setEndHandler([](int code) { throw ProgramEnded{code}; });
+        LoadSettings(p);
+        SaveSettings(p);
+        const QStringList written = layout(f.root.read("config/BRENVAV1.ini"), {"Paths", "Preferences", "Settings"});
+        const QStringList expected = {
+            "Paths", "  Duke3DPath", "  MapPath", "  RTSPath", "  CONPath", "  SessionPath", "  BRENVAAppPath",
+            "  RTSDrive", "  AddonPath",
+            "LevelList",
+            "Preferences", "  SPVirtual", "  DMVirtual", "  QSVirtual", "  BDVirtual", "  AutoClean", "  CleanCON",
+            "  CleanRTS", "  CleanMap", "  CleanMid", "  CleanVOC", "  loaddefault", "  errormsgshow",
+            "  CONEditUserMap", "  CONEditFakeMulti", "  CONEditMapName", "  CONEditFakeNumber", "  Buttonbar1",
+            "  Buttonbar2", "  Buttonbar3", "  ShowSplash", "  showEMMess",
+            "Settings", "  SPDOSVMode", "  DMDOSVMode", "  QSDOSVMode", "  BDDOSVMode", "  UseMidi",
+            "  ModificationsDM", "  ModificationsSP", "  MONValue", "  RECValue", "  playlistsp", "  playlistdm",
+            "  playdemo1", "  playdemo2", "  playdemo3", "  cmbSkill", "  cmbRespawn", "  levellist",
+            "DATSettings", "SetupOptions", "DMPlayerNames", "CommbatMacros", "NetworkSettings", "SerialSettings",
+            "ModemSettings", "ModemPhoneList"};
+        // A value the program only reads ("AddonPath") is written back after the saved ones.
+        QStringList wanted = expected;
+        if (!older)
+            wanted.removeAll("  AddonPath");
+        EXPECT_EQ(written, wanted);
+        EXPECT_EQ(layout(f.root.read("config/BRENVAV1.ini"), {"LevelList"}).mid(2, 3),
+                  QStringList({"  E1L1M", "  E1L2M", "  E1L3M"}));
+    }
 }

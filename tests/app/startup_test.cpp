@@ -13,6 +13,7 @@
 #include "support/huge_file.h"
 #include "support/raw_names.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -58,7 +59,7 @@ TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
     EXPECT_TRUE(p.mainWindow().isVisible());
     EXPECT_EQ(p.mainWindow().currentPage(), BRENVAMain::TitlePageIndex);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
-    EXPECT_EQ(p.core().PifsPath, f.programFolder() + "/Pifs");
+    EXPECT_EQ(p.core().PifsPath, f.dataFolder() + "/Pifs");
     EXPECT_EQ(p.core().BackPath, f.dataFolder() + "/Back");
     EXPECT_EQ(p.core().paths.Duke3DPath, f.gameFolder());
     EXPECT_TRUE(p.core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
@@ -140,21 +141,51 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
     }
 }
 
-TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
+// The launchers the player edits (a joining player's IPX= line) are the data folder's: a rebuilt
+// program folder leaves them as they are, and a data folder without them gets them again.
+TEST(StartUp, LaunchersComeFromTheDataFolderWhereThePlayersEditsLast)
 {
     ProgramFixture f;
-    QFile::remove(f.gameFile("COMMIT.DAT"));
-    f.prompts.expectMessage(messages::kTitleMissingGameFile);
+    QByteArray joined = f.root.read("data/Pifs/dmvdos.PIF");
+    ASSERT_TRUE(joined.contains("IPX=Host"));
+    joined.replace("IPX=Host", "IPX=192.168.1.20");
+    f.root.write("data/Pifs/dmvdos.PIF", joined);
+    const QByteArray rebuilt = f.root.read("program/Pifs/dmvdos.PIF") + "; rebuilt\r\n";
+    f.root.write("program/Pifs/dmvdos.PIF", rebuilt);
+    f.restart();
     f.startUp();
-    Program& p = f.program();
-    ASSERT_EQ(f.prompts.shown().size(), 1);
-    EXPECT_TRUE(f.prompts.shown()[0].text.contains("COMMIT.DAT"));
-    EXPECT_TRUE(f.prompts.shown()[0].text.contains("B1 - CDAT Fatal for Dukematch"));
-    EXPECT_TRUE(p.core().buffers.commitdatbuffer.text().isEmpty());
-    EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the buffers after it are read";
-    EXPECT_EQ(stepsRun(p), kTopLevelSteps);
-    EXPECT_TRUE(p.mainWindow().isVisible());
-    EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
+    EXPECT_EQ(f.program().core().PifsPath, f.dataFolder() + "/Pifs");
+    EXPECT_EQ(f.root.read("data/Pifs/dmvdos.PIF"), joined);
+
+    ASSERT_TRUE(QDir(f.dataFolder() + "/Pifs").removeRecursively());
+    f.restart();
+    f.startUp();
+    EXPECT_EQ(f.root.read("data/Pifs/dmvdos.PIF"), rebuilt);
+    EXPECT_EQ(f.root.read("data/Pifs/sbrDOS.PIF"), f.root.read("program/Pifs/sbrDOS.PIF"));
+}
+
+TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
+{
+    for (const char* name : {"DUKE3D.CFG", "COMMIT.DAT"}) {
+        SCOPED_TRACE(name);
+        ProgramFixture f;
+        QFile::remove(f.gameFile(name));
+        f.prompts.expectMessage(messages::kTitleMissingGameFile);
+        f.startUp();
+        Program& p = f.program();
+        ASSERT_EQ(f.prompts.shown().size(), 1);
+        const QString& text = f.prompts.shown()[0].text;
+        EXPECT_TRUE(text.contains(name));
+        EXPECT_TRUE(text.contains("goes on"));
+        EXPECT_FALSE(text.contains("fatal", Qt::CaseInsensitive)) << "the program goes on: " << text.toStdString();
+        const TextBuffer& missing =
+            QLatin1String(name) == "COMMIT.DAT" ? p.core().buffers.commitdatbuffer : p.core().buffers.DukeCFGBuffer;
+        EXPECT_TRUE(missing.text().isEmpty());
+        EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the buffers after it are read";
+        EXPECT_EQ(stepsRun(p), kTopLevelSteps);
+        EXPECT_TRUE(p.mainWindow().isVisible());
+        EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
+    }
 }
 
 // Game folder files far larger than any real one are refused, each with a box, and the start

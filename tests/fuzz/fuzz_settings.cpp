@@ -64,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < keys.size(); ++i) {
         core::settings::parseBool(values[i]);
         core::settings::parseInt(values[i]);
+        // Only names the program could use: a key QSettings cannot look up again ("S/") would
+        // give the store an empty name.
         const qsizetype slash = keys[i].indexOf(u'/');
-        if (slash > 0)
+        if (slash > 0 && lookedUpAgain(keys[i]))
             store.set(keys[i].left(slash), keys[i].mid(slash + 1), values[i]);
     }
     store.set(QStringLiteral("Fuzz"), QStringLiteral("Written"), QStringLiteral("1"));
@@ -74,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::IniSettingsStore again(path);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const qsizetype slash = keys[i].indexOf(u'/');
-        if (slash > 0)
+        if (slash > 0 && lookedUpAgain(keys[i]))
             fuzz::require(again.get(keys[i].left(slash), keys[i].mid(slash + 1)) ==
                           store.get(keys[i].left(slash), keys[i].mid(slash + 1)));
     }

@@ -20,8 +20,21 @@ for file in bin/brennvale share/brennvale/Pifs/spvdos.PIF share/brennvale/help/B
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$prefix/share/brennvale/brennvale.desktop" ] || fail "the menu entry is in the data"
-grep -qx 'Exec=brennvale' "$prefix/share/applications/brennvale.desktop" ||
-    fail "the menu entry does not start the program"
+# Every file installed lies where the README's uninstall command removes files.
+stray="$(cd "$prefix" && find . ! -type d ! -path ./bin/brennvale ! -path './share/brennvale/*' \
+    ! -path ./share/applications/brennvale.desktop ! -path './share/icons/hicolor/*/apps/brennvale.*')"
+[ -z "$stray" ] || fail "installed where the uninstall does not look: $stray"
+# The menu entry names the installed program by its full path (the prefix's bin need not be on
+# PATH; the program is started below as the entry says) and an icon an application grid can show.
+entry="$prefix/share/applications/brennvale.desktop"
+command="$(sed -n 's/^Exec=//p' "$entry")"
+eval "set -- $command"
+[ "$#" = 1 ] && [ "$1" = "$prefix/bin/brennvale" ] ||
+    fail "the menu entry starts \"$command\", not $prefix/bin/brennvale"
+grep -qx "TryExec=$prefix/bin/brennvale" "$entry" || fail "the menu entry's TryExec is not the program"
+icon="$(sed -n 's/^Icon=//p' "$entry")"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ||
+    fail "the menu entry's icon $icon has no scalable form"
 
 listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 chmod -R a-w "$prefix"
@@ -30,8 +43,8 @@ before="$(listing)"
 data="$work/data"
 status=0
 env -u XDG_DATA_DIRS XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
-    QT_QPA_PLATFORM=offscreen BRENNVALE_EXIT_WHEN_SHOWN=1 \
-    timeout 60 "$prefix/bin/brennvale" >"$work/out" 2>"$work/err" || status=$?
+    QT_QPA_PLATFORM=offscreen BRENNVALE_EXIT_WHEN_SHOWN=1 PATH=/usr/bin:/bin \
+    timeout 60 "$@" >"$work/out" 2>"$work/err" || status=$?
 [ "$status" = 0 ] || { cat "$work/err" >&2; fail "the installed program ended with $status"; }
 grep -q '^shown-at ' "$work/out" || fail "the main window never showed"
 

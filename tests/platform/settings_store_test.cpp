@@ -34,6 +34,9 @@ TEST(IniSettingsStore, WritesTextsThatQSettingsReadsBackUnchanged) {
         "[x]",
         QString::fromUtf8("Z\xC3\xBCrich \xE6\x97\xA5 \xF0\x9F\x98\x80"),
         "C:\\GAMES\\DUKE3D\\",
+        // A byte order mark where the reading starts, after a quote or an escape.
+        QChar(0xFEFF) + QString("mark"),
+        QString(QChar(0)) + QChar(0xFEFF) + QChar(0),
     };
     TempFolder t;
     const QString file = t.file("BRENVAV1.ini");
@@ -230,6 +233,13 @@ TEST(IniSettingsStore, ReadsHandEditedLinesAsQSettingsDoes) {
         {"v=@ByteArray(bytes)", "bytes"},
         {"v=@Invalid()", ""},
         {"v=first\nv=last", "last"},
+        // Only blanks, tabs and line ends come before a section's "[": after a vertical tab or
+        // a form feed the line is no section, and what follows stays in [S].
+        {"\v[ModemPhoneList]\nNumberList=1\nv=555-0100", "555-0100"},
+        {"\f[ModemPhoneList]\nv=555-0100", "555-0100"},
+        // Two sections that name one value: sections are read in the order of their names,
+        // the top level first, whatever their order in the file.
+        {"v=section\n[General]\nS/v=top level", "section"},
     };
     TempFolder t;
     int n = 0;
@@ -269,4 +279,26 @@ TEST(IniSettingsStore, AFolderNameThatIsNotUtf8KeepsItsBytes) {
     const QByteArray saved = f.readAll();
     EXPECT_TRUE(saved.contains("\"" + folder + "\"")) << saved.toStdString();
     EXPECT_EQ(platform::encodeFileName(IniSettingsStore(file).get("paths", "duke3dpath")), folder);
+}
+
+// A byte order mark starts the file: the top-level names on its line read as QSettings reads them.
+TEST(IniSettingsStore, ReadsTopLevelNamesAfterAByteOrderMarkAsQSettingsDoes) {
+    const struct {
+        const char* file;
+        QString name;
+    } cases[] = {
+        {"\xEF\xBB\xBFk=v", "k"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFk=v", QChar(0xFEFF) + QString("k")},
+        {"\xEF\xBB\xBF  k=v", "  k"},
+        {"\xEF\xBB\xBF\n  k=v", "k"},
+        {"\xEF\xBB\xBF  ;note\nk=v", "k"},
+    };
+    TempFolder t;
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString file = t.write(QString("mark%1.ini").arg(++n), c.file);
+        QSettings qt(file, QSettings::IniFormat);
+        ASSERT_EQ(qt.allKeys(), QStringList{c.name}) << "the case must show QSettings' reading: " << n;
+        EXPECT_EQ(IniSettingsStore(file).get("General", c.name), "v") << n;
+    }
 }

@@ -1,7 +1,9 @@
+#include "launch/cleanup.h"
 #include "platform/gui/text_help_viewer.h"
 #include "support/temp_folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -80,4 +82,22 @@ TEST(HelpViewer, OpensCentredOnTheScreen) {
         w->move(area.topLeft());
         w->close();
     }
+}
+
+// The help describes what the program does: the files the restore copies back, lists that follow
+// a new folder at once, and where the launchers a player edits are.
+TEST(HelpViewer, ShippedHelpSaysWhatTheProgramDoes) {
+    const QDir help(testsupport::builtProgramFolder() + "/help");
+    auto page = [&](const char* name) {
+        QFile file(help.filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).simplified()
+                                              : QString();
+    };
+    const QString cleanup = page("cleanup.html");
+    for (const QString& name : launch::originalConfigurationNames())
+        EXPECT_TRUE(cleanup.contains(name, Qt::CaseInsensitive)) << qPrintable(name);
+    EXPECT_FALSE(page("preferences.html").contains("next start")) << "the lists move at once";
+    const QString launchHelp = page("launch.html");
+    EXPECT_TRUE(launchHelp.contains("~/.local/share/Brennvale/Pifs"));
+    EXPECT_TRUE(launchHelp.contains("serial1=")) << "what serial and modem games need of DOSBox";
 }

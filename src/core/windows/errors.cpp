@@ -8,16 +8,28 @@
 
 namespace core {
 
-void ReportNonFatalError(Program& program, const QString& text1, const QString& text2)
+namespace {
+
+void reportNonFatal(Program& program, const QString& text)
 {
     // Files are never held open between routines here, so there is nothing to close.
     QCheckBox* show = program.preferform().showerrormsg;
     if (!ticked(show))
         return;
-    const auto answer = program.prompts().message(messages::kTitleNonFatal,
-                                                  messages::nonFatalError(text1, text2),
-                                                  platform::Buttons::YesNo);
+    const auto answer = program.prompts().message(messages::kTitleNonFatal, text, platform::Buttons::YesNo);
     show->setChecked(answer != platform::Answer::No);
+}
+
+} // namespace
+
+void ReportNonFatalError(Program& program, const QString& text1, const QString& text2)
+{
+    reportNonFatal(program, messages::nonFatalError(text1, text2));
+}
+
+void ReportFileValueError(Program& program, const QString& text1, const QString& text2)
+{
+    reportNonFatal(program, messages::fileValueError(text1, text2));
 }
 
 void FatalError(Program& program, const QString& text)

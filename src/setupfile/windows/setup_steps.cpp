@@ -40,9 +40,9 @@ void reportCfgValues(core::Program& program, const QString& code, const QStringL
         }
     }
     if (!unreported.isEmpty())
-        core::ReportNonFatalError(program, code,
-                                  QStringLiteral(" - DUKE3D.CFG: ") +
-                                      unreported.join(QStringLiteral(", ")));
+        core::ReportFileValueError(program, code,
+                                   QStringLiteral(" - DUKE3D.CFG: ") +
+                                       unreported.join(QStringLiteral(", ")));
 }
 
 void reportUnreadableValues(core::Program& program, const QStringList& lines) {

@@ -106,7 +106,7 @@ TEST(ConPlayTest, ThePanesGoIntoTheGameFolderAndTheGameStarts) {
     e.CEPlaytest();
     ASSERT_EQ(t.f.starter.requests.size(), 1);
     const platform::LaunchRequest& r = t.f.starter.requests[0];
-    EXPECT_EQ(r.launcherFile, t.f.programFolder() + "/Pifs/spvDOS.PIF");
+    EXPECT_EQ(r.launcherFile, t.f.dataFolder() + "/Pifs/spvDOS.PIF");
     EXPECT_EQ(r.commandLine, "/XABCDGAME.CON -map " + map + " /q4");
     EXPECT_EQ(r.gameFolder, t.f.gameFolder());
     EXPECT_TRUE(t.read(t.f.gameFile("ABCDGAME.CON")).startsWith("// not saved yet\r\n"));
@@ -122,7 +122,7 @@ TEST(ConPlayTest, ThePanesGoIntoTheGameFolderAndTheGameStarts) {
     p.Check6->setChecked(false);
     e.CEPlaytest();
     ASSERT_EQ(t.f.starter.requests.size(), 2);
-    EXPECT_EQ(t.f.starter.requests[1].launcherFile, t.f.programFolder() + "/Pifs/sprDOS.PIF");
+    EXPECT_EQ(t.f.starter.requests[1].launcherFile, t.f.dataFolder() + "/Pifs/sprDOS.PIF");
     EXPECT_EQ(t.f.starter.requests[1].commandLine, "/XABCDGAME.CON");
 
     t.f.starter.succeed = false;

@@ -16,7 +16,7 @@ struct Editor {
         core::CoreState& c = f.program().core();
         c.paths.CONPath = f.root.makeFolder("con");
         c.paths.Duke3DPath = f.gameFolder();
-        c.PifsPath = f.programFolder() + "/Pifs";
+        c.PifsPath = f.dataFolder() + "/Pifs";
         c.BackPath = f.dataFolder() + "/Back"; // as start-up sets it
         e().beep = [this] { ++beeps; };
     }

@@ -95,13 +95,13 @@ struct Checked {
 TEST(LaunchCheck, WithoutDosBoxNoLaunchWritesIntoTheGameFolder) {
     Checked c;
     for (const char* launcher : {"spvdos.PIF", "dmvdos.PIF"}) {
-        const QString path = c.f.root.file(QStringLiteral("program/Pifs/") + launcher);
+        const QString path = c.f.root.file(QStringLiteral("data/Pifs/") + launcher);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QByteArray text = file.readAll();
         file.close();
         ASSERT_TRUE(text.contains("DOSBox=dosbox"));
-        c.f.root.write(QStringLiteral("program/Pifs/") + launcher,
+        c.f.root.write(QStringLiteral("data/Pifs/") + launcher,
                        text.replace("DOSBox=dosbox", "DOSBox=no-such-dosbox-here"));
     }
     c.expectEveryLaunchStoppedUntouched({"DOSBox", "no-such-dosbox-here"});

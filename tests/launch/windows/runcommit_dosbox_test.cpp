@@ -22,10 +22,10 @@ TEST(RuncommitDosBox, TheDemoStandInCommitReceivesTheDukeMatchCommandLine) {
                                    "[speaker]\npcspeaker=false\ntandy=off\n"
                                    "[midi]\nmpu401=none\nmididevice=none\n");
     // The demo's launcher with a quiet DOSBox set-up, and its COMMIT without the closing key wait.
-    QByteArray launcher = f.root.read("program/Pifs/dmvdos.PIF");
+    QByteArray launcher = f.root.read("data/Pifs/dmvdos.PIF");
     ASSERT_TRUE(launcher.contains("Options="));
     launcher.replace("Options=", "Options=-conf \"" + conf.toLocal8Bit() + "\"");
-    f.root.write("program/Pifs/dmvdos.PIF", launcher);
+    f.root.write("data/Pifs/dmvdos.PIF", launcher);
     QByteArray commit = f.root.read("game/COMMIT.BAT");
     ASSERT_TRUE(commit.contains("pause\r\n"));
     f.root.write("game/COMMIT.BAT", commit.replace("pause\r\n", ""));

@@ -1,6 +1,7 @@
 #include "app/BRENVAMain.h"
 #include "app/SharedState.h"
 #include "app/startup_steps.h"
+#include "core/messages.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
@@ -485,6 +486,8 @@ TEST(SetupPage, ASettingTheControlsCannotTakeIsReportedOnceWithItsLine) {
         EXPECT_TRUE(text.startsWith(c.code)) << text.toStdString();
         for (const QString& named : c.named)
             EXPECT_TRUE(text.contains(named)) << text.toStdString();
+        // The file holds the value: nothing for the program's developers to hear about.
+        EXPECT_FALSE(text.contains(core::messages::kSupportLine)) << text.toStdString();
 
         s.program().state().launch.SPPlainLaunch = true;
         launch::runduke& run = s.program().runduke();

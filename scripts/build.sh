@@ -8,10 +8,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-# Qt's generated sources can miss headers that arrived with new files; one clean
-# regeneration of them settles an incremental build.
 target=(${BUILD_TARGET:+--target "$BUILD_TARGET"})
-if ! cmake --build "$build" --parallel "$(nproc)" "${target[@]}"; then
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! cmake --build "$build" --parallel "$(nproc)" "${target[@]}" 2>&1 | tee "$log"; then
+    # Qt's generated sources can miss headers that arrived with new files: only a failure in
+    # them is worth one clean regeneration; any other error is the code's and stands.
+    grep -qE '^FAILED: [^ ]*_autogen|_autogen/[^ :]*:[0-9]+(:[0-9]+)?: (fatal )?error' "$log" || exit 1
     rm -rf "$build"/*_autogen
     cmake --build "$build" --parallel "$(nproc)" "${target[@]}"
 fi

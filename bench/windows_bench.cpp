@@ -44,7 +44,7 @@ bool refreshLists(int runs) {
     for (int i = 0; i < 10000; ++i)
         f.root.write(QStringLiteral("maps/MAP%1.MAP").arg(i, 5, 10, QLatin1Char('0')), map);
     f.startUp();
-    QPushButton* refresh = f.program().mainWindow().launchPage().Command15[0];
+    QPushButton* refresh = f.program().part<launch::LaunchPage>().Command15[0];
     refresh->click(); // settles the disk cache
     QList<double> cpu;
     for (int r = 0; r < runs; ++r) {
@@ -100,7 +100,7 @@ bool conEditorFind(int runs) {
     c.paths.CONPath = f.root.makeFolder(QStringLiteral("con"));
     c.paths.Duke3DPath = f.gameFolder();
     c.PifsPath = f.programFolder() + QStringLiteral("/Pifs");
-    congroups::ConEditor& e = f.program().conEditor();
+    congroups::ConEditor& e = f.program().window<congroups::ConEditor>();
     e.beep = [] {};
     // The search works on a group's panes: a new group from the templates.
     f.prompts.expectInput(QStringLiteral("bnch"));

@@ -1,7 +1,9 @@
 #include "app/BRENVAMain.h"
 
 #include "addons/windows/AddonsPage.h"
+#include "addons/windows/addons_steps.h"
 #include "app/startup.h"
+#include "congroups/windows/congroups_shell_commands.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
@@ -10,12 +12,15 @@
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_steps.h"
 #include "maps/windows/MapsPage.h"
+#include "params/windows/params_steps.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/pictures.h"
 #include "platform/help_viewer.h"
 #include "platform/units.h"
+#include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 
 #include <QApplication>
@@ -29,18 +34,9 @@
 #include <QTabBar>
 #include <QToolBar>
 
-namespace core {
+namespace app {
 
-BRENVAMain& Program::mainWindow() {
-    return window<BRENVAMain>();
-}
-
-void showInFront(QWidget& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
+using namespace core;
 
 namespace {
 
@@ -166,11 +162,13 @@ BRENVAMain::BRENVAMain(Program& program) : QMainWindow(nullptr), m_program(progr
 
     pages = new QStackedWidget(client);
     pages->setObjectName(QStringLiteral("pages"));
-    m_title = new TitlePage(program);
-    m_launch = new launch::LaunchPage(program);
-    m_setup = new setupfile::SetupPage(program);
-    m_maps = new maps::MapsPage(program);
-    m_addons = new addons::AddonsPage(program);
+    // The pages are parts the subsystems' windows reach through the program.
+    program.addPart(*(m_title = new TitlePage(program)));
+    program.addPart(*(m_launch = new launch::LaunchPage(program)));
+    program.addPart(*m_launch->gameSettings);
+    program.addPart(*(m_setup = new setupfile::SetupPage(program)));
+    program.addPart(*(m_maps = new maps::MapsPage(program)));
+    program.addPart(*(m_addons = new addons::AddonsPage(program)));
     for (QWidget* page :
          std::initializer_list<QWidget*>{m_title, m_launch, m_setup, m_maps, m_addons})
         pages->addWidget(page);
@@ -301,12 +299,12 @@ void BRENVAMain::buildMenus() {
         a->setCheckable(true);
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnnPrefs, &QAction::triggered, this, [this] { showInFront(m_program.preferform()); });
+    connect(mnnPrefs, &QAction::triggered, this, [this] { showInFront(m_program.window<core::Preferform>()); });
     connect(mnuContents, &QAction::triggered, this,
             [this] { m_program.help().showHelp(QStringLiteral("BRENVA.HLP")); });
     connect(mnuBuild, &QAction::triggered, this,
             [this] { m_program.help().showHelp(QStringLiteral("BUILDHELP.HLP")); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { showInFront(m_program.about()); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { showInFront(m_program.window<core::aboutfrm>()); });
     connect(popupbuttontxt, &QAction::triggered, this, &BRENVAMain::popupbuttontxt_Click);
     connect(popupbuttonico, &QAction::triggered, this, &BRENVAMain::popupbuttonico_Click);
     const QList<QAction*> aligns{mnualigntop, mnualignbottom, mnualignleft, mnualignright};
@@ -424,7 +422,7 @@ void BRENVAMain::setAlignEnabled(bool on) {
 }
 
 void BRENVAMain::popupbuttontxt_Click() {
-    Preferform& pref = m_program.preferform();
+    Preferform& pref = m_program.window<core::Preferform>();
     pref.Option9->setChecked(true); // its own logic disables Combo1 and sets the menu checks
     popupbuttontxt->setChecked(true);
     popupbuttonico->setChecked(false);
@@ -433,7 +431,7 @@ void BRENVAMain::popupbuttontxt_Click() {
 }
 
 void BRENVAMain::popupbuttonico_Click() {
-    Preferform& pref = m_program.preferform();
+    Preferform& pref = m_program.window<core::Preferform>();
     pref.Option10->setChecked(true); // clears Option9; its own logic enables Combo1
     popupbuttontxt->setChecked(false);
     popupbuttonico->setChecked(true);
@@ -442,7 +440,7 @@ void BRENVAMain::popupbuttonico_Click() {
 }
 
 void BRENVAMain::alignment_Click(int index) {
-    m_program.preferform().Combo1->setCurrentIndex(index);
+    m_program.window<core::Preferform>().Combo1->setCurrentIndex(index);
     setAlignmentChecks(index);
     ArrangeMainWindow();
 }
@@ -453,7 +451,7 @@ void BRENVAMain::Form_Load() {
 
 void BRENVAMain::ArrangeMainWindow() {
     try {
-        const Preferform& pref = m_program.preferform();
+        const Preferform& pref = m_program.window<core::Preferform>();
         m_form = core::buttonBarForm(pref.Option9->isChecked(), pref.Combo1->currentIndex());
         m_design = mainWindowDesign(m_form);
         if (m_form == ButtonBarForm::Text) {
@@ -585,4 +583,4 @@ bool BRENVAMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-} // namespace core
+} // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window_commands.h"
+#include "core/windows/main_window_commands.h"
 #include "core/button_bar.h"
 
 #include <QIcon>
@@ -29,9 +29,17 @@ class AddonsPage;
 }
 
 namespace core {
-
 class Program;
 class TitlePage;
+} // namespace app
+
+namespace app {
+
+using core::Program;
+using core::TitlePage;
+using core::ButtonBarForm;
+using core::MainWindowDesign;
+using core::MainWindowCommands;
 
 // The main window: five pages (Title, Launch, Setup, Maps, Add Ons) with a button bar that is
 // a text tab strip or an icon toolbar, and the File, Tools and Help menus. Start-up runs in
@@ -149,4 +157,4 @@ class BRENVAMain : public QMainWindow {
     bool m_closing = false;
 };
 
-} // namespace core
+} // namespace app

@@ -1,18 +1,20 @@
 #include "app/buffers.h"
 
-#include "app/SharedState.h"
 #include "app/startup.h"
-#include "app/startup_steps.h"
 #include "core/file_limits.h"
 #include "core/messages.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
+#include "setupfile/setup_state.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QFileInfo>
 
-namespace core {
+namespace app {
+
+using namespace core;
 
 namespace dosfs = platform::dosfs;
 
@@ -55,7 +57,7 @@ void ReadBuffers(Program& program)
     TextBuffers& b = program.core().buffers;
     SetStep(program, QStringLiteral("B1 - CG Fatal!"));
     readGameFile(program, b.DukeCFGBuffer, QStringLiteral("DUKE3D.CFG"));
-    program.state().setup.cfgOnDisk = b.DukeCFGBuffer.isRead()
+    program.share<setupfile::SetupState>().cfgOnDisk = b.DukeCFGBuffer.isRead()
                                           ? std::optional<QString>(b.DukeCFGBuffer.text())
                                           : std::nullopt;
     SetStep(program, QStringLiteral("B1 - CGC Fatal! "));
@@ -75,4 +77,4 @@ void ReadBuffers(Program& program)
     readTemplate(program, b.UserBuffer, QStringLiteral("DN3Duser.con"));
 }
 
-} // namespace core
+} // namespace app

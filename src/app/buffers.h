@@ -1,8 +1,12 @@
 #pragma once
 
 namespace core {
-
 class Program;
+}
+
+namespace app {
+
+using core::Program;
 
 // Fills the five file buffers from disk, discarding their edits: DUKE3D.CFG (then the setup
 // controls from it) and COMMIT.DAT of the game folder, the three working CON templates of the
@@ -10,4 +14,4 @@ class Program;
 // COMMIT.DAT is reported and its buffer left empty, so the folder can be corrected.
 void ReadBuffers(Program& program);
 
-} // namespace core
+} // namespace app

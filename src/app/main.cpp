@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "core/windows/Program.h"
 #include "platform/dosbox_starter.h"
 #include "platform/dosfs.h"
@@ -29,9 +30,10 @@ int main(int argc, char** argv) {
     const std::unique_ptr<platform::MidiSequencer> sequencer = platform::makeSystemSequencer();
     core::Program program(programFolder, platform::userDataFolder(),
                           {settings, prompts, starter, help, *sequencer});
+    app::composeProgram(program);
     if (qEnvironmentVariableIsSet(platform::kExitWhenShownVariable))
-        platform::exitWhenFirstShown(program.mainWindow());
-    program.mainWindow().Form_Load();
+        platform::exitWhenFirstShown(app::mainWindow(program));
+    app::mainWindow(program).Form_Load();
     const int code = app.exec();
     fonts.finish();
     return code;

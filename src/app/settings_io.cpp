@@ -1,7 +1,7 @@
 #include "app/settings_io.h"
 
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/settings_values.h"
@@ -10,9 +10,11 @@
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/commit_dat.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "params/dat_counts.h"
+#include "params/params_state.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -30,7 +32,9 @@
 #include <utility>
 #include <variant>
 
-namespace core {
+namespace app {
+
+using namespace core;
 
 namespace {
 
@@ -115,16 +119,16 @@ template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
 template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
 
 Preferform& pref(Program& p) {
-    return p.preferform();
+    return p.window<core::Preferform>();
 }
 launch::LaunchPage& launchPage(Program& p) {
-    return p.mainWindow().launchPage();
+    return p.part<launch::LaunchPage>();
 }
 launch::Networkfrm& net(Program& p) {
-    return p.networkfrm();
+    return p.window<launch::Networkfrm>();
 }
 launch::LaunchState& launchState(Program& p) {
-    return p.state().launch;
+    return p.share<launch::LaunchState>();
 }
 
 const Setting kPaths[] = {
@@ -186,7 +190,7 @@ const Setting kLaunchChoices[] = {
     {"DMDOSVMode", Flag{[](Program& p) -> bool& { return launchState(p).DMDOSVMode; }}, "True"},
     {"QSDOSVMode", Flag{[](Program& p) -> bool& { return launchState(p).QSDOSVMode; }}, "True"},
     {"BDDOSVMode", Flag{[](Program& p) -> bool& { return launchState(p).BDDOSVMode; }}, "True"},
-    {"UseMidi", Check{[](Program& p) { return p.mainWindow().gameSettings().MIDIusermap; }}, "1"},
+    {"UseMidi", Check{[](Program& p) { return p.part<setupfile::GameSettingsTab>().MIDIusermap; }}, "1"},
     {"ModificationsDM", Check{[](Program& p) { return launchPage(p).modificationdm; }}, "0"},
     {"ModificationsSP", Check{[](Program& p) { return launchPage(p).modificationsp; }}, "0"},
     {"MONValue", Check{[](Program& p) { return launchPage(p).chkBoxMonsters; }}, "1"},
@@ -206,19 +210,19 @@ const Setting kLaunchChoices[] = {
 
 // The video mode of the setup page, kept for other programs.
 const Setting kVideoMode[] = {
-    {"Vmode1", Option{[](Program& p) { return p.mainWindow().setupPage().Option13; }}, nullptr,
+    {"Vmode1", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option13; }}, nullptr,
      Saved},
-    {"Vmode2", Option{[](Program& p) { return p.mainWindow().setupPage().Option14; }}, nullptr,
+    {"Vmode2", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option14; }}, nullptr,
      Saved},
-    {"Vmode3", Option{[](Program& p) { return p.mainWindow().setupPage().Option15; }}, nullptr,
+    {"Vmode3", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option15; }}, nullptr,
      Saved},
-    {"Vmode4", Option{[](Program& p) { return p.mainWindow().setupPage().Option1; }}, nullptr,
+    {"Vmode4", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option1; }}, nullptr,
      Saved},
-    {"Vmode5", Option{[](Program& p) { return p.mainWindow().setupPage().Option2; }}, nullptr,
+    {"Vmode5", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option2; }}, nullptr,
      Saved},
-    {"Vmode6", Option{[](Program& p) { return p.mainWindow().setupPage().Option3; }}, nullptr,
+    {"Vmode6", Option{[](Program& p) { return p.part<setupfile::SetupPage>().Option3; }}, nullptr,
      Saved},
-    {"VesaMode", Index{[](Program& p) { return p.mainWindow().setupPage().cmbBoxSetupVesa; }},
+    {"VesaMode", Index{[](Program& p) { return p.part<setupfile::SetupPage>().cmbBoxSetupVesa; }},
      nullptr, Saved},
 };
 
@@ -468,7 +472,7 @@ void loadPresetRecords(const Reader& r, const QString& section) {
         const int v = r.integer(section, names.at(i), settings::intText(fileCounts.last[i]));
         if (v < -32768 || v > 32767)
             throw LoadFailure{};
-        r.program().state().params.datCounts.last[i] = static_cast<std::int16_t>(v);
+        r.program().share<params::ParamsState>().datCounts.last[i] = static_cast<std::int16_t>(v);
     }
 }
 
@@ -476,7 +480,7 @@ void savePresetRecords(Writer& w, const QString& section) {
     const QStringList names = params::presetFileNames();
     for (int i = 0; i < params::kPresetFileCount; ++i)
         w.put(section, names.at(i),
-              settings::intText(w.program().state().params.datCounts.last[i]));
+              settings::intText(w.program().share<params::ParamsState>().datCounts.last[i]));
 }
 
 // A list of any length: its count, then its entries numbered from 0.
@@ -544,14 +548,14 @@ void loadMacros(const Reader& r, const QString& section) {
     static const char* const firstStart[] = {
         "Nice shot!",    "Watch your back!", "Cover me!",           "Need health!", "Incoming!",
         "Regrouping...", "On my way!",       "Ready when you are.", "Good game!",   "Rematch?"};
-    QListWidget* list = r.program().mainWindow().gameSettings().List1;
+    QListWidget* list = r.program().part<setupfile::GameSettingsTab>().List1;
     list->clear();
     for (int i = 0; i < 10; ++i)
         list->addItem(r.text(section, macroName(i), QLatin1String(firstStart[i])));
 }
 
 void saveMacros(Writer& w, const QString& section) {
-    const QListWidget* list = w.program().mainWindow().gameSettings().List1;
+    const QListWidget* list = w.program().part<setupfile::GameSettingsTab>().List1;
     for (int i = 0; i < 10; ++i)
         w.put(section, macroName(i), i < list->count() ? list->item(i)->text() : QString());
 }
@@ -659,9 +663,9 @@ void LoadHeldNetworkSettings(Program& program) {
 
 void SaveSettings(Program& program) {
     // The windows that hold settings exist before any value is read from them.
-    program.preferform();
-    program.mainWindow();
-    program.networkfrm();
+    program.window<core::Preferform>();
+    app::mainWindow(program);
+    program.window<launch::Networkfrm>();
     Writer w(program);
     for (const Block& b : kBlocks) {
         const QString section = QLatin1String(b.section);
@@ -678,4 +682,4 @@ void SaveSettings(Program& program) {
         program.prompts().warn(QStringLiteral("Settings not saved"), error);
 }
 
-} // namespace core
+} // namespace app

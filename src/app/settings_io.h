@@ -3,8 +3,12 @@
 #include <QStringList>
 
 namespace core {
-
 class Program;
+}
+
+namespace app {
+
+using core::Program;
 
 // Reads every setting into the controls and shared variables; a value that is present but
 // cannot be converted ends the program with the "Fatal error!" box. A value the store has
@@ -25,4 +29,4 @@ void LoadStartupPreferences(Program& program);
 // values.
 QStringList StoredDemoChoices(Program& program);
 
-} // namespace core
+} // namespace app

@@ -1,9 +1,11 @@
 #include "app/startup.h"
 
+#include "addons/windows/addon_engine.h"
+#include "addons/windows/addons_steps.h"
 #include "app/BRENVAMain.h"
 #include "app/buffers.h"
 #include "app/settings_io.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/con_templates.h"
 #include "core/data_folder.h"
 #include "core/file_helpers.h"
@@ -14,26 +16,26 @@
 #include "core/windows/TitlePage.h"
 #include "core/windows/center_form.h"
 #include "core/windows/errors.h"
+#include "core/windows/splash.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/originals.h"
+#include "launch/windows/launch_steps.h"
+#include "params/windows/params_steps.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/game_cfg_write.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QDir>
 
-namespace core {
+namespace app {
+
+using namespace core;
 
 namespace dosfs = platform::dosfs;
 using platform::yieldToEventLoop;
-
-void SetStep(Program& program, const QString& code)
-{
-    program.core().ErrorStepCode = code;
-    program.core().stepTrace << code;
-}
 
 void EmptyLoadStep(Program& program) { SetStep(program, QStringLiteral("L1 NFM - non fatal")); }
 
@@ -132,12 +134,12 @@ void ChangeGameFolder(Program& program, const QString& folder)
 
 namespace {
 
-bool splashOn(Program& program) { return ticked(program.preferform().showsplash); }
+bool splashOn(Program& program) { return ticked(program.window<core::Preferform>().showsplash); }
 
 // A failure no step handled: say which step, let the user silence these boxes, go on.
 void startupFailure(Program& program)
 {
-    QCheckBox* show = program.preferform().showerrormsg;
+    QCheckBox* show = program.window<core::Preferform>().showerrormsg;
     if (ticked(show)) {
         const auto answer = program.prompts().message(messages::kTitlePotentiallyFatal,
                                                       messages::initializeError(program.core().ErrorStepCode),
@@ -188,11 +190,11 @@ void InitializeProgram(Program& program)
         step("AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Finished!"), 23);
-        step("MW1 - Non fatal", [&] { program.mainWindow().ArrangeMainWindow(); }, true);
-        step("CF1 - Non fatal", [&] { CenterForm(program.mainWindow()); }, true);
+        step("MW1 - Non fatal", [&] { app::mainWindow(program).ArrangeMainWindow(); }, true);
+        step("CF1 - Non fatal", [&] { CenterForm(app::mainWindow(program)); }, true);
         step("CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
         step("LD1 - Load Default Error - It is possible to run unaffected!", [&] {
-            if (ticked(program.preferform().LoadDefault))
+            if (ticked(program.window<core::Preferform>().LoadDefault))
                 addons::LoadDefaultSession(program);
         }, true);
         step("FL1", [&] { launch::SetListFolders(program); }, true);
@@ -205,11 +207,11 @@ void InitializeProgram(Program& program)
 
 void MainWindowLoad(Program& program)
 {
-    BRENVAMain& main = program.mainWindow();
+    BRENVAMain& main = app::mainWindow(program);
     platform::setWaitCursor(true);
     yieldToEventLoop();
 
-    Preferform& pref = program.preferform();
+    Preferform& pref = program.window<core::Preferform>();
     LoadStartupPreferences(program);
 
     if (splashOn(program)) {
@@ -262,9 +264,9 @@ void MainWindowUnload(Program& program)
             QStringLiteral("DUKE3D.CFG not written"),
             error + QStringLiteral(
                         "\rYour game settings of this session were not saved to the game folder."));
-    program.mainWindow().hide();
+    app::mainWindow(program).hide();
     params::StopParameterDisplay(program);
     program.quit();
 }
 
-} // namespace core
+} // namespace app

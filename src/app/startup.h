@@ -3,8 +3,12 @@
 #include <QString>
 
 namespace core {
-
 class Program;
+}
+
+namespace app {
+
+using core::Program;
 
 // The main window's load handling: the whole start-up before the window shows.
 void MainWindowLoad(Program& program);
@@ -30,7 +34,4 @@ void MainWindowActivated(Program& program);
 // Shutdown when the main window closes.
 void MainWindowUnload(Program& program);
 
-// Stores the step code under way.
-void SetStep(Program& program, const QString& code);
-
-} // namespace core
+} // namespace app

@@ -1,11 +1,11 @@
 // First, so GoogleTest prints QStrings as text.
 #include "support/qt_printers.h"
 
+#include "addons/addons_state.h"
 #include "addons/windows/AddonView.h"
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addon_engine.h"
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/FindDialogFrm.h"
 #include "congroups/windows/frmAttachedFiles.h"
@@ -56,7 +56,7 @@ const std::vector<DialogCase>& dialogCases() {
         {"sound card",
          [](ProgramFixture& f) -> QWidget& {
              useSetupProgramCfg(f);
-             setupfile::SoundSetup& d = f.program().soundSetup();
+             setupfile::SoundSetup& d = f.program().window<setupfile::SoundSetup>();
              EXPECT_TRUE(testsupport::showActive(d));
              QTest::mouseClick(d.Option3, Qt::LeftButton, {}, QPoint(8, d.Option3->height() / 2));
              EXPECT_TRUE(d.Option3->isChecked()); // 8 Khz
@@ -66,7 +66,7 @@ const std::vector<DialogCase>& dialogCases() {
         {"music card, whose lists have Default buttons",
          [](ProgramFixture& f) -> QWidget& {
              useSetupProgramCfg(f);
-             setupfile::MusicSetup& d = f.program().musicSetup();
+             setupfile::MusicSetup& d = f.program().window<setupfile::MusicSetup>();
              EXPECT_TRUE(testsupport::showActive(d));
              testsupport::chooseEntry(*d.Combo2, "0X660");
              return d;
@@ -80,8 +80,8 @@ const std::vector<DialogCase>& dialogCases() {
                  .variable("POWER", "Power of the pistol", 6, 0, 250, 6)
                  .writeTo(folder, "TUNE");
              addons::LoadAddons(f.program());
-             f.program().mainWindow().addonsPage().prepareAddonView(0);
-             addons::AddonView& d = f.program().addonView();
+             f.program().part<addons::AddonsPage>().prepareAddonView(0);
+             addons::AddonView& d = f.program().window<addons::AddonView>();
              d.beep = [] {};
              EXPECT_TRUE(testsupport::showActive(d));
              QTest::mouseClick(d.vartext, Qt::LeftButton);
@@ -90,24 +90,24 @@ const std::vector<DialogCase>& dialogCases() {
              return d;
          },
          [](ProgramFixture& f) {
-             return f.program().state().addons.AddonVariables[0][0].value == 25;
+             return f.program().share<addons::AddonsState>().AddonVariables[0][0].value == 25;
          }},
         {"preferences",
          [](ProgramFixture& f) -> QWidget& {
              f.startUp();
-             core::Preferform& d = f.program().preferform();
+             core::Preferform& d = f.program().window<core::Preferform>();
              EXPECT_TRUE(testsupport::showActive(d));
              testsupport::clickTab(*d.SSTab1, d.SSTab1->widget(1));
              QTest::mouseClick(d.Check6, Qt::LeftButton, {}, QPoint(8, d.Check6->height() / 2));
              EXPECT_TRUE(d.Check6->isChecked()); // "Fake Multiplayer"
              return d;
          },
-         [](ProgramFixture& f) { return f.program().preferform().Check6->isChecked(); }},
+         [](ProgramFixture& f) { return f.program().window<core::Preferform>().Check6->isChecked(); }},
         {"move",
          [](ProgramFixture& f) -> QWidget& {
              f.root.write("from/E1.MAP", "e");
              f.root.makeFolder("target");
-             core::BrenvaMovefrm& d = f.program().moveFiles();
+             core::BrenvaMovefrm& d = f.program().window<core::BrenvaMovefrm>();
              d.showFor(f.root.file("from"), f.root.file("target"), "E1.MAP");
              EXPECT_TRUE(testsupport::showActive(d));
              return d;
@@ -121,7 +121,7 @@ const std::vector<DialogCase>& dialogCases() {
              f.root.makeFolder("target");
              congroups::ShowExportConGroup(f.program(), f.root.file("con"), "ZAP.CGP",
                                            "Export CON Group");
-             congroups::ExportConGrpFrm& d = f.program().exportConGroup();
+             congroups::ExportConGrpFrm& d = f.program().window<congroups::ExportConGrpFrm>();
              EXPECT_TRUE(testsupport::showActive(d));
              d.Dir1->setPath(f.root.file("target")); // chosen in the folder list
              return d;
@@ -129,7 +129,7 @@ const std::vector<DialogCase>& dialogCases() {
          [](ProgramFixture& f) { return entries(f.root.file("target")).contains("ZAP.CGP"); }},
         {"find",
          [](ProgramFixture& f) -> QWidget& {
-             congroups::FindDialogFrm& d = f.program().findDialog();
+             congroups::FindDialogFrm& d = f.program().window<congroups::FindDialogFrm>();
              d.showModal(
                  [&f](const QString& text, bool) { f.root.write("searched", text.toLatin1()); });
              EXPECT_TRUE(testsupport::showActive(d));
@@ -140,7 +140,7 @@ const std::vector<DialogCase>& dialogCases() {
         {"attached files",
          [](ProgramFixture& f) -> QWidget& {
              f.root.write("con/ZAP/SOUND.VOC", "s");
-             congroups::frmAttachedFiles& d = f.program().attachedFiles();
+             congroups::frmAttachedFiles& d = f.program().window<congroups::frmAttachedFiles>();
              d.showFor(f.root.file("con/ZAP"));
              EXPECT_TRUE(testsupport::showActive(d));
              return d;

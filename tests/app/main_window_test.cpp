@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/TitlePage.h"
 #include "core/windows/aboutfrm.h"
@@ -16,7 +17,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-using core::BRENVAMain;
+using app::BRENVAMain;
 using core::ButtonBarForm;
 using testsupport::ProgramFixture;
 
@@ -71,7 +72,7 @@ TEST(MainWindow, PageSwitchingByTabAndToolbarButton) {
         {Button, 10, BRENVAMain::MapsPageIndex, "unchanged", ""},
     };
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
+    BRENVAMain& main = app::mainWindow(f.program());
     Recorder recorder;
     main.setCommands(recorder.commands());
     for (const auto& row : rows) {
@@ -93,7 +94,7 @@ TEST(MainWindow, PageSwitchingByTabAndToolbarButton) {
 
 TEST(MainWindow, RightClickOnTheButtonBarPopsUpTheMenuAndNeverSwitchesPages) {
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
+    BRENVAMain& main = app::mainWindow(f.program());
     main.show();
     main.showPage(BRENVAMain::SetupPageIndex);
 
@@ -114,7 +115,7 @@ TEST(MainWindow, RightClickOnTheButtonBarPopsUpTheMenuAndNeverSwitchesPages) {
     main.buttonmnu->hide();
 
     // A left click on a toolbar button goes through the button's own click.
-    f.program().preferform().Option10->setChecked(true);
+    f.program().window<core::Preferform>().Option10->setChecked(true);
     main.ArrangeMainWindow();
     QTest::mouseClick(main.Toolbar1->widgetForAction(main.toolbarButton(5)), Qt::LeftButton);
     EXPECT_EQ(main.currentPage(), BRENVAMain::SetupPageIndex);
@@ -139,8 +140,8 @@ TEST(MainWindow, ArrangeMainWindowForEachButtonBarForm) {
         {false, 3, ButtonBarForm::IconsRight, 10000, 6465, "right", 3},
     };
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
-    core::Preferform& pref = f.program().preferform();
+    BRENVAMain& main = app::mainWindow(f.program());
+    core::Preferform& pref = f.program().window<core::Preferform>();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.side + std::string(" alignment ") + std::to_string(row.alignment));
         (row.text ? pref.Option9 : pref.Option10)->setChecked(true);
@@ -197,8 +198,8 @@ TEST(MainWindow, ArrangeMainWindowForEachButtonBarForm) {
 
 TEST(MainWindow, ButtonBarPopupMenuChangesThePreferencesAndTheWindow) {
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
-    core::Preferform& pref = f.program().preferform();
+    BRENVAMain& main = app::mainWindow(f.program());
+    core::Preferform& pref = f.program().window<core::Preferform>();
 
     main.popupbuttonico->trigger();
     EXPECT_TRUE(pref.Option10->isChecked());
@@ -226,7 +227,7 @@ TEST(MainWindow, ButtonBarPopupMenuChangesThePreferencesAndTheWindow) {
 
 TEST(MainWindow, CommandsOfOtherWindowsAreDisabledUntilConnected) {
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
+    BRENVAMain& main = app::mainWindow(f.program());
     main.setCommands({});
     const QList<QAction*> items{main.mnusavesession, main.MnuOpenSession,
                                 main.mnuRestoreCONs, main.mnuCleanUpGameDirectory,
@@ -262,14 +263,14 @@ TEST(MainWindow, ShiftF8AloneOpensThePresetTool) {
         {Qt::ShiftModifier, Qt::Key_F7, false},
     };
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
+    BRENVAMain& main = app::mainWindow(f.program());
     Recorder recorder;
     main.setCommands(recorder.commands());
     main.show();
     for (const auto& row : rows) {
         recorder.ran.clear();
         // Pressed in a control of a page: the window sees the key first.
-        QTest::keyClick(f.program().mainWindow().pages, row.key, row.modifiers);
+        QTest::keyClick(app::mainWindow(f.program()).pages, row.key, row.modifiers);
         EXPECT_EQ(recorder.ran.contains("presetTool"), row.opens)
             << int(row.modifiers) << " " << row.key;
     }
@@ -277,7 +278,7 @@ TEST(MainWindow, ShiftF8AloneOpensThePresetTool) {
 
 TEST(MainWindow, HelpAndAboutCommands) {
     ProgramFixture f;
-    BRENVAMain& main = f.program().mainWindow();
+    BRENVAMain& main = app::mainWindow(f.program());
     main.mnuContents->trigger();
     main.mnuBuild->trigger();
     EXPECT_EQ(f.help.shown, QStringList({"BRENVA.HLP#", "BUILDHELP.HLP#"}));
@@ -308,7 +309,7 @@ TEST(MainWindow, HelpAndAboutCommands) {
 
 TEST(MainWindow, TitlePageShowsTheTitlePictureOfTheProgramFolder) {
     ProgramFixture f;
-    core::TitlePage& title = f.program().mainWindow().titlePage();
+    core::TitlePage& title = f.program().part<core::TitlePage>();
     const QImage expected(f.programFolder() + "/pictures/title.png");
     ASSERT_FALSE(expected.isNull());
     const QImage shown = title.TitlePicture->pixmap().toImage();

@@ -1,9 +1,11 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "app/settings_io.h"
+#include "app/shell.h"
 #include "core/windows/Preferform.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
+#include "params/params_state.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "support/gui/program_fixture.h"
 
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace core;
+using namespace app;
 using testsupport::ProgramFixture;
 
 TEST(Settings, EverySectionSurvivesASaveAndALoad)
@@ -20,13 +23,13 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
     {
         Program& p = f.program();
         LoadSettings(p);
-        Preferform& pref = p.preferform();
-        launch::LaunchPage& lp = p.mainWindow().launchPage();
-        launch::Networkfrm& net = p.networkfrm();
+        Preferform& pref = p.window<core::Preferform>();
+        launch::LaunchPage& lp = p.part<launch::LaunchPage>();
+        launch::Networkfrm& net = p.window<launch::Networkfrm>();
         p.core().paths.MapPath = "/maps/here";
-        p.state().launch.levelList.at(2, 10) = {"LAST.MAP", "/maps/LAST.MAP"};
-        p.state().launch.DMDOSVMode = false;
-        p.state().params.datCounts.last[31] = 4;
+        p.share<launch::LaunchState>().levelList.at(2, 10) = {"LAST.MAP", "/maps/LAST.MAP"};
+        p.share<launch::LaunchState>().DMDOSVMode = false;
+        p.share<params::ParamsState>().datCounts.last[31] = 4;
         pref.Option2->setChecked(true); // single player in MS-DOS mode
         pref.Check4->setChecked(true);
         pref.Check2->setChecked(false);
@@ -41,8 +44,8 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
         lp.chkBoxMonsters->setChecked(false);
         lp.plylistdm->setChecked(true);
         lp.Combo2->clear();
-        p.mainWindow().gameSettings().List1->clear();
-        p.mainWindow().gameSettings().List1->addItems({"one", "two"}); // fewer than ten macros
+        p.part<setupfile::GameSettingsTab>().List1->clear();
+        p.part<setupfile::GameSettingsTab>().List1->addItems({"one", "two"}); // fewer than ten macros
         net.networknumplay->setCurrentIndex(2);
         net.SerialConnect->setChecked(true);
         net.ModemInit->setText("AT&F");
@@ -56,16 +59,16 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
 
     f.restart();
     Program& p = f.program();
-    p.networkfrm().PhoneList->addItem("kept in front");
+    p.window<launch::Networkfrm>().PhoneList->addItem("kept in front");
     LoadSettings(p);
-    Preferform& pref = p.preferform();
-    launch::LaunchPage& lp = p.mainWindow().launchPage();
-    launch::Networkfrm& net = p.networkfrm();
+    Preferform& pref = p.window<core::Preferform>();
+    launch::LaunchPage& lp = p.part<launch::LaunchPage>();
+    launch::Networkfrm& net = p.window<launch::Networkfrm>();
     EXPECT_EQ(p.core().paths.MapPath, "/maps/here");
-    EXPECT_EQ(p.state().launch.levelList.at(2, 10).path, "/maps/LAST.MAP");
-    EXPECT_EQ(p.state().launch.levelList.at(2, 10).mapName, "LAST.MAP");
-    EXPECT_FALSE(p.state().launch.DMDOSVMode);
-    EXPECT_EQ(p.state().params.datCounts.last[31], 4);
+    EXPECT_EQ(p.share<launch::LaunchState>().levelList.at(2, 10).path, "/maps/LAST.MAP");
+    EXPECT_EQ(p.share<launch::LaunchState>().levelList.at(2, 10).mapName, "LAST.MAP");
+    EXPECT_FALSE(p.share<launch::LaunchState>().DMDOSVMode);
+    EXPECT_EQ(p.share<params::ParamsState>().datCounts.last[31], 4);
     EXPECT_FALSE(pref.Option1->isChecked());
     EXPECT_TRUE(pref.Option2->isChecked());
     EXPECT_TRUE(pref.Check4->isChecked());
@@ -82,7 +85,7 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
     EXPECT_FALSE(lp.chkBoxMonsters->isChecked());
     EXPECT_TRUE(lp.plylistdm->isChecked());
     EXPECT_EQ(lp.Combo2->count(), 0);
-    const QListWidget* macros = p.mainWindow().gameSettings().List1;
+    const QListWidget* macros = p.part<setupfile::GameSettingsTab>().List1;
     ASSERT_EQ(macros->count(), 10);
     EXPECT_EQ(macros->item(1)->text(), "two");
     EXPECT_EQ(macros->item(9)->text(), "");
@@ -105,12 +108,12 @@ TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow)
     f.settings.set("ModemPhoneList", "NumberList", "1");
     f.settings.set("ModemPhoneList", "Number 0", "555-0100");
     f.startUp();
-    f.program().mainWindow().close(); // the program ends and saves its settings
+    app::mainWindow(f.program()).close(); // the program ends and saves its settings
     EXPECT_EQ(f.settings.get("NetworkSettings", "NumPlayers"), "5");
     EXPECT_EQ(f.settings.get("SerialSettings", "SerialAddressText"), "x0300");
     EXPECT_EQ(f.settings.get("ModemSettings", "InitStr"), "AT&F1");
     EXPECT_EQ(f.settings.get("ModemPhoneList", "Number 0"), "555-0100");
-    EXPECT_EQ(f.program().networkfrm().networknumplay->currentIndex(), 5);
+    EXPECT_EQ(f.program().window<launch::Networkfrm>().networknumplay->currentIndex(), 5);
 }
 
 TEST(Settings, NamesInOtherLetterCasesStillLoad)
@@ -121,16 +124,16 @@ TEST(Settings, NamesInOtherLetterCasesStillLoad)
     f.settings.set("levelLIST", "e1l1m", "FIRST.MAP");
     f.settings.set("settings", "CMBSKILL", "2");
     LoadSettings(f.program());
-    EXPECT_FALSE(f.program().preferform().Check2->isChecked());
-    EXPECT_FALSE(f.program().preferform().Check7->isChecked());
-    EXPECT_EQ(f.program().state().launch.levelList.at(0, 0).mapName, "FIRST.MAP");
-    EXPECT_EQ(f.program().mainWindow().launchPage().cmbSkill->currentIndex(), 2);
+    EXPECT_FALSE(f.program().window<core::Preferform>().Check2->isChecked());
+    EXPECT_FALSE(f.program().window<core::Preferform>().Check7->isChecked());
+    EXPECT_EQ(f.program().share<launch::LaunchState>().levelList.at(0, 0).mapName, "FIRST.MAP");
+    EXPECT_EQ(f.program().part<launch::LaunchPage>().cmbSkill->currentIndex(), 2);
 }
 
 TEST(Settings, TickingThePlayListClearsTheUserMapBox)
 {
     ProgramFixture f;
-    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    launch::LaunchPage& lp = f.program().part<launch::LaunchPage>();
     lp.chkboxUserMap->setChecked(true);
     f.settings.set("Settings", "playlistsp", "1");
     LoadSettings(f.program());
@@ -177,6 +180,7 @@ TEST(Settings, TheFileHoldsSectionsAndValuesInTheirSavingOrder)
         Program p(f.programFolder(), f.dataFolder(),
                   Services{store, f.prompts, f.starter, f.help, f.sequencer, ProgramFixture::kCaptionTimeScale});
         p.setEndHandler([](int code) { throw ProgramEnded{code}; });
+        app::composeProgram(p);
         LoadSettings(p);
         SaveSettings(p);
         const QStringList written = layout(f.root.read("config/BRENVAV1.ini"), {"Paths", "Preferences", "Settings"});

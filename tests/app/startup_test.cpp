@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "core/file_limits.h"
 #include "core/messages.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace core;
+using namespace app;
 using platform::Answer;
 using testsupport::ProgramFixture;
 
@@ -56,8 +58,8 @@ TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
     EXPECT_EQ(stepsRun(p), kTopLevelSteps);
     EXPECT_TRUE(p.core().stepTrace.contains("L1 NFM - non fatal"));
     EXPECT_EQ(p.core().ErrorStepCode, "UD1");
-    EXPECT_TRUE(p.mainWindow().isVisible());
-    EXPECT_EQ(p.mainWindow().currentPage(), BRENVAMain::TitlePageIndex);
+    EXPECT_TRUE(app::mainWindow(p).isVisible());
+    EXPECT_EQ(app::mainWindow(p).currentPage(), BRENVAMain::TitlePageIndex);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(p.core().PifsPath, f.dataFolder() + "/Pifs");
     EXPECT_EQ(p.core().BackPath, f.dataFolder() + "/Back");
@@ -86,8 +88,8 @@ TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting)
             EXPECT_TRUE(f.prompts.shown().isEmpty());
         }
         // No silences the boxes; with the boxes already off the preference comes back on.
-        EXPECT_EQ(p.preferform().showerrormsg->isChecked(), !messagesOn);
-        EXPECT_TRUE(p.mainWindow().isVisible());
+        EXPECT_EQ(p.window<core::Preferform>().showerrormsg->isChecked(), !messagesOn);
+        EXPECT_TRUE(app::mainWindow(p).isVisible());
     }
 }
 
@@ -103,7 +105,7 @@ TEST(StartUp, StepsAFailureSkippedLeaveTheirStoredValues)
     f.prompts.expectMessage(messages::kTitlePotentiallyFatal, Answer::No);
     f.startUp();
     ASSERT_FALSE(stepsRun(f.program()).contains("UD1"));
-    f.program().mainWindow().close(); // the program ends and saves its settings
+    app::mainWindow(f.program()).close(); // the program ends and saves its settings
     for (int k = 0; k < demos.size(); ++k)
         EXPECT_EQ(f.settings.get("Settings", QStringLiteral("playdemo%1").arg(k + 1)), demos[k])
             << "demo " << k + 1;
@@ -135,7 +137,7 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         ASSERT_EQ(f.prompts.shown().size(), 1);
         EXPECT_EQ(f.prompts.shown()[0].text, messages::settingsError());
         EXPECT_EQ(f.program().core().paths.Duke3DPath, f.gameFolder()) << "values before the bad one are set";
-        EXPECT_FALSE(f.program().mainWindow().isVisible());
+        EXPECT_FALSE(app::mainWindow(f.program()).isVisible());
         EXPECT_EQ(f.settings.setCount(), writes);
         EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg);
     }
@@ -183,8 +185,8 @@ TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
         EXPECT_TRUE(missing.text().isEmpty());
         EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the buffers after it are read";
         EXPECT_EQ(stepsRun(p), kTopLevelSteps);
-        EXPECT_TRUE(p.mainWindow().isVisible());
-        EXPECT_TRUE(p.preferform().isVisible()) << "so the game folder can be corrected";
+        EXPECT_TRUE(app::mainWindow(p).isVisible());
+        EXPECT_TRUE(p.window<core::Preferform>().isVisible()) << "so the game folder can be corrected";
     }
 }
 
@@ -217,13 +219,13 @@ TEST(StartUp, GameFilesFarTooLargeAreRefusedAndTheStartGoesOn) {
             << h.name << " in " << f.prompts.shownTitles().join(", ").toStdString();
     EXPECT_FALSE(p.core().buffers.DukeCFGBuffer.isRead());
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the start went on";
-    EXPECT_TRUE(p.mainWindow().isVisible());
+    EXPECT_TRUE(app::mainWindow(p).isVisible());
     const QString kept =
         launch::originalsFolder(f.dataFolder() + "/Back", f.gameFolder(), false).path;
     EXPECT_TRUE(QFileInfo::exists(kept + "/USER.CON"));
     for (const char* refused : {"DUKE3D.CFG", "COMMIT.DAT"})
         EXPECT_FALSE(QFileInfo::exists(kept + "/" + refused)) << refused << ": not kept either";
-    p.mainWindow().close();
+    app::mainWindow(p).close();
     EXPECT_EQ(QFileInfo(f.gameFile("DUKE3D.CFG")).size(), 22 << 20);
 }
 
@@ -272,7 +274,7 @@ TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange)
     ProgramFixture f;
     const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
     f.startUp();
-    f.program().mainWindow().close();
+    app::mainWindow(f.program()).close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     const QByteArray written = readFile(f.gameFile("DUKE3D.CFG"));
     EXPECT_EQ(written.toStdString(), cfg.toStdString()) << "no setting changed, no line rewritten";
@@ -294,7 +296,7 @@ TEST(Shutdown, AGameFolderNamedInBytesThatAreNotUtf8StaysTheSameFolder)
     f.startUp();
     EXPECT_TRUE(f.prompts.shown().isEmpty()) << "no box says the setup files are missing";
     EXPECT_TRUE(f.program().core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
-    f.program().mainWindow().close();
+    app::mainWindow(f.program()).close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(platform::encodeFileName(f.settings.get("Paths", "Duke3DPath")), game);
     EXPECT_EQ(testsupport::readRaw(game + "/DUKE3D.CFG"), cfg);
@@ -314,10 +316,10 @@ TEST(Shutdown, ASetupFileWithoutLineEndsKeepsItsBytesAndIsReportedOnce)
     f.prompts.clear();
     f.prompts.expectMessage(setupfile::kCfgLeftAsIsTitle);
 
-    maps::MapsPage& maps = f.program().mainWindow().mapsPage();
+    maps::MapsPage& maps = f.program().part<maps::MapsPage>();
     maps.Command11->click(); // "Quick Launch" writes the setup file first
     maps.Command11->click();
-    f.program().mainWindow().close();
+    app::mainWindow(f.program()).close();
 
     EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), joined);
     ASSERT_EQ(f.prompts.shown().size(), 1);
@@ -341,12 +343,12 @@ TEST(Errors, NonFatalReportsUntilTheUserDeclines)
 {
     ProgramFixture f;
     Program& p = f.program();
-    p.preferform().showerrormsg->setChecked(true);
+    p.window<core::Preferform>().showerrormsg->setChecked(true);
     f.prompts.expectMessage(messages::kTitleNonFatal, Answer::Yes).expectMessage(messages::kTitleNonFatal, Answer::No);
     ReportNonFatalError(p, "Update Error: GNFL1", "");
-    EXPECT_TRUE(p.preferform().showerrormsg->isChecked());
+    EXPECT_TRUE(p.window<core::Preferform>().showerrormsg->isChecked());
     ReportNonFatalError(p, "Update Error: UDLL1 ", "");
-    EXPECT_FALSE(p.preferform().showerrormsg->isChecked());
+    EXPECT_FALSE(p.window<core::Preferform>().showerrormsg->isChecked());
     ReportNonFatalError(p, "Refresh Error: ", "C1"); // silenced: no box
     ASSERT_EQ(f.prompts.shown().size(), 2);
     EXPECT_TRUE(f.prompts.shown()[0].text.startsWith("Update Error: GNFL1\r"));

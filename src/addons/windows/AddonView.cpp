@@ -1,7 +1,7 @@
 #include "addons/windows/AddonView.h"
 
 #include "addons/addon_file.h"
-#include "app/SharedState.h"
+#include "addons/addons_state.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "platform/prompts.h"
@@ -14,9 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-addons::AddonView& core::Program::addonView() {
-    return window<addons::AddonView>();
-}
 
 namespace addons {
 
@@ -109,7 +106,7 @@ AddonView::AddonView(core::Program& program) : QDialog(nullptr), m_program(progr
 void AddonView::Form_Activate() {
     m_count = 0;
     m_backup.clear();
-    AddonsState& state = m_program.state().addons;
+    AddonsState& state = m_program.share<addons::AddonsState>();
     const QString path = addonFilePath(m_program.core().paths.AddonPath, AddonViewName);
     ReadError error;
     const auto head = readAddonHead(path, &error);
@@ -153,7 +150,7 @@ AddonVariable* AddonView::selected() {
     const int i = Varlist->currentRow();
     if (i < 0 || i >= m_count || !Varlist->currentItem() || !Varlist->currentItem()->isSelected())
         return nullptr;
-    return &m_program.state().addons.AddonVariables[AddonViewNum][i];
+    return &m_program.share<addons::AddonsState>().AddonVariables[AddonViewNum][i];
 }
 
 ValueBounds AddonView::selectedBounds() const {
@@ -161,7 +158,7 @@ ValueBounds AddonView::selectedBounds() const {
     ValueBounds b{Varscroll->minimum(), Varscroll->maximum(), 0};
     if (i >= 0 && i < m_count)
         b.fallback =
-            std::clamp<int>(m_program.state().addons.AddonVariables[AddonViewNum][i].defaultValue,
+            std::clamp<int>(m_program.share<addons::AddonsState>().AddonVariables[AddonViewNum][i].defaultValue,
                             b.minimum, b.maximum);
     return b;
 }
@@ -230,14 +227,14 @@ void AddonView::Command3_Click() {
 }
 
 void AddonView::Command1_Click() {
-    const auto& row = m_program.state().addons.AddonVariables;
+    const auto& row = m_program.share<addons::AddonsState>().AddonVariables;
     for (int i = 0; i < m_count; ++i)
         m_backup[i] = row[AddonViewNum][i].value;
     accept();
 }
 
 void AddonView::restoreBackup() {
-    auto& table = m_program.state().addons.AddonVariables;
+    auto& table = m_program.share<addons::AddonsState>().AddonVariables;
     for (int i = 0; i < m_count && i < m_backup.size(); ++i)
         table[AddonViewNum][i].value = m_backup.at(i);
 }

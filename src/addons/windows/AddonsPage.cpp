@@ -49,7 +49,7 @@ void AddonsPage::setTag(int slot, const QString& tag) {
 }
 
 void AddonsPage::prepareAddonView(int slot) {
-    AddonView& view = m_program.addonView();
+    AddonView& view = m_program.window<addons::AddonView>();
     view.AddonViewNum = slot;
     view.AddonViewName = tag(slot);
     view.Varlist->clear();
@@ -62,7 +62,7 @@ void AddonsPage::prepareAddonView(int slot) {
 
 void AddonsPage::AddonCommand_Click(int slot) {
     prepareAddonView(slot);
-    m_program.addonView().exec();
+    m_program.window<addons::AddonView>().exec();
 }
 
 } // namespace addons

@@ -3,8 +3,6 @@
 #include "addons/addons_state.h"
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addon_engine.h"
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "core/file_helpers.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
@@ -17,9 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-addons::Removeaddon& core::Program::removeAddon() {
-    return window<addons::Removeaddon>();
-}
 
 namespace addons {
 
@@ -55,8 +50,8 @@ Removeaddon::Removeaddon(core::Program& program) : QDialog(nullptr), m_program(p
 
 void Removeaddon::loadlist() {
     List1->clear();
-    AddonsPage& page = m_program.mainWindow().addonsPage();
-    const int last = std::min(m_program.state().addons.AddonCount, kAddonSlots - 1);
+    AddonsPage& page = m_program.part<addons::AddonsPage>();
+    const int last = std::min(m_program.share<addons::AddonsState>().AddonCount, kAddonSlots - 1);
     for (int i = 0; i <= last; ++i)
         List1->addItem(page.AddonCommand[i]->text());
 }
@@ -73,7 +68,7 @@ void Removeaddon::Command1_Click() {
     const int slot = List1->currentRow();
     if (slot < 0 || List1->selectedItems().isEmpty())
         return;
-    AddonsPage& page = m_program.mainWindow().addonsPage();
+    AddonsPage& page = m_program.part<addons::AddonsPage>();
     const QString tag = page.tag(slot);
     // Only a slot that holds an add-on of the last scan names a folder; a failed slot's
     // button may still carry the name of whatever sat there before.

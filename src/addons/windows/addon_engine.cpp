@@ -2,15 +2,13 @@
 
 #include "addons/addon_merge.h"
 #include "addons/addon_slots.h"
+#include "addons/addons_state.h"
 #include "addons/windows/AddonsPage.h"
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
+#include "core/windows/splash.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
 #include "launch/windows/levels_steps.h"
@@ -29,13 +27,13 @@ namespace dosfs = platform::dosfs;
 namespace {
 
 AddonsPage& page(core::Program& program) {
-    return program.mainWindow().addonsPage();
+    return program.part<addons::AddonsPage>();
 }
 
 } // namespace
 
 void LoadAddons(core::Program& program) {
-    AddonsState& state = program.state().addons;
+    AddonsState& state = program.share<addons::AddonsState>();
     state.AddonCount = -1;
     AddonsPage& p = page(program);
     // A tick and the values set belong to their add-on, not to the slot it sat in: the rescan
@@ -80,7 +78,7 @@ void LoadAddons(core::Program& program) {
 }
 
 void createaddon(core::Program& program, const QString& addpath, const QString& addname) {
-    AddonsState& state = program.state().addons;
+    AddonsState& state = program.share<addons::AddonsState>();
     const int slot = ++state.AddonCount;
     QString why;
     const auto fail = [&](const QString& step) {
@@ -115,7 +113,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
         AddonsPage& p = page(program);
         p.setTag(slot, addname);
         p.AddonCommand[slot]->setText(load.caption);
-        if (core::ticked(program.preferform().showEMmess))
+        if (core::ticked(program.window<core::Preferform>().showEMmess))
             core::loadingdisplay(program, load.caption, 23, core::CaptionPace::Addon);
         p.AddonCommand[slot]->setEnabled(true);
         p.AddonEnabled[slot]->setEnabled(true);
@@ -128,7 +126,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
 AddonMergeResult externaddonmake(core::Program& program, int addnumber,
                                  QHash<QString, QString>* used) {
     AddonMergeResult result;
-    AddonsState& state = program.state().addons;
+    AddonsState& state = program.share<addons::AddonsState>();
     core::CoreState& c = program.core();
     const QString tag = page(program).tag(addnumber);
     const QString addonFolder = dosfs::join(c.paths.AddonPath, tag);
@@ -192,7 +190,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber,
 
 void ApplyEnabledAddons(core::Program& program) {
     AddonsPage& p = page(program);
-    const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
+    const int last = std::min(program.share<addons::AddonsState>().AddonCount, kAddonSlots - 1);
     UsedMarkers used;
     QStringList report;
     for (int i = 0; i <= last; ++i) {
@@ -213,7 +211,7 @@ void ApplyEnabledAddons(core::Program& program) {
         program.prompts().warn(QStringLiteral("Addon"),
                                report.join(QLatin1Char('\r')) +
                                    QStringLiteral("\rThe launch goes on with the other add-ons."));
-    program.state().launch.flags.AddonsApplied = true;
+    program.share<launch::LaunchState>().flags.AddonsApplied = true;
 }
 
 } // namespace addons

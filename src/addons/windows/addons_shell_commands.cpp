@@ -1,7 +1,8 @@
 #include "addons/windows/Removeaddon.h"
+#include "addons/windows/addons_steps.h"
 #include "addons/windows/session_files.h"
-#include "app/main_window_commands.h"
 #include "core/windows/Program.h"
+#include "core/windows/main_window_commands.h"
 
 // This subsystem's commands of the main window: saveSession, openSession, setDefaultSession and
 // removeAddon.
@@ -11,7 +12,7 @@ void ConnectShellCommands(core::Program& program, core::MainWindowCommands& comm
     commands.saveSession = [&program] { mnusavesession_Click(program); };
     commands.openSession = [&program] { MnuOpenSession_Click(program); };
     commands.setDefaultSession = [&program] { mnudefault_Click(program); };
-    commands.removeAddon = [&program] { program.removeAddon().exec(); };
+    commands.removeAddon = [&program] { program.window<addons::Removeaddon>().exec(); };
 }
 
 } // namespace addons

@@ -1,5 +1,6 @@
+#include "addons/windows/addons_steps.h"
+
 #include "addons/windows/session_files.h"
-#include "app/startup_steps.h"
 #include "core/step_error.h"
 #include "core/windows/Program.h"
 #include "platform/dosfs.h"

@@ -1,15 +1,16 @@
 #include "addons/windows/session_files.h"
 
 #include "addons/addon_file.h"
+#include "addons/addons_state.h"
 #include "addons/session_file.h"
 #include "addons/windows/AddonsPage.h"
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "params/dat_preset.h"
+#include "params/params_state.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
@@ -34,8 +35,8 @@ const std::array<QString, 3> kSessionSuffixes = {QStringLiteral(".bvl"), QString
 // The slots a session looks at: those up to the last one handed out that hold a loaded
 // add-on. A slot whose last load failed may still carry an old tag and tick.
 QList<int> loadedSlots(core::Program& program) {
-    AddonsPage& page = program.mainWindow().addonsPage();
-    const int last = std::min(program.state().addons.AddonCount, kAddonSlots - 1);
+    AddonsPage& page = program.part<addons::AddonsPage>();
+    const int last = std::min(program.share<addons::AddonsState>().AddonCount, kAddonSlots - 1);
     QList<int> found;
     for (int i = 0; i <= last; ++i)
         if (page.AddonCommand[i]->isEnabled() && !page.tag(i).isEmpty())
@@ -46,7 +47,7 @@ QList<int> loadedSlots(core::Program& program) {
 // The variable count its add-on file declares now; nullopt when the file cannot be read.
 // The header read is kept as the last one read, as every reader of add-on files does.
 std::optional<int> currentVariableCount(core::Program& program, const QString& tag) {
-    AddonsState& state = program.state().addons;
+    AddonsState& state = program.share<addons::AddonsState>();
     const auto head = readAddonHead(addonFilePath(program.core().paths.AddonPath, tag));
     if (!head)
         return std::nullopt;
@@ -56,13 +57,13 @@ std::optional<int> currentVariableCount(core::Program& program, const QString& t
 
 Session currentSession(core::Program& program) {
     Session session;
-    const params::ParamsState& ps = program.state().params;
+    const params::ParamsState& ps = program.share<params::ParamsState>();
     params::walkPresets(ps.datCounts, [&](int position, int k) {
         session.parameterValues << ps.tables.row(position)[k].value;
     });
 
-    AddonsPage& page = program.mainWindow().addonsPage();
-    const AddonsState& state = program.state().addons;
+    AddonsPage& page = program.part<addons::AddonsPage>();
+    const AddonsState& state = program.share<addons::AddonsState>();
     for (const int slot : loadedSlots(program)) {
         if (!core::ticked(page.AddonEnabled[slot]))
             continue;
@@ -75,7 +76,7 @@ Session currentSession(core::Program& program) {
         session.addons << addon;
     }
 
-    const launch::LevelList& levels = program.state().launch.levelList;
+    const launch::LevelList& levels = program.share<launch::LaunchState>().levelList;
     for (int e = 0; e < launch::kEpisodes; ++e)
         for (int l = 0; l < launch::kLevelsPerEpisode; ++l) {
             const launch::LevelSlot& slot = levels.at(e, l);
@@ -91,7 +92,7 @@ int countedParameters(const params::DatCounts& counts) {
 }
 
 void applyAddon(core::Program& program, const SessionAddon& addon) {
-    AddonsPage& page = program.mainWindow().addonsPage();
+    AddonsPage& page = program.part<addons::AddonsPage>();
     const QString tag = trimBlanks(addon.tag);
     for (const int slot : loadedSlots(program)) {
         if (page.tag(slot).compare(tag, Qt::CaseInsensitive) != 0)
@@ -100,7 +101,7 @@ void applyAddon(core::Program& program, const SessionAddon& addon) {
         // Values saved for a different set of variables would land on the wrong ones.
         const auto count = currentVariableCount(program, page.tag(slot));
         if (count && *count == addon.values.size() && variablesFitSlot(slot, *count)) {
-            auto& row = program.state().addons.AddonVariables[slot];
+            auto& row = program.share<addons::AddonsState>().AddonVariables[slot];
             for (int v = 0; v < *count; ++v)
                 row[v].value = addon.values[v];
         }
@@ -109,27 +110,27 @@ void applyAddon(core::Program& program, const SessionAddon& addon) {
 }
 
 void apply(core::Program& program, const Session& session) {
-    params::ParamsState& ps = program.state().params;
+    params::ParamsState& ps = program.share<params::ParamsState>();
     qsizetype next = 0;
     params::walkPresets(ps.datCounts, [&](int position, int k) {
         ps.tables.row(position)[k].value = session.parameterValues.at(next++);
     });
 
     // The session holds exactly the add-ons to tick.
-    for (QCheckBox* box : program.mainWindow().addonsPage().AddonEnabled)
+    for (QCheckBox* box : program.part<addons::AddonsPage>().AddonEnabled)
         box->setChecked(false);
     for (const SessionAddon& addon : session.addons)
         applyAddon(program, addon);
 
-    launch::LevelList& levels = program.state().launch.levelList;
+    launch::LevelList& levels = program.share<launch::LaunchState>().levelList;
     for (int e = 0; e < launch::kEpisodes; ++e)
         for (int l = 0; l < launch::kLevelsPerEpisode; ++l) {
             const SessionLevel& level = session.levels[e * launch::kLevelsPerEpisode + l];
             levels.at(e, l) = {level.mapName, level.path};
         }
 
-    program.playerfrm().refreshlists();
-    program.mainWindow().launchPage().updatelevellist();
+    program.window<params::playerfrm>().refreshlists();
+    program.part<launch::LaunchPage>().updatelevellist();
 }
 
 void reportFailure(core::Program& program, const QString& title, const QString& text,
@@ -148,7 +149,7 @@ bool LoadSession(core::Program& program, const QString& filename, QString* error
     if (!bytes)
         return false;
     const SessionParse parse =
-        parseSession(*bytes, countedParameters(program.state().params.datCounts));
+        parseSession(*bytes, countedParameters(program.share<params::ParamsState>().datCounts));
     if (!parse.session) {
         if (error)
             *error = parse.problem;

@@ -21,9 +21,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-congroups::ConEditor& core::Program::conEditor() {
-    return window<congroups::ConEditor>();
-}
 
 namespace congroups {
 
@@ -470,7 +467,7 @@ void ConEditor::CEPaste() {
 }
 
 void ConEditor::CEFind() {
-    FindDialogFrm& dialog = m_program.findDialog();
+    FindDialogFrm& dialog = m_program.window<congroups::FindDialogFrm>();
     dialog.showModal(
         [this](const QString& text, bool fromBeginning) { CEsearch(text, fromBeginning); });
 }
@@ -574,7 +571,7 @@ void ConEditor::mnuFonts_Click() {
 }
 
 void ConEditor::mnuViewpad_Click() {
-    m_program.viewpad().showPad();
+    m_program.window<congroups::Viewpad>().showPad();
 }
 
 void ConEditor::Form_KeyDown(int keyCode) {

@@ -15,9 +15,6 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
-congroups::ExportConGrpFrm& core::Program::exportConGroup() {
-    return window<congroups::ExportConGrpFrm>();
-}
 
 namespace congroups {
 
@@ -144,7 +141,7 @@ void ExportConGrpFrm::closeEvent(QCloseEvent* event) {
 
 void ShowExportConGroup(core::Program& program, const QString& folder,
                         const QString& descriptionFile, const QString& caption) {
-    ExportConGrpFrm& w = program.exportConGroup();
+    ExportConGrpFrm& w = program.window<congroups::ExportConGrpFrm>();
     w.exportconpath = folder;
     w.exportCONName = descriptionFile;
     w.setWindowTitle(caption);

@@ -9,9 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-congroups::FindDialogFrm& core::Program::findDialog() {
-    return window<congroups::FindDialogFrm>();
-}
 
 namespace congroups {
 

@@ -22,9 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-congroups::Viewpad& core::Program::viewpad() {
-    return window<congroups::Viewpad>();
-}
 
 namespace congroups {
 

@@ -1,4 +1,3 @@
-#include "app/SharedState.h"
 #include "congroups/con_group_export.h"
 #include "congroups/con_group_files.h"
 #include "congroups/windows/ConEditor.h"
@@ -8,6 +7,7 @@
 #include "core/text_buffer.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_road.h"
 #include "launch/windows/levels_steps.h"
@@ -66,7 +66,7 @@ void ConEditor::CEViewattached() {
         return;
     }
     // The window refreshes the list of attached names when it closes.
-    m_program.attachedFiles().showFor(folder);
+    m_program.window<congroups::frmAttachedFiles>().showFor(folder);
 }
 
 void ConEditor::CEexportcongroup() {
@@ -100,7 +100,7 @@ void ConEditor::CEPlaytest() {
             return;
         }
 
-    const core::Preferform& prefs = m_program.preferform();
+    const core::Preferform& prefs = m_program.window<core::Preferform>();
     PlayTestChoices choices;
     choices.userMap = prefs.Check5->isChecked();
     choices.mapPath = prefs.Text1->text();
@@ -109,7 +109,7 @@ void ConEditor::CEPlaytest() {
     choices.fakePlayersText = prefs.cmbBoxFake->currentText();
     const QString line = playTestCommandLine(scripts[GameTab], choices);
     const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.state().launch);
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.share<launch::LaunchState>());
     QString error;
     // Nothing goes into the game folder for a game that cannot start.
     if (!launch::LauncherReady(m_program, launcher, line, &error)) {

@@ -14,9 +14,6 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
-congroups::frmAttachedFiles& core::Program::attachedFiles() {
-    return window<congroups::frmAttachedFiles>();
-}
 
 namespace congroups {
 
@@ -92,7 +89,7 @@ void frmAttachedFiles::showFor(const QString& folder) {
 }
 
 void frmAttachedFiles::replaceUserText(const TextRange& range, const QString& with) {
-    ConTextBox* box = m_program.conEditor().UserConBox;
+    ConTextBox* box = m_program.window<congroups::ConEditor>().UserConBox;
     box->setSelection(int(range.start), int(range.length));
     box->replaceSelection(with);
 }

@@ -11,9 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-core::BrenvaMovefrm& core::Program::moveFiles() {
-    return window<core::BrenvaMovefrm>();
-}
 
 namespace core {
 

@@ -15,9 +15,6 @@
 
 namespace core {
 
-Preferform& Program::preferform() {
-    return window<Preferform>();
-}
 
 static QGroupBox* pairFrame(QWidget* parent, const char* name, const QString& title,
                             QRadioButton*& first, const char* firstName, QRadioButton*& second,
@@ -265,6 +262,25 @@ void Preferform::showEvent(QShowEvent* event) {
     // Only when shown: its own pickers closing over it must not undo what they chose.
     if (!event->spontaneous())
         Form_Activate();
+}
+
+// What the window's choices change in the other windows is the shell's to do.
+void Preferform::selectLaunchModes() {
+    if (const auto& show = m_program.shell().showLaunchModes)
+        show(*this);
+}
+
+void Preferform::Command2_Click() {
+    for (const QLineEdit* box : {Text6, Text5, Text3})
+        if (!fitsDosBox(box, box->text()))
+            return;
+    if (const auto& accept = m_program.shell().acceptPreferences)
+        accept(*this);
+}
+
+void Preferform::showButtonBarChoice(bool textButtons) {
+    if (const auto& show = m_program.shell().showButtonBarChoice)
+        show(textButtons);
 }
 
 } // namespace core

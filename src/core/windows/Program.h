@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,50 +21,8 @@ class MidiSequencer;
 } // namespace platform
 
 namespace core {
-struct SharedState;
-class BRENVAMain;
-class Preferform;
-class loadingfrm;
-class aboutfrm;
-class BrenvaMovefrm;
-} // namespace core
-namespace setupfile {
-class SoundSetup;
-class MusicSetup;
-class KbdSetup;
-class choosekey;
-class MouseSetup;
-class JoySetup;
-class GamePadSetup;
-} // namespace setupfile
-namespace launch {
-class runduke;
-class runcommit;
-class Networkfrm;
-} // namespace launch
-namespace congroups {
-class ConEditor;
-class ExportConGrpFrm;
-class FindDialogFrm;
-class frmAttachedFiles;
-class Viewpad;
-} // namespace congroups
-namespace params {
-class playerfrm;
-class MakeConfig;
-} // namespace params
-namespace maps {
-class BUILDMsg;
-class ViewMapTextFrm;
-class extendedmapinfo;
-class MIDI;
-} // namespace maps
-namespace addons {
-class AddonView;
-class Removeaddon;
-} // namespace addons
 
-namespace core {
+class Preferform;
 
 // The services of the platform the program runs on.
 struct Services {
@@ -82,6 +41,28 @@ struct ProgramEnded {
     int code;
 };
 
+// What the shell, which puts the subsystems together, does for the windows below it. The
+// shell fills these in when it composes the program.
+struct ShellRoutines {
+    // Builds the main window, whose pages the subsystems' windows reach as parts.
+    std::function<void()> buildMainWindow;
+    // Fills the five file buffers from disk again, discarding their edits.
+    std::function<void()> readBuffers;
+    // Writes every setting.
+    std::function<void()> saveSettings;
+    // The stored choices of the three demo lists.
+    std::function<QStringList()> storedDemoChoices;
+    // Gives the connection window, as it is built, the settings read before it existed.
+    std::function<void()> loadHeldNetworkSettings;
+    // Reads every folder and file list of the windows again, after files were moved.
+    std::function<void()> refreshAllLists;
+    // The Preferences window: shows the launch modes kept, takes its values once its OK has
+    // checked them, and shows the button bar's form.
+    std::function<void(Preferform&)> showLaunchModes;
+    std::function<void(Preferform&)> acceptPreferences;
+    std::function<void(bool textButtons)> showButtonBarChoice;
+};
+
 // Owns the shared state, the platform services and the windows. Every window holds a
 // Program& and reaches the others and the shared state through it. A window is created on
 // its first use and kept until it is discarded or the program ends.
@@ -93,8 +74,14 @@ public:
     Program(const QString& programFolder, const QString& dataFolder, Services services);
     ~Program() override;
 
-    // The whole shared state; its definition (app/SharedState.h) gathers every subsystem's.
-    SharedState& state() { return *m_state; }
+    // A subsystem's share of the shared state, made on first use.
+    template <class S> S& share()
+    {
+        std::shared_ptr<void>& slot = m_shares[std::type_index(typeid(S))];
+        if (!slot)
+            slot = std::make_shared<S>();
+        return *static_cast<S*>(slot.get());
+    }
     CoreState& core() { return m_core; }
     const QString& programFolder() const { return m_core.programFolder; }
     const QString& dataFolder() const { return m_core.dataFolder; }
@@ -108,37 +95,26 @@ public:
     // Folder listings shared by the main window's file choosers.
     platform::FolderListings& folderListings() { return m_folderListings; }
 
-    // Windows, each defined beside its class.
-    BRENVAMain& mainWindow();
-    Preferform& preferform();
-    loadingfrm& splash();
-    aboutfrm& about();
-    BrenvaMovefrm& moveFiles();
-    setupfile::SoundSetup& soundSetup();
-    setupfile::MusicSetup& musicSetup();
-    setupfile::KbdSetup& kbdSetup();
-    setupfile::choosekey& chooseKey();
-    setupfile::MouseSetup& mouseSetup();
-    setupfile::JoySetup& joySetup();
-    setupfile::GamePadSetup& gamePadSetup();
-    launch::runduke& runduke();
-    launch::runcommit& runcommit();
-    launch::Networkfrm& networkfrm();
-    congroups::ConEditor& conEditor();
-    congroups::ExportConGrpFrm& exportConGroup();
-    congroups::FindDialogFrm& findDialog();
-    congroups::frmAttachedFiles& attachedFiles();
-    congroups::Viewpad& viewpad();
-    params::playerfrm& playerfrm();
-    params::MakeConfig& makeConfig();
-    maps::BUILDMsg& buildMsg();
-    maps::ViewMapTextFrm& viewMapText();
-    maps::extendedmapinfo& extendedMapInfo();
-    maps::MIDI& midi();
-    addons::AddonView& addonView();
-    addons::Removeaddon& removeAddon();
+    // The shell's routines for the windows (see ShellRoutines).
+    ShellRoutines& shell() { return m_shell; }
 
-    // The window of type W, created (W(Program&)) on first use.
+    // A part of a window owned by that window (a page of the main window, say), as its owner
+    // registered it; the main window is built first when the part is not known yet.
+    template <class W> W& part()
+    {
+        auto it = m_parts.find(std::type_index(typeid(W)));
+        if (it == m_parts.end() && m_shell.buildMainWindow) {
+            m_shell.buildMainWindow();
+            it = m_parts.find(std::type_index(typeid(W)));
+        }
+        if (it == m_parts.end())
+            qFatal("A window part was asked for before the window owning it was built");
+        return static_cast<W&>(*it->second);
+    }
+    template <class W> void addPart(W& part) { m_parts[std::type_index(typeid(W))] = &part; }
+
+    // The window of type W, created (W(Program&)) on first use; then its whenBuilt() runs,
+    // when it has one.
     template <class W> W& window()
     {
         auto it = m_windows.find(std::type_index(typeid(W)));
@@ -148,6 +124,9 @@ public:
         W& ref = *w;
         m_order.push_back(std::type_index(typeid(W)));
         m_windows.emplace(std::type_index(typeid(W)), std::move(w));
+        // A window that needs the others to reach it while it sets itself up does so here.
+        if constexpr (requires { ref.whenBuilt(); })
+            ref.whenBuilt();
         return ref;
     }
     // The window of type W when it exists, nullptr otherwise; creates nothing.
@@ -160,7 +139,11 @@ public:
     template <class W> void discard() { discardWindow(std::type_index(typeid(W))); }
 
     // Reads every folder and file list of the windows again, after files were moved.
-    void refreshAllLists();
+    void refreshAllLists()
+    {
+        if (m_shell.refreshAllLists)
+            m_shell.refreshAllLists();
+    }
 
     // Ends the program at once: nothing is saved, no window's closing logic runs.
     [[noreturn]] void endProgram(int code);
@@ -177,9 +160,11 @@ public:
 private:
     void discardWindow(std::type_index type);
 
-    std::unique_ptr<SharedState> m_state;
-    CoreState& m_core; // m_state's core share, for the windows that need no more
+    CoreState m_core;
+    std::map<std::type_index, std::shared_ptr<void>> m_shares;
     Services m_services;
+    ShellRoutines m_shell;
+    std::map<std::type_index, QObject*> m_parts;
     platform::FolderListings m_folderListings;
     std::map<std::type_index, std::unique_ptr<QObject>> m_windows;
     std::vector<std::type_index> m_order;

@@ -13,9 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-core::aboutfrm& core::Program::about() {
-    return window<aboutfrm>();
-}
 
 namespace core {
 

@@ -13,7 +13,7 @@ namespace {
 void reportNonFatal(Program& program, const QString& text)
 {
     // Files are never held open between routines here, so there is nothing to close.
-    QCheckBox* show = program.preferform().showerrormsg;
+    QCheckBox* show = program.window<core::Preferform>().showerrormsg;
     if (!ticked(show))
         return;
     const auto answer = program.prompts().message(messages::kTitleNonFatal, text, platform::Buttons::YesNo);
@@ -36,6 +36,11 @@ void FatalError(Program& program, const QString& text)
 {
     program.prompts().message(messages::kTitleFatal, text, platform::Buttons::Ok);
     program.endProgram(1);
+}
+
+void SetStep(Program& program, const QString& code) {
+    program.core().ErrorStepCode = code;
+    program.core().stepTrace << code;
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/windows/errors.h"
+
 #include <QString>
 
 namespace core {
@@ -12,4 +14,6 @@ void ReportNonFatalError(Program& program, const QString& text1, const QString& 
 void ReportFileValueError(Program& program, const QString& text1, const QString& text2);
 // The "Fatal error!" box, then the program ends at once.
 [[noreturn]] void FatalError(Program& program, const QString& text);
+// Stores the code of the step under way, which the error boxes name.
+void SetStep(Program& program, const QString& code);
 } // namespace core

@@ -16,9 +16,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-core::loadingfrm& core::Program::splash() {
-    return window<loadingfrm>();
-}
 
 namespace core {
 
@@ -86,7 +83,7 @@ platform::ElectronicDisplay& loadingfrm::display() {
 }
 
 void loadingfrm::loadingdisplay(const QString& LDCaption, int LDEffect, CaptionPace pace) {
-    if (!ticked(m_program.preferform().showEMmess)) {
+    if (!ticked(m_program.window<core::Preferform>().showEMmess)) {
         Label1->show();
         picDisplay->hide();
         Label1->setText(LDCaption);
@@ -140,7 +137,7 @@ void loadingfrm::changeEvent(QEvent* event) {
 }
 
 void showSplash(Program& program) {
-    loadingfrm& splash = program.splash();
+    loadingfrm& splash = program.window<core::loadingfrm>();
     splash.show();
     splash.raise();
 }
@@ -151,7 +148,7 @@ void hideSplash(Program& program) {
 }
 
 void loadingdisplay(Program& program, const QString& caption, int effect, CaptionPace pace) {
-    program.splash().loadingdisplay(caption, effect, pace);
+    program.window<core::loadingfrm>().loadingdisplay(caption, effect, pace);
 }
 
 } // namespace core

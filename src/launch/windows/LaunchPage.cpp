@@ -1,8 +1,8 @@
 #include "launch/windows/LaunchPage.h"
 
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/level_tables.h"
 #include "launch/windows/runduke.h"
 #include "platform/gui/character_width_combo.h"
@@ -86,8 +86,8 @@ LaunchPage::LaunchPage(core::Program& program, QWidget* parent)
 
     // The shared progress display of launch preparation is the single-player run window's
     // progress bar; writing it creates that window, hidden, when it does not exist yet.
-    program.state().launch.showProgress = [&program](int value) {
-        program.runduke().setProgress(value);
+    program.share<launch::LaunchState>().showProgress = [&program](int value) {
+        program.window<launch::runduke>().setProgress(value);
     };
 
     // The window opens on the DukeMatch panel, each chooser on its user map.
@@ -230,8 +230,8 @@ void LaunchPage::TogglePlayListDM() {
 }
 
 void LaunchPage::cmdButtonSPDefault_Click() {
-    m_program.state().launch.SPPlainLaunch = !modificationsp->isChecked();
-    m_program.runduke().showModal();
+    m_program.share<launch::LaunchState>().SPPlainLaunch = !modificationsp->isChecked();
+    m_program.window<launch::runduke>().showModal();
 }
 
 } // namespace launch

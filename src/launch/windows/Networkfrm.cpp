@@ -1,10 +1,9 @@
 #include "launch/windows/Networkfrm.h"
 
-#include "app/SharedState.h"
-#include "app/settings_io.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/modem_list.h"
 #include "platform/prompts.h"
 
@@ -15,15 +14,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <memory>
-
-launch::Networkfrm& core::Program::networkfrm() {
-    if (launch::Networkfrm* built = existing<launch::Networkfrm>())
-        return *built;
-    // Built when first needed, not at start-up: it takes the stored settings then.
-    launch::Networkfrm& window = this->window<launch::Networkfrm>();
-    core::LoadHeldNetworkSettings(*this);
-    return window;
-}
 
 namespace launch {
 
@@ -39,6 +29,12 @@ QComboBox* list(QWidget* parent, const char* name, const QStringList& items,
     return c;
 }
 } // namespace
+
+// Built when first needed, not at start-up: it takes the stored settings then.
+void Networkfrm::whenBuilt() {
+    if (const auto& load = m_program.shell().loadHeldNetworkSettings)
+        load();
+}
 
 Networkfrm::Networkfrm(core::Program& program) : QDialog(nullptr), m_program(program) {
     setObjectName(QStringLiteral("Networkfrm"));
@@ -232,7 +228,7 @@ void Networkfrm::showModemList() {
     // the strings the settings gave them.
     const QSignalBlocker blocker(modemlist);
     modemlist->clear();
-    for (const ModemEntry& m : m_program.state().launch.modems)
+    for (const ModemEntry& m : m_program.share<launch::LaunchState>().modems)
         modemlist->addItem(m.name);
     modemlist->setCurrentIndex(-1);
 }
@@ -259,7 +255,7 @@ void Networkfrm::refuseWhatCommitCannotHold(QLineEdit* box, const QString& field
 }
 
 void Networkfrm::modemChosen(int index) {
-    const QList<ModemEntry>& modems = m_program.state().launch.modems;
+    const QList<ModemEntry>& modems = m_program.share<launch::LaunchState>().modems;
     if (index < 0 || index >= modems.size())
         return;
     ModemInit->setText(modems.at(index).initString);

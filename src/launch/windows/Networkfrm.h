@@ -23,6 +23,8 @@ namespace launch {
 class Networkfrm : public QDialog {
     Q_OBJECT
   public:
+    // Takes the connection settings read before the window existed.
+    void whenBuilt();
     explicit Networkfrm(core::Program& program);
 
     static inline const QString kTitle = QStringLiteral("Network Setup");

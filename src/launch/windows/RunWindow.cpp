@@ -1,7 +1,5 @@
 #include "launch/windows/RunWindow.h"
 
-#include "app/SharedState.h"
-#include "app/buffers.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "launch/launch_state.h"
@@ -82,7 +80,7 @@ bool RunWindow::waitForSteps(RunPath path, QString* error) {
     // Every step has run to completion by now: one pass of the event loop lets the window
     // show its state.
     yieldToEventLoop();
-    const LaunchStepFlags& flags = m_program.state().launch.flags;
+    const LaunchStepFlags& flags = m_program.share<launch::LaunchState>().flags;
     if (stepFlagsReady(flags, path))
         return true;
     *error = QStringLiteral("These preparation steps did not finish: %1.")
@@ -128,7 +126,7 @@ void RunWindow::closeEvent(QCloseEvent* event) {
 
 void RunWindow::closeRoad() {
     yieldToEventLoop();
-    core::ReadBuffers(m_program);
+    m_program.shell().readBuffers();
     hide();
     // The game folder's own files come back however the window goes, and the launch's tile
     // files go; the rest (music, level maps) stays until Ok or a clean-up.

@@ -1,15 +1,15 @@
 #include "launch/windows/commit_steps.h"
 
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "launch/commit_dat.h"
+#include "launch/launch_state.h"
 #include "launch/windows/Networkfrm.h"
 
 namespace launch {
 
 bool NetworkToCommit(core::Program& program, QString* error) {
     const auto wrong =
-        NetworkToCommit(program.core().buffers.commitdatbuffer, program.networkfrm().choices());
+        NetworkToCommit(program.core().buffers.commitdatbuffer, program.window<launch::Networkfrm>().choices());
     if (wrong && error)
         *error = *wrong;
     return !wrong;
@@ -19,7 +19,7 @@ bool WriteCommitDat(core::Program& program, QString* error) {
     const core::CoreState& c = program.core();
     if (!WriteCommitDat(c.buffers.commitdatbuffer, c.paths.Duke3DPath, error))
         return false;
-    program.state().launch.flags.CommitWritten = true;
+    program.share<launch::LaunchState>().flags.CommitWritten = true;
     return true;
 }
 

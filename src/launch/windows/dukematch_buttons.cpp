@@ -1,5 +1,5 @@
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"
@@ -12,12 +12,12 @@ void LaunchPage::connectDukeMatchButtons() {
 }
 
 void LaunchPage::Command3_Click() {
-    m_program.state().launch.DMPlainLaunch = !modificationdm->isChecked();
-    m_program.runcommit().showModal();
+    m_program.share<launch::LaunchState>().DMPlainLaunch = !modificationdm->isChecked();
+    m_program.window<launch::runcommit>().showModal();
 }
 
 void LaunchPage::Command2_Click() {
-    Networkfrm& net = m_program.networkfrm();
+    Networkfrm& net = m_program.window<launch::Networkfrm>();
     net.show();
     net.raise();
     net.activateWindow();

@@ -1,4 +1,3 @@
-#include "app/SharedState.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
@@ -8,6 +7,7 @@
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
 #include "maps/map_companions.h"
+#include "maps/maps_state.h"
 #include "maps/windows/MIDI.h"
 #include "platform/dosfs.h"
 #include "setupfile/windows/cfg_text_box.h"
@@ -208,7 +208,7 @@ void LaunchPage::buildContextMenus() {
     popupremovemididm = mapMenuDM.removeMusic;
     // The single-player menu works on the list that opened it.
     maps::ConnectMapMenu(m_program, mapMenuSP, maps::MapMenuKind::SinglePlayer, [this] {
-        return FileListMAPsp[m_program.state().maps.PopupMapListIndex];
+        return FileListMAPsp[m_program.share<maps::MapsState>().PopupMapListIndex];
     });
     maps::ConnectMapMenu(m_program, mapMenuDM, maps::MapMenuKind::DukeMatch,
                          [this] { return FileListMAPdm; });
@@ -248,7 +248,7 @@ void LaunchPage::connectChoosers() {
         connect(FileListMAPsp[i], &FileListBox::MouseUp, this,
                 [this, i](Qt::MouseButton button, const QPoint& at) {
                     if (button == Qt::RightButton && FileListMAPsp[i]->ListIndex() >= 0) {
-                        m_program.state().maps.PopupMapListIndex = i;
+                        m_program.share<maps::MapsState>().PopupMapListIndex = i;
                         maps::PrepareMapMenuMusic(mapMenuSP, FileListMAPsp[i]);
                         openMenu(*popupmapsp, at);
                     }
@@ -495,7 +495,7 @@ void LaunchPage::MoveRts(FileListBox* files) {
     const QString name = files->FileName();
     if (name.isEmpty())
         return;
-    m_program.moveFiles().showFor(files->Path(), m_program.core().paths.RTSPath, name);
+    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.RTSPath, name);
 }
 
 void LaunchPage::DeleteRts(FileListBox* files) {
@@ -512,7 +512,7 @@ void LaunchPage::MoveConGroup(FileListBox* files) {
         return;
     const QString group = name.left(name.size() - 4);
     // The group's four CON files and its attachments go with its description file.
-    m_program.moveFiles().showFor(files->Path(), m_program.core().paths.CONPath, name,
+    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.CONPath, name,
                                   conGroupFileNames(group), group);
 }
 

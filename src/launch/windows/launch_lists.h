@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/startup_steps.h"
+#include "launch/windows/launch_steps.h"
+
 
 namespace core {
 class Program;

@@ -1,11 +1,10 @@
 #include "launch/windows/launch_road.h"
 
 #include "addons/windows/addon_engine.h"
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "launch/commit_dat.h"
 #include "launch/game_command_line.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/rts_drive.h"
 #include "launch/windows/LaunchPage.h"
@@ -43,8 +42,8 @@ void copyUserMapFiles(core::Program& program, const QString& folder, const QStri
 }
 
 void progress(core::Program& program, int value) {
-    if (program.state().launch.showProgress)
-        program.state().launch.showProgress(value);
+    if (program.share<launch::LaunchState>().showProgress)
+        program.share<launch::LaunchState>().showProgress(value);
 }
 
 } // namespace
@@ -52,8 +51,8 @@ void progress(core::Program& program, int value) {
 namespace {
 
 SinglePlayerChoices singlePlayerChoices(core::Program& program) {
-    const LaunchPage& lp = program.mainWindow().launchPage();
-    const setupfile::GameSettingsTab& gs = program.mainWindow().gameSettings();
+    const LaunchPage& lp = program.part<launch::LaunchPage>();
+    const setupfile::GameSettingsTab& gs = program.part<setupfile::GameSettingsTab>();
     SinglePlayerChoices c;
     c.warp = lp.chkBoxWarp->isChecked();
     c.episodeIndex = lp.cmbEpisodesp->currentIndex();
@@ -71,7 +70,7 @@ SinglePlayerChoices singlePlayerChoices(core::Program& program) {
 }
 
 DukeMatchChoices dukeMatchChoices(core::Program& program) {
-    const LaunchPage& lp = program.mainWindow().launchPage();
+    const LaunchPage& lp = program.part<launch::LaunchPage>();
     DukeMatchChoices c;
     c.userMap = lp.Check5->isChecked();
     c.mapFolder = lp.FileListMAPdm->Path();
@@ -120,16 +119,16 @@ bool GameTextsRead(core::Program& program, bool commitDat, QString* error) {
 bool WriteDukeCfgStep(core::Program& program, QString* error) {
     if (!setupfile::WriteGameCfg(program, error))
         return false;
-    program.state().launch.flags.CfgWritten = true;
+    program.share<launch::LaunchState>().flags.CfgWritten = true;
     return true;
 }
 
 bool WriteModifiedConFiles(core::Program& program, QString* error) {
-    LaunchState& launch = program.state().launch;
+    LaunchState& launch = program.share<launch::LaunchState>();
     launch.flags.ConFilesReady = false;
 
     // Game parameter values into the user text.
-    program.playerfrm().makechanges();
+    program.window<params::playerfrm>().makechanges();
 
     // Enabled add-ons into the three texts; sets AddonsApplied.
     addons::ApplyEnabledAddons(program);
@@ -152,17 +151,17 @@ bool WriteModifiedConFiles(core::Program& program, QString* error) {
 }
 
 void InstallConGroupSP(core::Program& program, QString& line) {
-    const LaunchPage& lp = program.mainWindow().launchPage();
+    const LaunchPage& lp = program.part<launch::LaunchPage>();
     installConGroup(lp.FilelistCONcgpsp->FileName(), lp.FilelistCONcgpsp->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.state().launch.flags, launchCopy(program));
+                    program.share<launch::LaunchState>().flags, launchCopy(program));
 }
 
 void InstallConGroupDM(core::Program& program, QString& line) {
-    const LaunchPage& lp = program.mainWindow().launchPage();
+    const LaunchPage& lp = program.part<launch::LaunchPage>();
     installConGroup(lp.FilelistCONcgpdm->FileName(), lp.FilelistCONcgpdm->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.state().launch.flags, launchCopy(program));
+                    program.share<launch::LaunchState>().flags, launchCopy(program));
 }
 
 namespace {
@@ -182,7 +181,7 @@ std::optional<platform::LaunchRequest> launchRequest(core::Program& program,
     // The map editor reads no RTS file.
     const bool game = !is(LaunchKind::Build);
     // An RTS file chosen now must have a name DOS can open.
-    const QString rts = program.state().launch.rtsFile;
+    const QString rts = program.share<launch::LaunchState>().rtsFile;
     const QString rtsProblem =
         rts.isEmpty() ? QString() : platform::doslaunch::dosNameProblem(QFileInfo(rts).fileName());
     if (game && !rtsProblem.isEmpty()) {
@@ -196,7 +195,7 @@ std::optional<platform::LaunchRequest> launchRequest(core::Program& program,
     // whichever launch wrote the name.
     if (game) {
         const RtsDrive drive =
-            rtsDriveFor(c.buffers.DukeCFGBuffer.text(), program.state().launch.rtsDriveFolder);
+            rtsDriveFor(c.buffers.DukeCFGBuffer.text(), program.share<launch::LaunchState>().rtsDriveFolder);
         if (!drive.folder.isEmpty())
             request.fixedDrives.append({QChar(platform::doslaunch::kRtsDrive), drive.folder});
         else if (warnRts && !drive.problem.isEmpty())

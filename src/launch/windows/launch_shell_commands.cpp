@@ -1,5 +1,7 @@
-#include "app/main_window_commands.h"
 #include "launch/windows/levels_steps.h"
+
+#include "core/windows/main_window_commands.h"
+#include "launch/windows/launch_steps.h"
 
 // This subsystem's commands of the main window: the game folder's restore and clean-up.
 namespace launch {

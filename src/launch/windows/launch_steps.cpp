@@ -1,5 +1,5 @@
-#include "app/BRENVAMain.h"
-#include "app/startup.h"
+#include "launch/windows/launch_steps.h"
+
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
@@ -31,8 +31,8 @@ struct Chooser {
 };
 
 QList<Chooser> choosers(core::Program& program, const core::PathSettings& p) {
-    LaunchPage& lp = program.mainWindow().launchPage();
-    maps::MapsPage& mp = program.mainWindow().mapsPage();
+    LaunchPage& lp = program.part<launch::LaunchPage>();
+    maps::MapsPage& mp = program.part<maps::MapsPage>();
     return {
         {QStringLiteral("FL1 - SPPT0 - "), lp.DrvListMAPsp[0], lp.DirListMAPsp[0],
          lp.FileListMAPsp[0], p.MapPath},
@@ -64,9 +64,8 @@ QString stepCode(const Chooser& c) {
 } // namespace
 
 void FillFixedLists(core::Program& program) {
-    core::BRENVAMain& main = program.mainWindow();
-    LaunchPage& lp = main.launchPage();
-    QComboBox* fake = main.gameSettings().cmbBoxFake;
+    LaunchPage& lp = program.part<launch::LaunchPage>();
+    QComboBox* fake = program.part<setupfile::GameSettingsTab>().cmbBoxFake;
     fake->clear();
     fake->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
@@ -82,7 +81,7 @@ void FillFixedLists(core::Program& program) {
     lp.cmbLevelsp->setCurrentIndex(0);
 
     core::SetStep(program, QStringLiteral("C1 LVES - non fatal"));
-    QComboBox* vesa = main.setupPage().cmbBoxSetupVesa;
+    QComboBox* vesa = program.part<setupfile::SetupPage>().cmbBoxSetupVesa;
     vesa->clear();
     vesa->addItems(setupfile::vesaModeNames());
     vesa->setCurrentIndex(-1);
@@ -122,7 +121,7 @@ void RefreshFileLists(core::Program& program) {
         core::SetStep(program, stepCode(c));
         const QString folder = c.folder.trimmed();
         if (!c.drive->setDrive(folder) || !c.dir->setPath(folder) || !c.files->setPath(folder)) {
-            QCheckBox* show = program.preferform().showerrormsg;
+            QCheckBox* show = program.window<core::Preferform>().showerrormsg;
             if (show->isChecked()) {
                 const auto answer = program.prompts().message(
                     core::messages::kTitleListUpdate,
@@ -138,8 +137,8 @@ void RefreshFileLists(core::Program& program) {
 
 void RefreshAllLists(core::Program& program) {
     const platform::FolderListings::Batch once(program.folderListings());
-    LaunchPage& lp = program.mainWindow().launchPage();
-    maps::MapsPage& mp = program.mainWindow().mapsPage();
+    LaunchPage& lp = program.part<launch::LaunchPage>();
+    maps::MapsPage& mp = program.part<maps::MapsPage>();
     for (platform::FileListBox* f :
          {mp.FileListMap, lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
           lp.filelistRTSsp, lp.FileListRTSdm, lp.FilelistCONcgpsp, lp.FilelistCONcgpdm})

@@ -1,9 +1,9 @@
 #include "launch/windows/levels_demos_tab.h"
 
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/level_install.h"
 #include "launch/level_tables.h"
 #include "launch/windows/LaunchPage.h"
@@ -256,7 +256,7 @@ void LaunchPage::updatelevellist() {
         return;
     }
     const QStringList names = playListLevelNames(e);
-    const LevelList& list = m_program.state().launch.levelList;
+    const LevelList& list = m_program.share<launch::LaunchState>().levelList;
     for (int l = 0; l < kLevelsPerEpisode; ++l) {
         Label5[l]->setText(names.at(l));
         const QString& map = list.at(e, l).mapName;
@@ -272,7 +272,7 @@ void LaunchPage::dropMapOnSlot(int level, const QString& folder, const QString& 
     const int e = episodlist->currentIndex();
     if (e < 0 || e >= kEpisodes || level < 0 || level >= kLevelsPerEpisode || file.isEmpty())
         return;
-    m_program.state().launch.levelList.at(e, level) = {file, dosfs::join(folder, file)};
+    m_program.share<launch::LaunchState>().levelList.at(e, level) = {file, dosfs::join(folder, file)};
     levellisttext[level]->setText(file);
     Image1[level]->setPixmap(mapIcon(m_program));
 }
@@ -281,13 +281,13 @@ void LaunchPage::clearPlayListSlot(int level) {
     const int e = episodlist->currentIndex();
     if (e < 0 || e >= kEpisodes || level < 0 || level >= kLevelsPerEpisode)
         return;
-    m_program.state().launch.levelList.at(e, level) = {};
+    m_program.share<launch::LaunchState>().levelList.at(e, level) = {};
     levellisttext[level]->clear();
     Image1[level]->clear();
 }
 
 void LaunchPage::clearAllPlayList() {
-    m_program.state().launch.levelList = LevelList{};
+    m_program.share<launch::LaunchState>().levelList = LevelList{};
     for (int l = 0; l < kLevelsPerEpisode; ++l) {
         levellisttext[l]->clear();
         Image1[l]->clear();

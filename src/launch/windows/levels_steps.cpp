@@ -1,10 +1,5 @@
 #include "launch/windows/levels_steps.h"
 
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/buffers.h"
-#include "app/settings_io.h"
-#include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
@@ -12,10 +7,12 @@
 #include "core/windows/ui_helpers.h"
 #include "launch/cleanup.h"
 #include "launch/demos.h"
+#include "launch/launch_state.h"
 #include "launch/level_install.h"
 #include "launch/level_tables.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
+#include "launch/windows/launch_steps.h"
 #include "launch/windows/runduke.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
@@ -35,13 +32,13 @@ const QString& gameFolder(core::Program& program) {
 }
 
 LaunchPage& launchPage(core::Program& program) {
-    return program.mainWindow().launchPage();
+    return program.part<launch::LaunchPage>();
 }
 
 LevelInstallOptions levelOptions(core::Program& program) {
     LevelInstallOptions o;
     o.gameFolder = gameFolder(program);
-    o.useMapMusic = core::ticked(program.mainWindow().gameSettings().MIDIusermap);
+    o.useMapMusic = core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap);
     o.missingFile = copyFailureBox(program);
     o.files = launchFiles(program);
     return o;
@@ -55,7 +52,7 @@ QString demoNoteFolder(core::Program& program) {
 }
 
 void forgetUnsavedDemo(core::Program& program) {
-    program.state().launch.unsavedDemo.clear();
+    program.share<launch::LaunchState>().unsavedDemo.clear();
     dropUnsavedDemoNote(demoNoteFolder(program));
 }
 
@@ -116,15 +113,15 @@ void InstallLevelMaps(core::Program& program, const std::function<void()>& advan
     LevelInstallOptions o = levelOptions(program);
     // Each map copied moves the shared progress display on, whichever run window installs.
     o.mapCopied = advanceProgress ? advanceProgress : [&program] {
-        QProgressBar* bar = program.runduke().ProgressBar1;
-        program.runduke().setProgress(qMax(bar->value(), bar->minimum()) + 1);
+        QProgressBar* bar = program.window<launch::runduke>().ProgressBar1;
+        program.window<launch::runduke>().setProgress(qMax(bar->value(), bar->minimum()) + 1);
     };
-    installLevelMaps(program.state().launch.levelList, o);
-    program.state().launch.flags.LevelMapsReady = true;
+    installLevelMaps(program.share<launch::LaunchState>().levelList, o);
+    program.share<launch::LaunchState>().flags.LevelMapsReady = true;
 }
 
 void SetLevelMusic(core::Program& program, int episode, int level) {
-    setLevelMusic(program.state().launch.levelList, episode, level, levelOptions(program));
+    setLevelMusic(program.share<launch::LaunchState>().levelList, episode, level, levelOptions(program));
 }
 
 void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
@@ -134,7 +131,7 @@ void CopyMapMusic(core::Program& program, const QString& folder, const QString& 
 
 void RemoveLevelMaps(core::Program& program) {
     reportUndone(program, removeLevelMaps(launchFiles(program)));
-    program.state().launch.flags.LevelMapsReady = true;
+    program.share<launch::LaunchState>().flags.LevelMapsReady = true;
 }
 
 // ---- demos --------------------------------------------------------------------------
@@ -148,7 +145,7 @@ void FillDemoLists(core::Program& program) {
         list->setCurrentIndex(-1); // a list stays unselected until its stored choice applies
     }
     // A choice never stored takes the first-start value, as every other setting does.
-    const QStringList stored = core::StoredDemoChoices(program);
+    const QStringList stored = program.shell().storedDemoChoices();
     const QList<int> selected = demoListSelections(stored, items.size());
     for (int k = 0; k < selected.size(); ++k)
         page.Demolist[k]->setCurrentIndex(selected[k]);
@@ -163,7 +160,7 @@ void InstallDemos(core::Program& program) {
     installDemos(gameFolder(program), launchFiles(program), choices, copyFailureBox(program),
                  notRemoved);
     core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
-    program.state().launch.flags.DemosReady = true;
+    program.share<launch::LaunchState>().flags.DemosReady = true;
 }
 
 void promptfordemo(core::Program& program) {
@@ -211,7 +208,7 @@ void promptfordemo(core::Program& program) {
         return;
     }
     const QByteArray fingerprint = recordedDemoFingerprint(gameFolder(program));
-    program.state().launch.unsavedDemo = fingerprint;
+    program.share<launch::LaunchState>().unsavedDemo = fingerprint;
     writeUnsavedDemoNote(demoNoteFolder(program), fingerprint);
     // Named as the player finds it on disk (DOSBox creates it in capitals).
     prompts.warn(QStringLiteral("Demo not saved"),
@@ -224,7 +221,7 @@ void promptfordemo(core::Program& program) {
 
 bool MayReplaceRecordedDemo(core::Program& program) {
     const QByteArray now = recordedDemoFingerprint(gameFolder(program));
-    if (now.isEmpty() || (now != program.state().launch.unsavedDemo &&
+    if (now.isEmpty() || (now != program.share<launch::LaunchState>().unsavedDemo &&
                           now != unsavedDemoNote(demoNoteFolder(program))))
         return true;
     const QString recorded =
@@ -243,7 +240,7 @@ bool MayReplaceRecordedDemo(core::Program& program) {
 // ---- clean-up and restore -------------------------------------------------------------
 
 void CleanGameFolder(core::Program& program) {
-    const core::Preferform& pref = program.preferform();
+    const core::Preferform& pref = program.window<core::Preferform>();
     CleanupChoices choices;
     choices.maps = core::ticked(pref.Check2);
     choices.cons = core::ticked(pref.Check3);
@@ -278,7 +275,7 @@ void mnuRestoreCONs_Click(core::Program& program) {
     restoreFromBack(originalsFolder(program.core().BackPath, gameFolder(program), false).path,
                     gameFolder(program), originalConfigurationNames(), copyFailureBox(program));
     program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
-    core::ReadBuffers(program);
+    program.shell().readBuffers();
 }
 
 } // namespace launch

@@ -1,8 +1,8 @@
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "launch/modem_list.h"
 #include "launch/windows/Networkfrm.h"
+#include "launch/windows/launch_steps.h"
 #include "platform/prompts.h"
 
 namespace launch {
@@ -11,7 +11,7 @@ namespace launch {
 // is reported and leaves the list empty.
 void LoadModemList(core::Program& program) {
     QString error;
-    program.state().launch.modems = ReadModemList(program.core().paths.Duke3DPath, &error);
+    program.share<launch::LaunchState>().modems = ReadModemList(program.core().paths.Duke3DPath, &error);
     if (!error.isEmpty())
         program.prompts().warn(Networkfrm::kTitle,
                                error + QStringLiteral(".\rThe modem list is empty."));

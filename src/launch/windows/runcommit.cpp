@@ -1,13 +1,9 @@
 #include "launch/windows/runcommit.h"
 
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/buffers.h"
-#include "app/settings_io.h"
-#include "app/startup_steps.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "launch/game_command_line.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/commit_steps.h"
@@ -16,13 +12,11 @@
 #include "launch/windows/runduke.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 
-launch::runcommit& core::Program::runcommit() {
-    return window<launch::runcommit>();
-}
 
 namespace launch {
 
@@ -45,7 +39,7 @@ std::function<void()> runcommit::discarder() {
 }
 
 void runcommit::Form_Activate() {
-    LaunchState& launch = m_program.state().launch;
+    LaunchState& launch = m_program.share<launch::LaunchState>();
     core::CenterForm(*this);
     beginPreparing(QStringLiteral("Preparing to Launch DukeMatch"));
 
@@ -78,7 +72,7 @@ void runcommit::Form_Activate() {
     }
     if (!launch.DMDOSVMode) {
         // The program makes way for the full-screen game, but keeps what the user set up.
-        core::SaveSettings(m_program);
+        m_program.shell().saveSettings();
         m_program.endProgram(0);
     }
     showFinished(); // the program does not wait for COMMIT or the game
@@ -87,19 +81,19 @@ void runcommit::Form_Activate() {
 void runcommit::installLevelMaps() {
     // The level maps advance the shared progress display, not this window's own.
     InstallLevelMaps(m_program, [this] {
-        if (m_program.state().launch.showProgress)
-            m_program.state().launch.showProgress(m_program.runduke().ProgressBar1->value() + 1);
+        if (m_program.share<launch::LaunchState>().showProgress)
+            m_program.share<launch::LaunchState>().showProgress(m_program.window<launch::runduke>().ProgressBar1->value() + 1);
     });
 }
 
 bool runcommit::launcherReady(QString* error) {
     return LauncherReady(m_program,
-                         PifLauncher(LaunchKind::DukeMatch, m_program.state().launch.DMDOSVMode),
+                         PifLauncher(LaunchKind::DukeMatch, m_program.share<launch::LaunchState>().DMDOSVMode),
                          DukeMatchSwitches(m_program), error);
 }
 
 bool runcommit::beginPath(RunPath path, const std::array<int, 3>& progress, QString* error) {
-    clearStepFlags(m_program.state().launch.flags, path);
+    clearStepFlags(m_program.share<launch::LaunchState>().flags, path);
     // A connection COMMIT could not read stops the launch before anything is written.
     if (!NetworkToCommit(m_program, error))
         return false;
@@ -114,10 +108,10 @@ bool runcommit::beginPath(RunPath path, const std::array<int, 3>& progress, QStr
 
 void runcommit::levelMapsStep() {
     beginCopies();
-    if (m_program.mainWindow().launchPage().plylistdm->isChecked())
+    if (m_program.part<launch::LaunchPage>().plylistdm->isChecked())
         installLevelMaps();
     else
-        m_program.state().launch.flags.LevelMapsReady = true;
+        m_program.share<launch::LaunchState>().flags.LevelMapsReady = true;
 }
 
 bool runcommit::plainPath(QString& line, QString* error) {
@@ -128,10 +122,10 @@ bool runcommit::plainPath(QString& line, QString* error) {
         return false;
     ProgressBar1->setValue(85);
     BuildDukeMatchCommandLine(m_program, line);
-    if (m_program.mainWindow().launchPage().chkboxloadconcgpdm->isChecked())
+    if (m_program.part<launch::LaunchPage>().chkboxloadconcgpdm->isChecked())
         InstallConGroupDM(m_program, line);
     else
-        m_program.state().launch.flags.ConFilesReady = true;
+        m_program.share<launch::LaunchState>().flags.ConFilesReady = true;
     return true;
 }
 
@@ -157,14 +151,14 @@ void runcommit::Command1_Click() {
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     yieldToEventLoop();
-    core::ReadBuffers(m_program);
+    m_program.shell().readBuffers();
     removeInstalledFiles();
     hide();
     QApplication::restoreOverrideCursor();
 }
 
 void runcommit::removeInstalledFiles() {
-    if (m_program.mainWindow().launchPage().plylistdm->isChecked())
+    if (m_program.part<launch::LaunchPage>().plylistdm->isChecked())
         RemoveLevelMaps(m_program);
     RemoveLaunchFiles(m_program);
 }

@@ -1,23 +1,18 @@
 #include "launch/windows/runduke.h"
 
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/buffers.h"
-#include "app/startup_steps.h"
 #include "core/windows/Program.h"
 #include "launch/game_command_line.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_road.h"
 #include "launch/windows/levels_steps.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QApplication>
 
-launch::runduke& core::Program::runduke() {
-    return window<launch::runduke>();
-}
 
 namespace launch {
 
@@ -36,11 +31,11 @@ void runduke::setProgress(int value) {
 }
 
 void runduke::Form_Activate() {
-    LaunchState& launch = m_program.state().launch;
+    LaunchState& launch = m_program.share<launch::LaunchState>();
     beginPreparing(QStringLiteral("Preparing to Launch Duke3d"));
 
     // A recording that could not be saved is replaced only when the player says so.
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
+    const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     if ((lp.chkboxR->isChecked() || lp.Demolist[0]->currentIndex() >= 0) &&
         !MayReplaceRecordedDemo(m_program)) {
         m_preparing = false;
@@ -72,15 +67,15 @@ void runduke::Form_Activate() {
 }
 
 QString runduke::launcherName() const {
-    const LaunchState& launch = m_program.state().launch;
+    const LaunchState& launch = m_program.share<launch::LaunchState>();
     return PifLauncher(launch.SPPlainLaunch ? LaunchKind::SinglePlayerPlain
                                             : LaunchKind::SinglePlayerWithSettings,
                        launch.SPDOSVMode);
 }
 
 bool runduke::plainPath(QString& line, QString* error) {
-    LaunchState& launch = m_program.state().launch;
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
+    LaunchState& launch = m_program.share<launch::LaunchState>();
+    const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     clearStepFlags(launch.flags, RunPath::SinglePlayerPlain);
     setupfile::ControlsToCfg(m_program, true);
     if (!LauncherReady(m_program, launcherName(), SinglePlayerSwitches(m_program), error) ||
@@ -106,8 +101,8 @@ bool runduke::plainPath(QString& line, QString* error) {
 }
 
 bool runduke::settingsPath(QString& line, QString* error) {
-    LaunchState& launch = m_program.state().launch;
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
+    LaunchState& launch = m_program.share<launch::LaunchState>();
+    const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     platform::setWaitCursor(true);
     for (int i = 0; i < 20; ++i)
         yieldToEventLoop();
@@ -132,19 +127,19 @@ bool runduke::settingsPath(QString& line, QString* error) {
 void runduke::Command1_Click() {
     if (waitForGame([this] { Command1_Click(); }))
         return;
-    const LaunchPage& lp = m_program.mainWindow().launchPage();
+    const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     if (lp.chkboxR->isChecked())
         promptfordemo();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     yieldToEventLoop();
-    core::ReadBuffers(m_program);
+    m_program.shell().readBuffers();
     hide();
     removeInstalledFiles();
     QApplication::restoreOverrideCursor();
 }
 
 void runduke::removeInstalledFiles() {
-    if (m_program.mainWindow().launchPage().plylistsp->isChecked())
+    if (m_program.part<launch::LaunchPage>().plylistsp->isChecked())
         RemoveLevelMaps(m_program);
     RemoveLaunchFiles(m_program);
 }

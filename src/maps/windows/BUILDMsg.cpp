@@ -1,11 +1,10 @@
 #include "maps/windows/BUILDMsg.h"
 
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "core/file_helpers.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_lists.h"
 #include "launch/windows/launch_road.h"
@@ -23,9 +22,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-maps::BUILDMsg& core::Program::buildMsg() {
-    return window<maps::BUILDMsg>();
-}
 
 namespace maps {
 
@@ -80,7 +76,7 @@ void BUILDMsg::Form_Activate() {
     showMessage(kPreparing);
     platform::yieldToEventLoop();
 
-    CurrentMapListIndex = m_program.mainWindow().mapsPage().FileListMap->ListIndex();
+    CurrentMapListIndex = m_program.part<maps::MapsPage>().FileListMap->ListIndex();
     sourcefile = platform::dosfs::join(sourcepath, filename);
     destinationfile = platform::dosfs::join(destinationpath, filename);
 
@@ -88,7 +84,7 @@ void BUILDMsg::Form_Activate() {
     // The editor runs under DOS; nothing is copied for it when its name or the launcher
     // would stop it.
     const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::Build, m_program.state().launch);
+        launch::PifLauncher(launch::LaunchKind::Build, m_program.share<launch::LaunchState>());
     QString error;
     if (const QString problem = platform::doslaunch::dosNameProblem(filename); !problem.isEmpty()) {
         prompts.warn(kCaption, QStringLiteral("BUILD cannot open the map \"%1\": its name %2.\r"
@@ -196,7 +192,7 @@ void BUILDMsg::giveBackGameFolderMap() {
 void BUILDMsg::finish() {
     launch::RefreshAllLists(m_program);
     hide();
-    platform::FileListBox* list = m_program.mainWindow().mapsPage().FileListMap;
+    platform::FileListBox* list = m_program.part<maps::MapsPage>().FileListMap;
     if (CurrentMapListIndex == -1)
         for (int i = 0; i < list->ListCount(); ++i)
             if (list->List(i).compare(filename, Qt::CaseInsensitive) == 0) {
@@ -223,7 +219,7 @@ void BUILDMsg::closeEvent(QCloseEvent* event) {
 }
 
 void LaunchBuild(core::Program& program, const QString& folder, const QString& fileName) {
-    BUILDMsg& w = program.buildMsg();
+    BUILDMsg& w = program.window<maps::BUILDMsg>();
     w.sourcepath = folder;
     w.destinationpath = program.core().paths.Duke3DPath;
     w.filename = fileName;

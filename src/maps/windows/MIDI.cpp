@@ -1,6 +1,5 @@
 #include "maps/windows/MIDI.h"
 
-#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "launch/windows/LaunchPage.h"
@@ -14,9 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-maps::MIDI& core::Program::midi() {
-    return window<maps::MIDI>();
-}
 
 namespace maps {
 
@@ -103,7 +99,7 @@ void MIDI::MMControl1_StopClick() {
 }
 
 void MIDI::AI_OPEN_Click() {
-    const QString start = m_program.mainWindow().launchPage().FileListMAPsp[0]->Path();
+    const QString start = m_program.part<launch::LaunchPage>().FileListMAPsp[0]->Path();
     const std::optional<QString> chosen = m_program.prompts().openFile(
         QStringLiteral("Open"), start, QStringLiteral("MIDI files (*.mid *.midi);;All files (*)"));
     if (!chosen || chosen->isEmpty())
@@ -147,7 +143,7 @@ void MIDI::unload() {
 
 void PlayMidiFile(core::Program& program, const QString& midiPath) {
     program.discard<MIDI>();
-    MIDI& player = program.midi();
+    MIDI& player = program.window<maps::MIDI>();
     player.filename = midiPath;
     player.Form_Load();
     player.setCaption(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
@@ -156,12 +152,12 @@ void PlayMidiFile(core::Program& program, const QString& midiPath) {
 
 void ShowMidiPlayer(core::Program& program, const QString& midiPath) {
     if (!program.existing<MIDI>()) {
-        MIDI& player = program.midi();
+        MIDI& player = program.window<maps::MIDI>();
         player.filename = midiPath;
         player.Form_Load();
         player.setCaption(QStringLiteral("Playing...") + QFileInfo(midiPath).fileName());
     }
-    program.midi().show();
+    program.window<maps::MIDI>().show();
 }
 
 } // namespace maps

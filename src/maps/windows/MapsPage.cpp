@@ -1,15 +1,15 @@
 #include "maps/windows/MapsPage.h"
 
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
 #include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_lists.h"
 #include "launch/windows/launch_road.h"
 #include "maps/map_companions.h"
 #include "maps/map_statistics.h"
+#include "maps/maps_state.h"
 #include "maps/windows/BUILDMsg.h"
 #include "maps/windows/MIDI.h"
 #include "maps/windows/extendedmapinfo.h"
@@ -18,6 +18,7 @@
 #include "platform/file_names.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -245,7 +246,7 @@ void MapsPage::FileListMap_DblClick() {
     if (name.isEmpty())
         return;
     const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::MapListLaunch, m_program.state().launch);
+        launch::PifLauncher(launch::LaunchKind::MapListLaunch, m_program.share<launch::LaunchState>());
     QString error;
     if (!launch::StartLauncher(m_program, launcher, mapCommandLine(FileListMap->Path(), name),
                                &error))
@@ -366,7 +367,7 @@ void MapsPage::Command25_Click() {
 }
 
 void MapsPage::Command11_Click() {
-    m_program.state().launch.flags.CfgWritten = false;
+    m_program.share<launch::LaunchState>().flags.CfgWritten = false;
     setupfile::ControlsToCfg(m_program, false);
     QString error;
     if (!QuickLaunchReady(m_program, FileListMap, &error) ||
@@ -394,7 +395,7 @@ void MapsPage::Command23_Click() {
 }
 
 void MapsPage::FillStatisticsPanel() {
-    const MapStatistics& s = m_program.state().maps.MapStatistics;
+    const MapStatistics& s = m_program.share<maps::MapsState>().MapStatistics;
     Text2->setText(signedNumberText(s.SectorCount));
     Text3->setText(signedNumberText(s.WallCount));
     Text4->setText(signedNumberText(s.SpriteCount));

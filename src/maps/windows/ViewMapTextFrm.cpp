@@ -8,9 +8,6 @@
 #include <QAction>
 #include <QMenuBar>
 
-maps::ViewMapTextFrm& core::Program::viewMapText() {
-    return window<maps::ViewMapTextFrm>();
-}
 
 namespace maps {
 

@@ -1,9 +1,9 @@
 #include "maps/windows/extendedmapinfo.h"
 
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "maps/maps_state.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
 #include "platform/units.h"
@@ -18,9 +18,6 @@
 #include <algorithm>
 #include <vector>
 
-maps::extendedmapinfo& core::Program::extendedMapInfo() {
-    return window<maps::extendedmapinfo>();
-}
 
 namespace maps {
 
@@ -254,7 +251,7 @@ void extendedmapinfo::keyPressEvent(QKeyEvent* e) {
 }
 
 void extendedmapinfo::Form_Activate() {
-    const MapStatistics& s = m_program.state().maps.MapStatistics;
+    const MapStatistics& s = m_program.share<maps::MapsState>().MapStatistics;
     Label1->setText(s.MapName);
     for (const FramePlace& place : framePlaces())
         for (const auto& column : place.columns)
@@ -294,14 +291,14 @@ bool LoadMapStatistics(core::Program& program, const QString& folder, const QStr
             QStringLiteral("The statistics of %1 cannot be shown.\r%2").arg(mapFile, error));
         return false;
     }
-    program.state().maps.MapStatistics = stats;
+    program.share<maps::MapsState>().MapStatistics = stats;
     return true;
 }
 
 bool ShowMapStatistics(core::Program& program, const QString& folder, const QString& mapFile) {
     if (!LoadMapStatistics(program, folder, mapFile))
         return false;
-    extendedmapinfo& window = program.extendedMapInfo();
+    extendedmapinfo& window = program.window<maps::extendedmapinfo>();
     window.show();
     window.raise();
     window.activateWindow();

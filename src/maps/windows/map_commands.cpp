@@ -1,10 +1,9 @@
 #include "maps/windows/map_commands.h"
 
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/launch_lists.h"
 #include "launch/windows/launch_road.h"
@@ -31,7 +30,7 @@ void MoveMap(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (name.isEmpty())
         return;
-    program.moveFiles().showFor(list->Path(), program.core().paths.MapPath, name);
+    program.window<core::BrenvaMovefrm>().showFor(list->Path(), program.core().paths.MapPath, name);
 }
 
 void DeleteMap(core::Program& program, const platform::FileListBox* list) {
@@ -67,7 +66,7 @@ void AssociateMapFile(core::Program& program, const platform::FileListBox* list)
 void EditMap(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (!name.isEmpty())
-        program.mainWindow().mapsPage().launchMapEditor(dosfs::join(list->Path(), name));
+        program.part<maps::MapsPage>().launchMapEditor(dosfs::join(list->Path(), name));
 }
 
 bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list, QString* error) {
@@ -75,7 +74,7 @@ bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list,
     return name.isEmpty() ||
            launch::LauncherReady(
                program,
-               launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch),
+               launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.share<launch::LaunchState>()),
                mapCommandLine(list->Path(), name), error);
 }
 
@@ -86,7 +85,7 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
     const QString folder = list->Path();
     QString error;
     const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.state().launch);
+        launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.share<launch::LaunchState>());
     if (QuickLaunchReady(program, list, &error)) {
         launch::CopyUserMapFiles(program, folder, name);
         if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
@@ -100,13 +99,13 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
 void ViewMapText(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (!name.isEmpty())
-        program.viewMapText().showDescription(list->Path(), name);
+        program.window<maps::ViewMapTextFrm>().showDescription(list->Path(), name);
 }
 
 void PlayMapMusicOf(core::Program& program, const platform::FileListBox* list) {
     const QString name = list->FileName();
     if (!name.isEmpty())
-        program.mainWindow().mapsPage().playMapMusic(dosfs::join(list->Path(), musicCaption(name)));
+        program.part<maps::MapsPage>().playMapMusic(dosfs::join(list->Path(), musicCaption(name)));
 }
 
 void RemoveMapMusic(core::Program& program, const platform::FileListBox* list) {

@@ -1,6 +1,5 @@
 #include "maps/windows/map_menus.h"
 
-#include "app/BRENVAMain.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/windows/launch_lists.h"
@@ -148,7 +147,7 @@ void ConnectMapMenu(core::Program& program, const MapMenu& m, MapMenuKind kind,
             return;
         // The Maps page's own menu also fills the page's statistics panel.
         if (kind == MapMenuKind::MapsPage)
-            p->mainWindow().mapsPage().FillStatisticsPanel();
+            p->part<maps::MapsPage>().FillStatisticsPanel();
     });
 }
 

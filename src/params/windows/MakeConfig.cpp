@@ -1,11 +1,10 @@
 #include "params/windows/MakeConfig.h"
 
-#include "app/SharedState.h"
-#include "app/settings_io.h"
-#include "app/startup_steps.h"
 #include "core/file_limits.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
+#include "params/params_state.h"
+#include "params/windows/params_steps.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
@@ -16,9 +15,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-params::MakeConfig& core::Program::makeConfig() {
-    return window<params::MakeConfig>();
-}
 
 namespace params {
 
@@ -168,7 +164,7 @@ void MakeConfig::Command5_Click() {
     }
     // The count in force now: one remembered from when the file was chosen would be stale after
     // a save, and a save after such a reload would drop the records it left out.
-    const int counted = m_program.state().params.datCounts.last[m_position];
+    const int counted = m_program.share<params::ParamsState>().datCounts.last[m_position];
     const AttributeLoad load = loadAttributeRecords(m_table, *bytes, counted);
     refillLists();
     Text6->setText(QString::number(m_table.last));
@@ -294,15 +290,15 @@ void MakeConfig::Command2_Click() {
     }
     beep();
     updatecounter();
-    core::SaveSettings(m_program);
+    m_program.shell().saveSettings();
     LoadDatPresets(m_program);
-    m_program.playerfrm().refreshlists();
+    m_program.window<params::playerfrm>().refreshlists();
 }
 
 void MakeConfig::updatecounter() {
     const int position = presetPositionOfFile(m_fileName.toUpper());
     if (position >= 0)
-        m_program.state().params.datCounts.last[position] = std::int16_t(m_table.last);
+        m_program.share<params::ParamsState>().datCounts.last[position] = std::int16_t(m_table.last);
 }
 
 } // namespace params

@@ -1,9 +1,10 @@
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "params/windows/params_steps.h"
+
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "params/dat_preset.h"
 #include "params/define_lines.h"
+#include "params/params_state.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "platform/gui/electronic_display.h"
@@ -11,7 +12,7 @@
 namespace params {
 
 void LoadDatPresets(core::Program& program) {
-    ParamsState& ps = program.state().params;
+    ParamsState& ps = program.share<params::ParamsState>();
     const QString datFolder = platform::dosfs::join(program.dataFolder(), QStringLiteral("dat"));
     if (!readPresetFiles(datFolder, ps.datCounts, ps.tables).ok) {
         // The files already read keep the values stored in them; the window is left as it is.
@@ -29,7 +30,7 @@ void LoadDatPresets(core::Program& program) {
 }
 
 void TakeScriptParameterValues(core::Program& program) {
-    ParamsState& ps = program.state().params;
+    ParamsState& ps = program.share<params::ParamsState>();
     const core::TextBuffer& user = program.core().buffers.UserBuffer;
     readParameterValues(user.text(), ps.datCounts, ps.tables);
     ps.scriptDefines = user.isRead() ? std::optional(scriptDefines(user.text())) : std::nullopt;

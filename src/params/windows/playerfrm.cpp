@@ -1,11 +1,12 @@
 #include "params/windows/playerfrm.h"
 
-#include "app/SharedState.h"
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
+#include "launch/launch_state.h"
 #include "launch/windows/runduke.h"
 #include "params/define_lines.h"
+#include "params/params_state.h"
 #include "params/value_editor.h"
 #include "platform/gui/electronic_display.h"
 #include "platform/gui/event_loop.h"
@@ -16,17 +17,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-params::playerfrm& core::Program::playerfrm()
-{
-    if (params::playerfrm* built = existing<params::playerfrm>())
-        return *built;
-    // Built when first needed, not at start-up: it shows what the tables hold by then.
-    params::playerfrm& w = window<params::playerfrm>();
-    if (state().params.presetsRead)
-        w.showPresets();
-    return w;
-}
 
 namespace params {
 
@@ -130,6 +120,13 @@ void setBoxText(QLineEdit* box, const QString& text)
 }
 
 } // namespace
+
+// Built when first needed, not at start-up: it shows what the tables hold by then.
+void playerfrm::whenBuilt()
+{
+    if (m_program.share<ParamsState>().presetsRead)
+        showPresets();
+}
 
 playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(program)
 {
@@ -281,7 +278,7 @@ DatPresetRecord* playerfrm::selectedParameter(Tab tab)
     const int row = c.list->currentRow();
     if (file < 0 || row < 0 || row >= kRecordSlots)
         return nullptr;
-    return &m_program.state().params.tables.row(presetPosition(c.table, file))[row];
+    return &m_program.share<params::ParamsState>().tables.row(presetPosition(c.table, file))[row];
 }
 
 void playerfrm::selectCategory(Tab tab, int index)
@@ -306,7 +303,7 @@ void playerfrm::categoryChosen(Tab tab)
     const int file = c.cmb->currentIndex();
     if (file < 0)
         return;
-    ParamsState& ps = m_program.state().params;
+    ParamsState& ps = m_program.share<params::ParamsState>();
     const int position = presetPosition(c.table, file);
 
     c.list->clear();
@@ -368,7 +365,7 @@ void playerfrm::valueTextChanged(Tab tab)
     const TabControls& c = m_tabs[tab];
     DatPresetRecord* r = selectedParameter(tab);
     // A value the game does not read is not the player's to change.
-    if (r && !firstime && m_program.state().params.editable(*r)) {
+    if (r && !firstime && m_program.share<params::ParamsState>().editable(*r)) {
         const double n = leadingNumber(c.text->text());
         if (n <= c.scroll->maximum() && n >= c.scroll->minimum()) {
             const auto rounded = static_cast<std::int16_t>(roundHalfEven(n));
@@ -414,19 +411,19 @@ void playerfrm::launchNowPressed()
 {
     // Always a launch with the program's settings, these values and the enabled add-ons; this
     // window stays open behind the run window.
-    m_program.state().launch.SPPlainLaunch = false;
-    m_program.runduke().showModal();
+    m_program.share<launch::LaunchState>().SPPlainLaunch = false;
+    m_program.window<launch::runduke>().showModal();
 }
 
 void playerfrm::getcurrent()
 {
-    const ParamsState& ps = m_program.state().params;
+    const ParamsState& ps = m_program.share<params::ParamsState>();
     copyCountedRecords(ps.datCounts, ps.tables, m_prev);
 }
 
 void playerfrm::restoreprev()
 {
-    ParamsState& ps = m_program.state().params;
+    ParamsState& ps = m_program.share<params::ParamsState>();
     copyCountedRecords(ps.datCounts, m_prev, ps.tables);
     refreshlists();
 }
@@ -454,7 +451,7 @@ void playerfrm::showTitle(Tab tab)
     if (!r)
         return;
     QString title = trimBlanks(r->title);
-    const ParamsState::InScript inScript = m_program.state().params.inScript(*r);
+    const ParamsState::InScript inScript = m_program.share<params::ParamsState>().inScript(*r);
     if (inScript == ParamsState::InScript::NotDefined)
         title += QStringLiteral("  (this game's USER.CON has no such define)");
     else if (inScript == ParamsState::InScript::NotHeld)
@@ -469,7 +466,7 @@ void playerfrm::showTitle(Tab tab)
 
 void playerfrm::showScriptDefines(Tab tab)
 {
-    const ParamsState& ps = m_program.state().params;
+    const ParamsState& ps = m_program.share<params::ParamsState>();
     const TabControls& c = m_tabs[tab];
     const int file = c.cmb->currentIndex();
     if (file >= 0) {
@@ -496,18 +493,18 @@ void playerfrm::showScriptDefines(Tab tab)
 
 void playerfrm::restoredefaults()
 {
-    ParamsState& ps = m_program.state().params;
+    ParamsState& ps = m_program.share<params::ParamsState>();
     resetValuesToDefaults(ps.datCounts, ps.tables);
     refreshlists();
 }
 
 void playerfrm::makechanges()
 {
-    const ParamsState& ps = m_program.state().params;
+    const ParamsState& ps = m_program.share<params::ParamsState>();
     core::TextBuffer& user = m_program.core().buffers.UserBuffer;
     QString text = user.text();
     // The run window's bar is the shared progress display of launch preparation.
-    writeParameterValues(text, ps.datCounts, ps.tables, m_program.state().launch.showProgress);
+    writeParameterValues(text, ps.datCounts, ps.tables, m_program.share<launch::LaunchState>().showProgress);
     user.setText(text);
 }
 

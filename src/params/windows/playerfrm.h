@@ -27,6 +27,8 @@ namespace params {
 class playerfrm : public QWidget {
     Q_OBJECT
   public:
+    // Shows the presets read before the window existed.
+    void whenBuilt();
     explicit playerfrm(core::Program& program);
 
     enum Tab { PlayerTab, MonsterTab, WeaponTab, MiscTab };

@@ -8,9 +8,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-setupfile::GamePadSetup& core::Program::gamePadSetup() {
-    return window<setupfile::GamePadSetup>();
-}
 
 namespace setupfile {
 

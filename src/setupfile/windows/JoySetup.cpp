@@ -6,9 +6,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-setupfile::JoySetup& core::Program::joySetup() {
-    return window<setupfile::JoySetup>();
-}
 
 namespace setupfile {
 

@@ -21,9 +21,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-setupfile::KbdSetup& core::Program::kbdSetup() {
-    return window<setupfile::KbdSetup>();
-}
 
 namespace setupfile {
 
@@ -142,14 +139,14 @@ void KbdSetup::chooseKey(QListWidget* chosen, QListWidget* other) {
     selectRow(row);
     const QString function = ListFunction->item(row)->text();
 
-    QPointer<choosekey> chooser(&m_program.chooseKey());
+    QPointer<choosekey> chooser(&m_program.window<setupfile::choosekey>());
     chooser->txtKey->setText(chosen->item(row)->text());
     chooser->setWindowTitle(QStringLiteral("Choose a Key - ") + function);
     showChooser(*chooser);
     // A chooser closed through its title bar is gone; a fresh one holds no key.
     if (!chooser || chooser->closedByTitleBar())
         m_program.discard<choosekey>();
-    chosen->item(row)->setText(m_program.chooseKey().txtKey->text());
+    chosen->item(row)->setText(m_program.window<setupfile::choosekey>().txtKey->text());
 
     QStringList chosenKeys = rows(chosen);
     QStringList otherKeys = rows(other);

@@ -8,9 +8,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-setupfile::MouseSetup& core::Program::mouseSetup() {
-    return window<setupfile::MouseSetup>();
-}
 
 namespace setupfile {
 

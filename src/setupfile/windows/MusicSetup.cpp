@@ -7,9 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-setupfile::MusicSetup& core::Program::musicSetup() {
-    return window<setupfile::MusicSetup>();
-}
 
 namespace setupfile {
 

@@ -1,7 +1,5 @@
 #include "setupfile/windows/SetupPage.h"
 
-#include "app/buffers.h"
-#include "app/startup_steps.h"
 #include "core/file_helpers.h"
 #include "core/messages.h"
 #include "core/windows/Program.h"
@@ -14,6 +12,7 @@
 #include "setupfile/windows/SoundSetup.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/setup_steps.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -230,7 +229,7 @@ void SetupPage::Command9_Click() {
                 QStringLiteral("The game's configuration was left as it was."));
         return;
     }
-    core::ReadBuffers(m_program);
+    m_program.shell().readBuffers();
 }
 
 void SetupPage::Command8_Click() {
@@ -260,11 +259,11 @@ template <class Dialog> void showCardDialog(core::Program& program, Dialog& dial
 } // namespace
 
 void SetupPage::Command4_Click() {
-    showCardDialog(m_program, m_program.soundSetup());
+    showCardDialog(m_program, m_program.window<setupfile::SoundSetup>());
 }
 
 void SetupPage::Command5_Click() {
-    showCardDialog(m_program, m_program.musicSetup());
+    showCardDialog(m_program, m_program.window<setupfile::MusicSetup>());
 }
 
 } // namespace setupfile

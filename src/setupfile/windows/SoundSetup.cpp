@@ -8,9 +8,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-setupfile::SoundSetup& core::Program::soundSetup() {
-    return window<setupfile::SoundSetup>();
-}
 
 namespace setupfile {
 

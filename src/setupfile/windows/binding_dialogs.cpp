@@ -39,7 +39,7 @@ bool WriteBindingsCfg(core::Program& program) {
 void OpenKbdSetup(core::Program& program) {
     program.discard<KbdSetup>();
     RefreshDukeCfg(program); // the dialog shows the file as it is now
-    QPointer<KbdSetup> window(&program.kbdSetup());
+    QPointer<KbdSetup> window(&program.window<setupfile::KbdSetup>());
     window->exec();
     // Every way out unloads it; its edits never outlive the opening.
     if (window && program.existing<KbdSetup>() == window.data())
@@ -48,13 +48,13 @@ void OpenKbdSetup(core::Program& program) {
 
 // These stay loaded between openings; closing one through its title bar unloads it.
 void OpenMouseSetup(core::Program& program) {
-    program.mouseSetup().exec();
+    program.window<setupfile::MouseSetup>().exec();
 }
 void OpenJoySetup(core::Program& program) {
-    program.joySetup().exec();
+    program.window<setupfile::JoySetup>().exec();
 }
 void OpenGamePadSetup(core::Program& program) {
-    program.gamePadSetup().exec();
+    program.window<setupfile::GamePadSetup>().exec();
 }
 
 } // namespace setupfile

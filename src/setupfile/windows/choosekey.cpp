@@ -15,9 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-setupfile::choosekey& core::Program::chooseKey() {
-    return window<setupfile::choosekey>();
-}
 
 namespace setupfile {
 

@@ -1,8 +1,9 @@
 #include "setupfile/windows/game_cfg_write.h"
 
-#include "app/SharedState.h"
+#include "core/windows/Program.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
+#include "setupfile/setup_state.h"
 
 namespace setupfile {
 
@@ -12,7 +13,7 @@ bool WriteGameCfg(core::Program& program, QString* error) {
     QString leftAsIs;
     const bool ok = WriteDukeCfg(c.buffers.DukeCFGBuffer, c.paths.Duke3DPath, error, &leftAsIs);
     if (ok && leftAsIs.isEmpty())
-        program.state().setup.cfgOnDisk =
+        program.share<setupfile::SetupState>().cfgOnDisk =
             core::TextBuffer::fromBytes(c.buffers.DukeCFGBuffer.fileBytes());
     if (!leftAsIs.isEmpty() && !c.JoinedCfgReported) {
         c.JoinedCfgReported = true;

@@ -1,10 +1,10 @@
-#include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "setupfile/windows/setup_steps.h"
+
 #include "core/file_limits.h"
 #include "core/text_lines.h"
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
@@ -13,6 +13,7 @@
 #include "setupfile/cfg_merge.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/game_settings.h"
+#include "setupfile/setup_state.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
 #include "setupfile/windows/cfg_reports.h"
@@ -26,7 +27,7 @@
 namespace setupfile {
 
 void reportCfgValues(core::Program& program, const QString& code, const QStringList& lines) {
-    SetupState& setup = program.state().setup;
+    SetupState& setup = program.share<setupfile::SetupState>();
     if (setup.reportedCfgFolder != program.core().paths.Duke3DPath) {
         setup.reportedCfgFolder = program.core().paths.Duke3DPath;
         setup.reportedCfgLines.clear();
@@ -50,7 +51,7 @@ void reportUnreadableValues(core::Program& program, const QStringList& lines) {
 }
 
 void userChangedSetting(core::Program& program, CfgSetting setting) {
-    program.state().setup.keptCfgSettings.erase(setting);
+    program.share<setupfile::SetupState>().keptCfgSettings.erase(setting);
 }
 
 namespace {
@@ -69,10 +70,9 @@ RtsChoice rtsChoice(QWidget& page, const char* loadBox, const char* fileList) {
 }
 
 GameSettings settingsFromControls(core::Program& program) {
-    core::BRENVAMain& main = program.mainWindow();
-    const SetupPage& sp = main.setupPage();
-    const GameSettingsTab& gs = main.gameSettings();
-    launch::LaunchPage& lp = main.launchPage();
+    const SetupPage& sp = program.part<setupfile::SetupPage>();
+    const GameSettingsTab& gs = program.part<setupfile::GameSettingsTab>();
+    launch::LaunchPage& lp = program.part<launch::LaunchPage>();
 
     GameSettings s;
     s.screenMode = sp.selectedScreenMode();
@@ -95,7 +95,7 @@ GameSettings settingsFromControls(core::Program& program) {
     s.executions = gs.Text8->text();
     for (int i = 0; i < gs.List1->count(); ++i)
         s.macros << gs.List1->item(i)->text();
-    s.kept = program.state().setup.keptCfgSettings;
+    s.kept = program.share<setupfile::SetupState>().keptCfgSettings;
 
     s.playerName = lp.Combo2->currentText();
     s.gameFolder = program.core().paths.Duke3DPath;
@@ -106,9 +106,8 @@ GameSettings settingsFromControls(core::Program& program) {
 
 // Puts back what a read of DUKE3D.CFG may have changed.
 void showReadSettings(core::Program& program, const GameSettings& s) {
-    core::BRENVAMain& main = program.mainWindow();
-    SetupPage& sp = main.setupPage();
-    GameSettingsTab& gs = main.gameSettings();
+    SetupPage& sp = program.part<setupfile::SetupPage>();
+    GameSettingsTab& gs = program.part<setupfile::GameSettingsTab>();
 
     gs.Slider1->setValue(s.screenSizePosition);
     gs.Slider2->setValue(s.gammaPosition);
@@ -134,11 +133,11 @@ void showReadSettings(core::Program& program, const GameSettings& s) {
 // The macros and the player name are the file's; what the controls hold (the stored
 // copies at start) stays only where the file has no value.
 void showPlayersValues(core::Program& program, const QString& text) {
-    QListWidget* list = program.mainWindow().gameSettings().List1;
+    QListWidget* list = program.part<setupfile::GameSettingsTab>().List1;
     for (int i = 0; i < list->count(); ++i)
         if (const auto macro = cfgTextValue(text, macroKey(i)))
             list->item(i)->setText(*macro);
-    QComboBox* names = program.mainWindow().launchPage().Combo2;
+    QComboBox* names = program.part<launch::LaunchPage>().Combo2;
     const auto name = cfgTextValue(text, kPlayerNameKey);
     if (!name || core::trimBlanks(*name).isEmpty())
         return;
@@ -159,19 +158,19 @@ void CfgToControls(core::Program& program) {
     GameSettings settings = settingsFromControls(program);
     const CfgReadOutcome outcome = readSettingsFromCfg(text, settings);
     showReadSettings(program, settings);
-    program.state().setup.keptCfgSettings = settings.kept;
+    program.share<setupfile::SetupState>().keptCfgSettings = settings.kept;
     showPlayersValues(program, text);
     reportUnreadableValues(program, outcome.unreadableLines);
     reportCfgValues(program, QStringLiteral("Update Error: UDLL1"), outcome.rejectedLines);
 }
 
 void ControlsToCfg(core::Program& program, bool singleplayer) {
-    const auto& progress = program.state().launch.showProgress;
+    const auto& progress = program.share<launch::LaunchState>().showProgress;
     const GameSettings settings = settingsFromControls(program);
     writeSettingsToCfg(settings, singleplayer, program.core().buffers.DukeCFGBuffer, progress);
     // The launch mounts the folder of an RTS file that DUKE3D.CFG names on its own drive.
     if (const auto rts = rtsPathToWrite(settings, singleplayer)) {
-        launch::LaunchState& launch = program.state().launch;
+        launch::LaunchState& launch = program.share<launch::LaunchState>();
         launch.rtsFile = *rts;
         namespace doslaunch = platform::doslaunch;
         if (doslaunch::dosFileName(*rts, settings.gameFolder, doslaunch::kRtsDrive)
@@ -182,7 +181,7 @@ void ControlsToCfg(core::Program& program, bool singleplayer) {
 
 bool RefreshDukeCfg(core::Program& program) {
     core::TextBuffer& cfg = program.core().buffers.DukeCFGBuffer;
-    SetupState& setup = program.state().setup;
+    SetupState& setup = program.share<setupfile::SetupState>();
     if (!cfg.isRead() || !setup.cfgOnDisk)
         return false;
     const auto bytes = platform::dosfs::readFile(

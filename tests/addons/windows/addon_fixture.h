@@ -1,9 +1,9 @@
 #pragma once
 
 // First, so GoogleTest prints QStrings as text.
-#include "app/SharedState.h"
 #include "support/qt_printers.h"
 
+#include "addons/addons_state.h"
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addon_engine.h"
 #include "app/BRENVAMain.h"
@@ -20,12 +20,12 @@ struct AddonFixture {
         program().core().paths.AddonPath = addons.path();
         program().core().paths.Duke3DPath = f.gameFolder();
         program().core().BackPath = f.dataFolder() + "/Back"; // as start-up sets it
-        program().preferform().showerrormsg->setChecked(true);
+        program().window<core::Preferform>().showerrormsg->setChecked(true);
     }
 
     core::Program& program() { return f.program(); }
-    addons::AddonsPage& page() { return program().mainWindow().addonsPage(); }
-    addons::AddonsState& state() { return program().state().addons; }
+    addons::AddonsPage& page() { return program().part<addons::AddonsPage>(); }
+    addons::AddonsState& state() { return program().share<addons::AddonsState>(); }
 
     void add(const QString& tag, const testsupport::AddonBuilder& b = testsupport::AddonBuilder()) {
         b.writeTo(addons.path(), tag);

@@ -1,7 +1,8 @@
 #include "addon_fixture.h"
 
 #include "addons/windows/AddonView.h"
-#include "app/SharedState.h"
+#include "addons/windows/AddonsPage.h"
+#include "launch/launch_state.h"
 #include "launch/windows/runduke.h"
 
 #include <QDir>
@@ -22,10 +23,10 @@ struct Launch {
     testsupport::ProgramFixture f;
 
     Launch() { f.startUp(); }
-    AddonsPage& page() { return f.program().mainWindow().addonsPage(); }
+    AddonsPage& page() { return f.program().part<addons::AddonsPage>(); }
     void launchWithSettingsAndAddons() {
-        f.program().state().launch.SPPlainLaunch = false;
-        f.program().runduke().Form_Activate();
+        f.program().share<launch::LaunchState>().SPPlainLaunch = false;
+        f.program().window<launch::runduke>().Form_Activate();
     }
 };
 
@@ -36,7 +37,7 @@ TEST(AddonLaunch, ATickedAndConfiguredDemoAddonReachesTheGameFolder) {
     ASSERT_EQ(l.page().AddonCommand[0]->text(), "Bigger Guns");
     l.page().AddonEnabled[0]->setChecked(true);
     l.page().prepareAddonView(0);
-    AddonView& view = l.f.program().addonView();
+    AddonView& view = l.f.program().window<addons::AddonView>();
     view.show();
     view.vartext->setText("120");
     view.Command1_Click();
@@ -55,7 +56,7 @@ TEST(AddonLaunch, ATickedAndConfiguredDemoAddonReachesTheGameFolder) {
     EXPECT_FALSE(game.contains("quietsteps")) << "the unticked add-on stays out";
     EXPECT_TRUE(readText(l.f.gameFile("DN3DUSER.CON")).contains("define BGCLIPSHOWN 1\r\n"));
     EXPECT_TRUE(readText(l.f.gameFile("BIGGUNS.CON")).startsWith("// Bigger Guns: extra script"));
-    EXPECT_TRUE(l.f.program().state().launch.flags.AddonsApplied);
+    EXPECT_TRUE(l.f.program().share<launch::LaunchState>().flags.AddonsApplied);
     EXPECT_TRUE(l.f.prompts.shown().isEmpty());
 }
 
@@ -93,7 +94,7 @@ TEST(AddonLaunch, ThePlayersFilesNamedLikeAnAddonsComeBackAfterTheGame) {
     EXPECT_TRUE(readText(l.f.gameFile("bigguns.con")).startsWith("// Bigger Guns: extra script"));
     EXPECT_NE(readText(l.f.gameFile("QSSTEP.VOC")), "the player's sound");
 
-    l.f.program().runduke().Command1_Click();
+    l.f.program().window<launch::runduke>().Command1_Click();
     EXPECT_EQ(readText(l.f.gameFile("bigguns.con")), "the player's script");
     EXPECT_EQ(readText(l.f.gameFile("QSSTEP.VOC")), "the player's sound");
     EXPECT_TRUE(l.f.prompts.shown().isEmpty());

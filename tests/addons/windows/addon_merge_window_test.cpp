@@ -1,9 +1,10 @@
 #include "addon_fixture.h"
 
 #include "addons/addon_merge.h"
+#include "addons/addons_state.h"
 #include "addons/windows/AddonView.h"
 
-#include "app/SharedState.h"
+#include "addons/windows/AddonsPage.h"
 #include "core/file_limits.h"
 #include "platform/dosfs.h"
 #include "support/huge_file.h"
@@ -176,20 +177,20 @@ TEST(AddonMergeWindow, TheDemoAddonMergesIntoTheWorkingTemplate) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    AddonsPage& page = p.mainWindow().addonsPage();
+    AddonsPage& page = p.part<addons::AddonsPage>();
     ASSERT_EQ(page.AddonCommand[0]->text(), "Bigger Guns");
     page.AddonEnabled[0]->setChecked(true);
     page.AddonEnabled[1]->setChecked(true);
 
     page.prepareAddonView(0);
-    AddonView& view = p.addonView();
+    AddonView& view = p.window<addons::AddonView>();
     view.show();
     view.vartext->setText("120");
     view.Command1_Click();
 
     ApplyEnabledAddons(p);
     const auto& b = p.core().buffers;
-    EXPECT_TRUE(b.DefsBuffer.text().contains(defineLine(p.state().addons.AddonVariables[0][0])));
+    EXPECT_TRUE(b.DefsBuffer.text().contains(defineLine(p.share<addons::AddonsState>().AddonVariables[0][0])));
     EXPECT_TRUE(b.DefsBuffer.text().contains(QRegularExpression("define BGPISTOLPOWER +120\r\n")));
     const QString game = b.GameBuffer.text();
     EXPECT_TRUE(game.contains("include BIGGUNS.CON\r\n"));

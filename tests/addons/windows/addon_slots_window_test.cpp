@@ -1,7 +1,9 @@
 #include "addon_fixture.h"
 
+#include "addons/addons_state.h"
+#include "addons/windows/AddonsPage.h"
 #include "addons/windows/Removeaddon.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "core/file_limits.h"
 #include "platform/units.h"
@@ -123,7 +125,7 @@ TEST(AddonSlotsWindow, ThirtyOneFoldersAndTheVariableRowLimit) {
 
 TEST(AddonSlotsWindow, FailuresAreSilentWhileTheMessagesAreOff) {
     AddonFixture a;
-    a.program().preferform().showerrormsg->setChecked(false);
+    a.program().window<core::Preferform>().showerrormsg->setChecked(false);
     a.addons.write("AAA.TXT", "x");
     a.add("ALPHA", named("Alpha"));
     a.load();
@@ -142,7 +144,7 @@ TEST(AddonSlotsWindow, ATickBelongsToItsAddonAcrossARemoval) {
     a.page().AddonEnabled[0]->setChecked(true);
     a.page().AddonEnabled[2]->setChecked(true);
 
-    Removeaddon& r = a.program().removeAddon();
+    Removeaddon& r = a.program().window<addons::Removeaddon>();
     ASSERT_TRUE(testsupport::showActive(r));
     ASSERT_EQ(r.List1->count(), 3);
     EXPECT_FALSE(r.Command1->isEnabled());
@@ -179,7 +181,7 @@ TEST(AddonSlotsWindow, AValueBelongsToItsAddonAcrossARemovalAndARescan) {
     values[1][1].value = 7;
     values[2][0].value = 4;
 
-    Removeaddon& r = a.program().removeAddon();
+    Removeaddon& r = a.program().window<addons::Removeaddon>();
     ASSERT_TRUE(testsupport::showActive(r));
     testsupport::clickRow(r.List1, 0);
     QTest::mouseClick(r.Command1, Qt::LeftButton);
@@ -199,7 +201,7 @@ TEST(AddonSlotsWindow, RemovingTheOnlyAddonEmptiesEverything) {
     AddonFixture a;
     a.add("ONLY", named("Only"));
     a.load();
-    Removeaddon& r = a.program().removeAddon();
+    Removeaddon& r = a.program().window<addons::Removeaddon>();
     r.Form_Activate();
     r.List1->setCurrentRow(0);
     r.Command1_Click();
@@ -223,7 +225,7 @@ TEST(AddonSlotsWindow, RemovingASlotThatFailedDeletesNothing) {
     ASSERT_EQ(a.page().AddonCommand[0]->text(), "Empty");
     ASSERT_FALSE(a.page().AddonCommand[0]->isEnabled());
 
-    Removeaddon& r = a.program().removeAddon();
+    Removeaddon& r = a.program().window<addons::Removeaddon>();
     r.Form_Activate();
     ASSERT_EQ(r.List1->count(), 2);
     r.List1->setCurrentRow(0);
@@ -238,7 +240,7 @@ TEST(AddonSlotsWindow, AnAddonThatCannotBeDeletedNamesWhatStayedAndWhy) {
     AddonFixture a;
     a.add("STUCK", named("Stuck"));
     a.load();
-    Removeaddon& r = a.program().removeAddon();
+    Removeaddon& r = a.program().window<addons::Removeaddon>();
     ASSERT_TRUE(testsupport::showActive(r));
     testsupport::clickRow(r.List1, 0);
     a.f.prompts.expectMessage("Remove Addons");
@@ -259,12 +261,12 @@ TEST(AddonSlotsWindow, StartUpLoadsTheDemoAddons) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    AddonsPage& page = p.mainWindow().addonsPage();
-    EXPECT_EQ(p.state().addons.AddonCount, 1);
+    AddonsPage& page = p.part<addons::AddonsPage>();
+    EXPECT_EQ(p.share<addons::AddonsState>().AddonCount, 1);
     EXPECT_EQ(page.AddonCommand[0]->text(), "Bigger Guns");
     EXPECT_EQ(page.AddonCommand[1]->text(), "Quiet Steps");
     EXPECT_TRUE(page.AddonEnabled[1]->isEnabled());
     EXPECT_TRUE(p.core().stepTrace.contains("BTS"));
     EXPECT_TRUE(f.prompts.shown().isEmpty());
-    EXPECT_TRUE(p.mainWindow().mnuremoveaddon->isEnabled());
+    EXPECT_TRUE(app::mainWindow(p).mnuremoveaddon->isEnabled());
 }

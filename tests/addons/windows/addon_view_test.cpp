@@ -30,7 +30,7 @@ struct ViewFixture : AddonFixture {
 
     AddonView& open(int slot) {
         page().prepareAddonView(slot);
-        AddonView& v = program().addonView();
+        AddonView& v = program().window<addons::AddonView>();
         v.beep = [this] { ++beeps; };
         v.show(); // activation
         return v;

@@ -1,10 +1,13 @@
 #include "addon_fixture.h"
 
+#include "addons/windows/AddonsPage.h"
 #include "addons/windows/session_files.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/messages.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
+#include "params/params_state.h"
+#include "params/windows/params_steps.h"
 #include "params/windows/playerfrm.h"
 
 #include "core/file_limits.h"
@@ -33,8 +36,8 @@ struct SessionFixture : AddonFixture {
         params::LoadDatPresets(program());
     }
 
-    params::DatPresetTables& tables() { return program().state().params.tables; }
-    launch::LevelList& levels() { return program().state().launch.levelList; }
+    params::DatPresetTables& tables() { return program().share<params::ParamsState>().tables; }
+    launch::LevelList& levels() { return program().share<launch::LaunchState>().levelList; }
     QCheckBox* enabled(int slot) { return page().AddonEnabled[slot]; }
     std::int16_t& variable(int slot, int v) { return state().AddonVariables[slot][v].value; }
 
@@ -69,7 +72,7 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     ASSERT_TRUE(SaveSession(s.program(), file, &error)) << error.toStdString();
 
     int counted = 0;
-    params::walkPresets(s.program().state().params.datCounts, [&](int, int) { ++counted; });
+    params::walkPresets(s.program().share<params::ParamsState>().datCounts, [&](int, int) { ++counted; });
     const QStringList lines = linesOf(file);
     ASSERT_EQ(lines.size(), 4 + counted + 5 + 3 + 1 + 66);
     EXPECT_EQ(lines[0], "1.00");
@@ -82,13 +85,13 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(lines.last(), "/maps/DOCKS.MAP");
 
     // Everything changed after the save; GAMMA ticked meanwhile.
-    s.program().playerfrm().restoredefaults();
+    s.program().window<params::playerfrm>().restoredefaults();
     s.enabled(0)->setChecked(false);
     s.enabled(1)->setChecked(false);
     s.enabled(2)->setChecked(true);
     s.variable(0, 0) = s.variable(0, 1) = 0;
     s.levels() = {};
-    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    launch::LaunchPage& launchPage = s.program().part<launch::LaunchPage>();
     launchPage.episodlist->setCurrentIndex(2);
     ASSERT_TRUE(launchPage.levellisttext[10]->text().isEmpty());
 
@@ -96,7 +99,7 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(launchPage.levellisttext[10]->text(), "DOCKS.MAP") << "the play list shows it";
     EXPECT_EQ(s.tables().PlyrParams[0][0].value, 123);
     EXPECT_EQ(s.tables().MiscParams[4][10].value, -7);
-    EXPECT_EQ(s.program().playerfrm().PlyrText->text(), "123") << "the window shows the values";
+    EXPECT_EQ(s.program().window<params::playerfrm>().PlyrText->text(), "123") << "the window shows the values";
     EXPECT_TRUE(s.enabled(0)->isChecked());
     EXPECT_TRUE(s.enabled(1)->isChecked());
     EXPECT_FALSE(s.enabled(2)->isChecked()) << "an add-on the session does not name is unticked";
@@ -173,14 +176,14 @@ TEST(SessionFiles, ADamagedSessionIsReportedAndChangesNothing) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write((lines.join("\r\n") + "\r\n").toLatin1());
     out.close();
-    s.program().playerfrm().restoredefaults();
+    s.program().window<params::playerfrm>().restoredefaults();
     const std::int16_t defaultValue = s.tables().PlyrParams[0][0].value;
     s.enabled(0)->setChecked(false);
     s.variable(0, 0) = 1;
     s.levels() = {};
 
     s.f.prompts.expectOpenFile(file).expectMessage("Open Session");
-    s.program().mainWindow().MnuOpenSession->trigger();
+    app::mainWindow(s.program()).MnuOpenSession->trigger();
     ASSERT_TRUE(s.f.prompts.allAnswered());
     const QString text = s.f.prompts.shown().last().text;
     EXPECT_TRUE(text.contains(file));
@@ -198,7 +201,7 @@ TEST(SessionFiles, ASessionFarTooLargeIsRefusedBeforeItIsRead) {
     ASSERT_TRUE(testsupport::makeHuge(file, 50 << 20));
     s.enabled(0)->setChecked(true);
     s.f.prompts.expectOpenFile(file).expectMessage("Open Session");
-    s.program().mainWindow().MnuOpenSession->trigger();
+    app::mainWindow(s.program()).MnuOpenSession->trigger();
     ASSERT_TRUE(s.f.prompts.allAnswered());
     const QString text = s.f.prompts.shown().last().text;
     EXPECT_TRUE(
@@ -212,7 +215,7 @@ TEST(SessionFiles, SaveSessionWritesASessionFileAndReportsWhatItCannotWrite) {
     SessionFixture s;
     const QString sessions = s.f.root.makeFolder("sessions");
     s.program().core().paths.SessionPath = sessions;
-    auto& main = s.program().mainWindow();
+    auto& main = app::mainWindow(s.program());
     ASSERT_TRUE(main.mnusavesession->isEnabled());
 
     s.f.prompts.expectSaveFile(std::nullopt); // cancelled
@@ -256,12 +259,12 @@ TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn) {
     f.settings.set("Preferences", "loaddefault", "0");
     f.startUp();
     core::Program& p = f.program();
-    AddonsPage& page = p.mainWindow().addonsPage();
+    AddonsPage& page = p.part<addons::AddonsPage>();
     ASSERT_EQ(page.tag(0), "BIGGUNS");
     page.AddonEnabled[0]->setChecked(true);
-    p.state().params.tables.PlyrParams[0][1].value = 321;
-    p.state().launch.levelList.at(0, 1) = {"SKYLINE.MAP", "/maps/SKYLINE.MAP"};
-    p.mainWindow().mnudefault->trigger();
+    p.share<params::ParamsState>().tables.PlyrParams[0][1].value = 321;
+    p.share<launch::LaunchState>().levelList.at(0, 1) = {"SKYLINE.MAP", "/maps/SKYLINE.MAP"};
+    app::mainWindow(p).mnudefault->trigger();
     ASSERT_TRUE(QFile::exists(f.dataFolder() + "/Default.bvl"));
 
     f.restart();
@@ -269,9 +272,9 @@ TEST(SessionFiles, TheDefaultSessionIsLoadedAtStartUpWhenThePreferenceIsOn) {
     f.startUp();
     core::Program& again = f.program();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
-    EXPECT_TRUE(again.mainWindow().addonsPage().AddonEnabled[0]->isChecked());
-    EXPECT_EQ(again.state().params.tables.PlyrParams[0][1].value, 321);
-    EXPECT_EQ(again.state().launch.levelList.at(0, 1).mapName, "SKYLINE.MAP");
+    EXPECT_TRUE(again.part<addons::AddonsPage>().AddonEnabled[0]->isChecked());
+    EXPECT_EQ(again.share<params::ParamsState>().tables.PlyrParams[0][1].value, 321);
+    EXPECT_EQ(again.share<launch::LaunchState>().levelList.at(0, 1).mapName, "SKYLINE.MAP");
 }
 
 TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
@@ -279,8 +282,8 @@ TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
     f.settings.set("Preferences", "loaddefault", "0");
     f.startUp();
     core::Program& p = f.program();
-    const std::int16_t defaultValue = p.state().params.tables.PlyrParams[0][1].value;
-    p.state().params.tables.PlyrParams[0][1].value = 321;
+    const std::int16_t defaultValue = p.share<params::ParamsState>().tables.PlyrParams[0][1].value;
+    p.share<params::ParamsState>().tables.PlyrParams[0][1].value = 321;
     const QString file = f.dataFolder() + "/default.bvl"; // found ignoring case
     ASSERT_TRUE(SaveSession(p, file));
     QStringList lines = linesOf(file);
@@ -298,5 +301,5 @@ TEST(SessionFiles, ADamagedDefaultSessionFailsItsStartUpStepAndAppliesNothing) {
     EXPECT_EQ(f.prompts.shown().size(), 1);
     EXPECT_EQ(f.program().core().ErrorStepCode,
               "LD1 - Load Default Error - It is possible to run unaffected!");
-    EXPECT_EQ(f.program().state().params.tables.PlyrParams[0][1].value, defaultValue);
+    EXPECT_EQ(f.program().share<params::ParamsState>().tables.PlyrParams[0][1].value, defaultValue);
 }

@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/windows/Program.h"
 #include "platform/gui/qt_prompts.h"
@@ -56,13 +57,14 @@ TEST(BoxesOnScreen, BoxesOverTheConEditorPaint) {
     core::Program program(
         f.programFolder(), f.dataFolder(),
         core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
+    app::composeProgram(program);
     program.core().paths.CONPath = f.root.makeFolder("con");
-    program.mainWindow().Form_Load();
-    core::BRENVAMain& main = program.mainWindow();
+    app::mainWindow(program).Form_Load();
+    app::BRENVAMain& main = app::mainWindow(program);
     ASSERT_TRUE(testsupport::showActive(main));
     QTabBar* tabs = main.TabStrip1;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
-    congroups::ConEditor& editor = program.conEditor();
+    congroups::ConEditor& editor = program.window<congroups::ConEditor>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
 
     // "New": its input box, then the warning for a name it cannot take.

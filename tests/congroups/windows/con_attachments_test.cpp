@@ -50,7 +50,7 @@ TEST(ConAttachments, AMusicFileServesOneSlotAtATime) {
     t.f.root.write("con/MUS/TILES000.ART", "a");
     ASSERT_TRUE(e.SaveConGroup());
     e.CEViewattached();
-    frmAttachedFiles& w = t.f.program().attachedFiles();
+    frmAttachedFiles& w = t.f.program().window<congroups::frmAttachedFiles>();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.File1->ListCount(), 1);
     EXPECT_EQ(w.File3->ListCount(), 0);
@@ -88,7 +88,7 @@ TEST(ConAttachments, AMusicFileServesOneSlotAtATime) {
     w.close();
     t.settle();
     EXPECT_EQ(t.f.program().existing<frmAttachedFiles>(), nullptr);
-    EXPECT_EQ(t.f.program().attachedFiles().File2Tag, "");
+    EXPECT_EQ(t.f.program().window<congroups::frmAttachedFiles>().File2Tag, "");
 }
 
 TEST(ConAttachments, ASlotsOwnEntryChangesAndEveryOtherStaysAsWritten) {
@@ -109,7 +109,7 @@ TEST(ConAttachments, ASlotsOwnEntryChangesAndEveryOtherStaysAsWritten) {
     const QString before = e.UserConBox->Text();
     ASSERT_TRUE(before.contains("  SNAKE1.MID\r\n"));
     e.CEViewattached();
-    frmAttachedFiles& w = t.f.program().attachedFiles();
+    frmAttachedFiles& w = t.f.program().window<congroups::frmAttachedFiles>();
     ASSERT_TRUE(testsupport::showActive(w));
     testsupport::clickRow(w.File2, 0);
 
@@ -133,7 +133,7 @@ TEST(ConAttachments, RemovingTheSelectedAttachments) {
     t.newGroup("rem");
     ASSERT_EQ(e.cmbMacro2->count(), 3);
     e.CEViewattached();
-    frmAttachedFiles& w = t.f.program().attachedFiles();
+    frmAttachedFiles& w = t.f.program().window<congroups::frmAttachedFiles>();
 
     w.Command2->click();
     EXPECT_EQ(e.statusText(), "") << "nothing selected, nothing deleted";
@@ -161,7 +161,7 @@ TEST(ConAttachments, AnAttachmentThatCannotBeDeletedIsNamedWithTheReason) {
     t.f.root.write("con/REM/TILES.ART", "a");
     t.newGroup("rem");
     e.CEViewattached();
-    frmAttachedFiles& w = t.f.program().attachedFiles();
+    frmAttachedFiles& w = t.f.program().window<congroups::frmAttachedFiles>();
     ASSERT_TRUE(testsupport::showActive(w));
     testsupport::clickRow(w.File1, 0);
     t.f.prompts.expectMessage("Remove Selected Attachments");

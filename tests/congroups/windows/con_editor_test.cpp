@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/FindDialogFrm.h"
 #include "congroups/windows/Viewpad.h"
@@ -181,8 +182,8 @@ TEST(ConEditorGroups, UnsavedChangesAreSavedOrKeptNeverLost) {
     e.close();
     t.settle();
     EXPECT_EQ(t.f.program().existing<ConEditor>(), nullptr);
-    EXPECT_EQ(t.f.program().conEditor().GRPname, "");
-    EXPECT_FALSE(t.f.program().conEditor().GameConBox->isEnabled());
+    EXPECT_EQ(t.f.program().window<congroups::ConEditor>().GRPname, "");
+    EXPECT_FALSE(t.f.program().window<congroups::ConEditor>().GameConBox->isEnabled());
 }
 
 TEST(ConEditorGroups, OpenReadsTheGroupBesideItsDescription) {
@@ -336,9 +337,9 @@ TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP")).expectMessage("CON Editor Load");
     QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(2)), Qt::LeftButton);
     QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(4)), Qt::LeftButton);
-    EXPECT_EQ(t.f.program().exportConGroup().exportconpath, t.f.root.file("elsewhere"))
+    EXPECT_EQ(t.f.program().window<congroups::ExportConGrpFrm>().exportconpath, t.f.root.file("elsewhere"))
         << "export takes the group's own files";
-    t.f.program().exportConGroup().hide();
+    t.f.program().window<congroups::ExportConGrpFrm>().hide();
     ASSERT_TRUE(showActive(e));
     QTest::mouseClick(e.GameConBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     typeKeys("edited ");
@@ -499,7 +500,7 @@ TEST(ConEditorSearch, TheFindDialogAndF3) {
     clickTab(e, ConEditor::DefsTab);
     e.DefsConBox->setText("one two one two");
     e.CEFind();
-    FindDialogFrm& d = t.f.program().findDialog();
+    FindDialogFrm& d = t.f.program().window<congroups::FindDialogFrm>();
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.Option1->isChecked());
     d.searchtext->setText("TWO");
@@ -532,7 +533,7 @@ TEST(ConEditorSearch, TheFindDialogAndF3) {
     EXPECT_EQ(t.f.program().existing<FindDialogFrm>(), nullptr);
     EXPECT_EQ(t.beeps, 0);
     e.CEFind();
-    EXPECT_EQ(t.f.program().findDialog().searchtext->text(), "");
+    EXPECT_EQ(t.f.program().window<congroups::FindDialogFrm>().searchtext->text(), "");
 }
 
 TEST(ConEditorJumps, EachJumpFindsItsMarkerWhereverTheLastLeftOff) {
@@ -662,7 +663,7 @@ TEST(ConEditorWindow, EditingWaitsForAGroupAndExitOnlyHides) {
 TEST(ConEditorWindow, TheMainWindowShowsTheEditor) {
     testsupport::ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(f.program());
     ASSERT_TRUE(main.toolbarButton(11)->isEnabled());
     main.toolbarButton(11)->trigger();
     ConEditor* e = f.program().existing<ConEditor>();
@@ -677,10 +678,10 @@ TEST(ConEditorWindow, ClosingTheProgramAsksAboutAnUnsavedGroup) {
     testsupport::ProgramFixture f;
     f.startUp();
     f.program().core().paths.CONPath = f.root.makeFolder("con");
-    core::BRENVAMain& main = f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(f.program());
     ASSERT_TRUE(showActive(main));
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(6).center());
-    ConEditor& e = f.program().conEditor();
+    ConEditor& e = f.program().window<congroups::ConEditor>();
     e.beep = [] {};
     ASSERT_TRUE(showActive(e));
     f.prompts.expectInput(QString("shut"));
@@ -755,7 +756,7 @@ TEST(ConEditorWindow, TheViewerPadInsertsIntoTheCurrentPane) {
     ASSERT_TRUE(e.SaveConGroup());
     e.show();
     e.mnuViewpad->trigger();
-    congroups::Viewpad& pad = t.f.program().viewpad();
+    congroups::Viewpad& pad = t.f.program().window<congroups::Viewpad>();
     EXPECT_TRUE(pad.isVisible());
 
     pad.viewpadtext->setPlainText("actor\nenda");
@@ -794,8 +795,9 @@ TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
     core::Program program(
         f.programFolder(), f.dataFolder(),
         core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
+    app::composeProgram(program);
     program.core().paths.CONPath = f.root.makeFolder("con");
-    ConEditor& e = program.conEditor();
+    ConEditor& e = program.window<congroups::ConEditor>();
     e.beep = [] {};
     ASSERT_TRUE(showActive(e));
     onNextDialog(nullptr, [](QDialog&) {

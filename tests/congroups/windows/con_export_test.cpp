@@ -1,8 +1,9 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "congroups/windows/ExportConGrpFrm.h"
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/Preferform.h"
+#include "launch/launch_state.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "platform/dosfs.h"
@@ -37,7 +38,7 @@ TEST(ConExport, TheSavedGroupGoesWithItsAttachmentsAndBatchFile) {
 
     ASSERT_TRUE(e.SaveConGroup());
     e.CEexportcongroup();
-    ExportConGrpFrm& x = t.f.program().exportConGroup();
+    ExportConGrpFrm& x = t.f.program().window<congroups::ExportConGrpFrm>();
     EXPECT_TRUE(x.isVisible());
     EXPECT_EQ(x.windowTitle(), "Export CON Group - ABCD");
     EXPECT_EQ(x.Dir1->Path(), t.con());
@@ -71,14 +72,14 @@ TEST(ConExport, FromTheLaunchPageTheChoosersFolderIsExported) {
          {"zz.cgp", "zzGAME.con", "ZZuser.con", "zzdefs.con", "zzxtra.con", "ZZ/a.voc"})
         f.root.write(QStringLiteral("other/") + name, name);
     f.startUp();
-    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    launch::LaunchPage& lp = f.program().part<launch::LaunchPage>();
     lp.dirlistCONcgpsp->setPath(f.root.file("other"));
     lp.FilelistCONcgpsp->setListIndex(0);
     ASSERT_EQ(lp.FilelistCONcgpsp->FileName(), "zz.cgp");
     ASSERT_TRUE(lp.popupexportconsp->isEnabled());
     lp.popupexportconsp->trigger();
 
-    ExportConGrpFrm& x = f.program().exportConGroup();
+    ExportConGrpFrm& x = f.program().window<congroups::ExportConGrpFrm>();
     EXPECT_TRUE(x.isVisible());
     EXPECT_EQ(x.windowTitle(), "Export CON Group - zz.cgp");
     x.Dir1->setPath(f.root.makeFolder("out"));
@@ -96,12 +97,12 @@ TEST(ConPlayTest, ThePanesGoIntoTheGameFolderAndTheGameStarts) {
     t.type("// not saved yet\r\n");
     t.f.root.write("con/ABCD/TILES001.ART", "art");
     const QString map = t.f.root.write("my maps/TEST.MAP", "map");
-    core::Preferform& p = t.f.program().preferform();
+    core::Preferform& p = t.f.program().window<core::Preferform>();
     p.Check5->setChecked(true);
     p.Text1->setText(map);
     p.Check6->setChecked(true);
     p.cmbBoxFake->setCurrentIndex(p.cmbBoxFake->findText("4"));
-    t.f.program().state().launch.QSDOSVMode = true;
+    t.f.program().share<launch::LaunchState>().QSDOSVMode = true;
 
     e.CEPlaytest();
     ASSERT_EQ(t.f.starter.requests.size(), 1);
@@ -117,7 +118,7 @@ TEST(ConPlayTest, ThePanesGoIntoTheGameFolderAndTheGameStarts) {
     EXPECT_FALSE(e.GroupSaved);
 
     // MS-DOS mode; a play-test map that is gone is left out, as are unticked fake players.
-    t.f.program().state().launch.QSDOSVMode = false;
+    t.f.program().share<launch::LaunchState>().QSDOSVMode = false;
     p.Text1->setText(t.f.root.file("gone.map"));
     p.Check6->setChecked(false);
     e.CEPlaytest();
@@ -145,10 +146,10 @@ TEST(ConPlayTest, TheCleanUpGivesBackThePlayersFilesItReplaced) {
     ASSERT_EQ(t.f.starter.requests.size(), 1);
     ASSERT_EQ(t.read(t.f.gameFile("tiles001.art")), "the group's art");
 
-    t.f.program().preferform().Check3->setChecked(true); // "*.CON"
+    t.f.program().window<core::Preferform>().Check3->setChecked(true); // "*.CON"
     t.f.prompts.expectMessage("Clean up game directory!", platform::Answer::Yes)
         .expectMessage("Clean up game directory!");
-    t.f.program().mainWindow().mnuCleanUpGameDirectory->trigger();
+    app::mainWindow(t.f.program()).mnuCleanUpGameDirectory->trigger();
 
     EXPECT_EQ(t.read(t.f.gameFile("tiles001.art")), "the player's art");
     EXPECT_EQ(t.read(t.f.gameFile("abcduser.con")), "the player's script");

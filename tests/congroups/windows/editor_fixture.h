@@ -20,7 +20,7 @@ struct Editor {
         c.BackPath = f.dataFolder() + "/Back"; // as start-up sets it
         e().beep = [this] { ++beeps; };
     }
-    congroups::ConEditor& e() { return f.program().conEditor(); }
+    congroups::ConEditor& e() { return f.program().window<congroups::ConEditor>(); }
     QString con(const QString& name = {}) const {
         return name.isEmpty() ? f.root.file("con") : f.root.file("con/" + name);
     }

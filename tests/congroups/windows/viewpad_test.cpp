@@ -1,3 +1,4 @@
+#include "app/shell.h"
 #include "support/qt_printers.h"
 
 #include "congroups/windows/Viewpad.h"
@@ -65,7 +66,7 @@ struct EditorStandIn {
 
 class ViewPad : public ::testing::Test {
   protected:
-    Viewpad& pad() { return f.program().viewpad(); }
+    Viewpad& pad() { return f.program().window<congroups::Viewpad>(); }
     QString reference(const char* name) { return fileText(f.dataFolder() + "/" + name); }
 
     testsupport::ProgramFixture f;
@@ -75,7 +76,7 @@ class ViewPad : public ::testing::Test {
 
 TEST_F(ViewPad, OpensOnTheGameReferenceAndStaysOnTopWithoutTakingTheFocus) {
     Viewpad& p = pad();
-    EXPECT_EQ(&p, &f.program().viewpad());
+    EXPECT_EQ(&p, &f.program().window<congroups::Viewpad>());
     EXPECT_EQ(p.windowTitle(), "View Pad");
     EXPECT_EQ(p.viewpadtext->toPlainText(), reference("EGame.con"));
     // The offscreen platform activates every window it shows, so the pad's promise not to take
@@ -189,7 +190,7 @@ TEST(ViewPadInsert, AfterAnInsertTheEditorIsActiveAndThePadsTextCannotBeTyped) {
     testsupport::clickTab(*e.SSTab3, e.SSTab3->widget(congroups::ConEditor::XtraTab));
     e.XtraConBox->setText("xtra");
 
-    Viewpad& p = t.f.program().viewpad();
+    Viewpad& p = t.f.program().window<congroups::Viewpad>();
     ASSERT_TRUE(testsupport::showActive(p));
     const QString padText = p.viewpadtext->toPlainText();
     ASSERT_GT(padText.size(), 6);
@@ -224,7 +225,8 @@ TEST(ViewPadBoxes, TheBoxForARefusedFileIsInFrontOfThePad) {
     core::Program program(
         f.programFolder(), f.dataFolder(),
         core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
-    Viewpad& p = program.viewpad();
+    app::composeProgram(program);
+    Viewpad& p = program.window<congroups::Viewpad>();
     QWidget work; // the window the player works in
     ASSERT_TRUE(testsupport::showActive(work));
     p.showPad();

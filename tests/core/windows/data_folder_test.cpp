@@ -1,6 +1,7 @@
 #include "addons/windows/session_files.h"
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "launch/originals.h"
 #include "maps/windows/BUILDMsg.h"
 #include "support/gui/program_fixture.h"
@@ -76,10 +77,10 @@ TEST(DataFolder, AReadOnlyProgramFolderIsNeverWritten) {
     f.restart();
     f.startUp(); // fills the data folder, keeps the game's originals, makes the templates
     core::Program& p = f.program();
-    p.mainWindow().mnudefault->trigger();
+    app::mainWindow(p).mnudefault->trigger();
     maps::LaunchBuild(p, f.mapFolder(), "NAME.MAP"); // backs the map up
-    p.buildMsg().Command2->click();
-    p.mainWindow().close();
+    p.window<maps::BUILDMsg>().Command2->click();
+    app::mainWindow(p).close();
 
     EXPECT_TRUE(f.prompts.shown().isEmpty());
     EXPECT_EQ(snapshot(f.programFolder()), before);
@@ -113,7 +114,7 @@ TEST(DataFolder, AnOlderProgramFoldersKeptCopiesMoveOverOnceAndItsDemoFoldersFol
     const QString newDemo = f.dataFolder() + "/demo";
     EXPECT_EQ(p.core().paths.Duke3DPath, newDemo + "/game");
     EXPECT_EQ(p.core().paths.MapPath, newDemo + "/maps");
-    EXPECT_EQ(p.state().launch.levelList.at(0, 0).path, newDemo + "/maps/DOCKS.MAP");
+    EXPECT_EQ(p.share<launch::LaunchState>().levelList.at(0, 0).path, newDemo + "/maps/DOCKS.MAP");
     EXPECT_EQ(readFile(newDemo + "/game/USER.CON"), "changed by a launch") << "the player's demo";
     const QString kept =
         launch::originalsFolder(f.dataFolder() + "/Back", newDemo + "/game", false).path;
@@ -121,7 +122,7 @@ TEST(DataFolder, AnOlderProgramFoldersKeptCopiesMoveOverOnceAndItsDemoFoldersFol
     EXPECT_EQ(readFile(f.dataFolder() + "/Back/DOCKS.MAP"), "a map backup");
     EXPECT_FALSE(QFileInfo::exists(oldBack)) << "moved, not copied";
 
-    p.mainWindow().close();
+    app::mainWindow(p).close();
     f.restart();
     f.startUp();
     EXPECT_TRUE(f.prompts.shown().isEmpty());

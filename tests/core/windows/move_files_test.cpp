@@ -33,12 +33,12 @@ TEST(MoveFiles, AMapMovesWithItsNamesakesOnly) {
         f.root.write(QStringLiteral("maps/") + name, name);
     f.root.makeFolder("target");
     f.startUp();
-    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    launch::LaunchPage& lp = f.program().part<launch::LaunchPage>();
     lp.FileListMAPsp[0]->setListIndex(0);
     lp.ShowSelectedMapSP(0);
     ASSERT_EQ(lp.TextUserMap->text(), "MAP1.MAP");
 
-    BrenvaMovefrm& move = f.program().moveFiles();
+    BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
     move.frompath = f.mapFolder();
     move.topath = f.root.file("target");
     move.fromfilename = "MAP1.MAP";
@@ -60,7 +60,7 @@ TEST(MoveFiles, TheSameFolderOrCancelMovesNothing) {
     ProgramFixture f;
     f.root.write("maps/A.MAP", "a");
     f.root.write("maps/A.TXT", "t");
-    BrenvaMovefrm& move = f.program().moveFiles();
+    BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
     move.frompath = f.mapFolder();
     move.topath = f.root.file("MAPS");
     move.fromfilename = "A.MAP";
@@ -83,7 +83,7 @@ TEST(MoveFiles, TheSameFolderOrCancelMovesNothing) {
 TEST(MoveFiles, ANewFolderThatCannotBeMadeIsReported) {
     ProgramFixture f;
     f.root.makeFolder("here/taken");
-    BrenvaMovefrm& move = f.program().moveFiles();
+    BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
     move.topath = f.root.file("here");
     move.Form_Activate();
 
@@ -111,13 +111,13 @@ TEST(MoveFiles, ConGroupsAndRtsFilesMoveFromTheirMenus) {
         f.root.write(QStringLiteral("data/demo/con/") + name, name);
     f.root.makeFolder("elsewhere");
     f.startUp();
-    launch::LaunchPage& lp = f.program().mainWindow().launchPage();
+    launch::LaunchPage& lp = f.program().part<launch::LaunchPage>();
     lp.openMenu = [](QMenu&, const QPoint&) {};
 
     lp.FilelistCONcgpdm->setListIndex(lp.FilelistCONcgpdm->List(0) == "ZAP.CGP" ? 0 : 1);
     ASSERT_EQ(lp.FilelistCONcgpdm->FileName(), "ZAP.CGP");
     lp.popupmovecondm->trigger();
-    BrenvaMovefrm& move = f.program().moveFiles();
+    BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
     EXPECT_TRUE(move.isVisible());
     EXPECT_EQ(move.windowTitle(), "Move - ZAP.CGP");
     EXPECT_EQ(move.Dir1->Path(), con) << "opens at the CON folder";
@@ -170,7 +170,7 @@ TEST(MoveFiles, WhatWasNotMovedIsReported) {
             f.root.write("target/" + inTheWay, "in the way");
         else
             f.root.makeFolder("target");
-        BrenvaMovefrm& move = f.program().moveFiles();
+        BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
         move.showFor(f.root.file("from"), f.root.file("target"), file, c.alsoMove,
                      c.alsoMoveFolder);
         ASSERT_TRUE(testsupport::showActive(move));
@@ -201,7 +201,7 @@ TEST(MoveFiles, ASameNamedFileInTheTargetIsReplacedOnlyAfterAsking) {
         f.root.write("from/DOCKS.TXT", "moved text");
         f.root.write("target/docks.map", "player's own map");
         f.root.write("target/DOCKS.TXT", "moved text"); // the same file: no question
-        BrenvaMovefrm& move = f.program().moveFiles();
+        BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
         move.showFor(f.root.file("from"), f.root.file("target"), "DOCKS.MAP");
         ASSERT_TRUE(testsupport::showActive(move));
         f.prompts.expectMessage("Move - DOCKS.MAP", answer);
@@ -237,7 +237,7 @@ TEST(MoveFiles, AnAttachmentInTheWayIsAskedAboutToo) {
         for (const char* name : {"ZAP.CGP", "ZAPgame.con", "ZAP/SOUND.VOC"})
             f.root.write(QStringLiteral("from/") + name, name);
         f.root.write("target/zap/sound.voc", "the player's own sound");
-        BrenvaMovefrm& move = f.program().moveFiles();
+        BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
         move.showFor(f.root.file("from"), f.root.file("target"), "ZAP.CGP", {"ZAPgame.con"}, "ZAP");
         ASSERT_TRUE(testsupport::showActive(move));
         f.prompts.expectMessage("Move - ZAP.CGP", answer);
@@ -264,7 +264,7 @@ TEST(MoveFiles, EnterOnTheOpenedDialogMoves) {
     ProgramFixture f;
     f.root.write("from/E1.MAP", "e");
     f.root.makeFolder("target");
-    BrenvaMovefrm& move = f.program().moveFiles();
+    BrenvaMovefrm& move = f.program().window<core::BrenvaMovefrm>();
     move.showFor(f.root.file("from"), f.root.file("target"), "E1.MAP");
     ASSERT_TRUE(testsupport::showActive(move));
     testsupport::pressKey(Qt::Key_Return);

@@ -1,8 +1,9 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
 #include "app/settings_io.h"
+#include "app/shell.h"
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/gui/list_boxes.h"
@@ -31,7 +32,7 @@ namespace {
 struct Shown {
     ProgramFixture f;
     Preferform& pref;
-    Shown() : pref((f.startUp(), f.program().preferform())) { showAgain(); }
+    Shown() : pref((f.startUp(), f.program().window<core::Preferform>())) { showAgain(); }
     void showAgain() { EXPECT_TRUE(testsupport::showActive(pref)); }
     // A click, then whatever dialog it showed has closed and the window is active again.
     void click(QWidget* w) {
@@ -53,7 +54,7 @@ TEST(Preferences, ShowingRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
     s.pref.Text6->setText("/typed/but/not/confirmed");
     s.pref.close();
     s.f.program().core().paths.MapPath = "/changed/elsewhere";
-    s.f.program().state().launch.SPDOSVMode = false;
+    s.f.program().share<launch::LaunchState>().SPDOSVMode = false;
     s.showAgain();
     EXPECT_EQ(s.pref.Text6->text(), s.f.gameFolder());
     EXPECT_EQ(s.pref.Text5->text(), "/changed/elsewhere");
@@ -63,7 +64,7 @@ TEST(Preferences, ShowingRefillsTheFoldersAndLaunchModesFromTheSharedValues) {
 
 TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
     Shown s;
-    auto& launch = s.f.program().state().launch;
+    auto& launch = s.f.program().share<launch::LaunchState>();
     s.pref.Option2->setChecked(true); // single player: DOS Real
     s.pref.Option8->setChecked(true); // map editor: DOS Real
     s.pref.Text6->setText("/no/such/game folder ");
@@ -83,7 +84,7 @@ TEST(Preferences, OkStoresLaunchModesAndFoldersAsTypedSavesAndRearranges) {
     EXPECT_EQ(s.f.settings.get("Paths", "Duke3DPath"), "/no/such/game folder ");
     EXPECT_EQ(s.f.settings.get("Settings", "SPDOSVMode"), "False");
     EXPECT_FALSE(s.pref.isVisible());
-    EXPECT_EQ(s.f.program().mainWindow().buttonBarForm(), core::ButtonBarForm::Text);
+    EXPECT_EQ(app::mainWindow(s.f.program()).buttonBarForm(), core::ButtonBarForm::Text);
 }
 
 // Cancel, Escape and the title bar leave every value as it was before the window opened.
@@ -103,7 +104,7 @@ TEST(Preferences, CancelEscapeAndCloseRestoreEveryValue) {
         s.pref.Check4->setChecked(true);
         s.pref.hide();
         s.showAgain(); // the values when last shown
-        const auto before = s.f.program().mainWindow().buttonBarForm();
+        const auto before = app::mainWindow(s.f.program()).buttonBarForm();
         const bool textButtons = s.pref.Option9->isChecked();
         const bool errors = s.pref.showerrormsg->isChecked();
         const bool splash = s.pref.showsplash->isChecked();
@@ -132,17 +133,17 @@ TEST(Preferences, CancelEscapeAndCloseRestoreEveryValue) {
         EXPECT_EQ(s.pref.showsplash->isChecked(), splash);
         EXPECT_EQ(s.pref.Option9->isChecked(), textButtons);
         EXPECT_EQ(s.pref.Combo1->currentIndex(), combo);
-        core::BRENVAMain& main = s.f.program().mainWindow();
+        app::BRENVAMain& main = app::mainWindow(s.f.program());
         EXPECT_EQ(main.popupbuttontxt->isChecked(), textButtons);
         main.ArrangeMainWindow();
         EXPECT_EQ(main.buttonBarForm(), before);
 
         // Nothing of it reaches the settings stored at exit.
-        core::SaveSettings(s.f.program());
+        app::SaveSettings(s.f.program());
         s.f.restart();
         s.f.startUp();
-        EXPECT_FALSE(s.f.program().preferform().Check6->isChecked());
-        EXPECT_TRUE(s.f.program().preferform().Check4->isChecked());
+        EXPECT_FALSE(s.f.program().window<core::Preferform>().Check6->isChecked());
+        EXPECT_TRUE(s.f.program().window<core::Preferform>().Check4->isChecked());
     }
 }
 
@@ -163,7 +164,7 @@ TEST(Preferences, ClosingThroughTheTitleBarActsAsCancelAndKeepsTheWindow) {
 
 TEST(Preferences, OptionButtonsOfTheButtonBarSetComboAndMenuChecks) {
     Shown s;
-    core::BRENVAMain& main = s.f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
     s.pref.Option10->setChecked(true);
     EXPECT_TRUE(s.pref.Combo1->isEnabled());
     EXPECT_TRUE(main.popupbuttonico->isChecked());
@@ -227,7 +228,7 @@ TEST(Preferences, AFolderPickedThroughItsDialogIsKeptAndStoredByOk) {
     s.click(s.pref.Command2);
     EXPECT_EQ(s.f.program().core().paths.Duke3DPath, game);
     EXPECT_EQ(s.f.program().core().paths.MapPath, "/picked/maps");
-    EXPECT_FALSE(s.f.program().state().launch.SPDOSVMode);
+    EXPECT_FALSE(s.f.program().share<launch::LaunchState>().SPDOSVMode);
 }
 
 TEST(Preferences, CancelAfterSelectMapRestoresTheMapAndShowingAgainRefillsTheFolders) {
@@ -253,8 +254,8 @@ TEST(Preferences, OkWithANewMapFolderMovesTheMapChoosersThere) {
     Shown s;
     const QString maps = s.f.root.makeFolder("elsewhere/maps");
     s.f.root.write("elsewhere/maps/FAR.MAP", "map");
-    launch::LaunchPage& lp = s.f.program().mainWindow().launchPage();
-    maps::MapsPage& mp = s.f.program().mainWindow().mapsPage();
+    launch::LaunchPage& lp = s.f.program().part<launch::LaunchPage>();
+    maps::MapsPage& mp = s.f.program().part<maps::MapsPage>();
     const QString rts = lp.filelistRTSsp->Path();
 
     s.openTab(2);

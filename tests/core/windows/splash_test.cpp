@@ -31,7 +31,7 @@ TEST(Splash, StartUpCaptionsWithSplashAndAnimationOnOrOff) {
             ProgramFixture f;
             f.settings.set("Preferences", "ShowSplash", splashOn ? "1" : "0");
             f.settings.set("Preferences", "showEMMess", animated ? "1" : "0");
-            loadingfrm& splash = f.program().splash();
+            loadingfrm& splash = f.program().window<core::loadingfrm>();
             QStringList shown, finished;
             QObject::connect(&splash, &loadingfrm::captionShown,
                              [&](const QString& c) { shown << c; });
@@ -76,7 +76,7 @@ TEST(Splash, StartUpCaptionsWithSplashAndAnimationOnOrOff) {
             }
 
             // Activating the main window puts the splash away.
-            core::MainWindowActivated(f.program());
+            app::MainWindowActivated(f.program());
             EXPECT_FALSE(splash.isVisible());
         }
     }
@@ -85,8 +85,8 @@ TEST(Splash, StartUpCaptionsWithSplashAndAnimationOnOrOff) {
 TEST(Splash, WaitsForTheAnimationToFinish) {
     ProgramFixture f;
     f.startUp();
-    loadingfrm& splash = f.program().splash();
-    f.program().preferform().showEMmess->setChecked(true);
+    loadingfrm& splash = f.program().window<core::loadingfrm>();
+    f.program().window<core::Preferform>().showEMmess->setChecked(true);
     splash.display().setTimeScale(0.2);
     const qint64 length = qint64(splash.display().animationLength(3) * 0.2);
     QElapsedTimer clock;
@@ -100,8 +100,8 @@ TEST(Splash, WaitsForTheAnimationToFinish) {
 TEST(Splash, ACaptionThatNeverFinishesDoesNotHoldStartUp) {
     ProgramFixture f;
     f.startUp();
-    loadingfrm& splash = f.program().splash();
-    f.program().preferform().showEMmess->setChecked(true);
+    loadingfrm& splash = f.program().window<core::loadingfrm>();
+    f.program().window<core::Preferform>().showEMmess->setChecked(true);
     splash.setWaitLimit(100);
     splash.display().setTimeScale(1e6); // plays for weeks
 
@@ -129,7 +129,7 @@ TEST(Splash, CaptionsArePacedForAQuickStartEvenWithThirtyAddons) {
     f.settings.set("Paths", "AddonPath", addons);
     f.settings.set("Preferences", "ShowSplash", "1");
     f.settings.set("Preferences", "showEMMess", "1");
-    loadingfrm& splash = f.program().splash();
+    loadingfrm& splash = f.program().window<core::loadingfrm>();
     platform::ElectronicDisplay& display = splash.display();
     display.setTimeScale(1); // real pacing
 

@@ -1,5 +1,5 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"
@@ -42,14 +42,14 @@ struct Checked {
         f.starter.checker = [this](const platform::LaunchRequest& r, QString* error) {
             return real.check(r, error);
         };
-        LaunchPage& lp = f.program().mainWindow().launchPage();
-        f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        LaunchPage& lp = f.program().part<launch::LaunchPage>();
+        f.program().part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
         lp.DirListMAPsp[0]->setPath(f.root.file(mapFolder));
         lp.DirListMapDM->setPath(f.root.file(mapFolder));
         pick(lp.FileListMAPsp[0]);
         pick(lp.FileListMAPdm);
         lp.Check5->setChecked(true);
-        f.program().networkfrm().NetworkConnect->setChecked(true);
+        f.program().window<launch::Networkfrm>().NetworkConnect->setChecked(true);
     }
     static void pick(platform::FileListBox* list) {
         list->setListIndex(0);
@@ -60,7 +60,7 @@ struct Checked {
     void expectEveryLaunchStoppedUntouched(const QStringList& says) {
         const QMap<QString, QByteArray> before = snapshot(f.gameFolder());
         ASSERT_TRUE(before.contains("DUKE3D.CFG") && before.contains("COMMIT.DAT"));
-        LaunchState& launch = f.program().state().launch;
+        LaunchState& launch = f.program().share<launch::LaunchState>();
         for (const bool dukeMatch : {false, true}) {
             for (const bool plain : {true, false}) {
                 const std::string what = std::string(dukeMatch ? "DukeMatch" : "single player") +
@@ -68,10 +68,10 @@ struct Checked {
                 f.prompts.expectMessage("Launch stopped");
                 if (dukeMatch) {
                     launch.DMPlainLaunch = plain;
-                    f.program().runcommit().Form_Activate();
+                    f.program().window<launch::runcommit>().Form_Activate();
                 } else {
                     launch.SPPlainLaunch = plain;
-                    f.program().runduke().Form_Activate();
+                    f.program().window<launch::runduke>().Form_Activate();
                 }
                 ASSERT_FALSE(f.prompts.shown().isEmpty()) << what;
                 const QString said = f.prompts.shown().last().text;
@@ -116,15 +116,15 @@ TEST(LaunchCheck, AMapFolderThatWouldAddDosBoxCommandsStopsTheLaunchFirst) {
 // Only a network DukeMatch asks the launcher for DOSBox's IPX.
 TEST(LaunchCheck, ANetworkDukeMatchAsksForIpx) {
     Checked c;
-    Networkfrm& net = c.f.program().networkfrm();
-    LaunchState& launch = c.f.program().state().launch;
+    Networkfrm& net = c.f.program().window<launch::Networkfrm>();
+    LaunchState& launch = c.f.program().share<launch::LaunchState>();
     launch.DMPlainLaunch = true;
-    c.f.program().runcommit().Form_Activate();
-    c.f.program().runcommit().Command1_Click();
+    c.f.program().window<launch::runcommit>().Form_Activate();
+    c.f.program().window<launch::runcommit>().Command1_Click();
     net.SerialConnect->setChecked(true);
-    c.f.program().runcommit().Form_Activate();
+    c.f.program().window<launch::runcommit>().Form_Activate();
     launch.SPPlainLaunch = true;
-    c.f.program().runduke().Form_Activate();
+    c.f.program().window<launch::runduke>().Form_Activate();
     ASSERT_EQ(c.f.starter.requests.size(), 3);
     EXPECT_TRUE(c.f.starter.requests[0].network);
     EXPECT_FALSE(c.f.starter.requests[1].network);

@@ -1,8 +1,9 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "core/windows/Preferform.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
+#include "maps/maps_state.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dosfs.h"
 #include "setupfile/windows/GameSettingsTab.h"
@@ -37,7 +38,7 @@ struct Started {
         f.startUp();
         lp().openMenu = [this](QMenu& menu, const QPoint&) { opened << menu.objectName(); };
     }
-    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    LaunchPage& lp() { return f.program().part<launch::LaunchPage>(); }
     // The user picks row `row` of a file list with the left mouse button.
     void pick(FileListBox* list, int row) {
         list->setListIndex(row);
@@ -61,7 +62,7 @@ TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder) {
     EXPECT_EQ(lp.FileListMAPsp[0]->Path(), s.f.mapFolder());
     EXPECT_EQ(lp.FileListMAPsp[1]->Path(), s.f.mapFolder());
     EXPECT_EQ(lp.FileListMAPdm->Path(), s.f.mapFolder());
-    EXPECT_EQ(s.f.program().mainWindow().mapsPage().FileListMap->Path(), s.f.mapFolder());
+    EXPECT_EQ(s.f.program().part<maps::MapsPage>().FileListMap->Path(), s.f.mapFolder());
     EXPECT_EQ(lp.FileListMAPsp[0]->ListCount(), 2);
     EXPECT_EQ(lp.filelistRTSsp->Path(), p.RTSPath);
     EXPECT_EQ(lp.FileListRTSdm->List(0), "DEMO.RTS");
@@ -88,8 +89,8 @@ TEST(LaunchChoosers, StartUpPointsEveryChooserAtItsFolder) {
     EXPECT_EQ(lp.cmbEpisodesp->currentText(), "L.A. Meltdown");
     EXPECT_EQ(lp.cmbLevelsp->currentText(), "Hollywood Holocaust");
     EXPECT_EQ(lp.cmbLevelsp->count(), 11);
-    EXPECT_EQ(s.f.program().mainWindow().gameSettings().cmbBoxFake->count(), 7);
-    EXPECT_EQ(s.f.program().mainWindow().setupPage().cmbBoxSetupVesa->count(), 12);
+    EXPECT_EQ(s.f.program().part<setupfile::GameSettingsTab>().cmbBoxFake->count(), 7);
+    EXPECT_EQ(s.f.program().part<setupfile::SetupPage>().cmbBoxSetupVesa->count(), 12);
 }
 
 TEST(LaunchChoosers, AMissingFolderStopsTheListsAndIsReportedOnce) {
@@ -100,8 +101,8 @@ TEST(LaunchChoosers, AMissingFolderStopsTheListsAndIsReportedOnce) {
     ASSERT_EQ(f.prompts.shown().size(), 1);
     EXPECT_TRUE(
         f.prompts.shown()[0].text.startsWith("List update error: FL1 - SPPT0 -  0, non-fatal"));
-    EXPECT_FALSE(f.program().preferform().showerrormsg->isChecked());
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    EXPECT_FALSE(f.program().window<core::Preferform>().showerrormsg->isChecked());
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
     EXPECT_NE(lp.filelistRTSsp->Path(), f.program().core().paths.RTSPath)
         << "later choosers untouched";
 
@@ -225,7 +226,7 @@ TEST(LaunchChoosers, ContextMenusOpenOnTheSelectionOnly) {
     lp.FileListMAPsp[1]->setListIndex(1);
     s.rightClick(lp.FileListMAPsp[1]);
     EXPECT_FALSE(lp.popupmidisp->isVisible());
-    EXPECT_EQ(s.f.program().state().maps.PopupMapListIndex, 1);
+    EXPECT_EQ(s.f.program().share<maps::MapsState>().PopupMapListIndex, 1);
     EXPECT_EQ(s.opened.mid(2), (QStringList{"popupMapdm", "popupmapsp"}));
 }
 
@@ -318,8 +319,8 @@ TEST(LaunchChoosers, ACONGroupThatCannotBeDeletedIsReported) {
 
 TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     Started s;
-    core::BRENVAMain& main = s.f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
+    main.showPage(app::BRENVAMain::LaunchPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     LaunchPage& lp = s.lp();
     testsupport::clickTab(*lp.SSTab2, lp.dukeMatchTab);
@@ -356,8 +357,8 @@ TEST(LaunchChoosers, PlayerNamesJoinTheListByEnterOrLeavingAndOutliveTheRun) {
     // Another window coming to the front does not leave the box.
     QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), "Nuk");
-    ASSERT_TRUE(testsupport::showActive(s.f.program().preferform()));
-    s.f.program().preferform().hide();
+    ASSERT_TRUE(testsupport::showActive(s.f.program().window<core::Preferform>()));
+    s.f.program().window<core::Preferform>().hide();
     EXPECT_EQ(names->count(), before + 3);
 
     main.mnuExit->trigger();
@@ -392,8 +393,8 @@ TEST(LaunchChoosers, EveryMapListShowsTheSameNamesOfALargeFolder) {
     ASSERT_TRUE(QFile::link(maps + "/nothing", maps + "/GONE.MAP"));
     f.startUp();
 
-    LaunchPage& lp = f.program().mainWindow().launchPage();
-    maps::MapsPage& mp = f.program().mainWindow().mapsPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
+    maps::MapsPage& mp = f.program().part<maps::MapsPage>();
     const QList<FileListBox*> lists{lp.FileListMAPsp[0], lp.FileListMAPsp[1], lp.FileListMAPdm,
                                     mp.FileListMap};
     auto shown = [](const FileListBox* list) {

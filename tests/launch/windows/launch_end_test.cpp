@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runcommit.h"
 #include "launch/windows/runduke.h"
@@ -53,17 +54,17 @@ struct Launched {
         maps->setListIndex(0);
         emit maps->MouseUp(Qt::LeftButton, QPoint());
         if (singlePlayer) {
-            f.program().state().launch.SPPlainLaunch = true;
-            run = &f.program().runduke();
+            f.program().share<launch::LaunchState>().SPPlainLaunch = true;
+            run = &f.program().window<launch::runduke>();
         } else {
-            f.program().state().launch.DMPlainLaunch = true;
-            run = &f.program().runcommit();
+            f.program().share<launch::LaunchState>().DMPlainLaunch = true;
+            run = &f.program().window<launch::runcommit>();
         }
         run->showModal();
         EXPECT_TRUE(QTest::qWaitFor([this] { return f.starter.requests.size() == 1; }));
         EXPECT_TRUE(QTest::qWaitFor([this] { return run->Command1->isEnabled(); }));
     }
-    core::BRENVAMain& main() { return f.program().mainWindow(); }
+    app::BRENVAMain& main() { return app::mainWindow(f.program()); }
     QByteArray game(const char* name) { return read(f.gameFile(QLatin1String(name))); }
     // The game, as it quits, writes the options changed in its menu into DUKE3D.CFG.
     void gameQuits() {

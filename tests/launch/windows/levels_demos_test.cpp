@@ -1,12 +1,13 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
+#include "launch/launch_state.h"
 #include "launch/level_tables.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
+#include "launch/windows/launch_steps.h"
 #include "launch/windows/levels_demos_tab.h"
 #include "launch/windows/levels_steps.h"
 #include "launch/windows/runcommit.h"
@@ -65,8 +66,8 @@ bool dropOn(QWidget* target, QMimeData* data) {
 
 // The started program's main window shown and active on the Launch page's levels tab.
 bool showLevelsTab(ProgramFixture& f) {
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::LaunchPageIndex);
     if (!testsupport::showActive(main))
         return false;
     testsupport::clickTab(*main.launchPage().SSTab2, main.launchPage().levelsTab);
@@ -83,9 +84,9 @@ bool showsIcon(QLabel* image) {
 
 TEST(LevelPlayList, ShowsTheChosenEpisodesLevelsAndMaps) {
     ProgramFixture f;
-    LaunchPage& lp = f.program().mainWindow().launchPage();
-    f.program().state().launch.levelList.at(1, 1) = {"A.MAP", "/maps/A.MAP"};
-    f.program().state().launch.levelList.at(0, 7) = {"B.MAP", "/maps/B.MAP"};
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
+    f.program().share<launch::LaunchState>().levelList.at(1, 1) = {"A.MAP", "/maps/A.MAP"};
+    f.program().share<launch::LaunchState>().levelList.at(0, 7) = {"B.MAP", "/maps/B.MAP"};
 
     lp.episodlist->setCurrentIndex(0); // the first episode too shows on being chosen
     EXPECT_EQ(lp.Label5[7]->text(), "Empty");
@@ -109,10 +110,10 @@ TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
     ProgramFixture f;
     f.startUp();
     ASSERT_TRUE(showLevelsTab(f));
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)
-            f.program().state().launch.levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
+            f.program().share<launch::LaunchState>().levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
                                                              "/maps/x"};
     QList<QRect> first;
     for (int e = 0; e < kEpisodes; ++e) {
@@ -180,7 +181,7 @@ TEST(LaunchPageNames, EveryListAndLabelShowsWholeNames) {
     writeBytes(f.gameFile("demos/WWWWWWWW.DMO"), "demo");
     f.startUp();
     ASSERT_TRUE(showLevelsTab(f));
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
 
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(lp.Demolist[k]->objectName().toStdString());
@@ -220,7 +221,7 @@ TEST(LevelPlayList, TheStoredListShowsAfterStartUp) {
     f.settings.set("LevelList", "E1L3P", "/maps/STORED.MAP");
     f.settings.set("Settings", "levellist", "0"); // the first episode, shown from the start
     f.startUp();
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
     EXPECT_EQ(lp.Label5[2]->text(), "Death Row");
     EXPECT_EQ(lp.levellisttext[2]->text(), "STORED.MAP");
     EXPECT_TRUE(showsIcon(lp.Image1[2]));
@@ -230,25 +231,25 @@ TEST(LevelPlayList, AMapDroppedOnASlotsTextOrIconFillsThatSlot) {
     for (const bool onIcon : {false, true}) {
         SCOPED_TRACE(onIcon ? "icon" : "text box");
         ProgramFixture f;
-        LaunchPage& lp = f.program().mainWindow().launchPage();
+        LaunchPage& lp = f.program().part<launch::LaunchPage>();
         lp.episodlist->setCurrentIndex(2);
         QWidget* target = onIcon ? static_cast<QWidget*>(lp.Image1[10]) : lp.levellisttext[10];
 
         EXPECT_TRUE(dropOn(target, levelMapMimeData(f.mapFolder(), "LAST.MAP")));
 
-        const LevelSlot& slot = f.program().state().launch.levelList.at(2, 10);
+        const LevelSlot& slot = f.program().share<launch::LaunchState>().levelList.at(2, 10);
         EXPECT_EQ(slot.mapName, "LAST.MAP");
         EXPECT_EQ(slot.path, f.mapFolder() + "/LAST.MAP");
         EXPECT_EQ(lp.levellisttext[10]->text(), "LAST.MAP");
         EXPECT_TRUE(showsIcon(lp.Image1[10]));
-        EXPECT_FALSE(f.program().state().launch.levelList.at(0, 10).used());
+        EXPECT_FALSE(f.program().share<launch::LaunchState>().levelList.at(0, 10).used());
     }
 }
 
 TEST(LevelPlayList, DropsThatChangeNothing) {
     ProgramFixture f;
-    LaunchPage& lp = f.program().mainWindow().launchPage();
-    const LevelList& list = f.program().state().launch.levelList;
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
+    const LevelList& list = f.program().share<launch::LaunchState>().levelList;
 
     // No episode chosen: the drop is taken but fills nothing.
     ASSERT_EQ(lp.episodlist->currentIndex(), -1);
@@ -267,8 +268,8 @@ TEST(LevelPlayList, DropsThatChangeNothing) {
 
 TEST(LevelPlayList, DoubleClickEmptiesASlotAndClearAllEveryEpisode) {
     ProgramFixture f;
-    LaunchPage& lp = f.program().mainWindow().launchPage();
-    LevelList& list = f.program().state().launch.levelList;
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
+    LevelList& list = f.program().share<launch::LaunchState>().levelList;
     list.at(0, 3) = {"A.MAP", "/m/A.MAP"};
     list.at(0, 4) = {"B.MAP", "/m/B.MAP"};
     list.at(2, 0) = {"C.MAP", "/m/C.MAP"};
@@ -296,7 +297,7 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
     f.root.write("maps/TILED.MAP", "m");
     f.root.write("maps/TILED.03A", "art");
     f.startUp();
-    platform::FileListBox* list = f.program().mainWindow().launchPage().FileListMAPsp[1];
+    platform::FileListBox* list = f.program().part<launch::LaunchPage>().FileListMAPsp[1];
     auto* source = list->findChild<MapDragSource*>();
     ASSERT_NE(source, nullptr);
     ASSERT_EQ(list->Path(), f.mapFolder());
@@ -331,7 +332,7 @@ TEST(LevelPlayList, AMapWithTileFilesCannotBeDraggedFromTheSourceList) {
 TEST(WarpLevels, TheLevelListFollowsTheEpisode) {
     ProgramFixture f;
     f.startUp();
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
     EXPECT_EQ(lp.cmbLevelsp->count(), 11);
     EXPECT_EQ(lp.cmbLevelsp->itemText(7), "User Map");
 
@@ -351,18 +352,18 @@ TEST(LevelPlayList, FilledSlotsAreInPlaceForTheGameAndGoneAfterOk) {
         QFile::copy(demoMaps + name, f.mapFolder() + "/" + name);
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
-    p.mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    LaunchPage& lp = p.part<launch::LaunchPage>();
+    p.part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
     lp.episodlist->setCurrentIndex(0);
     dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "DOCKS.MAP"));
     lp.episodlist->setCurrentIndex(2);
     dropOn(lp.levellisttext[10], levelMapMimeData(f.mapFolder(), "SKYLINE.MAP"));
     lp.plylistsp->setChecked(true);
-    p.state().launch.SPPlainLaunch = true;
+    p.share<launch::LaunchState>().SPPlainLaunch = true;
     writeBytes(f.gameFile("OWN.MID"), "the user's own");
     writeBytes(f.gameFile("e1l1.map"), "the user's own E1L1");
 
-    runduke& run = p.runduke();
+    runduke& run = p.window<launch::runduke>();
     run.showModal();
     run.Form_Activate();
 
@@ -386,14 +387,14 @@ TEST(LevelPlayList, ADukeMatchGamePlaysFromTheListToo) {
     f.root.write("maps/ARENA.MAP", "arena");
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
-    p.networkfrm().NetworkConnect->setChecked(true);
+    LaunchPage& lp = p.part<launch::LaunchPage>();
+    p.window<launch::Networkfrm>().NetworkConnect->setChecked(true);
     lp.episodlist->setCurrentIndex(1);
     dropOn(lp.levellisttext[0], levelMapMimeData(f.mapFolder(), "ARENA.MAP"));
     lp.plylistdm->setChecked(true);
-    p.state().launch.DMPlainLaunch = true;
+    p.share<launch::LaunchState>().DMPlainLaunch = true;
 
-    runcommit& run = p.runcommit();
+    runcommit& run = p.window<launch::runcommit>();
     run.showModal();
     run.Form_Activate();
     ASSERT_EQ(f.starter.requests.size(), 1);
@@ -415,13 +416,13 @@ TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100) {
         f.startUp();
         core::Program& p = f.program();
         for (int i = 0; i < c.usedSlots; ++i)
-            p.state().launch.levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() + "/A.MAP"};
-        p.state().launch.showProgress(c.before);
+            p.share<launch::LaunchState>().levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() + "/A.MAP"};
+        p.share<launch::LaunchState>().showProgress(c.before);
 
         InstallLevelMaps(p); // as the DukeMatch road calls it
 
-        EXPECT_EQ(p.runduke().ProgressBar1->value(), c.after) << c.usedSlots;
-        EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+        EXPECT_EQ(p.window<launch::runduke>().ProgressBar1->value(), c.after) << c.usedSlots;
+        EXPECT_TRUE(p.share<launch::LaunchState>().flags.LevelMapsReady);
     }
 }
 
@@ -429,14 +430,14 @@ TEST(LevelPlayList, AMissingMapIsReportedAndTheLaunchGoesOn) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    p.state().launch.levelList.at(1, 0) = {"GONE.MAP", f.mapFolder() + "/GONE.MAP"};
+    p.share<launch::LaunchState>().levelList.at(1, 0) = {"GONE.MAP", f.mapFolder() + "/GONE.MAP"};
     f.prompts.expectMessage(core::messages::kTitleMissingFile);
 
     InstallLevelMaps(p);
 
     ASSERT_EQ(f.prompts.shown().size(), 1);
     EXPECT_EQ(f.prompts.shown()[0].text, core::messages::missingFile(f.mapFolder() + "/GONE.MAP"));
-    EXPECT_TRUE(p.state().launch.flags.LevelMapsReady);
+    EXPECT_TRUE(p.share<launch::LaunchState>().flags.LevelMapsReady);
 }
 
 // A map that cannot be written into the game folder (a full disk) is not called missing.
@@ -445,7 +446,7 @@ TEST(LevelPlayList, AMapThatCannotBeWrittenIsReportedWithTheReason) {
     f.root.write("maps/BIG.MAP", QByteArray(4096, 'm'));
     f.startUp();
     core::Program& p = f.program();
-    p.state().launch.levelList.at(1, 0) = {"BIG.MAP", f.mapFolder() + "/BIG.MAP"};
+    p.share<launch::LaunchState>().levelList.at(1, 0) = {"BIG.MAP", f.mapFolder() + "/BIG.MAP"};
     f.prompts.expectMessage(core::messages::kTitleCopyFailed);
     {
         testsupport::FileSizeLimit nearlyFull(1024);
@@ -482,7 +483,7 @@ TEST(DemoLists, FilledFromTheLibraryWithTheStoredChoices) {
 
         f.startUp(); // step "UD1"
 
-        LaunchPage& lp = f.program().mainWindow().launchPage();
+        LaunchPage& lp = f.program().part<launch::LaunchPage>();
         for (int k = 0; k < 3; ++k) {
             ASSERT_EQ(lp.Demolist[k]->count(), 4);
             EXPECT_EQ(lp.Demolist[k]->itemText(0), "None");
@@ -498,7 +499,7 @@ TEST(DemoLists, StandTopToBottomBesideTheirLabels) {
     ProgramFixture f;
     f.startUp();
     ASSERT_TRUE(showLevelsTab(f));
-    LaunchPage& lp = f.program().mainWindow().launchPage();
+    LaunchPage& lp = f.program().part<launch::LaunchPage>();
     const QLabel* labels[3] = {lp.Label7[0], lp.Label7[2], lp.Label7[1]};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -523,41 +524,41 @@ TEST(DemoLists, ADemoKeptAfterTheGameIsListedAtTheNextStart) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = p.part<launch::LaunchPage>();
     EXPECT_EQ(lp.Demolist[1]->findText("ROOFTOP.DMO"), 1);
     lp.chkboxR->setChecked(true);
-    p.state().launch.SPPlainLaunch = true;
-    p.runduke().showModal();
-    p.runduke().Form_Activate();
+    p.share<launch::LaunchState>().SPPlainLaunch = true;
+    p.window<launch::runduke>().showModal();
+    p.window<launch::runduke>().Form_Activate();
     writeBytes(f.gameFile("DEMO1.DMO"), "recorded"); // what the game did
 
     f.prompts.expectMessage("Save Demo?", Answer::Yes).expectInput(QStringLiteral("kept"));
-    p.runduke().Command1_Click();
+    p.window<launch::runduke>().Command1_Click();
     EXPECT_EQ(fileBytes(f.gameFile("demos/kept.dmo")), "recorded");
     EXPECT_EQ(lp.Demolist[1]->findText("kept.dmo"), -1) << "lists are filled at start-up only";
 
     f.restart();
     f.startUp();
-    EXPECT_NE(f.program().mainWindow().launchPage().Demolist[1]->findText("kept.dmo"), -1);
+    EXPECT_NE(f.program().part<launch::LaunchPage>().Demolist[1]->findText("kept.dmo"), -1);
 }
 
 TEST(Demos, ChosenDemosGoInAndNoneTakesAnInstalledOneOutAgain) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = p.part<launch::LaunchPage>();
     writeBytes(f.gameFile("demo2.dmo"), "left alone");
     lp.Demolist[0]->setCurrentIndex(0);
     lp.Demolist[1]->setCurrentIndex(-1);
     lp.Demolist[2]->setCurrentIndex(1);
 
-    p.state().launch.flags.DemosReady = false;
+    p.share<launch::LaunchState>().flags.DemosReady = false;
     InstallDemos(p);
     EXPECT_EQ(fileBytes(f.gameFile("demo3.dmo")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
     EXPECT_EQ(fileBytes(f.gameFile("demo2.dmo")), "left alone")
         << "an unselected list does nothing";
     EXPECT_FALSE(QFile::exists(f.gameFile("demo1.dmo")));
-    EXPECT_TRUE(p.state().launch.flags.DemosReady);
+    EXPECT_TRUE(p.share<launch::LaunchState>().flags.DemosReady);
 
     lp.Demolist[2]->setCurrentIndex(0);
     InstallDemos(p);
@@ -569,7 +570,7 @@ TEST(Demos, TheGamesOwnDemoComesBackWhenTheLaunchIsOver) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = p.part<launch::LaunchPage>();
     writeBytes(f.gameFile("DEMO1.DMO"), "the game's own");
     FillDemoLists(p);
     lp.Demolist[0]->setCurrentIndex(1);
@@ -592,12 +593,12 @@ TEST(Demos, ADemoThatAppearsLaterIsKeptThroughEveryLaunch) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = p.part<launch::LaunchPage>();
     lp.chkboxR->setChecked(false);
-    p.state().launch.SPPlainLaunch = true;
+    p.share<launch::LaunchState>().SPPlainLaunch = true;
     auto launchAndOk = [&p] {
-        p.runduke().Form_Activate();
-        p.runduke().Command1_Click();
+        p.window<launch::runduke>().Form_Activate();
+        p.window<launch::runduke>().Command1_Click();
     };
     lp.Demolist[0]->setCurrentIndex(0);
     launchAndOk();
@@ -615,7 +616,7 @@ TEST(Demos, ADemoThatCannotBeTakenOutIsReportedWithTheReason) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    LaunchPage& lp = p.mainWindow().launchPage();
+    LaunchPage& lp = p.part<launch::LaunchPage>();
     for (QComboBox* list : lp.Demolist)
         list->setCurrentIndex(-1);
     lp.Demolist[1]->setCurrentIndex(1);
@@ -725,12 +726,12 @@ TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
             f.startUp();
         }
         core::Program& p = f.program();
-        p.mainWindow().launchPage().Demolist[0]->setCurrentIndex(1);
-        p.state().launch.SPPlainLaunch = true;
+        p.part<launch::LaunchPage>().Demolist[0]->setCurrentIndex(1);
+        p.share<launch::LaunchState>().SPPlainLaunch = true;
         f.prompts.clear();
         f.prompts.expectMessage("Unsaved Demo", Answer::No);
-        p.runduke().showModal();
-        p.runduke().Form_Activate();
+        p.window<launch::runduke>().showModal();
+        p.window<launch::runduke>().Form_Activate();
         EXPECT_TRUE(f.prompts.allAnswered());
         EXPECT_EQ(f.prompts.shown()[0].buttons, Buttons::YesNoDefaultNo);
         EXPECT_TRUE(f.prompts.shown()[0].text.contains(f.gameFile("demo1.dmo")));
@@ -743,8 +744,8 @@ TEST(Demos, ARecordingThatCannotBeSavedIsNeverReplacedUnasked) {
     core::Program& p = f.program();
     f.prompts.clear();
     f.prompts.expectMessage("Unsaved Demo", Answer::Yes);
-    p.runduke().showModal();
-    p.runduke().Form_Activate();
+    p.window<launch::runduke>().showModal();
+    p.window<launch::runduke>().Form_Activate();
     EXPECT_EQ(f.starter.requests.size(), 1);
     EXPECT_EQ(fileBytes(f.gameFile("demo1.dmo")), fileBytes(f.gameFile("demos/ROOFTOP.DMO")));
     EXPECT_TRUE(f.prompts.allAnswered());
@@ -764,11 +765,11 @@ TEST(Demos, BoxesNameTheRecordingAsItIsOnDisk) {
         promptfordemo(f.program());
     }
     core::Program& p = f.program();
-    p.mainWindow().launchPage().Demolist[0]->setCurrentIndex(1);
-    p.state().launch.SPPlainLaunch = true;
+    p.part<launch::LaunchPage>().Demolist[0]->setCurrentIndex(1);
+    p.share<launch::LaunchState>().SPPlainLaunch = true;
     f.prompts.expectMessage("Unsaved Demo", Answer::No);
-    p.runduke().showModal();
-    p.runduke().Form_Activate();
+    p.window<launch::runduke>().showModal();
+    p.window<launch::runduke>().Form_Activate();
     ASSERT_TRUE(f.prompts.allAnswered());
     for (const int box : {2, 3}) {
         const QString text = f.prompts.shown()[box].text;
@@ -784,7 +785,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
     ProgramFixture f;
     f.startUp(); // keeps the game's own files in Back
     core::Program& p = f.program();
-    core::Preferform& pref = p.preferform();
+    core::Preferform& pref = p.window<core::Preferform>();
     for (QCheckBox* box : {pref.Check2, pref.Check3, pref.Check4, pref.Check7, pref.Check8})
         box->setChecked(false);
     pref.Check2->setChecked(true);
@@ -795,7 +796,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
 
     const QString title = "Clean up game directory!";
     f.prompts.expectMessage(title, Answer::No);
-    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    app::mainWindow(p).mnuCleanUpGameDirectory->trigger();
     EXPECT_TRUE(QFile::exists(f.gameFile("E1L1.MAP")));
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")), "edited");
     EXPECT_EQ(f.prompts.shown()[0].text,
@@ -804,7 +805,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
 
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
-    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    app::mainWindow(p).mnuCleanUpGameDirectory->trigger();
     EXPECT_FALSE(QFile::exists(f.gameFile("E1L1.MAP"))) << "a launch put it there";
     EXPECT_EQ(fileBytes(f.gameFile("MINE.MAP")), "the player's");
     EXPECT_EQ(fileBytes(f.gameFile("GAME.CON")),
@@ -817,10 +818,10 @@ TEST(GameFolderCleanup, TheGamesFilesComeBackUnderTheirOwnNames) {
     ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    p.preferform().Check3->setChecked(true); // "*.CON"
+    p.window<core::Preferform>().Check3->setChecked(true); // "*.CON"
     f.prompts.expectMessage("Clean up game directory!", Answer::Yes)
         .expectMessage("Clean up game directory!");
-    p.mainWindow().mnuCleanUpGameDirectory->trigger();
+    app::mainWindow(p).mnuCleanUpGameDirectory->trigger();
     EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
               QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
 
@@ -828,7 +829,7 @@ TEST(GameFolderCleanup, TheGamesFilesComeBackUnderTheirOwnNames) {
         QFile::remove(f.gameFile(name));
     f.prompts.expectMessage("Retore Configuration", Answer::Yes)
         .expectMessage("Retore Configuration");
-    p.mainWindow().mnuRestoreCONs->trigger();
+    app::mainWindow(p).mnuRestoreCONs->trigger();
     EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CON"),
               QStringList({"DEFS.CON", "GAME.CON", "USER.CON"}));
     EXPECT_EQ(platform::dosfs::list(f.gameFolder(), "*.CFG"), QStringList{"DUKE3D.CFG"});
@@ -860,7 +861,7 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
 
     const QString title = "Retore Configuration";
     f.prompts.expectMessage(title, Answer::No);
-    p.mainWindow().mnuRestoreCONs->trigger();
+    app::mainWindow(p).mnuRestoreCONs->trigger();
     EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), "edited in memory");
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), "[Setup]\r\nchanged\r\n");
     EXPECT_EQ(f.prompts.shown()[0].text,
@@ -868,7 +869,7 @@ TEST(GameFolderCleanup, RestoreBringsBackTheSetupFileAndReadsTheBuffersAgain) {
 
     f.prompts.clear();
     f.prompts.expectMessage(title, Answer::Yes).expectMessage(title);
-    p.mainWindow().mnuRestoreCONs->trigger();
+    app::mainWindow(p).mnuRestoreCONs->trigger();
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), original);
     EXPECT_EQ(p.core().buffers.DukeCFGBuffer.text(), QString::fromLatin1(original));
     EXPECT_EQ(fileBytes(f.gameFile("COMMIT.DAT")), commit) << "a bad connection value is undone";
@@ -887,7 +888,7 @@ TEST(GameFolderCleanup, AFileTheBackFolderLacksIsReportedOnce) {
     f.prompts.expectMessage("Retore Configuration", Answer::Yes)
         .expectMessage(core::messages::kTitleMissingFile)
         .expectMessage("Retore Configuration");
-    p.mainWindow().mnuRestoreCONs->trigger();
+    app::mainWindow(p).mnuRestoreCONs->trigger();
 
     EXPECT_EQ(f.prompts.shown()[1].text, core::messages::missingFile(kept + "/Duke3d.cfg"));
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")), current);

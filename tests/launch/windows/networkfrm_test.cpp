@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "core/windows/Program.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/commit_steps.h"
@@ -32,7 +33,7 @@ TEST(Networkfrm, StartUpOffersTheGameFoldersModemsWithoutChoosingOne) {
     f.settings.set("ModemSettings", "InitStr", "AT&F9");
     f.settings.set("ModemSettings", "HangupStr", "ATH9");
     f.startUp();
-    Networkfrm& net = f.program().networkfrm();
+    Networkfrm& net = f.program().window<launch::Networkfrm>();
 
     ASSERT_GE(net.modemlist->count(), 3);
     EXPECT_EQ(net.modemlist->itemText(0), "Default String");
@@ -55,13 +56,13 @@ TEST(Networkfrm, ModemListIsEmptyWithoutModemPck) {
     ProgramFixture f;
     ASSERT_TRUE(QFile::remove(f.gameFile("modem.pck")));
     f.startUp();
-    EXPECT_EQ(f.program().networkfrm().modemlist->count(), 0);
+    EXPECT_EQ(f.program().window<launch::Networkfrm>().modemlist->count(), 0);
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
 TEST(Networkfrm, PhoneListAddsPicksAndDeletes) {
     ProgramFixture f;
-    Networkfrm& net = f.program().networkfrm();
+    Networkfrm& net = f.program().window<launch::Networkfrm>();
 
     net.Command1->click(); // nothing typed: nothing added
     EXPECT_EQ(net.PhoneList->count(), 0);
@@ -89,7 +90,7 @@ TEST(Networkfrm, PhoneListAddsPicksAndDeletes) {
 TEST(Networkfrm, FinishedAndTheCloseBoxOnlyPutTheWindowAway) {
     ProgramFixture f;
     core::Program& p = f.program();
-    Networkfrm& net = p.networkfrm();
+    Networkfrm& net = p.window<launch::Networkfrm>();
 
     net.show();
     net.Command3->click();
@@ -137,7 +138,7 @@ TEST(Networkfrm, TheChosenKindsControlsReachTheCommitBuffer) {
         ProgramFixture f;
         f.startUp();
         core::Program& p = f.program();
-        Networkfrm& net = p.networkfrm();
+        Networkfrm& net = p.window<launch::Networkfrm>();
         net.networknumplay->setCurrentText("4 ");
         net.networkvector->setCurrentText("0x61");
         net.SerialCOM->setCurrentText("COM3");
@@ -184,7 +185,7 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
         SCOPED_TRACE(c.what);
         ProgramFixture f;
         f.startUp();
-        Networkfrm& net = f.program().networkfrm();
+        Networkfrm& net = f.program().window<launch::Networkfrm>();
         net.show();
         ASSERT_TRUE(testsupport::showActive(net));
         testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
@@ -195,12 +196,12 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
         QRadioButton* enabled = net.*c.kind;
         QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(8, enabled->height() / 2));
         QTest::mouseClick(net.Command3, Qt::LeftButton);
-        f.program().mainWindow().close();
+        app::mainWindow(f.program()).close();
 
         f.restart();
         f.startUp();
         core::Program& p = f.program();
-        EXPECT_EQ(((p.networkfrm()).*c.address)->currentText(), c.typed);
+        EXPECT_EQ(((p.window<launch::Networkfrm>()).*c.address)->currentText(), c.typed);
         QString error;
         ASSERT_TRUE(launch::NetworkToCommit(p, &error)) << error.toStdString();
         EXPECT_TRUE(commitLines(p).contains(QString("UARTADDRESS = ") + c.typed));
@@ -213,7 +214,7 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
 TEST(Networkfrm, ThePagesFitTheTabWithTheMostRows) {
     ProgramFixture f;
     f.startUp();
-    Networkfrm& net = f.program().networkfrm();
+    Networkfrm& net = f.program().window<launch::Networkfrm>();
     ASSERT_TRUE(testsupport::showActive(net));
     QWidget* modemSetup = net.ModemConnect->parentWidget();
     for (QWidget* page : {modemSetup, net.PhoneList->parentWidget()}) {
@@ -250,7 +251,7 @@ TEST(Networkfrm, TextCommitDatCannotHoldIsRefusedWhenPasted) {
         SCOPED_TRACE(c.cause);
         ProgramFixture f;
         f.startUp();
-        Networkfrm& net = f.program().networkfrm();
+        Networkfrm& net = f.program().window<launch::Networkfrm>();
         net.show();
         ASSERT_TRUE(testsupport::showActive(net));
         testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));

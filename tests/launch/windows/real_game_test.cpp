@@ -2,7 +2,7 @@
 // lines a launch rewrites, and two game folders whose files never cross.
 #include "addons/windows/AddonsPage.h"
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/messages.h"
@@ -12,6 +12,7 @@
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runduke.h"
 #include "params/dat_preset.h"
+#include "params/params_state.h"
 #include "params/windows/playerfrm.h"
 #include "platform/dosfs.h"
 #include "setupfile/cfg_file.h"
@@ -59,7 +60,7 @@ QByteArray eol(LineEnds e) {
 
 // Sets every preset record named key to value, as the parameter window's editor does.
 void setParameter(core::Program& p, const QString& key, std::int16_t value) {
-    params::ParamsState& s = p.state().params;
+    params::ParamsState& s = p.share<params::ParamsState>();
     params::walkPresets(s.datCounts, [&](int position, int k) {
         params::DatPresetRecord& r = s.tables.row(position)[k];
         if (r.name.trimmed() == key)
@@ -71,13 +72,13 @@ void setParameter(core::Program& p, const QString& key, std::int16_t value) {
 // launch has stopped.
 void launchSinglePlayer(ProgramFixture& f) {
     const qsizetype before = f.starter.requests.size();
-    f.program().mainWindow().launchPage().cmdButtonSPDefault->click();
+    f.program().part<launch::LaunchPage>().cmdButtonSPDefault->click();
     QElapsedTimer clock;
     clock.start();
-    while (f.starter.requests.size() == before && f.program().runduke().isVisible() &&
+    while (f.starter.requests.size() == before && f.program().window<launch::runduke>().isVisible() &&
            clock.elapsed() < 5000)
         QCoreApplication::processEvents();
-    f.program().runduke().hide();
+    f.program().window<launch::runduke>().hide();
 }
 
 } // namespace
@@ -92,10 +93,10 @@ TEST(RealGame, ALaunchWithParametersAndBothAddonsChangesOnlyTheirLines) {
         setParameter(p, "SHIELD_AMOUNT", 150);
         setParameter(p, "WEAK", 7);
         setParameter(p, "BOMBTOUGH", 222);
-        addons::AddonsPage& addons = p.mainWindow().addonsPage();
+        addons::AddonsPage& addons = p.part<addons::AddonsPage>();
         addons.AddonEnabled[0]->click();
         addons.AddonEnabled[1]->click();
-        p.mainWindow().launchPage().modificationsp->click();
+        p.part<launch::LaunchPage>().modificationsp->click();
         launchSinglePlayer(f);
         ASSERT_EQ(f.starter.requests.size(), 1);
         EXPECT_TRUE(f.prompts.shown().isEmpty());
@@ -175,8 +176,8 @@ TEST(RealGame, AnotherVersionsParametersChangeOnlyWhereThePlayerChangesThem) {
     writeBytes(f.gameFile("USER.CON"), kLaterUserScript);
     f.startUp();
     core::Program& p = f.program();
-    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
-    params::playerfrm& w = p.playerfrm();
+    app::mainWindow(p).Toolbar1_MouseDown(app::BRENVAMain::LeftButton, 9);
+    params::playerfrm& w = p.window<params::playerfrm>();
     ASSERT_TRUE(testsupport::showActive(w));
 
     // The window shows the game's own values.
@@ -201,7 +202,7 @@ TEST(RealGame, AnotherVersionsParametersChangeOnlyWhereThePlayerChangesThem) {
     while (f.starter.requests.isEmpty() && clock.elapsed() < 5000)
         QCoreApplication::processEvents();
     ASSERT_EQ(f.starter.requests.size(), 1);
-    p.runduke().hide();
+    p.window<launch::runduke>().hide();
     w.hide();
 
     QByteArray expected = kLaterUserScript;
@@ -216,7 +217,7 @@ TEST(RealGame, TheGroupEditorsSectionJumpsLandOnTheirSections) {
     f.startUp();
     core::Program& p = f.program();
     p.core().paths.CONPath = f.root.makeFolder("con");
-    congroups::ConEditor& e = p.conEditor();
+    congroups::ConEditor& e = p.window<congroups::ConEditor>();
     f.prompts.expectInput(QString("real"));
     e.NewConGroup();
     const QString text = e.GameConBox->Text();
@@ -267,7 +268,7 @@ struct TwoFolders {
     core::Program& p() { return f.program(); }
     // Preferences: the game folder typed over and OK clicked.
     void chooseGameFolder(const QString& folder) {
-        core::Preferform& pref = p().preferform();
+        core::Preferform& pref = p().window<core::Preferform>();
         pref.show();
         QApplication::setActiveWindow(&pref);
         pref.Form_Activate();
@@ -283,44 +284,44 @@ struct TwoFolders {
 TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
     TwoFolders t;
     const QByteArray gameA = readBytes(t.f.gameFile("GAME.CON"));
-    ASSERT_GT(t.p().networkfrm().modemlist->count(), 0);
+    ASSERT_GT(t.p().window<launch::Networkfrm>().modemlist->count(), 0);
     QFile::remove(t.b + "/modem.pck");
     t.chooseGameFolder(t.b);
     EXPECT_EQ(t.p().core().paths.Duke3DPath, t.b);
-    EXPECT_TRUE(t.p().mainWindow().setupPage().Option15->isChecked()) << "B's screen mode shown";
-    EXPECT_EQ(t.p().networkfrm().modemlist->count(), 0) << "B has no modem list";
+    EXPECT_TRUE(t.p().part<setupfile::SetupPage>().Option15->isChecked()) << "B's screen mode shown";
+    EXPECT_EQ(t.p().window<launch::Networkfrm>().modemlist->count(), 0) << "B has no modem list";
 
     // The program changes B's files; restore, clean-up and "None" give B back its own.
     writeBytes(t.b + "/GAME.CON", "changed by a group install");
     writeBytes(t.b + "/DUKE3D.CFG", "changed");
     t.f.prompts.expectMessage("Retore Configuration", platform::Answer::Yes)
         .expectMessage("Retore Configuration");
-    t.p().mainWindow().mnuRestoreCONs->trigger();
+    app::mainWindow(t.p()).mnuRestoreCONs->trigger();
     EXPECT_EQ(readBytes(t.b + "/GAME.CON"), "// B's own game script\r\n");
     EXPECT_EQ(readBytes(t.b + "/DUKE3D.CFG"), t.cfgB);
 
     writeBytes(t.b + "/GAME.CON", "changed again");
     t.f.prompts.expectMessage("Clean up game directory!", platform::Answer::Yes)
         .expectMessage("Clean up game directory!");
-    t.p().mainWindow().mnuCleanUpGameDirectory->trigger();
+    app::mainWindow(t.p()).mnuCleanUpGameDirectory->trigger();
     EXPECT_EQ(readBytes(t.b + "/GAME.CON"), "// B's own game script\r\n");
 
-    t.p().mainWindow().launchPage().Demolist[0]->setCurrentIndex(1); // a library demo
+    t.p().part<launch::LaunchPage>().Demolist[0]->setCurrentIndex(1); // a library demo
     launchSinglePlayer(t.f);
     EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's library demo");
-    t.p().runduke().Command1_Click();
+    t.p().window<launch::runduke>().Command1_Click();
     EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's own demo") << "B's demo was kept before";
-    t.p().mainWindow().launchPage().Demolist[0]->setCurrentIndex(0); // "None"
+    t.p().part<launch::LaunchPage>().Demolist[0]->setCurrentIndex(0); // "None"
     launchSinglePlayer(t.f);
     EXPECT_FALSE(QFile::exists(t.b + "/DEMO1.DMO")) << "no demo in that slot for the game";
-    t.p().runduke().Command1_Click();
+    t.p().window<launch::runduke>().Command1_Click();
     EXPECT_EQ(readBytes(t.b + "/DEMO1.DMO"), "B's own demo");
 
     // Back to A, then the program ends: A keeps A's files, B keeps B's.
     const QByteArray cfgB = readBytes(t.b + "/DUKE3D.CFG");
     EXPECT_TRUE(cfgB.contains("ScreenMode = 7")) << "B's launches wrote B's settings";
     t.chooseGameFolder(t.f.gameFolder());
-    t.p().mainWindow().close();
+    app::mainWindow(t.p()).close();
     EXPECT_EQ(readBytes(t.f.gameFile("GAME.CON")), gameA);
     EXPECT_EQ(readBytes(t.f.gameFile("DEMO1.DMO")), "A's own demo");
     EXPECT_TRUE(readBytes(t.f.gameFile("DUKE3D.CFG")).contains("ScreenMode = 1"));
@@ -340,7 +341,7 @@ TEST(GameFolders, AProgramFolderWhoseBackCannotBeWrittenSaysSoOnce) {
     EXPECT_EQ(text.count(QString::fromLocal8Bit(std::strerror(ENOTDIR))), 1)
         << "the reason: " << text.toStdString();
     f.program().core().paths.Duke3DPath.clear();
-    core::ChangeGameFolder(f.program(), f.gameFolder());
+    app::ChangeGameFolder(f.program(), f.gameFolder());
     EXPECT_EQ(f.prompts.shown().size(), 1) << "not said again";
 }
 
@@ -355,19 +356,19 @@ TEST(GameFolders, WithoutDuke3dCfgNothingWritesOne) {
     // A launch stops before it changes anything; the closing run window reads the folder
     // again and finds no DUKE3D.CFG still.
     f.prompts.expectMessage("Launch stopped").expectMessage(core::messages::kTitleMissingGameFile);
-    p.mainWindow().launchPage().modificationsp->click();
+    p.part<launch::LaunchPage>().modificationsp->click();
     launchSinglePlayer(f);
     EXPECT_TRUE(f.starter.requests.isEmpty());
     EXPECT_TRUE(f.prompts.shown()[1].text.contains(setupfile::noDukeCfgMessage(f.gameFolder())));
 
     // A dialog's Set says so in one box.
     f.prompts.expectMessage(setupfile::kCfgNotWrittenTitle);
-    setupfile::KbdSetup& kbd = p.kbdSetup();
+    setupfile::KbdSetup& kbd = p.window<setupfile::KbdSetup>();
     kbd.show();
     QTest::mouseClick(kbd.Command2, Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
 
-    p.mainWindow().close();
+    app::mainWindow(p).close();
     EXPECT_EQ(QDir(f.gameFolder()).entryList(QDir::Files), before);
     EXPECT_TRUE(f.prompts.allAnswered());
 }

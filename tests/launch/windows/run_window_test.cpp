@@ -1,5 +1,5 @@
-#include "app/SharedState.h"
 #include "launch/windows/RunWindow.h"
+#include "launch/launch_state.h"
 #include "launch/windows/launch_road.h"
 #include "support/gui/program_fixture.h"
 
@@ -18,7 +18,7 @@ class HalfPrepared : public RunWindow {
         : RunWindow(program, "halfprepared", "Running", "The game was not started.") {}
     void Form_Activate() override {
         beginPreparing("Preparing");
-        LaunchStepFlags& flags = m_program.state().launch.flags;
+        LaunchStepFlags& flags = m_program.share<launch::LaunchState>().flags;
         clearStepFlags(flags, RunPath::SinglePlayerPlain);
         flags.CfgWritten = flags.ConFilesReady = flags.DemosReady = true;
         QString error;

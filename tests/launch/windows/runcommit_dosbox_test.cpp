@@ -1,5 +1,5 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"
@@ -32,14 +32,14 @@ TEST(RuncommitDosBox, TheDemoStandInCommitReceivesTheDukeMatchCommandLine) {
 
     f.startUp();
     core::Program& p = f.program();
-    launch::LaunchPage& lp = p.mainWindow().launchPage();
+    launch::LaunchPage& lp = p.part<launch::LaunchPage>();
     lp.Check5->setChecked(true);
     lp.FileListMAPdm->setListIndex(0);
     emit lp.FileListMAPdm->MouseUp(Qt::LeftButton, QPoint());
-    p.networkfrm().NetworkConnect->setChecked(true);
-    p.networkfrm().networknumplay->setCurrentIndex(2);
-    p.state().launch.DMPlainLaunch = true;
-    p.runcommit().Form_Activate();
+    p.window<launch::Networkfrm>().NetworkConnect->setChecked(true);
+    p.window<launch::Networkfrm>().networknumplay->setCurrentIndex(2);
+    p.share<launch::LaunchState>().DMPlainLaunch = true;
+    p.window<launch::runcommit>().Form_Activate();
     ASSERT_EQ(f.starter.requests.size(), 1);
 
     platform::DosBoxStarter dosbox(testsupport::headlessDosBox());

@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/Networkfrm.h"
 #include "launch/windows/runcommit.h"
@@ -36,12 +37,12 @@ struct DukeMatch {
         n.NetworkConnect->setChecked(true);
         n.networknumplay->setCurrentIndex(2); // "4 "
         state().flags.DemosReady = false;
-        run = &f.program().runcommit();
+        run = &f.program().window<launch::runcommit>();
         progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
     }
-    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
-    Networkfrm& net() { return f.program().networkfrm(); }
-    LaunchState& state() { return f.program().state().launch; }
+    LaunchPage& lp() { return f.program().part<launch::LaunchPage>(); }
+    Networkfrm& net() { return f.program().window<launch::Networkfrm>(); }
+    LaunchState& state() { return f.program().share<launch::LaunchState>(); }
     static QByteArray read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
@@ -343,7 +344,7 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
         DukeMatch d;
         d.f.root.write("maps/DM1.MID", "its music");
         d.state().levelList.at(0, 0) = {"DM1.MAP", d.f.mapFolder() + "/DM1.MAP"};
-        d.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        d.f.program().part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
         d.state().SPDOSVMode = d.state().DMDOSVMode = true;
         d.f.starter.succeed = !c.starterFails;
         LaunchPage& lp = d.lp();
@@ -351,8 +352,8 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
         if (c.starterFails)
             d.f.prompts.expectMessage("Launch stopped");
 
-        core::BRENVAMain& main = d.f.program().mainWindow();
-        main.showPage(core::BRENVAMain::LaunchPageIndex);
+        app::BRENVAMain& main = app::mainWindow(d.f.program());
+        main.showPage(app::BRENVAMain::LaunchPageIndex);
         ASSERT_TRUE(testsupport::showActive(main));
         testsupport::clickTab(*lp.SSTab2, c.dukeMatch ? lp.dukeMatchTab : lp.singlePlayerTab);
         QTest::mouseClick(c.dukeMatch ? lp.Command3 : lp.cmdButtonSPDefault, Qt::LeftButton);
@@ -377,9 +378,9 @@ TEST(RunWindows, ALaunchStoppedAfterItsCopiesLeavesNoLevelMapsOrMusic) {
 TEST(Runcommit, SetupNetworkingShowsTheConnectionWindow) {
     ProgramFixture f;
     f.startUp();
-    Networkfrm& net = f.program().networkfrm();
+    Networkfrm& net = f.program().window<launch::Networkfrm>();
     ASSERT_FALSE(net.isVisible());
-    f.program().mainWindow().launchPage().Command2->click();
+    f.program().part<launch::LaunchPage>().Command2->click();
     EXPECT_TRUE(net.isVisible());
     EXPECT_FALSE(net.isModal());
     net.Command3->click();
@@ -410,7 +411,7 @@ TEST(Runcommit, AConnectionFieldCommitCannotReadStopsTheLaunchFirst) {
         DukeMatch d;
         const QByteArray cfg = d.read(d.f.gameFile("DUKE3D.CFG"));
         Networkfrm& net = d.net();
-        d.f.program().mainWindow().launchPage().Command2->click();
+        d.f.program().part<launch::LaunchPage>().Command2->click();
         ASSERT_TRUE(testsupport::showActive(net));
         testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
         QRadioButton* enabled = net.*c.kind;

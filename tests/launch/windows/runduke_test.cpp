@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "launch/level_tables.h"
 #include "launch/pif_launcher.h"
 #include "launch/windows/LaunchPage.h"
@@ -31,11 +32,11 @@ struct Started {
         for (const char* name : {"AB.CGP", "abGAME.con", "ABuser.con", "ABdefs.con", "ABxtra.con"})
             f.root.write(QStringLiteral("data/demo/con/") + name, name);
         f.startUp();
-        run = &f.program().runduke();
+        run = &f.program().window<launch::runduke>();
         progress = std::make_unique<QSignalSpy>(run->ProgressBar1, &QProgressBar::valueChanged);
     }
-    LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
-    LaunchState& state() { return f.program().state().launch; }
+    LaunchPage& lp() { return f.program().part<launch::LaunchPage>(); }
+    LaunchState& state() { return f.program().share<launch::LaunchState>(); }
     QString gameFile(const char* name) { return f.gameFile(QLatin1String(name)); }
     QByteArray read(const QString& path) {
         QFile file(path);
@@ -69,7 +70,7 @@ struct Started {
 
 TEST(Runduke, PlainLaunchWithAUserMap) {
     Started s;
-    s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    s.f.program().part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
     s.pickFirst(s.lp().FileListMAPsp[0]);
     s.lp().cmbSkill->setCurrentIndex(2);
     s.lp().cmbRespawn->setCurrentIndex(2);
@@ -136,13 +137,13 @@ TEST(Runduke, TheRtsDriveOutlivesTheLaunchThatChoseIt) {
     s.run->Form_Activate();
     ASSERT_EQ(s.f.starter.requests.size(), 1);
     const QString rtsFolder = s.f.starter.requests[0].fixedDrives.value(0).folder;
-    s.f.program().mainWindow().close();
+    app::mainWindow(s.f.program()).close();
 
     s.f.restart();
     s.f.startUp();
     ASSERT_FALSE(s.lp().chkboxLoadRTSsp->isChecked());
     s.state().SPPlainLaunch = true;
-    s.f.program().runduke().Form_Activate();
+    s.f.program().window<launch::runduke>().Form_Activate();
     ASSERT_EQ(s.f.starter.requests.size(), 2);
     EXPECT_TRUE(s.read(s.gameFile("DUKE3D.CFG")).contains("RTSName = \"R:\\DEMO.RTS\""));
     const platform::LaunchRequest& again = s.f.starter.requests[1];
@@ -197,7 +198,7 @@ TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {
 
 TEST(Runduke, ConGroupInMsDosMode) {
     Started s;
-    s.f.program().state().launch.SPDOSVMode = false;
+    s.f.program().share<launch::LaunchState>().SPDOSVMode = false;
     s.pickFirst(s.lp().FilelistCONcgpsp);
     ASSERT_TRUE(s.lp().chkboxloadCONcgpsp->isChecked());
     s.state().SPPlainLaunch = true;
@@ -271,7 +272,7 @@ TEST(Runduke, ThePlayersOwnMusicAndTilesComeBackAfterTheGame) {
         s.f.root.write("maps/E1.01A", "more of its tiles");
         for (const auto& [name, bytes] : own)
             s.f.root.write(QStringLiteral("game/") + name, bytes);
-        s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+        s.f.program().part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
         s.pickFirst(s.lp().FileListMAPsp[0]);
         s.state().SPPlainLaunch = true;
         s.f.starter.succeed = c.way != Way::Stopped;
@@ -356,7 +357,7 @@ TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange) {
     ProgramFixture f;
     f.startUp();
     ASSERT_EQ(f.program().existing<runduke>(), nullptr);
-    const auto& show = f.program().state().launch.showProgress;
+    const auto& show = f.program().share<launch::LaunchState>().showProgress;
     show(45);
     runduke* run = f.program().existing<runduke>();
     ASSERT_NE(run, nullptr) << "writing the display makes the window";
@@ -369,8 +370,8 @@ TEST(Runduke, TheSharedProgressDisplayStaysWithinItsRange) {
 TEST(Runduke, TheWarpTickSendsTheChosenLevelAndEpisode) {
     for (const bool warp : {true, false}) {
         Started s;
-        core::BRENVAMain& main = s.f.program().mainWindow();
-        main.showPage(core::BRENVAMain::LaunchPageIndex);
+        app::BRENVAMain& main = app::mainWindow(s.f.program());
+        main.showPage(app::BRENVAMain::LaunchPageIndex);
         ASSERT_TRUE(testsupport::showActive(main));
         testsupport::clickTab(*s.lp().SSTab2, s.lp().singlePlayerTab);
         if (s.lp().chkBoxWarp->isChecked() != warp)

@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "maps/windows/BUILDMsg.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"
@@ -33,8 +34,8 @@ struct Started {
         f.root.write("maps/NAME.MAP", "v1");
         f.startUp();
     }
-    platform::FileListBox* mapList() { return f.program().mainWindow().mapsPage().FileListMap; }
-    BUILDMsg& window() { return f.program().buildMsg(); }
+    platform::FileListBox* mapList() { return f.program().part<maps::MapsPage>().FileListMap; }
+    BUILDMsg& window() { return f.program().window<maps::BUILDMsg>(); }
     QString back(const QString& name) { return dosfs::join(f.program().core().BackPath, name); }
     QString map(const QString& name) { return dosfs::join(f.mapFolder(), name); }
     QByteArray read(const QString& path) { return dosfs::readFile(path).value_or("(missing)"); }
@@ -52,7 +53,7 @@ TEST(BUILDMsg, EditsAMapInTheGameFolderAndKeepsOrDropsTheChanges) {
     };
     for (const Case c : {Case{true, true, "sbvDOS.Pif"}, Case{false, false, "sbrDOS.Pif"}}) {
         Started s;
-        s.f.program().state().launch.BDDOSVMode = c.dosBox;
+        s.f.program().share<launch::LaunchState>().BDDOSVMode = c.dosBox;
         s.mapList()->setListIndex(0); // ALPHA.MAP on the Maps page; NAME.MAP from a chooser
         maps::LaunchBuild(s.f.program(), s.f.mapFolder(), "NAME.MAP");
 
@@ -119,8 +120,8 @@ TEST(BUILDMsg, ThePlayersSameNamedMapInTheGameFolderComesBack) {
 // Opened from the Maps page's map menu, the message shows its whole text, centred.
 TEST(BUILDMsg, OpensCentredWithItsWholeMessage) {
     Started s;
-    core::BRENVAMain& main = s.f.program().mainWindow();
-    main.showPage(core::BRENVAMain::MapsPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
+    main.showPage(app::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     platform::FileListBox* maps = s.mapList();
     testsupport::clickRow(maps, 1);
@@ -229,8 +230,8 @@ TEST(BUILDMsg, AnEditThatCouldNotBeSavedIsNeverReplacedUnasked) {
     for (const bool goOn : {true, false}) {
         SCOPED_TRACE(goOn ? "go on" : "stop");
         Started s;
-        core::BRENVAMain& main = s.f.program().mainWindow();
-        main.showPage(core::BRENVAMain::MapsPageIndex);
+        app::BRENVAMain& main = app::mainWindow(s.f.program());
+        main.showPage(app::BRENVAMain::MapsPageIndex);
         ASSERT_TRUE(testsupport::showActive(main));
         testsupport::clickRow(s.mapList(), 1);
         ASSERT_EQ(s.mapList()->FileName(), "NAME.MAP");
@@ -263,7 +264,7 @@ TEST(BUILDMsg, AnEditThatCouldNotBeSavedIsNeverReplacedUnasked) {
 // The Maps page's buttons reach the window: the selected map, and a new map named by the user.
 TEST(BUILDMsg, TheMapsPageStartsTheEditorOnTheSelectedOrANewMap) {
     Started s;
-    maps::MapsPage& page = s.f.program().mainWindow().mapsPage();
+    maps::MapsPage& page = s.f.program().part<maps::MapsPage>();
     page.FileListMap->setListIndex(1);
     page.Command1->click();
     ASSERT_EQ(s.f.starter.requests.size(), 1);

@@ -49,7 +49,7 @@ TEST(MapStatisticsWindow, EachCaptionShowsItsOwnCounter) {
             m.spritePictures << picture;
     f.root.write("maps/CITY.MAP", mapBytes(m));
     ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "CITY.MAP"));
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     EXPECT_EQ(w.windowTitle(), "Extended Map Info");
     EXPECT_EQ(w.Label1->text(), "CITY.MAP");
 
@@ -91,7 +91,7 @@ TEST(MapStatisticsWindow, ActivationShowsTheLatestCountedMap) {
     f.root.write("maps/ONE.MAP", mapBytes(first));
     f.root.write("maps/TWO.MAP", mapBytes(MapFields{}));
     ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "ONE.MAP"));
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     EXPECT_EQ(valueBeside(w, "Pistols"), "2");
 
     w.Command1->click();
@@ -113,7 +113,7 @@ TEST(MapStatisticsWindow, TheLargestCountsShowAsTheyAre) {
     big.spritePictures = QList<int>(40000, 21);
     f.root.write("maps/BIG.MAP", mapBytes(big));
     ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "BIG.MAP"));
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(valueBeside(w, "Sectors"), "65535");
     EXPECT_EQ(valueBeside(w, "Above Water Sectors"), "65535");
@@ -124,7 +124,7 @@ TEST(MapStatisticsWindow, TheLargestCountsShowAsTheyAre) {
 
 TEST(MapStatisticsWindow, TheScrollBarMovesTheFrames) {
     ProgramFixture f;
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     EXPECT_EQ(w.VScroll1->maximum(), 10000);
     EXPECT_EQ(w.frameTop(w.Frame12), 120);
     w.VScroll1->setValue(10000);
@@ -141,7 +141,7 @@ TEST(MapStatisticsWindow, TheScrollBarMovesTheFrames) {
 TEST(MapStatisticsWindow, EnterAndEscapeCloseIt) {
     ProgramFixture f;
     f.root.write("maps/ONE.MAP", mapBytes(MapFields{}));
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(maps::ShowMapStatistics(f.program(), f.mapFolder(), "ONE.MAP"));
@@ -155,7 +155,7 @@ TEST(MapStatisticsWindow, EnterAndEscapeCloseIt) {
 // The wheel scrolls the frames wherever the pointer stands, not only over the scroll bar.
 TEST(MapStatisticsWindow, TheWheelScrollsOverTheFrames) {
     ProgramFixture f;
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     ASSERT_TRUE(testsupport::showActive(w));
     QLabel* caption = w.findChild<QLabel*>("Label2"); // "Above Water Sectors"
     QLineEdit* box = w.findChild<QLineEdit*>("Text1");
@@ -181,7 +181,7 @@ TEST(MapStatisticsWindow, TheWheelScrollsOverTheFrames) {
 // stays above the panel.
 TEST(MapStatisticsWindow, TheFramesGrowWithTheWindow) {
     ProgramFixture f;
-    maps::extendedmapinfo& w = f.program().extendedMapInfo();
+    maps::extendedmapinfo& w = f.program().window<maps::extendedmapinfo>();
     ASSERT_TRUE(testsupport::showActive(w));
     w.Label1->setText("CITY.MAP");
     const QSize designPanel = w.Picture1->size();

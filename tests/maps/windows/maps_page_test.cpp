@@ -1,9 +1,11 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
 #include "core/file_limits.h"
 #include "core/windows/BrenvaMovefrm.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "maps/map_companions.h"
+#include "maps/maps_state.h"
 #include "maps/windows/MapsPage.h"
 #include "maps/windows/ViewMapTextFrm.h"
 #include "maps/windows/extendedmapinfo.h"
@@ -59,8 +61,8 @@ struct MapsStarted {
         page().openMenu = record;
         lp().openMenu = record;
     }
-    MapsPage& page() { return f.program().mainWindow().mapsPage(); }
-    launch::LaunchPage& lp() { return f.program().mainWindow().launchPage(); }
+    MapsPage& page() { return f.program().part<maps::MapsPage>(); }
+    launch::LaunchPage& lp() { return f.program().part<launch::LaunchPage>(); }
     QString map(const QString& name) const { return f.mapFolder() + "/" + name; }
     QByteArray read(const QString& path) {
         QFile file(platform::dosfs::resolve(path));
@@ -127,8 +129,8 @@ TEST(MapsPage, ChoosingAMapReadsNoFolder) {
     s.f.root.write("maps/M001.txt", "first");
     s.f.root.write("maps/m002.TXT", "second");
     MapsPage& p = s.page();
-    core::BRENVAMain& main = s.f.program().mainWindow();
-    main.showPage(core::BRENVAMain::MapsPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
+    main.showPage(app::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     p.Command15->click(); // "Refresh Lists" reads the folder once
     ASSERT_EQ(p.FileListMap->ListCount(), 302);
@@ -153,8 +155,8 @@ TEST(MapsPage, WhatThePageShowsFollowsTheList) {
     MapsStarted s;
     MapsPage& p = s.page();
     EXPECT_TRUE(QFontInfo(p.txtBoxMaptxt->font()).fixedPitch());
-    core::BRENVAMain& main = s.f.program().mainWindow();
-    main.showPage(core::BRENVAMain::MapsPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
+    main.showPage(app::BRENVAMain::MapsPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     const auto shown = [&p] {
         return QStringList{p.txtBoxMaptxt->toPlainText(), p.Text2->text(), p.Text5->text(),
@@ -316,7 +318,7 @@ TEST(MapsPage, StatisticsFillThePanel) {
 // The file date and time show whole in the shown page, read by a person's clicks.
 TEST(MapsPage, TheFileDateShowsWhole) {
     MapsStarted s;
-    core::BRENVAMain& main = s.f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(s.f.program());
     ASSERT_TRUE(testsupport::showActive(main));
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(3).center());
     MapsPage& p = s.page();
@@ -338,7 +340,7 @@ TEST(MapsPage, ADamagedMapIsReportedAndChangesNothing) {
     MapsPage& p = s.page();
     s.pick("CITY.MAP");
     p.Command22->click();
-    const maps::MapStatistics before = s.f.program().state().maps.MapStatistics;
+    const maps::MapStatistics before = s.f.program().share<maps::MapsState>().MapStatistics;
 
     MapFields f;
     f.spritePictures = {21, 22, 23};
@@ -350,7 +352,7 @@ TEST(MapsPage, ADamagedMapIsReportedAndChangesNothing) {
     EXPECT_TRUE(s.f.prompts.allAnswered());
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("DOCKS.MAP"));
     EXPECT_TRUE(s.f.prompts.shown().last().text.contains("damaged"));
-    EXPECT_EQ(s.f.program().state().maps.MapStatistics, before);
+    EXPECT_EQ(s.f.program().share<maps::MapsState>().MapStatistics, before);
     EXPECT_EQ(p.Text5->text(), "") << "CITY.MAP's statistics left with its selection";
     EXPECT_EQ(s.f.program().existing<maps::extendedmapinfo>(), nullptr);
 }
@@ -427,7 +429,7 @@ TEST(MapsPage, MoveOpensTheMoveDialogOnTheMap) {
     s.lp().FileListMAPdm->Refresh();
     s.pick(s.lp().FileListMAPdm, "FAR.MAP");
     s.lp().popupMoveMapdm->trigger();
-    core::BrenvaMovefrm& move = s.f.program().moveFiles();
+    core::BrenvaMovefrm& move = s.f.program().window<core::BrenvaMovefrm>();
     EXPECT_EQ(move.frompath, s.f.root.file("elsewhere"));
     EXPECT_EQ(move.topath, s.f.mapFolder());
     EXPECT_EQ(move.fromfilename, "FAR.MAP");
@@ -489,7 +491,7 @@ TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
     MapsStarted s;
     MapsPage& p = s.page();
     launch::LaunchPage& lp = s.lp();
-    launch::LaunchState& state = s.f.program().state().launch;
+    launch::LaunchState& state = s.f.program().share<launch::LaunchState>();
     // The DukeMatch panel's RTS choice goes into the setup file.
     s.pick(lp.FileListRTSdm, "DEMO.RTS");
     ASSERT_TRUE(lp.chkboxLoadRTSdm->isChecked());
@@ -501,7 +503,7 @@ TEST(MapsPage, QuickLaunchWritesTheSetupFileThenStartsTheMap) {
     EXPECT_TRUE(s.f.starter.requests.isEmpty()) << "without a map nothing starts";
 
     s.pick("CITY.MAP");
-    s.f.program().mainWindow().gameSettings().MIDIusermap->setChecked(true);
+    s.f.program().part<setupfile::GameSettingsTab>().MIDIusermap->setChecked(true);
     state.QSDOSVMode = false;
     p.Command11->click();
     state.QSDOSVMode = true;
@@ -535,13 +537,13 @@ TEST(MapsPage, QuickLaunchOnAFullDiskKeepsTheSetupFileAndStartsNothing) {
     ASSERT_EQ(s.f.prompts.shown().size(), 1);
     EXPECT_TRUE(s.f.prompts.shown()[0].text.contains("DUKE3D.CFG"));
     EXPECT_TRUE(s.f.starter.requests.isEmpty());
-    EXPECT_FALSE(s.f.program().state().launch.flags.CfgWritten);
+    EXPECT_FALSE(s.f.program().share<launch::LaunchState>().flags.CfgWritten);
 }
 
 TEST(MapsPage, DoubleClickStartsTheMapWithoutWritingTheSetupFile) {
     MapsStarted s;
     MapsPage& p = s.page();
-    launch::LaunchState& state = s.f.program().state().launch;
+    launch::LaunchState& state = s.f.program().share<launch::LaunchState>();
     QFile::remove(s.f.gameFile("DUKE3D.CFG"));
     emit p.FileListMap->DblClick();
     EXPECT_TRUE(s.f.starter.requests.isEmpty());
@@ -586,7 +588,7 @@ TEST(MapsPage, TheViewerShowsTheChoosersMapDescription) {
     launch::LaunchPage& lp = s.lp();
     s.pick(lp.FileListMAPdm, "CITY.MAP");
     lp.popupViewTextInfoMapdm->trigger();
-    maps::ViewMapTextFrm& viewer = s.f.program().viewMapText();
+    maps::ViewMapTextFrm& viewer = s.f.program().window<maps::ViewMapTextFrm>();
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.windowTitle(), "Viewing ");
     EXPECT_EQ(viewer.txtboxMapTxt->toPlainText(), "City by night\nSecond line\n");
@@ -596,7 +598,7 @@ TEST(MapsPage, TheViewerShowsTheChoosersMapDescription) {
     EXPECT_EQ(viewer.txtboxMapTxt->toPlainText(), "Text file does not exist for : DOCKS.MAP");
     viewer.mnuclose->trigger();
     EXPECT_FALSE(viewer.isVisible());
-    EXPECT_EQ(&s.f.program().viewMapText(), &viewer) << "hidden, not destroyed";
+    EXPECT_EQ(&s.f.program().window<maps::ViewMapTextFrm>(), &viewer) << "hidden, not destroyed";
 }
 
 // Both description boxes say why a description far larger than any real one is not shown.
@@ -611,7 +613,7 @@ TEST(MapsPage, ADescriptionFarTooLargeIsNotRead) {
 
     s.pick(s.lp().FileListMAPdm, "CITY.MAP");
     s.lp().popupViewTextInfoMapdm->trigger();
-    const QString viewer = s.f.program().viewMapText().txtboxMapTxt->toPlainText();
+    const QString viewer = s.f.program().window<maps::ViewMapTextFrm>().txtboxMapTxt->toPlainText();
     EXPECT_EQ(viewer, page);
 }
 

@@ -56,7 +56,7 @@ TEST(MIDI, TheMapsPageMenuPlaysTheSelectedMapsMusic) {
     p.f.root.write("maps/NAME.MAP", "map");
     p.f.root.write("maps/NAME.MID", "music");
     p.f.startUp();
-    maps::MapsPage& page = p.f.program().mainWindow().mapsPage();
+    maps::MapsPage& page = p.f.program().part<maps::MapsPage>();
     page.FileListMap->setListIndex(page.FileListMap->ListCount() - 1);
     ASSERT_EQ(page.FileListMap->FileName(), "NAME.MAP");
     page.popupPlaymidi->trigger();
@@ -72,7 +72,7 @@ TEST(MIDI, ADoubleClickOnTheChosenUserMapPlaysItsMusic) {
     p.f.root.write("maps/NAME.MAP", "map");
     p.f.root.write("maps/name.mid", "music");
     p.f.startUp();
-    launch::LaunchPage& lp = p.f.program().mainWindow().launchPage();
+    launch::LaunchPage& lp = p.f.program().part<launch::LaunchPage>();
     auto chooseAndDoubleClick = [&](const QString& map) {
         lp.TextUserMap->setText(map);
         QTest::mouseDClick(lp.TextUserMap, Qt::LeftButton);

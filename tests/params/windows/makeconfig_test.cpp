@@ -1,10 +1,11 @@
 #include "support/qt_printers.h"
 
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/windows/Program.h"
+#include "params/params_state.h"
 #include "params/windows/MakeConfig.h"
+#include "params/windows/params_steps.h"
 #include "params/windows/playerfrm.h"
 #include "support/gui/program_fixture.h"
 #include "support/preset_builder.h"
@@ -45,10 +46,10 @@ class PresetTool : public ::testing::Test {
         QFile file(datFile(position));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    DatCounts& counts() { return f.program().state().params.datCounts; }
+    DatCounts& counts() { return f.program().share<params::ParamsState>().datCounts; }
 
     MakeConfig& tool() {
-        MakeConfig& w = f.program().makeConfig();
+        MakeConfig& w = f.program().window<params::MakeConfig>();
         w.beep = [this] { ++beeps; };
         return w;
     }
@@ -126,7 +127,7 @@ TEST_F(PresetTool, AFirstRecordInAnEmptyFileIsSavedCountedAndLoaded) {
     EXPECT_EQ(r.maxValue, 14);
     EXPECT_EQ(counts().last[misc1], 0);
     EXPECT_EQ(f.settings.get("DATSettings", "misc1.dat"), "0");
-    const DatPresetRecord& loaded = f.program().state().params.tables.MiscParams[1][0];
+    const DatPresetRecord& loaded = f.program().share<params::ParamsState>().tables.MiscParams[1][0];
     EXPECT_EQ(loaded.name.trimmed(), "GRAVITY");
     EXPECT_EQ(loaded.value, 12) << "the tables were loaded again and reset to the defaults";
     EXPECT_EQ(f.program().existing<MakeConfig>(), &w) << "the window stays after a save";
@@ -152,7 +153,7 @@ TEST_F(PresetTool, DeleteMovesTheLaterRecordsDownAndSaveKeepsTheOldTail) {
     EXPECT_EQ(decodePresetRecord(after, 0).name.trimmed(), "ARMOUR");
     EXPECT_EQ(after.mid(kRecordSize), before.mid(kRecordSize));
     EXPECT_EQ(counts().last[0], 0);
-    EXPECT_EQ(f.program().playerfrm().Plyrlist->count(), 1) << "the parameter window follows";
+    EXPECT_EQ(f.program().window<params::playerfrm>().Plyrlist->count(), 1) << "the parameter window follows";
 }
 
 TEST_F(PresetTool, ReplaceChangesTheRecordWhileTheListsKeepTheirTexts) {
@@ -218,7 +219,7 @@ TEST_F(PresetTool, ItsLimitsLeaveTheTableAndTheFileAsTheyWere) {
 }
 
 TEST_F(PresetTool, ShiftF8ShowsItModallyAndClosingItDestroysIt) {
-    core::BRENVAMain& main = f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(f.program());
     QString shown;
     QTimer::singleShot(0, [&] {
         if (auto* w = qobject_cast<MakeConfig*>(QApplication::activeModalWidget())) {

@@ -1,10 +1,12 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
+#include "params/params_state.h"
+#include "params/windows/params_steps.h"
 #include "params/windows/playerfrm.h"
 #include "platform/gui/electronic_display.h"
 #include "support/game_scripts.h"
@@ -53,15 +55,15 @@ class ParamWindow : public ::testing::Test {
         counts().last[position] = std::int16_t(records.size() - 1);
     }
 
-    DatCounts& counts() { return f.program().state().params.datCounts; }
-    DatPresetTables& tables() { return f.program().state().params.tables; }
+    DatCounts& counts() { return f.program().share<params::ParamsState>().datCounts; }
+    DatPresetTables& tables() { return f.program().share<params::ParamsState>().tables; }
     DatPresetRecord& plyr(int k) { return tables().PlyrParams[0][k]; }
 
     // The presets read, then the window opened on them.
     playerfrm& load()
     {
         LoadDatPresets(f.program());
-        return f.program().playerfrm();
+        return f.program().window<params::playerfrm>();
     }
 
     // Loaded, activated, the player tab in front with its k-th parameter selected.
@@ -117,7 +119,7 @@ TEST_F(ParamWindow, LoadFillsEveryTabAndResetsEveryValueToItsDefault)
 
 TEST_F(ParamWindow, AFailedLoadReportsAndLeavesTheValuesAsStored)
 {
-    f.program().preferform().showerrormsg->setChecked(true);
+    f.program().window<core::Preferform>().showerrormsg->setChecked(true);
     counts().last[presetPosition(PresetTable::Mon, 0)] = 31;
     f.prompts.expectMessage("Non-Fatal Error", platform::Answer::Yes);
 
@@ -276,13 +278,13 @@ TEST_F(ParamWindow, CancelReturnsToTheLastApplyOkAndCloseKeepEdits)
 
     // Shown again from the main window's tab strip or button bar; Ok and the title-bar
     // close only hide it, keeping the edits.
-    core::BRENVAMain& main = f.program().mainWindow();
+    app::BRENVAMain& main = app::mainWindow(f.program());
     for (const bool byTab : {true, false}) {
         w.showMinimized();
         if (byTab)
-            main.TabStrip1_MouseDown(core::BRENVAMain::LeftButton, 6);
+            main.TabStrip1_MouseDown(app::BRENVAMain::LeftButton, 6);
         else
-            main.Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
+            main.Toolbar1_MouseDown(app::BRENVAMain::LeftButton, 9);
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.isMinimized());
         w.PlyrText->setText("60");
@@ -360,7 +362,7 @@ TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead)
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    core::BRENVAMain& main = p.mainWindow();
+    app::BRENVAMain& main = app::mainWindow(p);
     ASSERT_TRUE(testsupport::showActive(main));
     ASSERT_EQ(main.TabStrip1->tabText(5), "Game Configuration");
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(5).center());
@@ -381,17 +383,17 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
-    p.mainWindow().Toolbar1_MouseDown(core::BRENVAMain::LeftButton, 9);
-    playerfrm& w = p.playerfrm();
+    app::mainWindow(p).Toolbar1_MouseDown(app::BRENVAMain::LeftButton, 9);
+    playerfrm& w = p.window<params::playerfrm>();
     w.SSTab1->setCurrentIndex(playerfrm::WeaponTab);
     w.Weapcmb->setCurrentIndex(1);
     ASSERT_EQ(w.weaplabel->text(), "Pistol damage");
     w.weaptext->setText("25");
 
-    launch::runduke& run = p.runduke();
+    launch::runduke& run = p.window<launch::runduke>();
     QSignalSpy progress(run.ProgressBar1, &QProgressBar::valueChanged);
     w.Command5->click();
-    EXPECT_FALSE(p.state().launch.SPPlainLaunch);
+    EXPECT_FALSE(p.share<launch::LaunchState>().SPPlainLaunch);
     EXPECT_TRUE(run.isVisible());
     EXPECT_TRUE(w.isVisible()) << "stays open behind the run window";
 
@@ -423,7 +425,7 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     // After the game the working text is the template again; the edited value stays.
     run.Command1_Click();
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define PISTOL_WEAPON_STRENGTH 6\r\n"));
-    EXPECT_EQ(p.state().params.tables.WeapParams[1][0].value, 25);
+    EXPECT_EQ(p.share<params::ParamsState>().tables.WeapParams[1][0].value, 25);
     w.hide();
 }
 
@@ -436,7 +438,7 @@ enum class Reached { NeverOpened, Opened, SelectedAfterAnother };
 // Opens Game Configuration from the main window's tab strip, shown and active.
 playerfrm& openGameConfiguration(core::Program& p)
 {
-    core::BRENVAMain& main = p.mainWindow();
+    app::BRENVAMain& main = app::mainWindow(p);
     EXPECT_TRUE(testsupport::showActive(main));
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(5).center());
     playerfrm* w = nullptr;
@@ -451,11 +453,11 @@ playerfrm& openGameConfiguration(core::Program& p)
 void launchWithSettings(testsupport::ProgramFixture& f)
 {
     core::Program& p = f.program();
-    launch::LaunchPage& page = p.mainWindow().launchPage();
+    launch::LaunchPage& page = p.part<launch::LaunchPage>();
     page.modificationsp->setChecked(true);
     page.cmdButtonSPDefault->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.starter.requests.isEmpty(); }, 5000));
-    p.runduke().hide();
+    p.window<launch::runduke>().hide();
 }
 
 } // namespace
@@ -479,7 +481,7 @@ TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
 
             f.startUp();
             core::Program& p = f.program();
-            const std::int16_t& knee = p.state().params.tables.WeapParams[0][0].value;
+            const std::int16_t& knee = p.share<params::ParamsState>().tables.WeapParams[0][0].value;
             ASSERT_EQ(knee, QByteArray(value).toInt());
             const bool outside = QByteArray(value) != "500";
 
@@ -527,7 +529,7 @@ TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
     script.close();
     f.startUp();
     core::Program& p = f.program();
-    const auto& others = p.state().params.tables.MiscParams[4]; // "Many Others!"
+    const auto& others = p.share<params::ParamsState>().tables.MiscParams[4]; // "Many Others!"
     const int hbomb = 8;
     const int smart = 9;
     ASSERT_EQ(trimBlanks(others[hbomb].name), "HBOMBTOUGH");

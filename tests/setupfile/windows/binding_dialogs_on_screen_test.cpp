@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "setupfile/windows/ControllerSetup.h"
 #include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/SetupPage.h"
@@ -45,10 +46,10 @@ double contrast(const QColor& a, const QColor& b) {
 struct SetupShown {
     SetupShown() {
         f.startUp();
-        main().showPage(core::BRENVAMain::SetupPageIndex);
+        main().showPage(app::BRENVAMain::SetupPageIndex);
         EXPECT_TRUE(testsupport::showActive(main()));
     }
-    core::BRENVAMain& main() { return f.program().mainWindow(); }
+    app::BRENVAMain& main() { return app::mainWindow(f.program()); }
     setupfile::SetupPage& page() { return main().setupPage(); }
     ProgramFixture f;
 };

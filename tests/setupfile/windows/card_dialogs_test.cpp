@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "setupfile/cfg_fixture.h"
@@ -38,7 +39,7 @@ void setCfg(ProgramFixture& f, const QList<std::pair<QString, QString>>& values)
 TEST(SoundSetup, ShowsTheBufferAtEveryOpeningAndSetWritesIt) {
     ProgramFixture f;
     setCfg(f, {});
-    SoundSetup& dialog = f.program().soundSetup();
+    SoundSetup& dialog = f.program().window<setupfile::SoundSetup>();
     EXPECT_EQ(dialog.windowTitle(), "Duke Nukem 3D Sound Setup Up");
     EXPECT_EQ(dialog.Combo1->currentIndex(), -1) << "no card before the first opening";
 
@@ -86,7 +87,7 @@ TEST(SoundSetup, ShowsTheBufferAtEveryOpeningAndSetWritesIt) {
 
 TEST(SoundSetup, ValuesTheControlsCannotShowKeepThePreviousOpening) {
     ProgramFixture f;
-    SoundSetup& dialog = f.program().soundSetup();
+    SoundSetup& dialog = f.program().window<setupfile::SoundSetup>();
     setCfg(f, {});
     dialog.Form_Activate();
 
@@ -104,7 +105,7 @@ TEST(SoundSetup, ValuesTheControlsCannotShowKeepThePreviousOpening) {
 
     // A value that cannot be read is reported and taken as 0.
     setCfg(f, {{"NumBits", "9999999999"}});
-    f.program().preferform().showerrormsg->setChecked(true);
+    f.program().window<core::Preferform>().showerrormsg->setChecked(true);
     f.prompts.expectMessage("Non-Fatal Error", Answer::Yes);
     dialog.Form_Activate();
     ASSERT_TRUE(f.prompts.allAnswered());
@@ -116,7 +117,7 @@ TEST(SoundSetup, ValuesTheControlsCannotShowKeepThePreviousOpening) {
 TEST(MusicSetup, ShowsSetsAndDefaults) {
     ProgramFixture f;
     setCfg(f, {{"MidiPort", "0x330"}});
-    MusicSetup& dialog = f.program().musicSetup();
+    MusicSetup& dialog = f.program().window<setupfile::MusicSetup>();
     EXPECT_EQ(dialog.windowTitle(), "Duke Nukem Music Card Setup");
 
     dialog.Form_Activate();
@@ -147,7 +148,7 @@ TEST(MusicSetup, ShowsSetsAndDefaults) {
 TEST(MusicSetup, KeepsAPortItCannotShowAndNotesATitleBarClose) {
     ProgramFixture f;
     setCfg(f, {{"MidiPort", "0x310"}});
-    MusicSetup* dialog = &f.program().musicSetup();
+    MusicSetup* dialog = &f.program().window<setupfile::MusicSetup>();
     dialog->Form_Activate();
     EXPECT_EQ(dialog->Combo3->currentIndex(), -1);
     dialog->Command2->click();
@@ -203,8 +204,8 @@ TEST(MusicSetup, KeepsWhatItCannotShowUntilTheUserChooses) {
 
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::SetupPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::SetupPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     QPushButton* setupMusicCard = main.setupPage().Command5;
     // Opens the dialog from its Setup page button, lets `act` work in it and presses `close`.
@@ -252,8 +253,8 @@ TEST(CardDialogs, SetsWithoutAChangeLeaveTheLinesForTheNextWrite) {
     QFile::remove(f.gameFile("DUKE3D.CFG"));
     f.root.write("game/DUKE3D.CFG", bytes);
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::SetupPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::SetupPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     SetupPage& page = main.setupPage();
 
@@ -291,8 +292,8 @@ TEST(CardDialogs, SetsWithoutAChangeLeaveTheLinesForTheNextWrite) {
 TEST(CardDialogs, TheDemoFolderShowsACardInEachDialog) {
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::SetupPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::SetupPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     QString soundCard, musicCard;
     testsupport::onNextDialog(nullptr, [&](QDialog& d) {
@@ -315,8 +316,8 @@ TEST(CardDialogs, TheDemoFolderShowsACardInEachDialog) {
 TEST(SoundSetup, ACancelledChoiceNeverShowsAgainNorIsSet) {
     ProgramFixture f;
     f.startUp();
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::SetupPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::SetupPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     auto inDialog = [&](const std::function<void(SoundSetup&)>& act) {
         bool seen = false;

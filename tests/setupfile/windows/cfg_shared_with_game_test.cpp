@@ -1,5 +1,6 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
+#include "app/shell.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
 #include "setupfile/cfg_text.h"
@@ -46,7 +47,7 @@ struct Shown {
         f.startUp();
         EXPECT_TRUE(testsupport::showActive(main()));
     }
-    core::BRENVAMain& main() { return f.program().mainWindow(); }
+    app::BRENVAMain& main() { return app::mainWindow(f.program()); }
     QString cfg() { return readText(f.gameFile("DUKE3D.CFG")); }
     // The game (or its setup program) rewrites lines of the file while the program is open.
     void outsideChange(const QList<std::pair<QString, QString>>& lines) {
@@ -57,7 +58,7 @@ struct Shown {
     }
     // "Detail High", on the Launch page's game settings tab, clicked off.
     void untickDetail() {
-        main().showPage(core::BRENVAMain::LaunchPageIndex);
+        main().showPage(app::BRENVAMain::LaunchPageIndex);
         launch::LaunchPage& lp = main().launchPage();
         testsupport::clickTab(*lp.SSTab2, lp.gameSettings);
         QCheckBox* detail = main().gameSettings().Check1;
@@ -82,14 +83,14 @@ TEST(CfgSharedWithGame, EveryWriteKeepsOutsideChangesAndAddsThePlayers) {
          [](Shown& s) { s.main().close(); }},
         {"launch", "Detail =  0", [](Shown& s) { s.untickDetail(); },
          [](Shown& s) {
-             s.f.program().state().launch.SPPlainLaunch = true;
-             launch::runduke& run = s.f.program().runduke();
+             s.f.program().share<launch::LaunchState>().SPPlainLaunch = true;
+             launch::runduke& run = s.f.program().window<launch::runduke>();
              run.showModal();
              QTRY_COMPARE(s.f.starter.requests.size(), 1);
          }},
         {"a dialog's Set", "MouseButton0 = \"Jump\"", [](Shown&) {},
          [](Shown& s) {
-             s.main().showPage(core::BRENVAMain::SetupPageIndex);
+             s.main().showPage(app::BRENVAMain::SetupPageIndex);
              bool set = false;
              testsupport::onNextDialog(nullptr, [&set](QDialog& d) {
                  auto& mouse = static_cast<setupfile::MouseSetup&>(d);

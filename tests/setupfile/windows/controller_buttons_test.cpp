@@ -1,4 +1,5 @@
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "setupfile/windows/GamePadSetup.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/JoySetup.h"
@@ -57,7 +58,7 @@ TEST(ControllerButtons, EachSetupButtonShowsItsDialogModally) {
     clearQuitRequest();
     ProgramFixture f;
     f.program().core().paths.Duke3DPath = f.gameFolder();
-    SetupPage& page = f.program().mainWindow().setupPage();
+    SetupPage& page = f.program().part<setupfile::SetupPage>();
 
     EXPECT_EQ(openAndCancel(page.Command12), "MouseSetup");
     EXPECT_EQ(openAndCancel(page.Command13), "JoySetup");
@@ -120,15 +121,15 @@ TEST(ControllerButtons, StartEverySetAndExitLeaveThePlayersSetupFileAsItWas) {
     file.close();
 
     f.startUp();
-    const GameSettingsTab& game = f.program().mainWindow().gameSettings();
+    const GameSettingsTab& game = f.program().part<setupfile::GameSettingsTab>();
     EXPECT_EQ(game.List1->item(3)->text(), "Player's own 3");
     EXPECT_FALSE(game.chkBoxMusic->isChecked());
     EXPECT_TRUE(game.chkBoxSounds->isChecked());
-    SetupPage& page = f.program().mainWindow().setupPage();
+    SetupPage& page = f.program().part<setupfile::SetupPage>();
     for (QPushButton* button : {page.Command10, page.Command12, page.Command13, page.Command14,
                                 page.Command4, page.Command5})
         EXPECT_FALSE(openAndCancel(button, {}, "Command2").isEmpty());
-    f.program().mainWindow().close();
+    app::mainWindow(f.program()).close();
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -79,7 +79,7 @@ QByteArray line(const QByteArray& file, const QByteArray& key) {
 
 TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive) {
     SlotFixture f;
-    MouseSetup& d = f.program().mouseSetup();
+    MouseSetup& d = f.program().window<setupfile::MouseSetup>();
     EXPECT_EQ(d.windowTitle(), "Mouse Setup");
     EXPECT_EQ(d.button0->text(), "Fire");
     EXPECT_EQ(d.button1->text(), "Strafe");
@@ -94,7 +94,7 @@ TEST(MouseSetup, OpensWithTheFileValuesAndTheFirstSlotActive) {
 
 TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed) {
     SlotFixture f;
-    MouseSetup& d = f.program().mouseSetup();
+    MouseSetup& d = f.program().window<setupfile::MouseSetup>();
     choose(d, "Jump "); // no slot clicked yet: button0
     focus(d.dblbutton2);
     EXPECT_EQ(activeSlots(d), QStringList{"dblbutton2"});
@@ -131,7 +131,7 @@ TEST(MouseSetup, ChosenFunctionsGoToTheFocusedSlotAndSetWritesThemTrimmed) {
 
 TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots) {
     SlotFixture f;
-    MouseSetup& d = f.program().mouseSetup();
+    MouseSetup& d = f.program().window<setupfile::MouseSetup>();
     focus(d.button2);
     choose(d, "Crouch ");
     d.Command1->click();
@@ -147,13 +147,13 @@ TEST(MouseSetup, CancelWritesNothingAndTheNextOpeningRereadsTheSlots) {
 
 TEST(MouseSetup, ClosingThroughTheTitleBarUnloadsIt) {
     SlotFixture f;
-    MouseSetup* d = &f.program().mouseSetup();
+    MouseSetup* d = &f.program().window<setupfile::MouseSetup>();
     focus(d->button1);
     d->Option2->setChecked(true);
     d->close();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.program().existing<MouseSetup>(), nullptr);
-    MouseSetup& fresh = f.program().mouseSetup();
+    MouseSetup& fresh = f.program().window<setupfile::MouseSetup>();
     EXPECT_EQ(activeSlots(fresh), QStringList{"button0"});
     EXPECT_TRUE(fresh.Option1->isChecked()) << "the file's mode again";
 }
@@ -164,7 +164,7 @@ TEST(ControllerSetup, KeysMissingOrWrittenWithoutABlankAreShownButNotWritten) {
     text.remove(QRegularExpression("MouseButtonClicked0 = [^\r]*\r\n"));
     text.replace("MouseButton2 = \"", "MouseButton2= \"");
     f.buffer().setText(text);
-    MouseSetup& d = f.program().mouseSetup();
+    MouseSetup& d = f.program().window<setupfile::MouseSetup>();
     EXPECT_EQ(d.dblbutton0->text(), "");
     EXPECT_EQ(d.button2->text(), "Move_Forward");
     focus(d.dblbutton0);
@@ -183,7 +183,7 @@ TEST(GamePadSetup, HatsAreDisabledButWrittenBackAndOnlyOneSlotIsActive) {
     text.replace(QRegularExpression("JoystickButton5 = \"[^\"]*\""),
                  "JoystickButton5 = \"  Look_Right \"");
     f.buffer().setText(text);
-    GamePadSetup& d = f.program().gamePadSetup();
+    GamePadSetup& d = f.program().window<setupfile::GamePadSetup>();
     EXPECT_EQ(d.windowTitle(), "Game Pad Setup");
     EXPECT_EQ(d.Frame1->title(), "Game Pad Axis Setup");
     for (QLineEdit* hat : {d.button4, d.button5, d.button6, d.button7, d.dblbutton4, d.dblbutton5,
@@ -213,8 +213,8 @@ TEST(GamePadSetup, HatsAreDisabledButWrittenBackAndOnlyOneSlotIsActive) {
 
 TEST(GamePadSetup, JoystickAndGamePadEditTheSameLinesTheLaterSetWins) {
     SlotFixture f;
-    JoySetup& joy = f.program().joySetup();
-    GamePadSetup& pad = f.program().gamePadSetup();
+    JoySetup& joy = f.program().window<setupfile::JoySetup>();
+    GamePadSetup& pad = f.program().window<setupfile::GamePadSetup>();
     EXPECT_EQ(joy.windowTitle(), "Joystick Setup");
     EXPECT_TRUE(joy.button4->isEnabled());
 
@@ -235,7 +235,7 @@ TEST(GamePadSetup, JoystickAndGamePadEditTheSameLinesTheLaterSetWins) {
 TEST(ControllerSetup, AGameFolderThatCannotBeWrittenGetsABox) {
     SlotFixture f;
     f.program().core().paths.Duke3DPath = f.root.file("gone");
-    JoySetup& d = f.program().joySetup();
+    JoySetup& d = f.program().window<setupfile::JoySetup>();
     focus(d.dblbutton7);
     choose(d, "Holo_Duke ");
     f.prompts.expectMessage(kCfgNotWrittenTitle, Answer::Ok);
@@ -260,7 +260,7 @@ TEST(ControllerSetup, EnterPressesTheButtonTheFocusIsOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.key == Qt::Key_Escape ? " Escape" : " Enter"));
         SlotFixture f;
-        MouseSetup& d = f.program().mouseSetup();
+        MouseSetup& d = f.program().window<setupfile::MouseSetup>();
         ASSERT_TRUE(testsupport::showActive(d));
         QTest::mouseClick(d.dblbutton2, Qt::LeftButton);
         testsupport::chooseEntry(*d.cmbFunction, "Open ");

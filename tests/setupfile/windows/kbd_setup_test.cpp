@@ -40,7 +40,7 @@ struct KbdFixture : ProgramFixture {
         buffer().readFile(gameFile("DUKE3D.CFG"));
     }
     core::TextBuffer& buffer() { return program().core().buffers.DukeCFGBuffer; }
-    KbdSetup& dialog() { return program().kbdSetup(); }
+    KbdSetup& dialog() { return program().window<setupfile::KbdSetup>(); }
     void unloadPending() { QCoreApplication::sendPostedEvents(); }
     QByteArray cfgFile;
 };
@@ -152,7 +152,7 @@ TEST(KbdSetup, DuplicatesAreClearedSilentlyWhenTheWarningIsOff) {
 
 TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus) {
     KbdFixture f;
-    choosekey& c = f.program().chooseKey();
+    choosekey& c = f.program().window<setupfile::choosekey>();
     EXPECT_EQ(c.windowTitle(), "Choose a Key");
     EXPECT_EQ(c.txtKey->text(), "");
     struct Case {
@@ -234,7 +234,7 @@ TEST(KbdSetup, SpecialListAndOkKeepTheChooserWithItsChoice) {
 TEST(KbdSetup, ClosingTheChooserThroughItsTitleBarEmptiesTheRow) {
     KbdFixture f;
     KbdSetup& d = f.dialog();
-    choosekey* first = &f.program().chooseKey();
+    choosekey* first = &f.program().window<setupfile::choosekey>();
     d.showChooser = [](choosekey& c) { c.close(); };
     const int row = rowOf("Fire ");
     d.key1->setCurrentRow(row);
@@ -307,7 +307,7 @@ TEST(KbdSetup, AGameFolderThatCannotBeWrittenGetsABoxAndTheBufferKeepsTheKeys) {
 
 TEST(KbdSetup, AKeyPressOrASpecialKeyMovesTheFocusToOk) {
     KbdFixture f;
-    choosekey& c = f.program().chooseKey();
+    choosekey& c = f.program().window<setupfile::choosekey>();
     c.show();
     c.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&c));

@@ -1,14 +1,15 @@
 #include "app/BRENVAMain.h"
-#include "app/SharedState.h"
-#include "app/startup_steps.h"
+#include "app/shell.h"
 #include "core/messages.h"
 #include "core/windows/Preferform.h"
+#include "launch/launch_state.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/runduke.h"
 #include "setupfile/cfg_fixture.h"
 #include "setupfile/cfg_text.h"
 #include "setupfile/windows/GameSettingsTab.h"
 #include "setupfile/windows/SetupPage.h"
+#include "setupfile/windows/setup_steps.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
@@ -47,8 +48,8 @@ struct Started {
     }
     void startUp() { f.startUp(); }
     core::Program& program() { return f.program(); }
-    SetupPage& setup() { return f.program().mainWindow().setupPage(); }
-    GameSettingsTab& game() { return f.program().mainWindow().gameSettings(); }
+    SetupPage& setup() { return f.program().part<setupfile::SetupPage>(); }
+    GameSettingsTab& game() { return f.program().part<setupfile::GameSettingsTab>(); }
     QString cfgText() { return f.program().core().buffers.DukeCFGBuffer.text(); }
     ProgramFixture f;
 };
@@ -112,7 +113,7 @@ TEST(SetupPage, AValueTheControlsCannotShowIsReportedAndKeptUntilTheUserChanges)
         EXPECT_TRUE(s.f.prompts.shown()[0].text.startsWith("Update Error: GNFL1"));
         EXPECT_EQ(s.game().Text8->text(), "0");
         EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
-        EXPECT_FALSE(s.program().preferform().showerrormsg->isChecked());
+        EXPECT_FALSE(s.program().window<core::Preferform>().showerrormsg->isChecked());
     }
 }
 
@@ -133,7 +134,7 @@ TEST(SetupPage, ControlsToCfgWritesEveryControlAndShowsProgress) {
     Started s;
     s.startUp();
     // The Launch page's RTS choosers, as the launch panel names them.
-    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    launch::LaunchPage& launchPage = s.program().part<launch::LaunchPage>();
     auto* load = new QCheckBox(&launchPage);
     load->setObjectName("chkboxLoadRTSsp");
     load->setChecked(true);
@@ -142,7 +143,7 @@ TEST(SetupPage, ControlsToCfgWritesEveryControlAndShowsProgress) {
     files->setProperty("Path", s.f.gameFolder());
     files->setProperty("FileName", " DUKE.RTS ");
     QList<int> progress;
-    s.program().state().launch.showProgress = [&progress](int v) { progress << v; };
+    s.program().share<launch::LaunchState>().showProgress = [&progress](int v) { progress << v; };
 
     s.setup().Option3->click();
     s.setup().optkbdwing->click();
@@ -249,8 +250,8 @@ TEST(SetupPage, LoadAndSaveFailuresAreToldAndChangeNothing) {
 TEST(SetupPage, ControlsShowWholeAndTheFileButtonsHaveRoomAroundThem) {
     Started s;
     s.startUp();
-    core::BRENVAMain& main = s.program().mainWindow();
-    main.showPage(core::BRENVAMain::SetupPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.program());
+    main.showPage(app::BRENVAMain::SetupPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     SetupPage& page = s.setup();
     auto inWindow = [&main](const QWidget* w) {
@@ -287,7 +288,7 @@ TEST(SetupPage, ControlsShowWholeAndTheFileButtonsHaveRoomAroundThem) {
 
 TEST(GameSettingsTab, ReplaceTheSelectedMacro) {
     ProgramFixture f;
-    GameSettingsTab& tab = f.program().mainWindow().gameSettings();
+    GameSettingsTab& tab = f.program().part<setupfile::GameSettingsTab>();
     tab.List1->clear();
     tab.List1->addItems({"one", "two", "three"});
 
@@ -316,7 +317,7 @@ namespace {
 
 // Points Preferences at another game folder as the player does: types it and clicks Ok.
 void chooseGameFolder(core::Program& program, const QString& folder) {
-    core::Preferform& pref = program.preferform();
+    core::Preferform& pref = program.window<core::Preferform>();
     ASSERT_TRUE(testsupport::showActive(pref));
     pref.Text6->selectAll();
     pref.Text6->setFocus();
@@ -337,7 +338,7 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
     s.startUp();
     EXPECT_EQ(s.game().List1->item(0)->text(), "Nice shot.");
     EXPECT_EQ(s.game().List1->item(9)->text(), "Later.");
-    launch::LaunchPage& launchPage = s.program().mainWindow().launchPage();
+    launch::LaunchPage& launchPage = s.program().part<launch::LaunchPage>();
     EXPECT_EQ(launchPage.Combo2->currentText(), "DUKE");
 
     // Another game folder, chosen in Preferences: its own macros and name, one macro missing.
@@ -360,7 +361,7 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
             EXPECT_EQ(lineStartingWith(written, key), lineStartingWith(other, key));
         EXPECT_FALSE(written.contains("CommbatMacro#9"));
     };
-    s.program().mainWindow().close();
+    app::mainWindow(s.program()).close();
     playersValuesKept();
     EXPECT_EQ(lineStartingWith(readText(s.f.gameFile("DUKE3D.CFG")), "CommbatMacro#0"),
               "CommbatMacro#0 = \"Nice shot.\"");
@@ -368,9 +369,9 @@ TEST(GameSettingsTab, MacrosAndPlayerNameComeFromEveryReadOfTheSetupFile) {
     // The next run shows the name of the file, not the first name stored.
     s.f.restart();
     s.startUp();
-    EXPECT_EQ(s.program().mainWindow().launchPage().Combo2->currentText(), "Hunter");
+    EXPECT_EQ(s.program().part<launch::LaunchPage>().Combo2->currentText(), "Hunter");
     EXPECT_EQ(s.game().List1->item(0)->text(), "An own macro");
-    s.program().mainWindow().close();
+    app::mainWindow(s.program()).close();
     playersValuesKept();
 }
 
@@ -431,7 +432,7 @@ TEST(SetupPage, MovingBetweenGameFoldersKeepsEveryValueThePlayerDidNotChange) {
     chooseGameFolder(f.program(), own);
     chooseGameFolder(f.program(), f.gameFolder());
     chooseGameFolder(f.program(), own);
-    f.program().mainWindow().close();
+    app::mainWindow(f.program()).close();
     EXPECT_EQ(fileBytes(ownCfg).toStdString(), kPlayersOwnCfg.toStdString());
     EXPECT_EQ(fileBytes(f.gameFile("DUKE3D.CFG")).toStdString(), demoCfg.toStdString());
     EXPECT_TRUE(f.prompts.shown().isEmpty());
@@ -440,8 +441,8 @@ TEST(SetupPage, MovingBetweenGameFoldersKeepsEveryValueThePlayerDidNotChange) {
     f.restart();
     f.startUp();
     ASSERT_EQ(f.program().core().paths.Duke3DPath, own);
-    core::BRENVAMain& main = f.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    app::BRENVAMain& main = app::mainWindow(f.program());
+    main.showPage(app::BRENVAMain::LaunchPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     launch::LaunchPage& lp = main.launchPage();
     testsupport::clickTab(*lp.SSTab2, lp.gameSettings);
@@ -489,8 +490,8 @@ TEST(SetupPage, ASettingTheControlsCannotTakeIsReportedOnceWithItsLine) {
         // The file holds the value: nothing for the program's developers to hear about.
         EXPECT_FALSE(text.contains(core::messages::kSupportLine)) << text.toStdString();
 
-        s.program().state().launch.SPPlainLaunch = true;
-        launch::runduke& run = s.program().runduke();
+        s.program().share<launch::LaunchState>().SPPlainLaunch = true;
+        launch::runduke& run = s.program().window<launch::runduke>();
         run.showModal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return run.Command1->isEnabled(); }));
         QTest::mouseClick(run.Command1, Qt::LeftButton);
@@ -504,8 +505,8 @@ TEST(SetupPage, ASettingTheControlsCannotTakeIsReportedOnceWithItsLine) {
 TEST(GameSettingsTab, TheMacroAndNameBoxesRefuseWhatTheSetupFileCannotHold) {
     Started s;
     s.startUp();
-    core::BRENVAMain& main = s.program().mainWindow();
-    main.showPage(core::BRENVAMain::LaunchPageIndex);
+    app::BRENVAMain& main = app::mainWindow(s.program());
+    main.showPage(app::BRENVAMain::LaunchPageIndex);
     ASSERT_TRUE(testsupport::showActive(main));
     launch::LaunchPage& lp = main.launchPage();
     const struct {
@@ -537,7 +538,7 @@ TEST(GameSettingsTab, TheMacroAndNameBoxesRefuseWhatTheSetupFileCannotHold) {
     s.game().List1->setCurrentRow(0);
     QTest::mouseClick(s.game().Text1, Qt::LeftButton);
     QTest::keyClick(s.game().Text1, Qt::Key_Return);
-    s.program().mainWindow().close();
+    app::mainWindow(s.program()).close();
     const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
     EXPECT_EQ(lineStartingWith(written, "CommbatMacro#0"), "CommbatMacro#0 = \"say hi !x\"");
     EXPECT_EQ(lineStartingWith(written, "PlayerName"), "PlayerName = \"say hi !x\"");
@@ -553,7 +554,7 @@ TEST(SetupPage, APortsFileKeepsItsValuesAndLineEndsThroughStartAndExit) {
     s.startUp();
     EXPECT_TRUE(s.setup().Option14->isChecked());
     EXPECT_TRUE(s.setup().optkbdmouse->isChecked());
-    s.program().mainWindow().close();
+    app::mainWindow(s.program()).close();
 
     const QString written = readText(s.f.gameFile("DUKE3D.CFG"));
     EXPECT_FALSE(written.contains(u'\r'));

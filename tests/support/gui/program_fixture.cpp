@@ -1,6 +1,7 @@
 #include "support/gui/program_fixture.h"
 
 #include "app/BRENVAMain.h"
+#include "app/shell.h"
 #include "core/data_folder.h"
 
 #include <QDir>
@@ -93,8 +94,9 @@ void ProgramFixture::restart()
         programFolder(), dataFolder(),
         core::Services{settings, prompts, starter, help, sequencer, kCaptionTimeScale});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
+    app::composeProgram(*m_program);
 }
 
-void ProgramFixture::startUp() { m_program->mainWindow().Form_Load(); }
+void ProgramFixture::startUp() { app::mainWindow(*m_program).Form_Load(); }
 
 } // namespace testsupport

@@ -6,11 +6,9 @@ class QWidget;
 
 namespace core {
 
-class Program;
-
-// Commands of the main window's menus, button bar and keyboard that other subsystems'
-// windows answer. Each subsystem fills its own in its ConnectShellCommands; a command left
-// empty stays disabled in the window.
+// Commands of the main window's menus, button bar and keyboard that the subsystems' windows
+// answer. Each subsystem fills its own in its ConnectShellCommands; a command left empty
+// stays disabled in the window.
 struct MainWindowCommands {
     std::function<void()> saveSession;       // File > Save Session
     std::function<void()> openSession;       // File > Open Session
@@ -27,17 +25,3 @@ struct MainWindowCommands {
 void showInFront(QWidget& window);
 
 } // namespace core
-
-// Called once while the main window is built; each fills the commands its windows answer.
-namespace launch {
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands);
-}
-namespace params {
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands);
-}
-namespace congroups {
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands);
-}
-namespace addons {
-void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands);
-}

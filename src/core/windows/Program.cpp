@@ -1,12 +1,9 @@
 #include "core/windows/Program.h"
 
-#include "app/SharedState.h"
-#include "launch/windows/launch_lists.h"
-#include "platform/dosfs.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 namespace core {
@@ -24,7 +21,7 @@ QString withoutTrailingSeparator(const QString& path)
 } // namespace
 
 Program::Program(const QString& programFolder, const QString& dataFolder, Services services)
-    : m_state(std::make_unique<SharedState>()), m_core(m_state->core), m_services(services)
+    : m_services(services)
 {
     m_core.programFolder = withoutTrailingSeparator(programFolder);
     m_core.dataFolder = withoutTrailingSeparator(dataFolder);
@@ -46,11 +43,6 @@ void Program::discardWindow(std::type_index type)
         return;
     m_windows.erase(it);
     m_order.erase(std::remove(m_order.begin(), m_order.end(), type), m_order.end());
-}
-
-void Program::refreshAllLists()
-{
-    launch::RefreshAllLists(*this);
 }
 
 void Program::endProgram(int code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -21,10 +23,12 @@ inline QString latin1(const std::uint8_t* data, std::size_t size)
     return QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-inline void require(bool holds)
+inline void require(bool holds, int line = __builtin_LINE())
 {
-    if (!holds)
+    if (!holds) {
+        std::fprintf(stderr, "requirement at line %d does not hold\n", line);
         std::abort();
+    }
 }
 
 } // namespace fuzz

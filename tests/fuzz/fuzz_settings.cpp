@@ -2,6 +2,7 @@
 // QSettings reads it, and a file written back reads as the same values.
 #include "core/settings_values.h"
 #include "fuzz_input.h"
+#include "platform/file_names.h"
 #include "platform/settings_store.h"
 
 #include <QFile>
@@ -58,8 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const auto [section, name] = place(keys[i]);
         if (texts[i] && lookedUpAgain(keys[i]) &&
-            spellings.value((section + u'/' + name).toLower()) == 1)
-            fuzz::require(store.get(section, name) == values[i]);
+            spellings.value((section + u'/' + name).toLower()) == 1) {
+            // A value holding bytes that are not UTF-8 is kept as those bytes (a folder's name
+            // may hold them), where QSettings replaces or drops them: on every other text the
+            // two agree.
+            const QString ours = store.get(section, name);
+            fuzz::require(platform::holdsRawBytes(ours) || ours == values[i]);
+        }
     }
     for (qsizetype i = 0; i < keys.size(); ++i) {
         core::settings::parseBool(values[i]);

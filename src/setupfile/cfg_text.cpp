@@ -24,12 +24,6 @@ bool replaceCfgLine(QString& text, QStringView key, QStringView line) {
     return core::replaceKeyLine(text, key, line);
 }
 
-void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line) {
-    QString text = buffer.text();
-    if (replaceCfgLine(text, key, line))
-        buffer.setText(text);
-}
-
 namespace {
 
 // The value text after the first "=" at or after the key, up to its line end.

@@ -24,7 +24,6 @@ qsizetype cfgLineEnd(QStringView text, qsizetype from);
 // Returns false, leaving the text as it was, when the key does not occur: a missing
 // key is never added.
 bool replaceCfgLine(QString& text, QStringView key, QStringView line);
-void ReplaceCfgLine(core::TextBuffer& buffer, QStringView key, QStringView line);
 
 // A number read after a key. ok is false when it could not be read (the key is absent,
 // no "=" follows it, or the number does not fit 32 bits); value is then 0.

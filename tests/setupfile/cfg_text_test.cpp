@@ -59,10 +59,9 @@ TEST(ReplaceCfgLine, ReplacesFromTheKeyToTheLineEnd) {
          "PlayerName = \"DUKE\"\r\nX = 1\r\n"},
     };
     for (const auto& c : cases) {
-        core::TextBuffer buffer;
-        buffer.setText(c.text);
-        ReplaceCfgLine(buffer, c.key, c.line);
-        EXPECT_EQ(buffer.text(), c.expected) << c.name;
+        QString text = c.text;
+        replaceCfgLine(text, c.key, c.line);
+        EXPECT_EQ(text, c.expected) << c.name;
     }
 }
 

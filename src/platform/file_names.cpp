@@ -13,6 +13,12 @@ bool isRawByte(char16_t c) {
     return c >= 0xDC80 && c <= 0xDCFF;
 }
 
+// A kept byte is a lone low surrogate: after a high surrogate it is half of a character
+// beyond the first plane (U+C2082, say), which stays that character.
+bool rawByteAt(QStringView name, qsizetype i) {
+    return isRawByte(name[i].unicode()) && (i == 0 || !name[i - 1].isHighSurrogate());
+}
+
 // The length of the valid UTF-8 sequence at data[i], 0 when there is none.
 qsizetype utf8SequenceAt(QByteArrayView data, qsizetype i) {
     const uchar lead = uchar(data[i]);
@@ -80,7 +86,7 @@ QByteArray encodeFileName(const QString& name) {
     qsizetype run = 0;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
-        if (!isRawByte(c))
+        if (!rawByteAt(name, i))
             continue;
         bytes += QStringView(name).sliced(run, i - run).toUtf8();
         bytes += char(c - kRawByteBase);
@@ -91,8 +97,8 @@ QByteArray encodeFileName(const QString& name) {
 }
 
 bool holdsRawBytes(const QString& name) {
-    for (const QChar c : name)
-        if (isRawByte(c.unicode()))
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (rawByteAt(name, i))
             return true;
     return false;
 }

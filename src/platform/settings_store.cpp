@@ -200,6 +200,7 @@ QString iniText(QByteArrayView raw) {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
                                       {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
                                       {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
     QString text;
     bool inQuotes = false;
     bool quoted = false;
@@ -264,7 +265,10 @@ QString iniText(QByteArrayView raw) {
             qsizetype end = i + 1;
             while (end < size && raw[end] != '\\' && raw[end] != '"' && raw[end] != ',')
                 ++end;
-            text += decodeFileName(raw.sliced(i, end - i));
+            // Bytes that are not UTF-8 (a folder's name may hold them) are kept as they are;
+            // other text decodes as QSettings decodes it, a mark at its start dropped.
+            const QString kept = decodeFileName(raw.sliced(i, end - i));
+            text += holdsRawBytes(kept) ? kept : fromUtf8(raw.sliced(i, end - i));
             i = end;
         }
     }

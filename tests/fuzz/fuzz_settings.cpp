@@ -18,6 +18,12 @@ bool lookedUpAgain(const QString& key) {
     return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
 }
 
+// A key the program could write: one QSettings can look up again, without the replacement
+// character QSettings puts for bytes of the file that are not UTF-8.
+bool writable(const QString& key) {
+    return lookedUpAgain(key) && !key.contains(QChar::ReplacementCharacter);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Only names the program could use: a key QSettings cannot look up again ("S/") would
         // give the store an empty name.
         const qsizetype slash = keys[i].indexOf(u'/');
-        if (slash > 0 && lookedUpAgain(keys[i]))
+        if (slash > 0 && writable(keys[i]))
             store.set(keys[i].left(slash), keys[i].mid(slash + 1), values[i]);
     }
     store.set(QStringLiteral("Fuzz"), QStringLiteral("Written"), QStringLiteral("1"));
@@ -82,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::IniSettingsStore again(path);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const qsizetype slash = keys[i].indexOf(u'/');
-        if (slash > 0 && lookedUpAgain(keys[i]))
+        if (slash > 0 && writable(keys[i]))
             fuzz::require(again.get(keys[i].left(slash), keys[i].mid(slash + 1)) ==
                           store.get(keys[i].left(slash), keys[i].mid(slash + 1)));
     }

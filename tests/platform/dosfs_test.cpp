@@ -230,3 +230,24 @@ TEST(Dosfs, NamesThatAreNotUtf8AreHandledAsTheirBytes)
     ASSERT_TRUE(dosfs::removeFile(description));
     EXPECT_EQ(dosfs::list(mapFolder), listed);
 }
+
+// Every name comes back as the bytes it was: bytes that are not UTF-8 are kept one by one,
+// while a character beyond the first plane (two UTF-16 halves) stays that character.
+TEST(Dosfs, NamesDecodeAndEncodeBackToTheirBytes) {
+    const struct {
+        QByteArray bytes;
+        bool raw;
+    } cases[] = {
+        {"plain.map", false},
+        {"caf\xC3\xA9.map", false},
+        {"caf\xE9.map", true},
+        {"\xF3\x82\x82\x82.map", false}, // U+C2082: its second half looks like a kept byte
+        {"\xF0\x9F\x98\x80\xE9", true},  // a character beyond the first plane, then a lone byte
+        {"\x82\x82", true},
+    };
+    for (const auto& c : cases) {
+        const QString name = platform::decodeFileName(c.bytes);
+        EXPECT_EQ(platform::holdsRawBytes(name), c.raw) << c.bytes.toHex().constData();
+        EXPECT_EQ(platform::encodeFileName(name), c.bytes) << c.bytes.toHex().constData();
+    }
+}

@@ -3,8 +3,10 @@
 #include "support/temp_folders.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -133,7 +135,14 @@ TEST(FileDialogs, FitTheirColumnsToTheFolderTheUserGoesTo) {
                 [list, rows] { return list->model()->rowCount(list->rootIndex()) == rows; });
         };
         EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-        QTest::qWait(300); // the empty folder is listed
+        // The empty folder is listed: the dialog's model has read it.
+        auto* model = qobject_cast<QFileSystemModel*>(list->model());
+        ASSERT_NE(model, nullptr);
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return model->filePath(list->rootIndex()) == empty &&
+                   (!loaded.isEmpty() || !model->canFetchMore(list->rootIndex()));
+        }));
 
         QTest::mouseClick(up, Qt::LeftButton);
         EXPECT_TRUE(shows(3)) << "the game folder was never listed";

@@ -5,7 +5,11 @@
 #include "app/preferences_apply.h"
 #include "app/settings_io.h"
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
+#include "launch/windows/LaunchPage.h"
 #include "launch/windows/launch_lists.h"
+#include "launch/windows/runduke.h"
+#include "setupfile/setup_state.h"
 
 namespace app {
 
@@ -21,6 +25,21 @@ void composeProgram(core::Program& program) {
     shell.showLaunchModes = [p](core::Preferform& window) { showLaunchModes(*p, window); };
     shell.acceptPreferences = [p](core::Preferform& window) { acceptPreferences(*p, window); };
     shell.showButtonBarChoice = [p](bool textButtons) { showButtonBarChoice(*p, textButtons); };
+    shell.showLevelList = [p] { p->part<launch::LaunchPage>().updatelevellist(); };
+    shell.launchWithSettings = [p] {
+        p->share<launch::LaunchState>().SPPlainLaunch = false;
+        p->window<launch::runduke>().showModal();
+    };
+
+    // What the setup file's reads and writes share with the Launch page's controls.
+    setupfile::LaunchPageValues& launchPage = program.share<setupfile::SetupState>().launchPage;
+    launchPage.playerName = [p] { return p->part<launch::LaunchPage>().Combo2->currentText(); };
+    launchPage.showPlayerName = [p](const QString& name) {
+        p->part<launch::LaunchPage>().showPlayerName(name);
+    };
+    launchPage.rts = [p](bool singlePlayer) {
+        return p->part<launch::LaunchPage>().rtsChoice(singlePlayer);
+    };
 }
 
 BRENVAMain& mainWindow(core::Program& program) {

@@ -1,6 +1,7 @@
 #include "launch/level_install.h"
 
 #include "launch/level_tables.h"
+#include "maps/map_tiles.h"
 #include "platform/dosfs.h"
 
 namespace launch {
@@ -39,6 +40,15 @@ bool copyMapMusic(const QString& folder, const QString& file, const QString& mus
         return false;
     return options.files.copy(mapMusic, dosfs::join(options.gameFolder, music),
                               options.missingFile);
+}
+
+void copyUserMapFiles(const QString& folder, const QString& file,
+                      const LevelInstallOptions& options) {
+    copyMapMusic(folder + QLatin1Char('/'), file, QStringLiteral("dethtoll.mid"), options);
+    maps::CopyMapTiles(folder, file, options.gameFolder,
+                       [&options](const QString& source, const QString& destination) {
+                           options.files.copy(source, destination, options.missingFile);
+                       });
 }
 
 QStringList removeLevelMaps(const LaunchFiles& files) {

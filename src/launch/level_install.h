@@ -36,6 +36,11 @@ void setLevelMusic(const LevelList& list, int episode, int level,
 bool copyMapMusic(const QString& folder, const QString& file, const QString& music,
                   const LevelInstallOptions& options);
 
+// A user map's own music (as dethtoll.mid, when useMapMusic is set) and its tile files into
+// the game folder, as every launch on a user map does.
+void copyUserMapFiles(const QString& folder, const QString& file,
+                      const LevelInstallOptions& options);
+
 // Takes out the level maps launches put into the game folder, whichever slots the list holds
 // now, and gives back the game folder's own maps they displaced; says what could not be done.
 // Their music goes with the launch's other files (LaunchFiles::undo).

@@ -4,9 +4,19 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace setupfile {
+
+// The Launch page's controls whose values DUKE3D.CFG holds too: the player name and the two RTS
+// file choosers. The shell, which composes the pages, fills these in.
+struct LaunchPageValues {
+    std::function<QString()> playerName;
+    // Shows the name DUKE3D.CFG holds as the chosen player name.
+    std::function<void(const QString& name)> showPlayerName;
+    std::function<RtsChoice(bool singlePlayer)> rts;
+};
 
 // The setup file subsystem's share of the shared state.
 struct SetupState {
@@ -21,6 +31,7 @@ struct SetupState {
     // of the file (after a launch, say) do not report them again.
     QString reportedCfgFolder;
     QSet<QString> reportedCfgLines;
+    LaunchPageValues launchPage;
 };
 
 } // namespace setupfile

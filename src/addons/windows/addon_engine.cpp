@@ -11,7 +11,7 @@
 #include "core/windows/splash.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
-#include "launch/windows/levels_steps.h"
+#include "launch/launcher_start.h"
 #include "platform/dosfs.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
@@ -172,7 +172,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber,
     if (!gameFolderThere)
         return result;
     // Recorded as the launch's: the player's own files of these names come back after the game.
-    const launch::LaunchFiles files = launch::launchFiles(program);
+    const launch::LaunchFiles files = launch::launchFiles(launch::launchServices(program));
     for (const ExtraConFile& extra : merge.extraFiles) {
         c.buffers.XtraConBuffer.clear();
         c.buffers.XtraConBuffer.setText(extra.text);
@@ -184,7 +184,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber,
         for (const QString& entry :
              dosfs::list(addonFolder, pattern, dosfs::Entries::FilesAndFolders))
             files.copy(dosfs::join(addonFolder, entry), dosfs::join(c.paths.Duke3DPath, entry),
-                       launch::copyFailureBox(program));
+                       launch::copyFailureBox(launch::launchServices(program)));
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
-#include "launch/windows/LaunchPage.h"
 #include "params/dat_preset.h"
 #include "params/params_state.h"
 #include "params/windows/playerfrm.h"
@@ -130,7 +129,7 @@ void apply(core::Program& program, const Session& session) {
         }
 
     program.window<params::playerfrm>().refreshlists();
-    program.part<launch::LaunchPage>().updatelevellist();
+    program.shell().showLevelList();
 }
 
 void reportFailure(core::Program& program, const QString& title, const QString& text,

@@ -9,8 +9,7 @@
 #include "core/windows/Program.h"
 #include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
-#include "launch/windows/launch_road.h"
-#include "launch/windows/levels_steps.h"
+#include "launch/launcher_start.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
@@ -112,7 +111,7 @@ void ConEditor::CEPlaytest() {
         launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.share<launch::LaunchState>());
     QString error;
     // Nothing goes into the game folder for a game that cannot start.
-    if (!launch::LauncherReady(m_program, launcher, line, &error)) {
+    if (!launch::LauncherReady(launch::launchServices(m_program), launcher, line, &error)) {
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
         return;
     }
@@ -120,7 +119,7 @@ void ConEditor::CEPlaytest() {
     // The texts as they stand in the panes go into the game folder; the group's own files
     // stay as last saved. What goes in is recorded as a launch's, so the clean-up takes it out
     // and gives back the player's own files of those names.
-    const launch::LaunchFiles files = launch::launchFiles(m_program);
+    const launch::LaunchFiles files = launch::launchFiles(launch::launchServices(m_program));
     for (int tab = 0; tab < 4; ++tab) {
         if (!files.write(dosfs::join(paths.Duke3DPath, scripts[tab]),
                          core::textFileBytes(pane(tab)->Text()), &error)) {
@@ -134,9 +133,9 @@ void ConEditor::CEPlaytest() {
         for (const QString& entry :
              dosfs::list(attachments, QStringLiteral("*"), dosfs::Entries::FilesAndFolders))
             files.copy(dosfs::join(attachments, entry), dosfs::join(paths.Duke3DPath, entry),
-                       launch::copyFailureBox(m_program));
+                       launch::copyFailureBox(launch::launchServices(m_program)));
 
-    if (!launch::StartLauncher(m_program, launcher, line, &error))
+    if (!launch::StartLauncher(launch::launchServices(m_program), launcher, line, &error))
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));
 }
 

@@ -61,6 +61,11 @@ struct ShellRoutines {
     std::function<void(Preferform&)> showLaunchModes;
     std::function<void(Preferform&)> acceptPreferences;
     std::function<void(bool textButtons)> showButtonBarChoice;
+    // Shows the level play list again after something other than its editor changed it.
+    std::function<void()> showLevelList;
+    // Starts a single-player game with the program's settings, the game parameter values and
+    // the enabled add-ons, as the run window does.
+    std::function<void()> launchWithSettings;
 };
 
 // Owns the shared state, the platform services and the windows. Every window holds a

@@ -234,4 +234,18 @@ void LaunchPage::cmdButtonSPDefault_Click() {
     m_program.window<launch::runduke>().showModal();
 }
 
+void LaunchPage::showPlayerName(const QString& name) {
+    const int known = Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (known >= 0)
+        Combo2->setCurrentIndex(known);
+    else
+        Combo2->setEditText(name);
+}
+
+setupfile::RtsChoice LaunchPage::rtsChoice(bool singlePlayer) const {
+    const QCheckBox* load = singlePlayer ? chkboxLoadRTSsp : chkboxLoadRTSdm;
+    const platform::FileListBox* list = singlePlayer ? filelistRTSsp : FileListRTSdm;
+    return {load->isChecked(), list->Path(), list->FileName()};
+}
+
 } // namespace launch

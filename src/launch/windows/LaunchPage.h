@@ -2,6 +2,7 @@
 
 #include "maps/windows/map_menus.h"
 #include "platform/gui/list_boxes.h"
+#include "setupfile/game_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,10 @@ class LaunchPage : public QWidget {
     void Command3_Click();
     // "Setup Networking": shows the connection window, modeless.
     void Command2_Click();
+    // The player name DUKE3D.CFG holds: chosen in Combo2 when listed, typed in otherwise.
+    void showPlayerName(const QString& name);
+    // The single-player or DukeMatch RTS chooser with its "Load RTS" box.
+    setupfile::RtsChoice rtsChoice(bool singlePlayer) const;
     QGroupBox* Frame8; // "Player Configuration"
     QGroupBox* Frame7; // "Launch Settings"
     QCheckBox* chkboxLoadRTSdm;

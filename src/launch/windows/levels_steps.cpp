@@ -35,15 +35,6 @@ LaunchPage& launchPage(core::Program& program) {
     return program.part<launch::LaunchPage>();
 }
 
-LevelInstallOptions levelOptions(core::Program& program) {
-    LevelInstallOptions o;
-    o.gameFolder = gameFolder(program);
-    o.useMapMusic = core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap);
-    o.missingFile = copyFailureBox(program);
-    o.files = launchFiles(program);
-    return o;
-}
-
 const QString kSaveDemoTitle = QStringLiteral("Save Demo?");
 
 // Where the note of an unsaved recording is kept: the game folder's own folder in Back.
@@ -58,17 +49,6 @@ void forgetUnsavedDemo(core::Program& program) {
 
 } // namespace
 
-CopyFailureReport copyFailureBox(core::Program& program) {
-    return [&program](const CopyFailure& failure) {
-        core::ReportCopyFailure(program.prompts(), failure.source, failure.destination,
-                                failure.reason);
-    };
-}
-
-LaunchFiles launchFiles(core::Program& program) {
-    return launchFilesFor(program.core().BackPath, gameFolder(program), true);
-}
-
 namespace {
 
 void reportUndone(core::Program& program, const QStringList& problems) {
@@ -79,12 +59,17 @@ void reportUndone(core::Program& program, const QStringList& problems) {
 
 } // namespace
 
+LevelInstallOptions levelOptions(core::Program& program) {
+    return levelInstallOptions(launchServices(program),
+                               core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap));
+}
+
 void RemoveLaunchFiles(core::Program& program, const QStringList& patterns) {
-    reportUndone(program, launchFiles(program).undo(patterns));
+    reportUndone(program, launchFiles(launchServices(program)).undo(patterns));
 }
 
 void GiveBackDisplacedFiles(core::Program& program, const QStringList& patterns) {
-    reportUndone(program, launchFiles(program).giveBackDisplaced(patterns));
+    reportUndone(program, launchFiles(launchServices(program)).giveBackDisplaced(patterns));
 }
 
 void GiveBackAfterUnfinishedLaunch(core::Program& program) {
@@ -130,7 +115,7 @@ void CopyMapMusic(core::Program& program, const QString& folder, const QString& 
 }
 
 void RemoveLevelMaps(core::Program& program) {
-    reportUndone(program, removeLevelMaps(launchFiles(program)));
+    reportUndone(program, removeLevelMaps(launchFiles(launchServices(program))));
     program.share<launch::LaunchState>().flags.LevelMapsReady = true;
 }
 
@@ -157,7 +142,7 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     QStringList notRemoved;
-    installDemos(gameFolder(program), launchFiles(program), choices, copyFailureBox(program),
+    installDemos(gameFolder(program), launchFiles(launchServices(program)), choices, copyFailureBox(launchServices(program)),
                  notRemoved);
     core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.share<launch::LaunchState>().flags.DemosReady = true;
@@ -251,7 +236,7 @@ void CleanGameFolder(core::Program& program) {
     reportUndone(program, cleanGameFolder(gameFolder(program),
                                           originalsFolder(back, gameFolder(program), false).path,
                                           launchFilesFor(back, gameFolder(program), false), choices,
-                                          copyFailureBox(program)));
+                                          copyFailureBox(launchServices(program))));
 }
 
 void mnuCleanUpGameDirectory_Click(core::Program& program) {
@@ -273,7 +258,7 @@ void mnuRestoreCONs_Click(core::Program& program) {
                                   Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
         return;
     restoreFromBack(originalsFolder(program.core().BackPath, gameFolder(program), false).path,
-                    gameFolder(program), originalConfigurationNames(), copyFailureBox(program));
+                    gameFolder(program), originalConfigurationNames(), copyFailureBox(launchServices(program)));
     program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
     program.shell().readBuffers();
 }

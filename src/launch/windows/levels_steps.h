@@ -1,7 +1,6 @@
 #pragma once
 
-#include "launch/copy_report.h"
-#include "launch/launch_files.h"
+#include "launch/launcher_start.h"
 
 #include <QString>
 #include <functional>
@@ -14,10 +13,9 @@ class Program;
 // FillDemoLists and CleanGameFolder are declared with the other start-up steps.
 namespace launch {
 
-// The box for a copy that failed: "Missing File", or why the copy could not be written.
-CopyFailureReport copyFailureBox(core::Program& program);
-// The record of what launches put into the current game folder for one game only.
-LaunchFiles launchFiles(core::Program& program);
+// How maps and their music go into the game folder, with the game settings' "Use MIDI for User
+// Map if present".
+LevelInstallOptions levelOptions(core::Program& program);
 // Takes out of the game folder what launches installed for one game only whose names match
 // patterns (all when empty), giving back the files they displaced; says what could not be done.
 void RemoveLaunchFiles(core::Program& program, const QStringList& patterns = {});

@@ -12,6 +12,7 @@
 #include "launch/windows/runduke.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/setup_steps.h"
 
 #include <QApplication>
@@ -59,11 +60,11 @@ void runcommit::Form_Activate() {
                                   : QStringLiteral("Shutting Down GUI and Lauching Commit"));
         // Said before DOSBox starts: a joiner whose host is not up sees why it fails.
         const QString launcher = PifLauncher(LaunchKind::DukeMatch, launch.DMDOSVMode);
-        const QString role = NetworkRole(m_program, launcher);
+        const QString role = NetworkRole(launchServices(m_program), launcher);
         NetworkLabel->setText(role);
         NetworkLabel->setVisible(!role.isEmpty());
         yieldToEventLoop();
-        ready = StartLauncher(m_program, launcher, line, &error);
+        ready = StartLauncher(launchServices(m_program), launcher, line, &error);
     }
     m_preparing = false;
     if (!ready) {
@@ -87,7 +88,7 @@ void runcommit::installLevelMaps() {
 }
 
 bool runcommit::launcherReady(QString* error) {
-    return LauncherReady(m_program,
+    return LauncherReady(launchServices(m_program),
                          PifLauncher(LaunchKind::DukeMatch, m_program.share<launch::LaunchState>().DMDOSVMode),
                          DukeMatchSwitches(m_program), error);
 }
@@ -100,7 +101,7 @@ bool runcommit::beginPath(RunPath path, const std::array<int, 3>& progress, QStr
     setupfile::ControlsToCfg(m_program, false);
     ProgressBar1->setValue(progress[0]);
     ProgressBar1->setValue(progress[1]);
-    if (!launcherReady(error) || !WriteDukeCfgStep(m_program, error))
+    if (!launcherReady(error) || !setupfile::WriteDukeCfgStep(m_program, error))
         return false;
     ProgressBar1->setValue(progress[2]);
     return true;

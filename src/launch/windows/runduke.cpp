@@ -9,6 +9,7 @@
 #include "launch/windows/levels_steps.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/setup_steps.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void runduke::Form_Activate() {
     if (ready) {
         if (!launch.SPDOSVMode)
             Label1->setText(QStringLiteral("Shutting Down GUI and Launching Duke3D"));
-        ready = StartLauncher(m_program, launcherName(), line, &error);
+        ready = StartLauncher(launchServices(m_program), launcherName(), line, &error);
     }
     m_preparing = false;
     if (!ready) {
@@ -78,8 +79,8 @@ bool runduke::plainPath(QString& line, QString* error) {
     const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     clearStepFlags(launch.flags, RunPath::SinglePlayerPlain);
     setupfile::ControlsToCfg(m_program, true);
-    if (!LauncherReady(m_program, launcherName(), SinglePlayerSwitches(m_program), error) ||
-        !WriteDukeCfgStep(m_program, error))
+    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program), error) ||
+        !setupfile::WriteDukeCfgStep(m_program, error))
         return false;
     beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
@@ -108,12 +109,12 @@ bool runduke::settingsPath(QString& line, QString* error) {
         yieldToEventLoop();
     clearStepFlags(launch.flags, RunPath::SinglePlayerWithSettings);
     setupfile::ControlsToCfg(m_program, true);
-    if (!LauncherReady(m_program, launcherName(), SinglePlayerSwitches(m_program), error))
+    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program), error))
         return false;
     beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);
     line += kWorkingConSwitch;
-    if (!WriteDukeCfgStep(m_program, error) || !WriteModifiedConFiles(m_program, error))
+    if (!setupfile::WriteDukeCfgStep(m_program, error) || !WriteModifiedConFiles(m_program, error))
         return false;
     InstallDemos(m_program);
     if (lp.plylistsp->isChecked())

@@ -6,9 +6,7 @@
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
-#include "launch/windows/launch_lists.h"
-#include "launch/windows/launch_road.h"
-#include "launch/windows/levels_steps.h"
+#include "launch/launcher_start.h"
 #include "maps/map_editor_files.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"
@@ -93,7 +91,7 @@ void BUILDMsg::Form_Activate() {
         hide();
         return;
     }
-    if (!launch::LauncherReady(m_program, launcher, filename, &error)) {
+    if (!launch::LauncherReady(launch::launchServices(m_program), launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         hide();
         return;
@@ -102,7 +100,7 @@ void BUILDMsg::Form_Activate() {
     // A map of this name that an earlier launch left in the game folder, changed since (an
     // edit that could not be saved back, say), is replaced only when the user agrees; it is
     // kept in the Back folder first.
-    const launch::LaunchFiles files = launch::launchFiles(m_program);
+    const launch::LaunchFiles files = launch::launchFiles(launch::launchServices(m_program));
     if (GameFolderMapDiffers(editorFiles(*this)) &&
         files.installed().contains(filename, Qt::CaseInsensitive)) {
         const QString kept = ExtraMapCopyPath(m_program.core().BackPath, filename, destinationfile);
@@ -122,7 +120,7 @@ void BUILDMsg::Form_Activate() {
 
     // The game folder's own map of this name is kept aside while the editor works there, and
     // comes back after the round trip; unless it is safe, the editor does not start.
-    const launch::CopyFailureReport report = launch::copyFailureBox(m_program);
+    const launch::CopyFailureReport report = launch::copyFailureBox(launch::launchServices(m_program));
     if (!editorFiles(*this).inPlace() && !files.keep(destinationfile, report)) {
         hide();
         return;
@@ -132,7 +130,7 @@ void BUILDMsg::Form_Activate() {
     };
     PrepareMapForEditor(editorFiles(*this), m_program.core().BackPath, copy);
 
-    if (!launch::StartLauncher(m_program, launcher, filename, &error)) {
+    if (!launch::StartLauncher(launch::launchServices(m_program), launcher, filename, &error)) {
         prompts.warn(kCaption, error + QStringLiteral("\rBUILD was not started."));
         // Nothing was edited: only the way out that removes the game folder's copy is offered.
         Command1->hide();
@@ -184,13 +182,13 @@ void BUILDMsg::Command2_Click() {
 void BUILDMsg::giveBackGameFolderMap() {
     if (editorFiles(*this).inPlace())
         return;
-    const QStringList problems = launch::launchFiles(m_program).takeBack(filename);
+    const QStringList problems = launch::launchFiles(launch::launchServices(m_program)).takeBack(filename);
     if (!problems.isEmpty())
         m_program.prompts().warn(kCaption, problems.join(QLatin1Char('\r')));
 }
 
 void BUILDMsg::finish() {
-    launch::RefreshAllLists(m_program);
+    m_program.refreshAllLists();
     hide();
     platform::FileListBox* list = m_program.part<maps::MapsPage>().FileListMap;
     if (CurrentMapListIndex == -1)

@@ -2,7 +2,6 @@
 
 #include "core/windows/Program.h"
 #include "core/windows/center_form.h"
-#include "launch/windows/LaunchPage.h"
 #include "maps/music_position.h"
 #include "platform/prompts.h"
 
@@ -99,7 +98,8 @@ void MIDI::MMControl1_StopClick() {
 }
 
 void MIDI::AI_OPEN_Click() {
-    const QString start = m_program.part<launch::LaunchPage>().FileListMAPsp[0]->Path();
+    // The folder of the music playing, which lies beside its map.
+    const QString start = QFileInfo(filename).path();
     const std::optional<QString> chosen = m_program.prompts().openFile(
         QStringLiteral("Open"), start, QStringLiteral("MIDI files (*.mid *.midi);;All files (*)"));
     if (!chosen || chosen->isEmpty())

@@ -5,8 +5,7 @@
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
-#include "launch/windows/launch_lists.h"
-#include "launch/windows/launch_road.h"
+#include "launch/launcher_start.h"
 #include "maps/map_companions.h"
 #include "maps/map_statistics.h"
 #include "maps/maps_state.h"
@@ -18,6 +17,7 @@
 #include "platform/file_names.h"
 #include "platform/gui/event_loop.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/setup_steps.h"
 
 #include <QDateTime>
@@ -187,7 +187,7 @@ void MapsPage::buildLayout() {
 void MapsPage::connectControls() {
     connect(DrvListMAP, &platform::DriveListBox::Change, this, [this] { ChangeMapDrive(); });
     connect(DirListMAP, &platform::DirListBox::Change, this, [this] { FollowMapFolder(); });
-    connect(Command15, &QPushButton::clicked, this, [this] { launch::RefreshAllLists(m_program); });
+    connect(Command15, &QPushButton::clicked, this, [this] { m_program.refreshAllLists(); });
     connect(FileListMap, &platform::FileListBox::MouseUp, this,
             [this](Qt::MouseButton b, const QPoint& at) { FileListMap_MouseUp(b, at); });
     connect(FileListMap, &platform::FileListBox::KeyUp, this, [this] { FileListMap_KeyUp(); });
@@ -248,7 +248,7 @@ void MapsPage::FileListMap_DblClick() {
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::MapListLaunch, m_program.share<launch::LaunchState>());
     QString error;
-    if (!launch::StartLauncher(m_program, launcher, mapCommandLine(FileListMap->Path(), name),
+    if (!launch::StartLauncher(launch::launchServices(m_program), launcher, mapCommandLine(FileListMap->Path(), name),
                                &error))
         m_program.prompts().warn(QStringLiteral("Launch"),
                                  error + QStringLiteral("\rThe game was not started."));
@@ -371,7 +371,7 @@ void MapsPage::Command11_Click() {
     setupfile::ControlsToCfg(m_program, false);
     QString error;
     if (!QuickLaunchReady(m_program, FileListMap, &error) ||
-        !launch::WriteDukeCfgStep(m_program, &error)) {
+        !setupfile::WriteDukeCfgStep(m_program, &error)) {
         m_program.prompts().warn(QStringLiteral("Quick Launch"),
                                  error + QStringLiteral("\rThe game was not started."));
         return;

@@ -3,16 +3,17 @@
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
+#include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
-#include "launch/windows/launch_lists.h"
-#include "launch/windows/launch_road.h"
+#include "launch/launcher_start.h"
 #include "maps/map_companions.h"
 #include "maps/windows/MapsPage.h"
 #include "maps/windows/ViewMapTextFrm.h"
 #include "platform/dosfs.h"
 #include "platform/gui/list_boxes.h"
 #include "platform/prompts.h"
+#include "setupfile/windows/GameSettingsTab.h"
 
 #include <QFileInfo>
 
@@ -43,7 +44,7 @@ void DeleteMap(core::Program& program, const platform::FileListBox* list) {
         files << dosfs::join(folder, file);
     core::DeleteFilesReported(program.prompts(), QStringLiteral("Delete Map"), files);
     // Every list that shows maps, the level play list's source too, forgets the deleted map.
-    launch::RefreshAllLists(program);
+    program.refreshAllLists();
 }
 
 void AssociateMapFile(core::Program& program, const platform::FileListBox* list) {
@@ -72,8 +73,7 @@ void EditMap(core::Program& program, const platform::FileListBox* list) {
 bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list, QString* error) {
     const QString name = list->FileName();
     return name.isEmpty() ||
-           launch::LauncherReady(
-               program,
+           launch::LauncherReady(launch::launchServices(program),
                launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.share<launch::LaunchState>()),
                mapCommandLine(list->Path(), name), error);
 }
@@ -87,8 +87,12 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
     const QString launcher =
         launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.share<launch::LaunchState>());
     if (QuickLaunchReady(program, list, &error)) {
-        launch::CopyUserMapFiles(program, folder, name);
-        if (launch::StartLauncher(program, launcher, mapCommandLine(folder, name), &error))
+        launch::copyUserMapFiles(
+            folder, name,
+            launch::levelInstallOptions(
+                launch::launchServices(program),
+                core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap)));
+        if (launch::StartLauncher(launch::launchServices(program), launcher, mapCommandLine(folder, name), &error))
             return true;
     }
     program.prompts().warn(QStringLiteral("Quick Launch"),

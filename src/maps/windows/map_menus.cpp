@@ -2,7 +2,6 @@
 
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
-#include "launch/windows/launch_lists.h"
 #include "maps/map_companions.h"
 #include "maps/windows/MapsPage.h"
 #include "maps/windows/extendedmapinfo.h"
@@ -133,7 +132,7 @@ void ConnectMapMenu(core::Program& program, const MapMenu& m, MapMenuKind kind,
                     std::function<platform::FileListBox*()> list) {
     core::Program* p = &program;
     QObject::connect(m.refresh, &QAction::triggered, m.refresh,
-                     [p] { launch::RefreshAllLists(*p); });
+                     [p] { p->refreshAllLists(); });
     onSelection(m.move, list, [p](platform::FileListBox* f) { MoveMap(*p, f); });
     onSelection(m.remove, list, [p](platform::FileListBox* f) { DeleteMap(*p, f); });
     onSelection(m.associate, list, [p](platform::FileListBox* f) { AssociateMapFile(*p, f); });

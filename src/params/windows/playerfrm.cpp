@@ -4,7 +4,6 @@
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
-#include "launch/windows/runduke.h"
 #include "params/define_lines.h"
 #include "params/params_state.h"
 #include "params/value_editor.h"
@@ -411,8 +410,7 @@ void playerfrm::launchNowPressed()
 {
     // Always a launch with the program's settings, these values and the enabled add-ons; this
     // window stays open behind the run window.
-    m_program.share<launch::LaunchState>().SPPlainLaunch = false;
-    m_program.window<launch::runduke>().showModal();
+    m_program.shell().launchWithSettings();
 }
 
 void playerfrm::getcurrent()

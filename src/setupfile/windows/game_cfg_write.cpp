@@ -1,6 +1,7 @@
 #include "setupfile/windows/game_cfg_write.h"
 
 #include "core/windows/Program.h"
+#include "launch/launch_state.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
 #include "setupfile/setup_state.h"
@@ -20,6 +21,13 @@ bool WriteGameCfg(core::Program& program, QString* error) {
         program.prompts().warn(kCfgLeftAsIsTitle, leftAsIs);
     }
     return ok;
+}
+
+bool WriteDukeCfgStep(core::Program& program, QString* error) {
+    if (!WriteGameCfg(program, error))
+        return false;
+    program.share<launch::LaunchState>().flags.CfgWritten = true;
+    return true;
 }
 
 } // namespace setupfile

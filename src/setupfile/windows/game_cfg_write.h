@@ -12,6 +12,10 @@ namespace setupfile {
 // The write starts from the file as it is now (RefreshDukeCfg).
 bool WriteGameCfg(core::Program& program, QString* error = nullptr);
 
+// A launch's step: WriteGameCfg, then the launch's CfgWritten flag is set; false, with the
+// reason, when the file cannot be written.
+bool WriteDukeCfgStep(core::Program& program, QString* error);
+
 // When the game folder's DUKE3D.CFG changed since the program last read or wrote it (the game
 // or its setup program rewrote it), reads it again: what the player changed in the program
 // since then (the setup controls, the dialogs' edits) is carried onto the file's text, and the

@@ -5,7 +5,6 @@
 #include "core/windows/Program.h"
 #include "core/windows/errors.h"
 #include "launch/launch_state.h"
-#include "launch/windows/LaunchPage.h"
 #include "platform/dos_launch.h"
 #include "platform/dosfs.h"
 #include "platform/settings_store.h"
@@ -56,23 +55,9 @@ void userChangedSetting(core::Program& program, CfgSetting setting) {
 
 namespace {
 
-// An RTS chooser of the Launch page, found by its controls' names: its "Load" box and its
-// file list, whose Path and FileName properties give the folder and the selected file.
-RtsChoice rtsChoice(QWidget& page, const char* loadBox, const char* fileList) {
-    RtsChoice choice;
-    if (const auto* box = page.findChild<QCheckBox*>(QLatin1String(loadBox)))
-        choice.load = box->isChecked();
-    if (const auto* list = page.findChild<QWidget*>(QLatin1String(fileList))) {
-        choice.folder = list->property("Path").toString();
-        choice.selectedFile = list->property("FileName").toString();
-    }
-    return choice;
-}
-
 GameSettings settingsFromControls(core::Program& program) {
     const SetupPage& sp = program.part<setupfile::SetupPage>();
     const GameSettingsTab& gs = program.part<setupfile::GameSettingsTab>();
-    launch::LaunchPage& lp = program.part<launch::LaunchPage>();
 
     GameSettings s;
     s.screenMode = sp.selectedScreenMode();
@@ -97,10 +82,11 @@ GameSettings settingsFromControls(core::Program& program) {
         s.macros << gs.List1->item(i)->text();
     s.kept = program.share<setupfile::SetupState>().keptCfgSettings;
 
-    s.playerName = lp.Combo2->currentText();
+    const LaunchPageValues& lp = program.share<setupfile::SetupState>().launchPage;
+    s.playerName = lp.playerName();
     s.gameFolder = program.core().paths.Duke3DPath;
-    s.singlePlayerRts = rtsChoice(lp, "chkboxLoadRTSsp", "filelistRTSsp");
-    s.dukeMatchRts = rtsChoice(lp, "chkboxLoadRTSdm", "FileListRTSdm");
+    s.singlePlayerRts = lp.rts(true);
+    s.dukeMatchRts = lp.rts(false);
     return s;
 }
 
@@ -137,15 +123,9 @@ void showPlayersValues(core::Program& program, const QString& text) {
     for (int i = 0; i < list->count(); ++i)
         if (const auto macro = cfgTextValue(text, macroKey(i)))
             list->item(i)->setText(*macro);
-    QComboBox* names = program.part<launch::LaunchPage>().Combo2;
     const auto name = cfgTextValue(text, kPlayerNameKey);
-    if (!name || core::trimBlanks(*name).isEmpty())
-        return;
-    const int known = names->findText(*name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (known >= 0)
-        names->setCurrentIndex(known);
-    else
-        names->setEditText(*name);
+    if (name && !core::trimBlanks(*name).isEmpty())
+        program.share<setupfile::SetupState>().launchPage.showPlayerName(*name);
 }
 
 } // namespace

@@ -790,7 +790,7 @@ TEST(GameFolderCleanup, ToolsMenuAsksFirstAndCleansOnYes) {
         box->setChecked(false);
     pref.Check2->setChecked(true);
     writeBytes(f.mapFolder() + "/A.MAP", "a level");
-    launchFiles(p).copy(f.mapFolder() + "/A.MAP", f.gameFile("E1L1.MAP"), {});
+    launchFiles(launchServices(p)).copy(f.mapFolder() + "/A.MAP", f.gameFile("E1L1.MAP"), {});
     writeBytes(f.gameFile("MINE.MAP"), "the player's");
     writeBytes(f.gameFile("GAME.CON"), "edited");
 

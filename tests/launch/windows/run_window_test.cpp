@@ -24,7 +24,7 @@ class HalfPrepared : public RunWindow {
         QString error;
         bool ready = waitForSteps(RunPath::SinglePlayerPlain, &error);
         if (ready)
-            ready = StartLauncher(m_program, "spvdos.PIF", QString(), &error);
+            ready = StartLauncher(launchServices(m_program), "spvdos.PIF", QString(), &error);
         m_preparing = false;
         if (!ready)
             stopLaunch(error);

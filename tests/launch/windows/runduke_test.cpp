@@ -123,7 +123,7 @@ TEST(Runduke, AnRtsFileOutsideTheGameFolderIsNamedOnItsOwnDrive) {
     s.f.starter.requests.clear();
     s.state().rtsFile = s.f.root.write("rts/longrtsname.rts", "IWAD");
     QString error;
-    EXPECT_FALSE(StartLauncher(s.f.program(), "spvdos.PIF", "", &error));
+    EXPECT_FALSE(StartLauncher(launchServices(s.f.program()), "spvdos.PIF", "", &error));
     EXPECT_TRUE(error.contains("longrtsname.rts"));
     EXPECT_TRUE(s.f.starter.requests.isEmpty());
 }
@@ -156,14 +156,14 @@ TEST(Runduke, TheRtsDriveOutlivesTheLaunchThatChoseIt) {
     for (const QString& folder : {s.f.root.file("gone"), QString()}) {
         s.state().rtsDriveFolder = folder;
         s.f.prompts.expectMessage("RTS File Not Found");
-        EXPECT_TRUE(StartLauncher(s.f.program(), "spvdos.PIF", "", nullptr));
+        EXPECT_TRUE(StartLauncher(launchServices(s.f.program()), "spvdos.PIF", "", nullptr));
         ASSERT_TRUE(s.f.prompts.allAnswered());
         EXPECT_TRUE(s.f.prompts.shown().last().text.contains("R:\\DEMO.RTS"));
         EXPECT_TRUE(s.f.starter.requests.last().fixedDrives.isEmpty());
     }
     // The map editor reads no RTS file: no box.
     const int shown = int(s.f.prompts.shown().size());
-    EXPECT_TRUE(StartLauncher(s.f.program(), PifLauncher(LaunchKind::Build, true), "", nullptr));
+    EXPECT_TRUE(StartLauncher(launchServices(s.f.program()), PifLauncher(LaunchKind::Build, true), "", nullptr));
     EXPECT_EQ(s.f.prompts.shown().size(), shown);
 }
 

@@ -2,7 +2,6 @@
 #include "app/shell.h"
 #include "congroups/windows/ConEditor.h"
 #include "core/windows/Program.h"
-#include "platform/gui/qt_prompts.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
@@ -53,11 +52,8 @@ TEST(BoxesOnScreen, BoxesOverTheConEditorPaint) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "the screen can only be read under X11 (QT_QPA_PLATFORM=xcb)";
     testsupport::ProgramFixture f;
-    platform::QtPrompts prompts;
-    core::Program program(
-        f.programFolder(), f.dataFolder(),
-        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
-    app::composeProgram(program);
+    f.restartWithRealBoxes();
+    core::Program& program = f.program();
     program.core().paths.CONPath = f.root.makeFolder("con");
     app::mainWindow(program).Form_Load();
     app::BRENVAMain& main = app::mainWindow(program);

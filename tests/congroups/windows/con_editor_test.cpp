@@ -6,7 +6,6 @@
 #include "congroups/windows/editor_fixture.h"
 #include "core/file_limits.h"
 #include "platform/gui/keyboard_locks.h"
-#include "platform/gui/qt_prompts.h"
 #include "support/gui/window_driving.h"
 #include "support/huge_file.h"
 #include "support/unreadable_file.h"
@@ -791,11 +790,8 @@ TEST(ConEditorSearch, FindSeesWhatWasTypedSinceTheLastFind) {
 // open with them, whether it was closing, exiting, or about to make or open another group.
 TEST(ConEditorGroups, EscapeOnTheUnsavedQuestionKeepsTheEditorAndItsEdits) {
     testsupport::ProgramFixture f;
-    platform::QtPrompts prompts;
-    core::Program program(
-        f.programFolder(), f.dataFolder(),
-        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
-    app::composeProgram(program);
+    f.restartWithRealBoxes();
+    core::Program& program = f.program();
     program.core().paths.CONPath = f.root.makeFolder("con");
     ConEditor& e = program.window<congroups::ConEditor>();
     e.beep = [] {};

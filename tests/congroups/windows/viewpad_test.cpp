@@ -1,10 +1,8 @@
-#include "app/shell.h"
 #include "support/qt_printers.h"
 
 #include "congroups/windows/Viewpad.h"
 #include "congroups/windows/editor_fixture.h"
 #include "core/windows/Program.h"
-#include "platform/gui/qt_prompts.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/window_driving.h"
 
@@ -221,11 +219,8 @@ TEST(ViewPadInsert, AfterAnInsertTheEditorIsActiveAndThePadsTextCannotBeTyped) {
 // top of the window the player works in; it is answered with a key.
 TEST(ViewPadBoxes, TheBoxForARefusedFileIsInFrontOfThePad) {
     testsupport::ProgramFixture f;
-    platform::QtPrompts prompts;
-    core::Program program(
-        f.programFolder(), f.dataFolder(),
-        core::Services{f.settings, prompts, f.starter, f.help, f.sequencer, f.kCaptionTimeScale});
-    app::composeProgram(program);
+    f.restartWithRealBoxes();
+    core::Program& program = f.program();
     Viewpad& p = program.window<congroups::Viewpad>();
     QWidget work; // the window the player works in
     ASSERT_TRUE(testsupport::showActive(work));

@@ -3,6 +3,7 @@
 #include "app/BRENVAMain.h"
 #include "app/shell.h"
 #include "core/data_folder.h"
+#include "platform/gui/qt_prompts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -87,12 +88,21 @@ QString ProgramFixture::gameFolder() const { return root.file(QStringLiteral("ga
 QString ProgramFixture::mapFolder() const { return root.file(QStringLiteral("maps")); }
 QString ProgramFixture::gameFile(const QString& name) const { return gameFolder() + QLatin1Char('/') + name; }
 
-void ProgramFixture::restart()
+void ProgramFixture::restart() { restartOver(prompts); }
+
+void ProgramFixture::restartWithRealBoxes()
+{
+    m_program.reset();
+    m_realBoxes = std::make_unique<platform::QtPrompts>();
+    restartOver(*m_realBoxes);
+}
+
+void ProgramFixture::restartOver(platform::Prompts& boxes)
 {
     m_program.reset();
     m_program = std::make_unique<core::Program>(
         programFolder(), dataFolder(),
-        core::Services{settings, prompts, starter, help, sequencer, kCaptionTimeScale});
+        core::Services{settings, boxes, starter, help, sequencer, kCaptionTimeScale});
     m_program->setEndHandler([](int code) { throw core::ProgramEnded{code}; });
     app::composeProgram(*m_program);
 }

@@ -77,8 +77,14 @@ public:
     void startUp();
     // Builds a fresh Program over the same folders and store (a second run).
     void restart();
+    // Builds a fresh Program that shows the real message and input boxes in place of the
+    // scripted prompts.
+    void restartWithRealBoxes();
 
 private:
+    void restartOver(platform::Prompts& boxes);
+
+    std::unique_ptr<platform::Prompts> m_realBoxes;
     std::unique_ptr<core::Program> m_program;
 };
 

@@ -30,6 +30,14 @@ bool isControllerCode(int code);
 constexpr int kScreenSizePositions = 16; // Slider1: 0..16
 constexpr int kGammaPositions = 14;      // Slider2: 0..14
 
+// What a launch takes from the "General Game Settings" tab besides DUKE3D.CFG's settings.
+struct LaunchGameSettings {
+    bool fakePlayers = false;
+    QString fakePlayersText; // the fake-player box's text as it stands
+    // "Use MIDI for User Map if present": a user map's own music goes with it.
+    bool useMapMusic = false;
+};
+
 // An RTS file list with its "Load RTS" box.
 struct RtsChoice {
     bool load = false;

@@ -42,7 +42,8 @@ namespace {
 
 SinglePlayerChoices singlePlayerChoices(core::Program& program) {
     const LaunchPage& lp = program.part<launch::LaunchPage>();
-    const setupfile::GameSettingsTab& gs = program.part<setupfile::GameSettingsTab>();
+    const setupfile::LaunchGameSettings gs =
+        program.part<setupfile::GameSettingsTab>().launchSettings();
     SinglePlayerChoices c;
     c.warp = lp.chkBoxWarp->isChecked();
     c.episodeIndex = lp.cmbEpisodesp->currentIndex();
@@ -51,8 +52,8 @@ SinglePlayerChoices singlePlayerChoices(core::Program& program) {
     c.recordDemo = lp.chkboxR->isChecked();
     c.monsters = lp.chkBoxMonsters->isChecked();
     c.respawnIndex = lp.cmbRespawn->currentIndex();
-    c.fakePlayers = gs.chkBoxFake->isChecked();
-    c.fakePlayersText = gs.cmbBoxFake->currentText();
+    c.fakePlayers = gs.fakePlayers;
+    c.fakePlayersText = gs.fakePlayersText;
     c.userMap = lp.chkboxUserMap->isChecked();
     c.mapFolder = lp.FileListMAPsp[0]->Path();
     c.mapFile = lp.FileListMAPsp[0]->FileName();

@@ -61,7 +61,7 @@ void reportUndone(core::Program& program, const QStringList& problems) {
 
 LevelInstallOptions levelOptions(core::Program& program) {
     return levelInstallOptions(launchServices(program),
-                               core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap));
+                               program.part<setupfile::GameSettingsTab>().launchSettings().useMapMusic);
 }
 
 void RemoveLaunchFiles(core::Program& program, const QStringList& patterns) {

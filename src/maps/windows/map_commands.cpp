@@ -3,7 +3,6 @@
 #include "core/file_helpers.h"
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
-#include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
 #include "launch/pif_launcher.h"
 #include "launch/launcher_start.h"
@@ -91,7 +90,7 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
             folder, name,
             launch::levelInstallOptions(
                 launch::launchServices(program),
-                core::ticked(program.part<setupfile::GameSettingsTab>().MIDIusermap)));
+                program.part<setupfile::GameSettingsTab>().launchSettings().useMapMusic));
         if (launch::StartLauncher(launch::launchServices(program), launcher, mapCommandLine(folder, name), &error))
             return true;
     }

@@ -174,4 +174,8 @@ bool GameSettingsTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+LaunchGameSettings GameSettingsTab::launchSettings() const {
+    return {chkBoxFake->isChecked(), cmbBoxFake->currentText(), core::ticked(MIDIusermap)};
+}
+
 } // namespace setupfile

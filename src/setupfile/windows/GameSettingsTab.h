@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupfile/game_settings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +24,9 @@ class GameSettingsTab : public QWidget {
     Q_OBJECT
   public:
     explicit GameSettingsTab(core::Program& program, QWidget* parent = nullptr);
+
+    // What a launch takes from this tab, as the controls stand.
+    LaunchGameSettings launchSettings() const;
 
     QGroupBox* Frame5; // "Sounds"
     QCheckBox* chkBoxMusic;

@@ -5,21 +5,12 @@
 #include "launch/commit_dat.h"
 #include "launch/game_command_line.h"
 #include "launch/launch_state.h"
-#include "launch/pif_launcher.h"
-#include "launch/rts_drive.h"
 #include "launch/windows/LaunchPage.h"
 #include "launch/windows/levels_steps.h"
 #include "params/windows/playerfrm.h"
-#include "platform/dos_launch.h"
 #include "platform/dosfs.h"
-#include "platform/program_starter.h"
-#include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
 #include "setupfile/windows/GameSettingsTab.h"
-#include "setupfile/windows/game_cfg_write.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace launch {
 

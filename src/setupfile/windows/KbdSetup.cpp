@@ -112,10 +112,9 @@ void KbdSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
     key1->clear();
     key2->clear();
-    for (QString name : keyboardFunctionNames()) {
-        key1->addItem(get1key(name));
-        key2->addItem(get2key(name));
-    }
+    const KeyColumns keys = readKeyBindings(m_program.core().buffers.DukeCFGBuffer.text());
+    key1->addItems(keys.key1);
+    key2->addItems(keys.key2);
 }
 
 void KbdSetup::selectRow(int row) {

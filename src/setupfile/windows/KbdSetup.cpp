@@ -100,14 +100,6 @@ KbdSetup::KbdSetup(core::Program& program) : QDialog(nullptr), m_program(program
     core::CenterForm(*this);
 }
 
-QString KbdSetup::get1key(QString& searchstr) const {
-    return setupfile::get1key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
-}
-
-QString KbdSetup::get2key(QString& searchstr) const {
-    return setupfile::get2key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
-}
-
 void KbdSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
     key1->clear();

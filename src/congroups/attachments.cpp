@@ -1,7 +1,6 @@
 #include "congroups/attachments.h"
 
 #include "core/con_words.h"
-#include "core/text_lines.h"
 
 #include <QRegularExpression>
 
@@ -318,11 +317,6 @@ const char* const kSounds[] = {
     "WIND_REPEAT",
 };
 
-bool endsWord(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
-
 } // namespace
 
 QStringList soundNames() {
@@ -365,26 +359,6 @@ const std::vector<MusicSlot>& musicSlots() {
     return table;
 }
 
-std::optional<TextRange> wordStartingWith(const QString& text, const QString& start) {
-    if (start.isEmpty())
-        return std::nullopt;
-    const qsizetype at = text.indexOf(start, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return std::nullopt;
-    qsizetype end = at + start.size();
-    while (end < text.size() && !endsWord(text.at(end)))
-        ++end;
-    return TextRange{at, end - at};
-}
-
-bool replaceWordStartingWith(QString& text, const QString& start, const QString& with) {
-    const std::optional<TextRange> word = wordStartingWith(text, start);
-    if (!word)
-        return false;
-    text.replace(word->start, word->length, with);
-    return true;
-}
-
 std::optional<TextRange> musicSlotEntry(const QString& text, int slot) {
     if (slot < 0 || slot >= int(musicSlots().size()) || musicSlots()[slot].music.isEmpty())
         return std::nullopt;
@@ -410,12 +384,6 @@ std::optional<TextRange> musicSlotEntry(const QString& text, int slot) {
         }
     }
     return found;
-}
-
-void ReplaceDefsLine(core::TextBuffer& buffer, const QString& key, const QString& line) {
-    QString text = buffer.text();
-    if (core::replaceKeyLine(text, key, line))
-        buffer.setText(text);
 }
 
 } // namespace congroups

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/text_buffer.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,26 +22,16 @@ struct MusicSlot {
 // "None", the start and ending music, then the levels of episodes 1 to 3.
 const std::vector<MusicSlot>& musicSlots();
 
-// The word that starts at the first occurrence of start in text (any letter case). It ends
-// before the next blank, tab or line break, so a name at the end of a line never takes the
-// next line with it. Nothing when start does not occur.
+// A stretch of a text: where it starts and how many characters it holds.
 struct TextRange {
     qsizetype start = 0;
     qsizetype length = 0;
 };
-std::optional<TextRange> wordStartingWith(const QString& text, const QString& start);
-// Replaces that word by with; false, text unchanged, when there is none.
-bool replaceWordStartingWith(QString& text, const QString& start, const QString& with);
 
 // Where a music slot's entry stands in a user script: a level's entry is the one at the
 // level's place in its episode's music list ("music 1 a.mid b.mid ..."), however often the
 // list names the tune; the start and ending music are found by name among the lists' entries.
 // Comments are skipped as the game skips them. Nothing for "None" or a slot the lists lack.
 std::optional<TextRange> musicSlotEntry(const QString& text, int slot);
-
-// Key-line replace on the working definitions text: from the first occurrence of key (any
-// letter case) up to, not including, the end of its line, the text becomes line. A key that
-// does not occur, or an empty key, changes nothing.
-void ReplaceDefsLine(core::TextBuffer& buffer, const QString& key, const QString& line);
 
 } // namespace congroups

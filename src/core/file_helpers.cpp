@@ -54,22 +54,6 @@ bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QS
     return false;
 }
 
-bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QString& destination)
-{
-    return CopyFileChecked(prompts, source, destination);
-}
-
-void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
-                       const QString& targetFolder, const QString& pattern)
-{
-    if (!FolderExists(sourceFolder) || !FolderExists(targetFolder))
-        return;
-    const QString src = dosfs::resolve(sourceFolder);
-    const QString dst = dosfs::resolve(targetFolder);
-    for (const QString& entry : dosfs::list(src, pattern, dosfs::Entries::FilesAndFolders))
-        CopyFileChecked(prompts, dosfs::join(src, entry), dosfs::join(dst, entry));
-}
-
 bool CopyFolder(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
         *error = QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(to));

@@ -24,12 +24,6 @@ void ReportCopyFailure(platform::Prompts& prompts, const QString& source,
 // Copies source over destination; a failure is reported by ReportCopyFailure.
 // Returns whether the copy was made; the box has told the user, so most callers go on.
 bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination);
-// As CopyFileChecked, for a caller that goes on whatever the copy did.
-bool TryCopyFile(platform::Prompts& prompts, const QString& source, const QString& destination);
-// Copies every entry of sourceFolder matching pattern into targetFolder; nothing when either
-// folder is missing; each failed copy (a matching sub folder included) shows "Missing File".
-void CopyMatchingFiles(platform::Prompts& prompts, const QString& sourceFolder,
-                       const QString& targetFolder, const QString& pattern);
 // Deletes the files; returns one sentence for each that stayed, naming it and the reason.
 // Copies a folder with everything in it, empty folders too, into to (made when missing; a
 // folder already there takes the entries). False with the reason on the first failure.

@@ -40,17 +40,6 @@ QString PifLauncher(LaunchKind kind, const LaunchState& state) {
     return PifLauncher(kind, dosBoxMode(kind, state));
 }
 
-QStringList launcherFileNames() {
-    return {QStringLiteral("spvdos.PIF"),
-            QStringLiteral("sprdos.PIF"),
-            QStringLiteral("dmvdos.PIF"),
-            QStringLiteral("dmrdos.PIF"),
-            QStringLiteral("DUKESTARTVirtualDOS.PIF"),
-            QStringLiteral("DUKESTARTRealDOS.PIF"),
-            QStringLiteral("sbvDOS.PIF"),
-            QStringLiteral("sbrDOS.PIF")};
-}
-
 void clearStepFlags(LaunchStepFlags& f, RunPath path) {
     f.CfgWritten = false;
     f.ConFilesReady = false;

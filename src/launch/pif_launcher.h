@@ -24,9 +24,6 @@ QString PifLauncher(LaunchKind kind, const LaunchState& state);
 // The preference (DOS box or not) that steers a kind of launch.
 bool dosBoxMode(LaunchKind kind, const LaunchState& state);
 
-// The eight launcher files of the Pifs folder (names found ignoring case).
-QStringList launcherFileNames();
-
 // The paths of the two run windows and the flags each clears before preparing and waits
 // for before the launcher starts.
 enum class RunPath {

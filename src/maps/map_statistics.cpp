@@ -164,16 +164,6 @@ bool countRecords(const TakeBytes& take, MapStatistics& stats, QString* error) {
 
 } // namespace
 
-bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error) {
-    qint64 pos = 0;
-    const TakeBytes take = [&](qint64 size) {
-        const QByteArray part = bytes.mid(pos, size);
-        pos += part.size();
-        return part;
-    };
-    return countRecords(take, stats, error);
-}
-
 bool ReadMapStatistics(MapStatistics& stats, QString* error) {
     const QString path = platform::dosfs::join(stats.MapFolder, stats.MapName);
     QFile file;

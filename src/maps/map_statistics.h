@@ -27,14 +27,10 @@ int sectorTagCounter(int lowTag);
 // The SpritePicCounts entry a sprite's picture number feeds, -1 for none.
 int spritePicCounter(int picture);
 
-// Counts the map held in bytes into stats (all fields but MapName and MapFolder). A file that
-// ends before the records its counts announce is damaged: false with the reason, and stats
-// keeps what it held. Bytes after the last sprite record are ignored.
-bool countMap(const QByteArray& bytes, MapStatistics& stats, QString* error = nullptr);
-
-// Reads MapFolder/MapName (name found ignoring case) and counts it, reading no further than
-// the last sprite record; false with the reason when the file cannot be read or is damaged,
-// stats then unchanged.
+// Reads MapFolder/MapName (name found ignoring case) and counts it into stats (all fields but
+// MapName and MapFolder), reading no further than the last sprite record: bytes after it are
+// ignored. False with the reason when the file cannot be read or is damaged (it ends before the
+// records its counts announce); stats then unchanged.
 bool ReadMapStatistics(MapStatistics& stats, QString* error = nullptr);
 
 // A number as the statistics panel shows it: a blank where a minus sign would stand (" 57").

@@ -23,23 +23,34 @@ TEST(Attachments, MusicSlotsNameTheMusicAfterTheDash) {
     EXPECT_EQ(sounds.removeDuplicates(), 0);
 }
 
-TEST(Attachments, AWordIsReplacedUpToItsEnd) {
+// The attached-files window puts a music file at a slot's entry: the entry is replaced up to
+// its end, so a name at the end of a line never takes the next line with it.
+TEST(Attachments, AMusicEntryIsReplacedUpToItsEnd) {
+    const auto replaceEntry = [](QString& text, int slot, const QString& with) {
+        const std::optional<TextRange> entry = musicSlotEntry(text, slot);
+        if (!entry)
+            return false;
+        text.replace(entry->start, entry->length, with);
+        return true;
+    };
+    const int e1l1 = 3, e1l2 = 4;
     const struct {
-        QString text, start, with, result;
+        QString text;
+        int slot;
+        QString with, result;
     } cases[] = {
-        {"music 1 stalker.mid dethtoll.mid", "DETHTOLL.MID", "MINE.MID",
-         "music 1 stalker.mid MINE.MID"},
-        {"a stalker.mid b", "stalker", "MINE.MID", "a MINE.MID b"},
+        {"music 1 stalker.mid dethtoll.mid", e1l2, "MINE.MID", "music 1 stalker.mid MINE.MID"},
+        {"music 1 stalker.mid b.mid", e1l1, "MINE.MID", "music 1 MINE.MID b.mid"},
         // The last name of a line leaves the next line alone, whatever its line break.
-        {"x snake1.mid\r\nmusic 2 a.mid", "snake1.mid", "M.MID", "x M.MID\r\nmusic 2 a.mid"},
-        {"x snake1.mid\nmusic", "snake1.mid", "M.MID", "x M.MID\nmusic"},
-        {"x snake1.mid\tb", "snake1.mid", "M.MID", "x M.MID\tb"},
-        {"ends with snake1.mid", "snake1.mid", "M.MID", "ends with M.MID"},
-        {"no such name", "stalker.mid", "M.MID", "no such name"},
+        {"music 1 snake1.mid\r\nmusic 2 a.mid", e1l1, "M.MID", "music 1 M.MID\r\nmusic 2 a.mid"},
+        {"music 1 snake1.mid\nmusic", e1l1, "M.MID", "music 1 M.MID\nmusic"},
+        {"music 1 snake1.mid\tb", e1l1, "M.MID", "music 1 M.MID\tb"},
+        {"music 1 snake1.mid", e1l1, "M.MID", "music 1 M.MID"},
+        {"no such name", e1l1, "M.MID", "no such name"},
     };
     for (const auto& c : cases) {
         QString text = c.text;
-        EXPECT_EQ(replaceWordStartingWith(text, c.start, c.with), c.text != c.result);
+        EXPECT_EQ(replaceEntry(text, c.slot, c.with), c.text != c.result);
         EXPECT_EQ(text, c.result) << c.text.toStdString();
     }
 }
@@ -88,24 +99,6 @@ TEST(Attachments, AMusicSlotsEntryIsTheOneAtItsPlaceInItsList) {
         ASSERT_TRUE(entry.has_value()) << musicSlots()[c.slot].item.toStdString();
         EXPECT_EQ(entry->start, c.start) << musicSlots()[c.slot].item.toStdString();
         EXPECT_EQ(text.mid(entry->start, entry->length), c.word);
-    }
-}
-
-TEST(Attachments, DefsLineReplaceKeepsTheLineEnd) {
-    const struct {
-        QString text, key, line, result;
-    } cases[] = {
-        {"a\r\ndefine X 1 // c\r\nb", "DEFINE x", "define X 2", "a\r\ndefine X 2\r\nb"},
-        {"define X 1\nb", "define X", "define X 3", "define X 3\nb"},
-        {"define X 1", "define X", "define X 4", "define X 4"},
-        {"define Y 1\r\n", "define X", "define X 5", "define Y 1\r\n"},
-        {"define Y 1\r\n", "", "oops", "define Y 1\r\n"},
-    };
-    for (const auto& c : cases) {
-        core::TextBuffer buffer;
-        buffer.setText(c.text);
-        ReplaceDefsLine(buffer, c.key, c.line);
-        EXPECT_EQ(buffer.text(), c.result);
     }
 }
 

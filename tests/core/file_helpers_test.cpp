@@ -42,7 +42,7 @@ TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
     EXPECT_FALSE(t.has("b/song.mid"));
 
     prompts.expectMessage(messages::kTitleMissingFile);
-    EXPECT_FALSE(TryCopyFile(prompts, t.file("a/none.mid"), t.file("b/none.mid")));
+    EXPECT_FALSE(CopyFileChecked(prompts, t.file("a/none.mid"), t.file("b/none.mid")));
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].text, messages::missingFile(t.file("a/none.mid")));
     EXPECT_TRUE(prompts.allAnswered());
@@ -58,26 +58,6 @@ TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
                                     .arg(t.file("a/song.mid"), t.file("b/blocked.mid"))))
         << text.toStdString();
     EXPECT_TRUE(text.contains("cannot be written")) << text.toStdString();
-}
-
-TEST(FileHelpers, CopyMatchingFiles)
-{
-    TempFolder t;
-    t.write("src/E1L1.MAP", "1");
-    t.write("src/e1l2.map", "2");
-    t.write("src/readme.txt", "r");
-    t.makeFolder("src/OLD.MAP"); // a folder that matches the pattern cannot be copied
-    t.makeFolder("dst");
-    ScriptedPrompts prompts;
-    prompts.expectMessage(messages::kTitleMissingFile);
-    CopyMatchingFiles(prompts, t.file("src/"), t.file("dst/"), "*.MAP");
-    EXPECT_EQ(QDir(t.file("dst")).entryList(QDir::Files, QDir::Name), (QStringList{"E1L1.MAP", "e1l2.map"}));
-    EXPECT_TRUE(prompts.allAnswered());
-
-    // A missing folder on either side copies nothing and says nothing.
-    CopyMatchingFiles(prompts, t.file("nowhere/"), t.file("dst/"), "*.*");
-    CopyMatchingFiles(prompts, t.file("src/"), t.file("nowhere/"), "*.*");
-    EXPECT_EQ(prompts.shown().size(), 1);
 }
 
 TEST(FileHelpers, Deleting)

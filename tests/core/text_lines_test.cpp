@@ -39,3 +39,20 @@ TEST(TextLines, TrimBlanksTakesOnlySpacesFromBothEnds) {
         EXPECT_EQ(core::trimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected))
             << '"' << c.text << '"';
 }
+
+TEST(TextLines, AKeyLineReplaceKeepsTheLineEnd) {
+    const struct {
+        QString text, key, line, result;
+    } cases[] = {
+        {"a\r\ndefine X 1 // c\r\nb", "DEFINE x", "define X 2", "a\r\ndefine X 2\r\nb"},
+        {"define X 1\nb", "define X", "define X 3", "define X 3\nb"},
+        {"define X 1", "define X", "define X 4", "define X 4"},
+        {"define Y 1\r\n", "define X", "define X 5", "define Y 1\r\n"},
+        {"define Y 1\r\n", "", "oops", "define Y 1\r\n"},
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        core::replaceKeyLine(text, c.key, c.line);
+        EXPECT_EQ(text, c.result);
+    }
+}

@@ -1,6 +1,8 @@
 #include "launch/game_command_line.h"
 #include "launch/pif_launcher.h"
+#include "support/temp_folders.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace launch;
@@ -136,7 +138,8 @@ TEST(PifLauncher, EachKindAndModeHasItsLauncher) {
         used << PifLauncher(c.kind, true).toLower() << PifLauncher(c.kind, false).toLower();
     }
     used.removeDuplicates();
-    QStringList files = launcherFileNames();
+    // The launchers the program ships in its Pifs folder.
+    QStringList files = QDir(testsupport::builtProgramFolder() + "/Pifs").entryList(QDir::Files);
     for (QString& f : files)
         f = f.toLower();
     used.sort();

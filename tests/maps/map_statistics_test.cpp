@@ -15,10 +15,25 @@ using testsupport::MapFields;
 
 namespace {
 
+// Counts the map held in bytes as the program does, from its file; the record's name and
+// folder stay as they were.
+bool countFromFile(const QByteArray& bytes, MapStatistics& stats, QString* error = nullptr) {
+    const testsupport::TempFolder t;
+    t.write("COUNTED.MAP", bytes);
+    MapStatistics read = stats;
+    read.MapFolder = t.path();
+    read.MapName = "COUNTED.MAP";
+    const bool counted = maps::ReadMapStatistics(read, error);
+    read.MapFolder = stats.MapFolder;
+    read.MapName = stats.MapName;
+    stats = read;
+    return counted;
+}
+
 MapStatistics count(const MapFields& fields) {
     MapStatistics s;
     QString error;
-    EXPECT_TRUE(maps::countMap(mapBytes(fields), s, &error)) << error.toStdString();
+    EXPECT_TRUE(countFromFile(mapBytes(fields), s, &error)) << error.toStdString();
     return s;
 }
 
@@ -31,7 +46,7 @@ TEST(MapStatistics, AnEmptyMapHasItsVersionAndNothingElse) {
     MapStatistics s;
     s.SectorTagCounts.fill(5);
     s.SpritePicCounts.fill(5);
-    ASSERT_TRUE(maps::countMap(mapBytes(f), s));
+    ASSERT_TRUE(countFromFile(mapBytes(f), s));
     MapStatistics expected;
     expected.MapVersion = 9;
     EXPECT_EQ(s, expected);
@@ -112,7 +127,7 @@ TEST(MapStatistics, CountsAreUnsignedNumbers) {
     cut.sectorCount = 65533;
     QString error;
     MapStatistics damaged;
-    EXPECT_FALSE(maps::countMap(mapBytes(cut), damaged, &error));
+    EXPECT_FALSE(countFromFile(mapBytes(cut), damaged, &error));
     EXPECT_TRUE(error.contains("sector records")) << error.toStdString();
 }
 
@@ -142,7 +157,7 @@ TEST(MapStatistics, ADamagedMapIsRefusedAndLeavesTheRecordAlone) {
     for (const Cut& cut : cuts) {
         MapStatistics s = before;
         QString error;
-        EXPECT_FALSE(maps::countMap(whole.left(cut.size), s, &error)) << cut.size;
+        EXPECT_FALSE(countFromFile(whole.left(cut.size), s, &error)) << cut.size;
         EXPECT_TRUE(error.contains(QLatin1String(cut.what)) && error.contains("damaged"))
             << error.toStdString();
         EXPECT_EQ(s, before);
@@ -157,8 +172,8 @@ TEST(MapStatistics, ReadingAgainStartsTheCountersAfresh) {
     few.sectorLowTags = {1};
     few.spritePictures = {22};
     MapStatistics s;
-    ASSERT_TRUE(maps::countMap(mapBytes(many), s));
-    ASSERT_TRUE(maps::countMap(mapBytes(few), s));
+    ASSERT_TRUE(countFromFile(mapBytes(many), s));
+    ASSERT_TRUE(countFromFile(mapBytes(few), s));
     EXPECT_EQ(s, count(few));
 }
 
@@ -232,7 +247,7 @@ qint64 peakMemoryKb() {
 } // namespace
 
 // A huge file (sparse, so cheap to make) is read only as far as its counts announce; one that
-// ends before them is reported as damaged, as from memory.
+// ends before them is reported as damaged.
 TEST(MapStatistics, AFileIsReadOnlyUpToItsLastRecord) {
     testsupport::TempFolder t;
     MapFields f;

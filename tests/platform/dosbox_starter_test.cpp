@@ -4,13 +4,12 @@
 #include "support/temp_folders.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <optional>
+#include <list>
 
 using namespace platform;
 using testsupport::endedByItself;
@@ -64,6 +63,7 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
 
     const QString line =
         " /L3 /V2 /s2 /r /m /T0  /q4 -map " + t.file("user maps/E1L9.MAP") + "  /XDN3DGAME.CON";
+    testsupport::EventLoopForTest loop;
     DosBoxStarter starter(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(starter.start({t.file("Pifs/spvdos.PIF"), line, t.file("game")}, &error))
@@ -71,7 +71,7 @@ TEST(DosBoxStarter, RunsTheProgramInDosBoxWithTheCommandLine) {
     const qint64 pid = starter.lastProcessId();
     ASSERT_GT(pid, 0);
 
-    EXPECT_TRUE(endedByItself(pid))
+    EXPECT_TRUE(endedByItself(starter))
         << "DOSBox should leave after the program through its exit line";
 
     EXPECT_EQ(t.read("game/CMDLINE.TXT"),
@@ -92,14 +92,14 @@ TEST(DosBoxStarter, FolderAndFileNamesReachDosAsTheyAre) {
     t.write("Pifs/spvdos.PIF",
             QStringLiteral("Program=DUKE3D\nOptions=-conf \"%1\"\n").arg(conf).toLocal8Bit());
 
+    testsupport::EventLoopForTest loop;
     DosBoxStarter starter(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(starter.start(
         {t.file("Pifs/spvdos.PIF"), "/s2 -map " + t.file("maps %1 x/A%B.MAP"), t.file(game)},
         &error))
         << error.toStdString();
-    const qint64 pid = starter.lastProcessId();
-    EXPECT_TRUE(endedByItself(pid));
+    EXPECT_TRUE(endedByItself(starter));
     EXPECT_EQ(t.read(game + "/CMDLINE.TXT"), QByteArray("/s2 -map D:\\A%B.MAP"));
 }
 
@@ -123,23 +123,23 @@ TEST(DosBoxStarter, ANetworkGameHostsOrJoinsDosBoxsIpxTunnel) {
                     .arg(port)
                     .toLocal8Bit());
 
-    QList<qint64> pids;
+    testsupport::EventLoopForTest loop;
+    std::list<DosBoxStarter> starters;
     for (const char* who : {"host", "join"}) {
-        DosBoxStarter starter(testsupport::headlessDosBox());
+        DosBoxStarter& starter = starters.emplace_back(testsupport::headlessDosBox());
         platform::LaunchRequest request{t.file(QStringLiteral("Pifs/%1.PIF").arg(who)), "",
                                         t.file(who)};
         request.network = true;
         QString error;
         ASSERT_TRUE(starter.start(request, &error)) << error.toStdString();
-        pids << starter.lastProcessId();
-        QElapsedTimer clock;
-        clock.start();
-        while (!t.has(QStringLiteral("%1/IPX.TXT").arg(who)) && clock.elapsed() < 20000)
-            QThread::msleep(50);
+        // The joining player needs the host's tunnel up; the status file says it is. Whether
+        // it came is checked below.
+        static_cast<void>(QTest::qWaitFor(
+            [&t, who] { return t.has(QStringLiteral("%1/IPX.TXT").arg(who)); }, 20000));
     }
     t.write("host/DONE.TXT", "");
-    for (const qint64 pid : pids)
-        EXPECT_TRUE(endedByItself(pid));
+    for (DosBoxStarter& starter : starters)
+        EXPECT_TRUE(endedByItself(starter));
     const QByteArray host = t.read("host/IPX.TXT");
     const QByteArray join = t.read("join/IPX.TXT");
     EXPECT_TRUE(host.contains("Server status: ACTIVE")) << host.toStdString();
@@ -151,12 +151,7 @@ TEST(DosBoxStarter, ANetworkGameHostsOrJoinsDosBoxsIpxTunnel) {
 // The starter knows when the DOSBox it started has ended: a game that waits for a key runs until
 // it is ended, and only then does the starter say so.
 TEST(DosBoxStarter, TellsWhenTheGameItStartedHasEnded) {
-    int argc = 1;
-    char name[] = "platform_tests";
-    char* argv[] = {name, nullptr};
-    std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app.emplace(argc, argv);
+    testsupport::EventLoopForTest app;
 
     TempFolder t;
     t.write("game/duke3d.com", testsupport::standInGame(true));

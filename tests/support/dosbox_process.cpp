@@ -1,10 +1,11 @@
 #include "support/dosbox_process.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
+#include "platform/dosbox_starter.h"
+
+#include <QtCore/qtestsupport_core.h>
 
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -16,24 +17,26 @@ QProcessEnvironment headlessDosBox() {
     return env;
 }
 
-bool running(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const int close = s.lastIndexOf(')');
-    return close > 0 && s.mid(close + 2, 1) != "Z";
+namespace {
+
+int argc = 1;
+char name[] = "tests";
+char* argv[] = {name, nullptr};
+
+} // namespace
+
+EventLoopForTest::EventLoopForTest() {
+    if (!QCoreApplication::instance())
+        m_app.emplace(argc, argv);
 }
 
-bool endedByItself(qint64 pid) {
-    QElapsedTimer clock;
-    clock.start();
-    while (running(pid) && clock.elapsed() < 30000)
-        QThread::msleep(50);
-    const bool ended = !running(pid);
-    if (!ended)
-        ::kill(pid_t(pid), SIGKILL);
-    return ended;
+bool endedByItself(platform::DosBoxStarter& starter) {
+    // Shared, so that a notice coming after the wait gave up finds it still there.
+    const auto ended = std::make_shared<bool>(false);
+    starter.whenEnded([ended] { *ended = true; });
+    if (!QTest::qWaitFor([ended] { return *ended; }, 30000))
+        ::kill(pid_t(starter.lastProcessId()), SIGKILL);
+    return *ended;
 }
 
 } // namespace testsupport

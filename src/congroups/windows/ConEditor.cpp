@@ -479,9 +479,10 @@ void ConEditor::CEsearch(const QString& searchstring, bool frombeginning) {
     QStringList history;
     for (int i = 0; i < cmbSearch->count(); ++i)
         history << cmbSearch->itemText(i);
-    if (!history.contains(searchstring, Qt::CaseInsensitive)) {
+    rememberSearch(history, searchstring);
+    if (history.size() > cmbSearch->count()) {
         const QString typed = cmbSearch->currentText();
-        cmbSearch->addItem(searchstring);
+        cmbSearch->addItem(history.last());
         cmbSearch->setEditText(typed);
     }
 

@@ -83,16 +83,11 @@ void ControllerSetup::finishLayout(QLayout* body) {
     core::CenterForm(*this);
 }
 
-QString ControllerSetup::get1key(QString& searchstr) const {
-    return setupfile::get1key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
-}
-
 void ControllerSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
-    for (int i = 0; i < m_table.size(); ++i) {
-        QString key = m_table[i].key;
-        m_edits[i]->setText(get1key(key));
-    }
+    const QStringList functions = readSlots(m_program.core().buffers.DukeCFGBuffer.text(), m_table);
+    for (int i = 0; i < m_table.size(); ++i)
+        m_edits[i]->setText(functions[i]);
 }
 
 void ControllerSetup::Form_Activate() {

@@ -26,7 +26,6 @@ class ControllerSetup : public QDialog {
     QPushButton* Command2; // &Set
     QPushButton* Command1; // &Cancel
 
-    QString get1key(QString& searchstr) const;
     void getkeysfromgrpbuffer();
     // Runs each time the dialog becomes active after being shown, and at creation.
     void Form_Activate();

@@ -100,22 +100,13 @@ KbdSetup::KbdSetup(core::Program& program) : QDialog(nullptr), m_program(program
     core::CenterForm(*this);
 }
 
-QString KbdSetup::get1key(QString& searchstr) const {
-    return setupfile::get1key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
-}
-
-QString KbdSetup::get2key(QString& searchstr) const {
-    return setupfile::get2key(m_program.core().buffers.DukeCFGBuffer.text(), searchstr);
-}
-
 void KbdSetup::getkeysfromgrpbuffer() {
     platform::WaitCursor wait;
     key1->clear();
     key2->clear();
-    for (QString name : keyboardFunctionNames()) {
-        key1->addItem(get1key(name));
-        key2->addItem(get2key(name));
-    }
+    const KeyColumns keys = readKeyBindings(m_program.core().buffers.DukeCFGBuffer.text());
+    key1->addItems(keys.key1);
+    key2->addItems(keys.key2);
 }
 
 void KbdSetup::selectRow(int row) {

@@ -30,8 +30,6 @@ class KbdSetup : public QDialog {
     QPushButton* Command1; // &Cancel
 
     void getkeysfromgrpbuffer();
-    QString get1key(QString& searchstr) const;
-    QString get2key(QString& searchstr) const;
 
     // Double-click on a key list: choose a new key for its selected row.
     void key1_DblClick();

@@ -6,6 +6,7 @@
 
 #include "addons/windows/AddonsPage.h"
 #include "core/file_limits.h"
+#include "core/messages.h"
 #include "platform/dosfs.h"
 #include "support/huge_file.h"
 
@@ -132,6 +133,33 @@ TEST(AddonMergeWindow, ExtraConFilesAndSoundsReachTheGameFolder) {
     EXPECT_TRUE(QFile::exists(a.f.gameFile("BOOM.VOC")));
     EXPECT_TRUE(QFile::exists(a.f.gameFile("hiss.wav")));
     EXPECT_FALSE(QFile::exists(a.f.gameFile("README.TXT")));
+}
+
+// Only files are copied: a sub folder named like a sound is reported missing while the sounds
+// go in; without a game folder nothing is copied and nothing is said.
+TEST(AddonMergeWindow, SoundsAreCopiedAsFilesOnlyAndOnlyIntoAGameFolder) {
+    AddonFixture a;
+    a.add("SND", AddonBuilder("Sounds"));
+    a.addons.write("SND/BOOM.VOC", "voc");
+    a.addons.write("SND/hiss.wav", "wav");
+    a.addons.makeFolder("SND/OLD.VOC");
+    a.load();
+    a.page().AddonEnabled[0]->setChecked(true);
+    a.f.prompts.expectMessage(core::messages::kTitleMissingFile);
+
+    ApplyEnabledAddons(a.program());
+
+    EXPECT_TRUE(a.f.prompts.allAnswered());
+    EXPECT_EQ(a.f.prompts.shown().size(), 1);
+    EXPECT_TRUE(QFileInfo(a.f.gameFile("BOOM.VOC")).isFile());
+    EXPECT_TRUE(QFileInfo(a.f.gameFile("hiss.wav")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(a.f.gameFile("OLD.VOC")));
+
+    const QString nowhere = a.f.gameFolder() + "/nowhere";
+    a.program().core().paths.Duke3DPath = nowhere;
+    ApplyEnabledAddons(a.program());
+    EXPECT_EQ(a.f.prompts.shown().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 // Add-ons using the same block and include names: the first one's go in, one message names

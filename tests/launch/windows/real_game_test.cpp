@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,11 +72,12 @@ void setParameter(core::Program& p, const QString& key, std::int16_t value) {
 void launchSinglePlayer(ProgramFixture& f) {
     const qsizetype before = f.starter.requests.size();
     f.program().part<launch::LaunchPage>().cmdButtonSPDefault->click();
-    QElapsedTimer clock;
-    clock.start();
-    while (f.starter.requests.size() == before && f.program().window<launch::runduke>().isVisible() &&
-           clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return f.starter.requests.size() != before ||
+                   !f.program().window<launch::runduke>().isVisible();
+        },
+        5000));
     f.program().window<launch::runduke>().hide();
 }
 
@@ -197,10 +197,7 @@ TEST(RealGame, AnotherVersionsParametersChangeOnlyWhereThePlayerChangesThem) {
     testsupport::clickTab(*w.SSTab1, w.SSTab1->widget(params::playerfrm::PlayerTab));
     typeParameter(w.Plyrlist, w.PlyrText, 0, "150");
     QTest::mouseClick(w.Command5, Qt::LeftButton);
-    QElapsedTimer clock;
-    clock.start();
-    while (f.starter.requests.isEmpty() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([&] { return !f.starter.requests.isEmpty(); }, 5000));
     ASSERT_EQ(f.starter.requests.size(), 1);
     p.window<launch::runduke>().hide();
     w.hide();

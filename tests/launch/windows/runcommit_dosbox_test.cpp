@@ -45,7 +45,7 @@ TEST(RuncommitDosBox, TheDemoStandInCommitReceivesTheDukeMatchCommandLine) {
     platform::DosBoxStarter dosbox(testsupport::headlessDosBox());
     QString error;
     ASSERT_TRUE(dosbox.start(f.starter.requests[0], &error)) << error.toStdString();
-    testsupport::endedByItself(dosbox.lastProcessId());
+    testsupport::endedByItself(dosbox);
 
     EXPECT_EQ(f.root.read("game/CMDLINE.TXT").trimmed(), QByteArray("-MAP D:\\DM1.MAP"));
     const QByteArray dat = f.root.read("game/COMMIT.DAT");

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,10 +90,7 @@ TEST(Runcommit, PlainLaunchFromTheDukeMatchPanel) {
     EXPECT_TRUE(d.run->isModal());
     EXPECT_EQ(d.run->windowTitle(), "Running Commit");
 
-    QElapsedTimer clock;
-    clock.start();
-    while (d.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([&] { return !d.f.starter.requests.isEmpty(); }, 5000));
     ASSERT_EQ(d.f.starter.requests.size(), 1);
     const platform::LaunchRequest& r = d.f.starter.requests[0];
     EXPECT_EQ(r.launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
@@ -187,10 +183,7 @@ TEST(Runcommit, LaunchWithSettingsAndAddons) {
     d.lp().Command3->click();
     EXPECT_FALSE(d.state().DMPlainLaunch);
 
-    QElapsedTimer clock;
-    clock.start();
-    while (d.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([&] { return !d.f.starter.requests.isEmpty(); }, 5000));
     ASSERT_EQ(d.f.starter.requests.size(), 1);
     EXPECT_EQ(d.f.starter.requests[0].launcherFile, d.f.program().core().PifsPath + "/dmvdos.Pif");
     EXPECT_EQ(d.f.starter.requests[0].commandLine, "/XDN3DGAME.CON");

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,10 +175,7 @@ TEST(Runduke, TheLaunchButtonWithSettingsAndAddons) {
     EXPECT_TRUE(s.run->isVisible());
     EXPECT_TRUE(s.run->isModal());
 
-    QElapsedTimer clock;
-    clock.start();
-    while (s.f.starter.requests.isEmpty() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([&] { return !s.f.starter.requests.isEmpty(); }, 5000));
     ASSERT_EQ(s.f.starter.requests.size(), 1);
     const platform::LaunchRequest& r = s.f.starter.requests[0];
     EXPECT_EQ(r.launcherFile, s.f.program().core().PifsPath + "/spvDOS.PIF");

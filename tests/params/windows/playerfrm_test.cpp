@@ -15,8 +15,6 @@
 #include "support/preset_builder.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -397,10 +395,8 @@ TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
     EXPECT_TRUE(run.isVisible());
     EXPECT_TRUE(w.isVisible()) << "stays open behind the run window";
 
-    QElapsedTimer clock;
-    clock.start();
-    while (f.starter.requests.isEmpty() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    // The launch comes once the run window has had its turn; the check below says whether it did.
+    static_cast<void>(QTest::qWaitFor([&] { return !f.starter.requests.isEmpty(); }, 5000));
     ASSERT_EQ(f.starter.requests.size(), 1);
     EXPECT_TRUE(f.starter.requests[0].commandLine.endsWith("/XDN3DGAME.CON"));
 

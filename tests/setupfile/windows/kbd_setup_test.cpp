@@ -83,7 +83,7 @@ TEST(KbdSetup, OpensWithTheTwoKeysOfEveryFunction) {
     EXPECT_TRUE(d.Check1->isChecked());
     EXPECT_EQ(d.ListFunction->currentRow(), -1);
     QString search = "Jump ";
-    EXPECT_EQ(d.get2key(search), "/");
+    EXPECT_EQ(get2key(f.buffer().text(), search), "/");
     EXPECT_EQ(search, "Jump ");
 }
 

@@ -34,6 +34,12 @@ CheckedCopy launchCopy(const LaunchServices& s) {
     };
 }
 
+void launchCopyMatching(const LaunchServices& s, const QString& folder, const QString& pattern) {
+    const CheckedCopy copy = launchCopy(s);
+    for (const QString& entry : dosfs::list(folder, pattern, dosfs::Entries::FilesAndFolders))
+        copy(dosfs::join(folder, entry), dosfs::join(s.core.paths.Duke3DPath, entry));
+}
+
 LevelInstallOptions levelInstallOptions(const LaunchServices& s, bool useMapMusic) {
     LevelInstallOptions o;
     o.gameFolder = s.core.paths.Duke3DPath;

@@ -42,6 +42,9 @@ LaunchFiles launchFiles(const LaunchServices& s);
 // Copies into the game folder for a launch: recorded, to come out after the game; a failed
 // copy is told in a box.
 CheckedCopy launchCopy(const LaunchServices& s);
+// Every entry of folder that matches pattern into the game folder under its own name, as
+// launchCopy copies (an entry that is a folder is told as a failed copy).
+void launchCopyMatching(const LaunchServices& s, const QString& folder, const QString& pattern);
 // How maps and their music go into the current game folder; useMapMusic is the game settings'
 // "Use MIDI for User Map if present".
 LevelInstallOptions levelInstallOptions(const LaunchServices& s, bool useMapMusic);

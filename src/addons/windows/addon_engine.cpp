@@ -181,10 +181,7 @@ AddonMergeResult externaddonmake(core::Program& program, int addnumber,
             result.problems << writeError;
     }
     for (const QString& pattern : {QStringLiteral("*.VOC"), QStringLiteral("*.WAV")})
-        for (const QString& entry :
-             dosfs::list(addonFolder, pattern, dosfs::Entries::FilesAndFolders))
-            files.copy(dosfs::join(addonFolder, entry), dosfs::join(c.paths.Duke3DPath, entry),
-                       launch::copyFailureBox(launch::launchServices(program)));
+        launch::launchCopyMatching(launch::launchServices(program), addonFolder, pattern);
     return result;
 }
 

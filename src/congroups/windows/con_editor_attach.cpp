@@ -130,10 +130,8 @@ void ConEditor::CEPlaytest() {
 
     const QString attachments = dosfs::join(paths.CONPath, GRPname);
     if (dosfs::isFolder(attachments))
-        for (const QString& entry :
-             dosfs::list(attachments, QStringLiteral("*"), dosfs::Entries::FilesAndFolders))
-            files.copy(dosfs::join(attachments, entry), dosfs::join(paths.Duke3DPath, entry),
-                       launch::copyFailureBox(launch::launchServices(m_program)));
+        launch::launchCopyMatching(launch::launchServices(m_program), attachments,
+                                   QStringLiteral("*"));
 
     if (!launch::StartLauncher(launch::launchServices(m_program), launcher, line, &error))
         prompts.warn(kPlayTestTitle, error + QStringLiteral("\rThe game was not started."));

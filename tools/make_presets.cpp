@@ -163,8 +163,7 @@ const std::vector<File> kFiles = {
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2 || kFiles.size() != std::size_t(params::kPresetFileCount)) {
         std::fprintf(stderr, "usage: make_presets <dat folder>\n");
         return 2;

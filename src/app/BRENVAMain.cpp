@@ -3,8 +3,8 @@
 #include "addons/windows/AddonsPage.h"
 #include "addons/windows/addons_steps.h"
 #include "app/startup.h"
-#include "congroups/windows/congroups_shell_commands.h"
 #include "congroups/windows/ConEditor.h"
+#include "congroups/windows/congroups_shell_commands.h"
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "core/windows/TitlePage.h"
@@ -299,12 +299,14 @@ void BRENVAMain::buildMenus() {
         a->setCheckable(true);
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnnPrefs, &QAction::triggered, this, [this] { showInFront(m_program.window<core::Preferform>()); });
+    connect(mnnPrefs, &QAction::triggered, this,
+            [this] { showInFront(m_program.window<core::Preferform>()); });
     connect(mnuContents, &QAction::triggered, this,
             [this] { m_program.help().showHelp(QStringLiteral("BRENVA.HLP")); });
     connect(mnuBuild, &QAction::triggered, this,
             [this] { m_program.help().showHelp(QStringLiteral("BUILDHELP.HLP")); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { showInFront(m_program.window<core::aboutfrm>()); });
+    connect(mnuAbout, &QAction::triggered, this,
+            [this] { showInFront(m_program.window<core::aboutfrm>()); });
     connect(popupbuttontxt, &QAction::triggered, this, &BRENVAMain::popupbuttontxt_Click);
     connect(popupbuttonico, &QAction::triggered, this, &BRENVAMain::popupbuttonico_Click);
     const QList<QAction*> aligns{mnualigntop, mnualignbottom, mnualignleft, mnualignright};

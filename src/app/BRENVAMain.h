@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/windows/main_window_commands.h"
 #include "core/button_bar.h"
+#include "core/windows/main_window_commands.h"
 
 #include <QIcon>
 #include <QList>
@@ -31,15 +31,15 @@ class AddonsPage;
 namespace core {
 class Program;
 class TitlePage;
-} // namespace app
+} // namespace core
 
 namespace app {
 
+using core::ButtonBarForm;
+using core::MainWindowCommands;
+using core::MainWindowDesign;
 using core::Program;
 using core::TitlePage;
-using core::ButtonBarForm;
-using core::MainWindowDesign;
-using core::MainWindowCommands;
 
 // The main window: five pages (Title, Launch, Setup, Maps, Add Ons) with a button bar that is
 // a text tab strip or an icon toolbar, and the File, Tools and Help menus. Start-up runs in

@@ -21,8 +21,7 @@ namespace dosfs = platform::dosfs;
 namespace {
 
 // A game folder file: when it is not there, say so and go on with an empty text.
-void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
-{
+void readGameFile(Program& program, TextBuffer& buffer, const QString& name) {
     const QString path = dosfs::join(program.core().paths.Duke3DPath, name);
     if (!dosfs::isFile(path)) {
         buffer.clear();
@@ -44,22 +43,19 @@ void readGameFile(Program& program, TextBuffer& buffer, const QString& name)
 }
 
 // A template of the data folder: without it the installation is broken.
-void readTemplate(Program& program, TextBuffer& buffer, const QString& name)
-{
+void readTemplate(Program& program, TextBuffer& buffer, const QString& name) {
     if (!buffer.readFile(dosfs::join(program.dataFolder(), name)))
         FatalError(program, messages::readBufferError(program.core().ErrorStepCode));
 }
 
 } // namespace
 
-void ReadBuffers(Program& program)
-{
+void ReadBuffers(Program& program) {
     TextBuffers& b = program.core().buffers;
     SetStep(program, QStringLiteral("B1 - CG Fatal!"));
     readGameFile(program, b.DukeCFGBuffer, QStringLiteral("DUKE3D.CFG"));
-    program.share<setupfile::SetupState>().cfgOnDisk = b.DukeCFGBuffer.isRead()
-                                          ? std::optional<QString>(b.DukeCFGBuffer.text())
-                                          : std::nullopt;
+    program.share<setupfile::SetupState>().cfgOnDisk =
+        b.DukeCFGBuffer.isRead() ? std::optional<QString>(b.DukeCFGBuffer.text()) : std::nullopt;
     SetStep(program, QStringLiteral("B1 - CGC Fatal! "));
     try {
         setupfile::CfgToControls(program);

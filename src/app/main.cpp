@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     platform::IniSettingsStore settings;
     platform::QtPrompts prompts;
     platform::DosBoxStarter starter;
-    const QString programFolder =
-        platform::installedDataFolder(QApplication::applicationDirPath());
+    const QString programFolder = platform::installedDataFolder(QApplication::applicationDirPath());
     platform::TextHelpViewer help(platform::dosfs::join(programFolder, QStringLiteral("help")));
     const std::unique_ptr<platform::MidiSequencer> sequencer = platform::makeSystemSequencer();
     core::Program program(programFolder, platform::userDataFolder(),

@@ -37,17 +37,17 @@ using namespace core;
 namespace dosfs = platform::dosfs;
 using platform::yieldToEventLoop;
 
-void EmptyLoadStep(Program& program) { SetStep(program, QStringLiteral("L1 NFM - non fatal")); }
+void EmptyLoadStep(Program& program) {
+    SetStep(program, QStringLiteral("L1 NFM - non fatal"));
+}
 
-void TrimPathSettings(Program& program)
-{
+void TrimPathSettings(Program& program) {
     PathSettings& p = program.core().paths;
     for (QString* path : {&p.Duke3DPath, &p.CONPath, &p.RTSPath, &p.MapPath, &p.SessionPath})
         *path = path->trimmed();
 }
 
-void KeepGameOriginals(Program& program)
-{
+void KeepGameOriginals(Program& program) {
     CoreState& c = program.core();
     const launch::KeptOriginals kept = launch::keepOriginals(c.BackPath, c.paths.Duke3DPath);
     if (kept.notKept.isEmpty() || c.originalsNotKeptReported.contains(kept.folder))
@@ -62,8 +62,7 @@ void KeepGameOriginals(Program& program)
                  QDir::toNativeSeparators(c.paths.Duke3DPath), kept.reason));
 }
 
-void PrepareDataFolder(Program& program)
-{
+void PrepareDataFolder(Program& program) {
     const CoreState& c = program.core();
     if (SameFolder(c.programFolder, c.dataFolder))
         return;
@@ -104,8 +103,7 @@ void PrepareDataFolder(Program& program)
                                paragraphs.join(QStringLiteral("\r\r")));
 }
 
-void InstallConTemplates(Program& program)
-{
+void InstallConTemplates(Program& program) {
     const TemplatesInstalled done = installConTemplates(
         program.dataFolder(), program.core().paths.Duke3DPath, bundledTemplates());
     if (done.failures.isEmpty())
@@ -118,8 +116,7 @@ void InstallConTemplates(Program& program)
             QLatin1Char('\r') + done.failures.join(QLatin1Char('\r')));
 }
 
-void ChangeGameFolder(Program& program, const QString& folder)
-{
+void ChangeGameFolder(Program& program, const QString& folder) {
     QString& current = program.core().paths.Duke3DPath;
     if (folder == current)
         return;
@@ -129,21 +126,22 @@ void ChangeGameFolder(Program& program, const QString& folder)
     InstallConTemplates(program);
     ReadBuffers(program);
     params::TakeScriptParameterValues(program); // this game's values, not the last one's
-    launch::LoadModemList(program); // the networking window offers the folder's modems
+    launch::LoadModemList(program);             // the networking window offers the folder's modems
 }
 
 namespace {
 
-bool splashOn(Program& program) { return ticked(program.window<core::Preferform>().showsplash); }
+bool splashOn(Program& program) {
+    return ticked(program.window<core::Preferform>().showsplash);
+}
 
 // A failure no step handled: say which step, let the user silence these boxes, go on.
-void startupFailure(Program& program)
-{
+void startupFailure(Program& program) {
     QCheckBox* show = program.window<core::Preferform>().showerrormsg;
     if (ticked(show)) {
-        const auto answer = program.prompts().message(messages::kTitlePotentiallyFatal,
-                                                      messages::initializeError(program.core().ErrorStepCode),
-                                                      platform::Buttons::YesNo);
+        const auto answer = program.prompts().message(
+            messages::kTitlePotentiallyFatal,
+            messages::initializeError(program.core().ErrorStepCode), platform::Buttons::YesNo);
         show->setChecked(answer == platform::Answer::Yes);
     } else {
         show->setChecked(true);
@@ -152,8 +150,7 @@ void startupFailure(Program& program)
 
 } // namespace
 
-void InitializeProgram(Program& program)
-{
+void InitializeProgram(Program& program) {
     CoreState& c = program.core();
     c.BackPath = dosfs::join(c.dataFolder, QStringLiteral("Back"));
     c.CrLf = QStringLiteral("\r\n");
@@ -172,41 +169,58 @@ void InitializeProgram(Program& program)
             if (yield)
                 yieldToEventLoop();
         };
-        step("C1", [&] { launch::FillFixedLists(program); }, true);
-        step("L1", [&] { EmptyLoadStep(program); }, true);
-        step("R1", [&] {
-            LoadSettings(program);
-            TrimPathSettings(program);
-        }, false);
+        step(
+            "C1", [&] { launch::FillFixedLists(program); }, true);
+        step(
+            "L1", [&] { EmptyLoadStep(program); }, true);
+        step(
+            "R1",
+            [&] {
+                LoadSettings(program);
+                TrimPathSettings(program);
+            },
+            false);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Reading Buffers"), 23);
-        step("B1", [&] {
-            KeepGameOriginals(program);
-            InstallConTemplates(program);
-            ReadBuffers(program);
-        }, false);
+        step(
+            "B1",
+            [&] {
+                KeepGameOriginals(program);
+                InstallConTemplates(program);
+                ReadBuffers(program);
+            },
+            false);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Addons"), 23);
-        step("AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
+        step(
+            "AD1-Non fatal", [&] { addons::LoadAddons(program); }, true);
         if (splashOn(program))
             loadingdisplay(program, QStringLiteral("Loading...Finished!"), 23);
-        step("MW1 - Non fatal", [&] { app::mainWindow(program).ArrangeMainWindow(); }, true);
-        step("CF1 - Non fatal", [&] { CenterForm(app::mainWindow(program)); }, true);
-        step("CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
-        step("LD1 - Load Default Error - It is possible to run unaffected!", [&] {
-            if (ticked(program.window<core::Preferform>().LoadDefault))
-                addons::LoadDefaultSession(program);
-        }, true);
-        step("FL1", [&] { launch::SetListFolders(program); }, true);
-        step("ML1", [&] { launch::LoadModemList(program); }, true);
-        step("UD1", [&] { launch::FillDemoLists(program); }, true);
+        step(
+            "MW1 - Non fatal", [&] { app::mainWindow(program).ArrangeMainWindow(); }, true);
+        step(
+            "CF1 - Non fatal", [&] { CenterForm(app::mainWindow(program)); }, true);
+        step(
+            "CFG1 - Fatal!", [&] { params::LoadDatPresets(program); }, true);
+        step(
+            "LD1 - Load Default Error - It is possible to run unaffected!",
+            [&] {
+                if (ticked(program.window<core::Preferform>().LoadDefault))
+                    addons::LoadDefaultSession(program);
+            },
+            true);
+        step(
+            "FL1", [&] { launch::SetListFolders(program); }, true);
+        step(
+            "ML1", [&] { launch::LoadModemList(program); }, true);
+        step(
+            "UD1", [&] { launch::FillDemoLists(program); }, true);
     } catch (const std::exception&) {
         startupFailure(program);
     }
 }
 
-void MainWindowLoad(Program& program)
-{
+void MainWindowLoad(Program& program) {
     BRENVAMain& main = app::mainWindow(program);
     platform::setWaitCursor(true);
     yieldToEventLoop();
@@ -244,16 +258,14 @@ void MainWindowLoad(Program& program)
     }
 }
 
-void MainWindowActivated(Program& program)
-{
+void MainWindowActivated(Program& program) {
     if (splashOn(program))
         hideSplash(program);
     // The Setup page shows what the game (or its setup program) wrote meanwhile.
     setupfile::RefreshDukeCfg(program);
 }
 
-void MainWindowUnload(Program& program)
-{
+void MainWindowUnload(Program& program) {
     SaveSettings(program);
     setupfile::ControlsToCfg(program, true);
     QString error;

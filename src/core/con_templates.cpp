@@ -5,10 +5,10 @@
 #include "platform/dosfs.h"
 
 #include <QCryptographicHash>
-#include <algorithm>
-#include <array>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
+#include <array>
 
 namespace core {
 
@@ -30,15 +30,14 @@ const QString kGroupDefs = QStringLiteral("EDefs.con");
 
 // The add-on marker lines of the working game script (see the README's add-on section).
 const char* const kAddonMarkers[] = {
-    "// FILEINCLUDE: BIGGUNS!",
-    "// BLOCKREPLACESTART: PISTOLPOWER",
-    "define BGPISTOLSTRENGTH 6",
-    "/* ! */",
-    "// BLOCKINSERT: KICKSOUND!",
-    "// BLOCKINSERT: FOOTSTEPS!",
+    "// FILEINCLUDE: BIGGUNS!",   "// BLOCKREPLACESTART: PISTOLPOWER",
+    "define BGPISTOLSTRENGTH 6",  "/* ! */",
+    "// BLOCKINSERT: KICKSOUND!", "// BLOCKINSERT: FOOTSTEPS!",
 };
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 struct Word {
     qsizetype start = 0;
@@ -46,8 +45,7 @@ struct Word {
 };
 
 // The first words of the line [start, end).
-QList<Word> lineWords(QStringView text, qsizetype start, qsizetype end, int count)
-{
+QList<Word> lineWords(QStringView text, qsizetype start, qsizetype end, int count) {
     QList<Word> words;
     qsizetype at = start;
     while (words.size() < count) {
@@ -63,11 +61,12 @@ QList<Word> lineWords(QStringView text, qsizetype start, qsizetype end, int coun
     return words;
 }
 
-QStringView word(QStringView text, const Word& w) { return text.mid(w.start, w.end - w.start); }
+QStringView word(QStringView text, const Word& w) {
+    return text.mid(w.start, w.end - w.start);
+}
 
 // Start of the line after the one ending at end (CR LF, CR or LF).
-qsizetype nextLine(QStringView text, qsizetype end)
-{
+qsizetype nextLine(QStringView text, qsizetype end) {
     if (end < text.size() && text[end] == u'\r')
         ++end;
     if (end < text.size() && text[end] == u'\n')
@@ -76,9 +75,7 @@ qsizetype nextLine(QStringView text, qsizetype end)
 }
 
 // Calls visit(lineStart, lineEnd) for each line.
-template <typename Visit>
-void forEachLine(QStringView text, Visit&& visit)
-{
+template <typename Visit> void forEachLine(QStringView text, Visit&& visit) {
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype end = lineEnd(text, start);
@@ -92,14 +89,14 @@ struct IncludeLine {
     Word statement;
     qsizetype lineEnd = 0;
 };
-std::optional<IncludeLine> findInclude(QStringView text, QStringView file)
-{
+std::optional<IncludeLine> findInclude(QStringView text, QStringView file) {
     std::optional<IncludeLine> found;
     forEachLine(text, [&](qsizetype start, qsizetype end) {
         if (found)
             return;
         const QList<Word> words = lineWords(text, start, end, 2);
-        if (words.size() == 2 && word(text, words[0]).compare(u"include", Qt::CaseInsensitive) == 0 &&
+        if (words.size() == 2 &&
+            word(text, words[0]).compare(u"include", Qt::CaseInsensitive) == 0 &&
             word(text, words[1]).compare(file, Qt::CaseInsensitive) == 0)
             found = IncludeLine{{words[0].start, words[1].end}, end};
     });
@@ -107,8 +104,7 @@ std::optional<IncludeLine> findInclude(QStringView text, QStringView file)
 }
 
 // The actor a line defines ("actor NAME ..." or "useractor TYPE NAME ..."), if any.
-QString definedActor(QStringView text, qsizetype start, qsizetype end)
-{
+QString definedActor(QStringView text, qsizetype start, qsizetype end) {
     const QList<Word> words = lineWords(text, start, end, 3);
     if (words.size() >= 2 && word(text, words[0]) == u"actor")
         return word(text, words[1]).toString().toUpper();
@@ -117,11 +113,14 @@ QString definedActor(QStringView text, qsizetype start, qsizetype end)
     return {};
 }
 
-QString latin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
-QByteArray bytesOf(const QString& text) { return text.toLatin1(); }
+QString latin1(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
+QByteArray bytesOf(const QString& text) {
+    return text.toLatin1();
+}
 
-QByteArray sha1(const QByteArray& bytes)
-{
+QByteArray sha1(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
@@ -132,8 +131,7 @@ struct MadeEntry {
 // A name may have more than one entry while templates are being replaced.
 using MadeNote = QHash<QString, QList<MadeEntry>>;
 
-MadeNote readMadeNote(const QString& programFolder)
-{
+MadeNote readMadeNote(const QString& programFolder) {
     MadeNote made;
     const auto bytes = dosfs::readFile(dosfs::join(programFolder, kMadeNote));
     if (!bytes)
@@ -146,16 +144,14 @@ MadeNote readMadeNote(const QString& programFolder)
     return made;
 }
 
-bool noted(const MadeNote& made, const QString& name, const QByteArray& hash)
-{
+bool noted(const MadeNote& made, const QString& name, const QByteArray& hash) {
     const auto entries = made.constFind(name);
     return entries != made.constEnd() &&
            std::any_of(entries->begin(), entries->end(),
                        [&hash](const MadeEntry& e) { return e.hash == hash; });
 }
 
-bool writeMadeNote(const QString& programFolder, const MadeNote& made, QString* error)
-{
+bool writeMadeNote(const QString& programFolder, const MadeNote& made, QString* error) {
     QStringList names = made.keys();
     names.sort();
     QByteArray bytes;
@@ -189,8 +185,7 @@ std::optional<GameScripts> readGameScripts(const QString& gameFolder, QString* e
     return scripts;
 }
 
-std::optional<QByteArray> workingGameScript(const QByteArray& game)
-{
+std::optional<QByteArray> workingGameScript(const QByteArray& game) {
     QString text = latin1(game);
     const auto defs = findInclude(text, u"DEFS.CON");
     const auto user = findInclude(text, u"USER.CON");
@@ -218,8 +213,7 @@ std::optional<QByteArray> workingGameScript(const QByteArray& game)
     return bytesOf(text);
 }
 
-const QList<SectionMarker>& gameSectionMarkers()
-{
+const QList<SectionMarker>& gameSectionMarkers() {
     static const QList<SectionMarker> markers = {
         {QStringLiteral("AplayerCodeStart"), {"APLAYER"}},
         {QStringLiteral("TROOP/LIZTROOPSTARTCODE"),
@@ -236,13 +230,14 @@ const QList<SectionMarker>& gameSectionMarkers()
         {QStringLiteral("Boss 2 Code Start"), {"BOSS2"}},
         {QStringLiteral("Boss 3 Code Start"), {"BOSS3"}},
         {QStringLiteral("Dancer Code Start"),
-         {"FEM1", "FEM2", "FEM3", "FEM4", "FEM5", "FEM6", "FEM7", "FEM8", "FEM9", "FEM10",
-          "NAKED1", "TOUGHGAL", "PODFEM1"}},
+         {"FEM1", "FEM2", "FEM3", "FEM4", "FEM5", "FEM6", "FEM7", "FEM8", "FEM9", "FEM10", "NAKED1",
+          "TOUGHGAL", "PODFEM1"}},
         {QStringLiteral("*** RubberCanCodeStart"), {"RUBBERCAN"}},
         {QStringLiteral("Item Code Starts"),
-         {"ATOMICHEALTH", "FIRSTAID", "STEROIDS", "HEATSENSOR", "BOOTS", "JETPACK", "HOLODUKE",
-          "AIRTANK", "SHIELD", "COLA", "SIXPAK", "ACCESSCARD", "AMMO", "SHOTGUNAMMO",
-          "BATTERYAMMO", "RPGAMMO", "CRYSTALAMMO", "FREEZEAMMO", "HBOMBAMMO", "GROWAMMO",
+         {"ATOMICHEALTH",   "FIRSTAID",    "STEROIDS",   "HEATSENSOR",  "BOOTS",
+          "JETPACK",        "HOLODUKE",    "AIRTANK",    "SHIELD",      "COLA",
+          "SIXPAK",         "ACCESSCARD",  "AMMO",       "SHOTGUNAMMO", "BATTERYAMMO",
+          "RPGAMMO",        "CRYSTALAMMO", "FREEZEAMMO", "HBOMBAMMO",   "GROWAMMO",
           "DEVISTATORAMMO", "AMMOLOTS"}},
         {QStringLiteral("Weapon Code Starts"),
          {"FIRSTGUNSPRITE", "SHOTGUNSPRITE", "CHAINGUNSPRITE", "RPGSPRITE", "FREEZESPRITE",
@@ -251,8 +246,7 @@ const QList<SectionMarker>& gameSectionMarkers()
     return markers;
 }
 
-QByteArray groupGameScript(const QByteArray& game)
-{
+QByteArray groupGameScript(const QByteArray& game) {
     QString text = latin1(game);
     // The CON group editor renames "include DEFS.CON" and "include USER.CON" as written.
     for (const auto& [file, canonical] :
@@ -287,8 +281,7 @@ QByteArray groupGameScript(const QByteArray& game)
     return bytesOf(text);
 }
 
-std::optional<QList<Template>> madeTemplates(const GameScripts& scripts)
-{
+std::optional<QList<Template>> madeTemplates(const GameScripts& scripts) {
     // A script without the player's actor is no game script (the demo game's stand-ins).
     bool hasPlayer = false;
     const QString game = latin1(scripts.game);
@@ -299,15 +292,14 @@ std::optional<QList<Template>> madeTemplates(const GameScripts& scripts)
     if (!hasPlayer || !working)
         return std::nullopt;
     return QList<Template>{
-        {kWorkingGame, *working},       {kWorkingDefs, scripts.defs},
-        {kWorkingUser, scripts.user},   {kGroupGame, groupGameScript(scripts.game)},
-        {kGroupUser, scripts.user},     {kGroupDefs, scripts.defs},
+        {kWorkingGame, *working},     {kWorkingDefs, scripts.defs},
+        {kWorkingUser, scripts.user}, {kGroupGame, groupGameScript(scripts.game)},
+        {kGroupUser, scripts.user},   {kGroupDefs, scripts.defs},
     };
 }
 
 TemplatesInstalled installConTemplates(const QString& programFolder, const QString& gameFolder,
-                                       const QList<Template>& bundled)
-{
+                                       const QList<Template>& bundled) {
     TemplatesInstalled result;
     MadeNote made = readMadeNote(programFolder);
     QString readError;
@@ -372,15 +364,13 @@ TemplatesInstalled installConTemplates(const QString& programFolder, const QStri
     return result;
 }
 
-bool templateEditedByHand(const QString& folder, const Template& bundled)
-{
+bool templateEditedByHand(const QString& folder, const Template& bundled) {
     const auto bytes = dosfs::readFile(dosfs::join(folder, bundled.name));
     return bytes && *bytes != bundled.bytes &&
            !noted(readMadeNote(folder), bundled.name, sha1(*bytes));
 }
 
-QList<Template> bundledTemplates()
-{
+QList<Template> bundledTemplates() {
     QList<Template> templates;
     for (const QString& name :
          {kWorkingGame, kWorkingDefs, kWorkingUser, kGroupGame, kGroupUser, kGroupDefs}) {

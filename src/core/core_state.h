@@ -25,7 +25,7 @@ struct CoreState {
     QString PifsPath; // dataFolder/Pifs, the launchers the player may edit
     QString BackPath; // dataFolder/Back
     QString CrLf = QStringLiteral("\r\n");
-    QString ErrorStepCode; // code of the step under way, shown in error boxes
+    QString ErrorStepCode;                // code of the step under way, shown in error boxes
     QStringList originalsNotKeptReported; // folders of copies already said to be unwritable
     QStringList stepTrace; // every step code stored, in order: what ran before a failure
     QString helpFile;      // the help file the help commands open

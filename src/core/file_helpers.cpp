@@ -15,38 +15,36 @@ namespace core {
 
 namespace dosfs = platform::dosfs;
 
-bool FolderExists(const QString& path) { return dosfs::isFolder(path); }
+bool FolderExists(const QString& path) {
+    return dosfs::isFolder(path);
+}
 
-static QString folderKey(const QString& folder)
-{
+static QString folderKey(const QString& folder) {
     const QFileInfo info(dosfs::resolve(folder));
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-bool SameFolder(const QString& a, const QString& b)
-{
+bool SameFolder(const QString& a, const QString& b) {
     return !a.isEmpty() && !b.isEmpty() && folderKey(a) == folderKey(b);
 }
 
-bool FileExists(const QString& path)
-{
+bool FileExists(const QString& path) {
     const QString p = dosfs::resolve(path);
     QFile f;
     return dosfs::isFile(p) && platform::openForReading(f, p);
 }
 
 void ReportCopyFailure(platform::Prompts& prompts, const QString& source,
-                       const QString& destination, const QString& reason)
-{
+                       const QString& destination, const QString& reason) {
     if (!dosfs::isFile(source))
         prompts.message(messages::kTitleMissingFile, messages::missingFile(source));
     else
         prompts.warn(messages::kTitleCopyFailed, messages::copyFailed(source, destination, reason));
 }
 
-bool CopyFileChecked(platform::Prompts& prompts, const QString& source, const QString& destination)
-{
+bool CopyFileChecked(platform::Prompts& prompts, const QString& source,
+                     const QString& destination) {
     QString reason;
     if (dosfs::copyFile(source, destination, &reason))
         return true;
@@ -117,14 +115,13 @@ bool DeleteFilesReported(platform::Prompts& prompts, const QString& title,
     return ReportDeleteFailures(prompts, title, DeleteFiles(paths));
 }
 
-Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
-{
+Point centeredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
     return {screenWidth / 2 - windowWidth / 2, screenHeight / 2 - windowHeight / 2};
 }
 
-QString MakeFolderIn(const QString& parent, const QString& name)
-{
-    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+QString MakeFolderIn(const QString& parent, const QString& name) {
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
         return QStringLiteral("a folder name cannot be \".\" or \"..\" or hold a \"/\".");
     const QString folder = dosfs::join(parent, name);
     if (dosfs::exists(folder))

@@ -14,21 +14,18 @@ bool TextBuffer::readFile(const QString& path, QString* error, qint64 maxBytes) 
     return true;
 }
 
-QByteArray textFileBytes(const QString& text)
-{
+QByteArray textFileBytes(const QString& text) {
     QByteArray bytes = TextBuffer::toBytes(text);
     if (!bytes.endsWith('\r') && !bytes.endsWith('\n'))
         bytes += TextBuffer::toBytes(lineBreakOf(text));
     return bytes;
 }
 
-QByteArray TextBuffer::fileBytes() const
-{
+QByteArray TextBuffer::fileBytes() const {
     return textFileBytes(m_text);
 }
 
-bool TextBuffer::writeFile(const QString& path, QString* error) const
-{
+bool TextBuffer::writeFile(const QString& path, QString* error) const {
     return platform::dosfs::writeFile(path, fileBytes(), error);
 }
 

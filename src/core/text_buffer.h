@@ -11,12 +11,11 @@ QByteArray textFileBytes(const QString& text);
 
 // A whole text file held in memory: Latin-1, one character per byte, line ends as read.
 class TextBuffer {
-public:
+  public:
     const QString& text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }
     // Empties the text; it no longer stands for a file that was read.
-    void clear()
-    {
+    void clear() {
         m_text.clear();
         m_read = false;
     }
@@ -36,7 +35,7 @@ public:
     // The bytes writeFile would write.
     QByteArray fileBytes() const;
 
-private:
+  private:
     QString m_text;
     bool m_read = false;
 };

@@ -29,7 +29,7 @@ QStringList cleanupRestoreNames() {
 }
 
 QStringList originalConfigurationNames() {
-    return {QStringLiteral("user.con"), QStringLiteral("defs.con"), QStringLiteral("game.con"),
+    return {QStringLiteral("user.con"),   QStringLiteral("defs.con"), QStringLiteral("game.con"),
             QStringLiteral("Duke3d.cfg"), QStringLiteral("Duke.rts"), QStringLiteral("commit.dat")};
 }
 

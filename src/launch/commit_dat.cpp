@@ -38,18 +38,18 @@ const QStringList& uartAddresses() {
 }
 
 const QStringList& playerCounts() {
-    static const QStringList counts{QStringLiteral("2 "), QStringLiteral("3 "),
-                                    QStringLiteral("4 "), QStringLiteral("5"),
-                                    QStringLiteral("6"),  QStringLiteral("7"),
-                                    QStringLiteral("8")};
+    static const QStringList counts{
+        QStringLiteral("2 "), QStringLiteral("3 "), QStringLiteral("4 "), QStringLiteral("5"),
+        QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8")};
     return counts;
 }
 
 const QStringList& interruptVectors() {
     static const QStringList vectors{
-        QStringLiteral("~"),    QStringLiteral("0x60"), QStringLiteral("0x61"), QStringLiteral("0x62"),
-        QStringLiteral("0x63"), QStringLiteral("0x64"), QStringLiteral("0x65"), QStringLiteral("0x66"),
-        QStringLiteral("0x67"), QStringLiteral("0x68"), QStringLiteral("0x69")};
+        QStringLiteral("~"),    QStringLiteral("0x60"), QStringLiteral("0x61"),
+        QStringLiteral("0x62"), QStringLiteral("0x63"), QStringLiteral("0x64"),
+        QStringLiteral("0x65"), QStringLiteral("0x66"), QStringLiteral("0x67"),
+        QStringLiteral("0x68"), QStringLiteral("0x69")};
     return vectors;
 }
 
@@ -60,9 +60,10 @@ const QStringList& comPorts() {
 }
 
 const QStringList& irqs() {
-    static const QStringList lines{QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
-                                   QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
-                                   QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
+    static const QStringList lines{
+        QStringLiteral("~"),  QStringLiteral("2"),  QStringLiteral("3"),
+        QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("7"),
+        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("15")};
     return lines;
 }
 
@@ -160,11 +161,10 @@ std::optional<QString> connectionError(const ConnectionChoices& c) {
             return fieldError("Serial Connection: Address HEX", c.serialAddress, kAddressTakes);
         break;
     case Kind::Modem:
-        for (const auto& [field, value] :
-             {std::pair{"Modem Setup: Address HEX", &c.modemAddress},
-              std::pair{"Modem Setup: Init String", &c.modemInit},
-              std::pair{"Modem Setup: Hang Up String", &c.modemHangup},
-              std::pair{"Modem: Phone Number", &c.modemPhone}})
+        for (const auto& [field, value] : {std::pair{"Modem Setup: Address HEX", &c.modemAddress},
+                                           std::pair{"Modem Setup: Init String", &c.modemInit},
+                                           std::pair{"Modem Setup: Hang Up String", &c.modemHangup},
+                                           std::pair{"Modem: Phone Number", &c.modemPhone}})
             if (auto e = unholdable(field, *value))
                 return e;
         if (!isUartAddress(c.modemAddress))

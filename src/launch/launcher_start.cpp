@@ -58,7 +58,8 @@ std::optional<platform::LaunchRequest> launchRequest(const LaunchServices& s,
                                                      const QString& launcher, const QString& line,
                                                      bool warnRts, QString* error) {
     const core::CoreState& c = s.core;
-    platform::LaunchRequest request{dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
+    platform::LaunchRequest request{
+        dosfs::join(c.PifsPath, launcher), line, c.paths.Duke3DPath, {}};
     const auto is = [&launcher](LaunchKind kind) {
         return launcher.compare(PifLauncher(kind, true), Qt::CaseInsensitive) == 0 ||
                launcher.compare(PifLauncher(kind, false), Qt::CaseInsensitive) == 0;
@@ -79,8 +80,7 @@ std::optional<platform::LaunchRequest> launchRequest(const LaunchServices& s,
     // An RTS file outside the game folder is named in DUKE3D.CFG on a drive of its own,
     // whichever launch wrote the name.
     if (game) {
-        const RtsDrive drive =
-            rtsDriveFor(c.buffers.DukeCFGBuffer.text(), s.state.rtsDriveFolder);
+        const RtsDrive drive = rtsDriveFor(c.buffers.DukeCFGBuffer.text(), s.state.rtsDriveFolder);
         if (!drive.folder.isEmpty())
             request.fixedDrives.append({QChar(platform::doslaunch::kRtsDrive), drive.folder});
         else if (warnRts && !drive.problem.isEmpty())

@@ -17,7 +17,8 @@ inline constexpr int kLevelsPerEpisode = 11;
 
 // The play list, indexed [episode 0..2][level 0..10]; starts empty.
 struct LevelList {
-    std::array<std::array<LevelSlot, kLevelsPerEpisode>, kEpisodes> table; // not "slots": Qt reserves that word
+    std::array<std::array<LevelSlot, kLevelsPerEpisode>, kEpisodes>
+        table; // not "slots": Qt reserves that word
     LevelSlot& at(int episode, int level) { return table.at(episode).at(level); }
     const LevelSlot& at(int episode, int level) const { return table.at(episode).at(level); }
 };

@@ -46,8 +46,7 @@ qint64 sizeBound(const QString& name) {
 
 } // namespace
 
-OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder,
-                                bool create) {
+OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder, bool create) {
     const QString root = originalsRoot(backFolder);
     const QString identity = folderIdentity(gameFolder);
     const QStringList existing = dosfs::list(root, QStringLiteral("*"), dosfs::Entries::Folders);

@@ -21,8 +21,7 @@ struct OriginalsFolder {
 // The game folder's own folder of copies; with create, one is made (and named) when the
 // game folder has none yet. Without create, a game folder that has none gets the path a
 // new one would take, which does not exist.
-OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder,
-                                bool create);
+OriginalsFolder originalsFolder(const QString& backFolder, const QString& gameFolder, bool create);
 
 // What keepOriginals did.
 struct KeptOriginals {

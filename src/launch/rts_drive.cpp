@@ -8,8 +8,7 @@ namespace launch {
 
 namespace dosfs = platform::dosfs;
 
-RtsDrive rtsDriveFor(const QString& cfgText, const QString& rememberedFolder)
-{
+RtsDrive rtsDriveFor(const QString& cfgText, const QString& rememberedFolder) {
     const QChar letter(platform::doslaunch::kRtsDrive);
     const auto name = setupfile::cfgTextValue(cfgText, u"RTSName =");
     const QString drive = letter + QStringLiteral(":\\");

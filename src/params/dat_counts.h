@@ -9,8 +9,7 @@ namespace params {
 inline constexpr int kPresetFileCount = 32;
 
 // The 32 preset files in the preset order, spelled as the settings store names them.
-inline const QStringList& presetFileNames()
-{
+inline const QStringList& presetFileNames() {
     static const QStringList names = [] {
         QStringList n{QStringLiteral("Plyr1.dat"), QStringLiteral("Plyr2.dat")};
         for (int i = 0; i <= 12; ++i)
@@ -25,8 +24,7 @@ inline const QStringList& presetFileNames()
 }
 
 // The file name in the dat folder of the preset at a position ("plyr1.dat", "mon10.dat").
-inline QString presetDataFileName(int position)
-{
+inline QString presetDataFileName(int position) {
     return presetFileNames().at(position).toLower();
 }
 
@@ -43,8 +41,7 @@ struct PresetPlace {
     int fileIndex;
 };
 
-inline constexpr PresetPlace presetPlace(int position)
-{
+inline constexpr PresetPlace presetPlace(int position) {
     if (position < kPlyrFiles)
         return {PresetTable::Plyr, position};
     position -= kPlyrFiles;
@@ -56,8 +53,7 @@ inline constexpr PresetPlace presetPlace(int position)
     return {PresetTable::Misc, position - kWeapFiles};
 }
 
-inline constexpr int presetPosition(PresetTable table, int fileIndex)
-{
+inline constexpr int presetPosition(PresetTable table, int fileIndex) {
     switch (table) {
     case PresetTable::Plyr:
         return fileIndex;
@@ -77,8 +73,7 @@ struct DatCounts {
 };
 
 // The counts of the preset files shipped in data/dat.
-inline DatCounts defaultDatCounts()
-{
+inline DatCounts defaultDatCounts() {
     // plyr1 plyr2 | mon0..mon12 | weap0..weap10 | misc0..misc5
     return DatCounts{{15, 6,                                      //
                       2,  2,  3,  2,  0,  0, 0, 0, 1, 1, 3, 0, 0, //
@@ -87,4 +82,3 @@ inline DatCounts defaultDatCounts()
 }
 
 } // namespace params
-

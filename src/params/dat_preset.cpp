@@ -10,15 +10,13 @@ namespace {
 constexpr int kTitleOffset = kTextLength;
 constexpr int kNumbersOffset = 2 * kTextLength;
 
-void putInt16(QByteArray& bytes, int offset, std::int16_t value)
-{
+void putInt16(QByteArray& bytes, int offset, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
     bytes[offset] = static_cast<char>(u & 0xFF);
     bytes[offset + 1] = static_cast<char>(u >> 8);
 }
 
-std::int16_t getInt16(const QByteArray& bytes, int offset)
-{
+std::int16_t getInt16(const QByteArray& bytes, int offset) {
     const auto lo = static_cast<std::uint8_t>(bytes[offset]);
     const auto hi = static_cast<std::uint8_t>(bytes[offset + 1]);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
@@ -26,20 +24,17 @@ std::int16_t getInt16(const QByteArray& bytes, int offset)
 
 } // namespace
 
-QString padPresetText(const QString& text)
-{
+QString padPresetText(const QString& text) {
     return text.left(kTextLength).leftJustified(kTextLength, QLatin1Char(' '));
 }
 
 DatPresetRecord makePresetRecord(const QString& name, const QString& title, std::int16_t minValue,
-                                 std::int16_t maxValue, std::int16_t defaultValue)
-{
+                                 std::int16_t maxValue, std::int16_t defaultValue) {
     return DatPresetRecord{
         padPresetText(name), padPresetText(title), defaultValue, minValue, maxValue, defaultValue};
 }
 
-QByteArray encodePresetRecord(const DatPresetRecord& record)
-{
+QByteArray encodePresetRecord(const DatPresetRecord& record) {
     QByteArray bytes =
         padPresetText(record.name).toLatin1() + padPresetText(record.title).toLatin1();
     bytes.resize(kRecordSize);
@@ -50,8 +45,7 @@ QByteArray encodePresetRecord(const DatPresetRecord& record)
     return bytes;
 }
 
-DatPresetRecord decodePresetRecord(const QByteArray& data, int k)
-{
+DatPresetRecord decodePresetRecord(const QByteArray& data, int k) {
     // What the file lacks reads as an empty record: blanks, then zeros.
     QByteArray bytes(kNumbersOffset, ' ');
     bytes.append(kRecordSize - kNumbersOffset, '\0');
@@ -70,8 +64,7 @@ DatPresetRecord decodePresetRecord(const QByteArray& data, int k)
     return record;
 }
 
-PresetRow& DatPresetTables::row(int position)
-{
+PresetRow& DatPresetTables::row(int position) {
     const PresetPlace place = presetPlace(position);
     switch (place.table) {
     case PresetTable::Plyr:
@@ -86,27 +79,23 @@ PresetRow& DatPresetTables::row(int position)
     return MiscParams[place.fileIndex];
 }
 
-const PresetRow& DatPresetTables::row(int position) const
-{
+const PresetRow& DatPresetTables::row(int position) const {
     return const_cast<DatPresetTables*>(this)->row(position);
 }
 
-void resetValuesToDefaults(const DatCounts& counts, DatPresetTables& tables)
-{
+void resetValuesToDefaults(const DatCounts& counts, DatPresetTables& tables) {
     walkPresets(counts, [&](int position, int k) {
         DatPresetRecord& record = tables.row(position)[k];
         record.value = record.defaultValue;
     });
 }
 
-void copyCountedRecords(const DatCounts& counts, const DatPresetTables& from, DatPresetTables& to)
-{
+void copyCountedRecords(const DatCounts& counts, const DatPresetTables& from, DatPresetTables& to) {
     walkPresets(counts, [&](int position, int k) { to.row(position)[k] = from.row(position)[k]; });
 }
 
 PresetLoadResult readPresetFiles(const QString& datFolder, const DatCounts& counts,
-                                 DatPresetTables& tables)
-{
+                                 DatPresetTables& tables) {
     namespace dosfs = platform::dosfs;
     if (!dosfs::isFolder(datFolder))
         return {false, 0, QStringLiteral("The folder %1 does not exist.").arg(datFolder)};

@@ -59,8 +59,7 @@ struct DatPresetTables {
 
 // The last record index of a file that the walks may visit: the count, kept inside the
 // table's 31 slots.
-inline int walkLastIndex(const DatCounts& counts, int position)
-{
+inline int walkLastIndex(const DatCounts& counts, int position) {
     const int last = counts.last[position];
     return last > kLastUsableIndex ? kLastUsableIndex : last;
 }
@@ -68,8 +67,7 @@ inline int walkLastIndex(const DatCounts& counts, int position)
 // Visits the counted records of the files at positions 0 to lastPosition in the preset
 // order: f(position, recordIndex).
 template <typename F>
-void walkPresets(const DatCounts& counts, F&& f, int lastPosition = kPresetFileCount - 1)
-{
+void walkPresets(const DatCounts& counts, F&& f, int lastPosition = kPresetFileCount - 1) {
     for (int position = 0; position <= lastPosition; ++position)
         for (int k = 0; k <= walkLastIndex(counts, position); ++k)
             f(position, k);

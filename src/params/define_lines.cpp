@@ -101,8 +101,7 @@ QHash<QString, ScriptDefine> readDefinesOf(const QString& text) {
     const QList<core::ConWord> words = core::conWords(text);
     QHash<QString, ScriptDefine> readDefines;
     for (qsizetype i = 0; i + 2 < words.size(); ++i) {
-        if (!words[i].firstOnLine ||
-            words[i].in(text).compare(u"define", Qt::CaseInsensitive) != 0)
+        if (!words[i].firstOnLine || words[i].in(text).compare(u"define", Qt::CaseInsensitive) != 0)
             continue;
         const QString key = words[i + 1].in(text).toString().toCaseFolded();
         if (!readDefines.contains(key))
@@ -127,10 +126,10 @@ void readParameterValues(const QString& text, const DatCounts& counts, DatPreset
         PresetRow& row = tables.row(position);
         for (int k = 0; k <= walkLastIndex(counts, position); ++k) {
             const QString key = trimBlanks(row[k].name);
-            const auto found = key.isEmpty() ? readDefines.cend()
-                                             : readDefines.constFind(key.toCaseFolded());
-            const auto define = found == readDefines.cend() ? std::nullopt
-                                                            : std::optional<ScriptDefine>(*found);
+            const auto found =
+                key.isEmpty() ? readDefines.cend() : readDefines.constFind(key.toCaseFolded());
+            const auto define =
+                found == readDefines.cend() ? std::nullopt : std::optional<ScriptDefine>(*found);
             const auto number = define ? definedNumber(text, *define) : std::nullopt;
             if (fitsParameter(number))
                 row[k].value = static_cast<std::int16_t>(*number);

@@ -5,8 +5,7 @@
 
 namespace params {
 
-double leadingNumber(const QString& text)
-{
+double leadingNumber(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     qsizetype i = 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
@@ -46,14 +45,12 @@ double leadingNumber(const QString& text)
     return std::strtod(bytes.mid(start, i - start).constData(), nullptr);
 }
 
-double roundHalfEven(double n)
-{
+double roundHalfEven(double n) {
     // The default floating-point rounding mode is to nearest, ties to even.
     return std::nearbyint(n);
 }
 
-ScrollSteps scrollSteps(int maxValue)
-{
+ScrollSteps scrollSteps(int maxValue) {
     const int size = std::abs(maxValue);
     const int small = size / 100;
     if (small == 0)

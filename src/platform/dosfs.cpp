@@ -9,13 +9,13 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
-#include <vector>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <sys/stat.h>
@@ -23,8 +23,7 @@
 
 namespace platform::dosfs {
 
-QString join(const QString& folder, const QString& name)
-{
+QString join(const QString& folder, const QString& name) {
     if (folder.isEmpty())
         return name;
     QString f = folder;
@@ -41,13 +40,11 @@ QString join(const QString& folder, const QString& name)
 namespace {
 
 // Qt's file functions cannot reach a name holding bytes that are not UTF-8; the system's can.
-bool statOf(const QString& path, struct stat& st)
-{
+bool statOf(const QString& path, struct stat& st) {
     return ::stat(encodeFileName(path).constData(), &st) == 0;
 }
 
-bool present(const QString& path)
-{
+bool present(const QString& path) {
     struct stat st;
     return holdsRawBytes(path) ? statOf(path, st) : QFileInfo::exists(path);
 }
@@ -56,13 +53,11 @@ bool present(const QString& path)
 
 static std::atomic<quint64> s_folderListings{0};
 
-quint64 folderListingCount()
-{
+quint64 folderListingCount() {
     return s_folderListings.load();
 }
 
-static QString findEntry(const QString& folder, const QString& name)
-{
+static QString findEntry(const QString& folder, const QString& name) {
     const QString direct = join(folder, name);
     if (present(direct))
         return name;
@@ -75,8 +70,7 @@ static QString findEntry(const QString& folder, const QString& name)
     return found.value(0);
 }
 
-QString resolve(const QString& path)
-{
+QString resolve(const QString& path) {
     if (path.isEmpty())
         return path;
     QString p = QDir::fromNativeSeparators(path);
@@ -126,9 +120,10 @@ QString resolve(const QString& path)
     return out;
 }
 
-bool exists(const QString& path) { return !path.isEmpty() && present(resolve(path)); }
-bool isFile(const QString& path)
-{
+bool exists(const QString& path) {
+    return !path.isEmpty() && present(resolve(path));
+}
+bool isFile(const QString& path) {
     if (path.isEmpty())
         return false;
     const QString actual = resolve(path);
@@ -136,8 +131,7 @@ bool isFile(const QString& path)
     return holdsRawBytes(actual) ? statOf(actual, st) && S_ISREG(st.st_mode)
                                  : QFileInfo(actual).isFile();
 }
-bool isFolder(const QString& path)
-{
+bool isFolder(const QString& path) {
     if (path.isEmpty())
         return false;
     const QString actual = resolve(path);
@@ -148,8 +142,7 @@ bool isFolder(const QString& path)
 
 namespace {
 
-bool plainAscii(QStringView text)
-{
+bool plainAscii(QStringView text) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
             return false;
@@ -164,14 +157,13 @@ struct PatternMatcher {
     QRegularExpression expression;
 };
 
-PatternMatcher patternMatcher(const QString& pattern)
-{
+PatternMatcher patternMatcher(const QString& pattern) {
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
         return {};
     const QStringView rest = QStringView(pattern).mid(1);
-    if (pattern.startsWith(QLatin1Char('*')) && !rest.contains(QLatin1Char('*'))
-        && !rest.contains(QLatin1Char('?')) && !pattern.endsWith(QLatin1String(".*"))
-        && plainAscii(rest))
+    if (pattern.startsWith(QLatin1Char('*')) && !rest.contains(QLatin1Char('*')) &&
+        !rest.contains(QLatin1Char('?')) && !pattern.endsWith(QLatin1String(".*")) &&
+        plainAscii(rest))
         return {PatternMatcher::Kind::Ending, rest.toString(), {}};
     QString rx;
     for (const QChar c : pattern) {
@@ -188,13 +180,13 @@ PatternMatcher patternMatcher(const QString& pattern)
         stem.chop(4); // "\\..*"
         rx = QStringLiteral("(?:%1)|(?:%2)").arg(rx, stem);
     }
-    return {PatternMatcher::Kind::Expression, {},
+    return {PatternMatcher::Kind::Expression,
+            {},
             QRegularExpression(QRegularExpression::anchoredPattern(rx),
                                QRegularExpression::CaseInsensitiveOption)};
 }
 
-bool matchesPattern(const PatternMatcher& matcher, const QString& given)
-{
+bool matchesPattern(const PatternMatcher& matcher, const QString& given) {
     // A byte kept from a name that is not UTF-8 is no text an expression can take; no pattern
     // holds one, so any stand-in matches alike.
     QString kept;
@@ -214,8 +206,8 @@ bool matchesPattern(const PatternMatcher& matcher, const QString& given)
         if (plainAscii(name))
             return name.endsWith(matcher.ending, Qt::CaseInsensitive);
         return QRegularExpression(
-                   QRegularExpression::anchoredPattern(
-                       QLatin1String(".*") + QRegularExpression::escape(matcher.ending)),
+                   QRegularExpression::anchoredPattern(QLatin1String(".*") +
+                                                       QRegularExpression::escape(matcher.ending)),
                    QRegularExpression::CaseInsensitiveOption)
             .match(name)
             .hasMatch();
@@ -227,13 +219,11 @@ bool matchesPattern(const PatternMatcher& matcher, const QString& given)
 
 } // namespace
 
-bool matches(const QString& name, const QString& pattern)
-{
+bool matches(const QString& name, const QString& pattern) {
     return matchesPattern(patternMatcher(pattern), name);
 }
 
-QList<FolderEntry> readFolder(const QString& folder)
-{
+QList<FolderEntry> readFolder(const QString& folder) {
     QList<FolderEntry> out;
     ++s_folderListings;
 #ifdef Q_OS_UNIX
@@ -262,9 +252,8 @@ QList<FolderEntry> readFolder(const QString& folder)
     ::closedir(dir);
 #else
     const QDir dir(folder);
-    for (const QFileInfo& i : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                    | QDir::NoDotAndDotDot,
-                                                QDir::NoSort))
+    for (const QFileInfo& i : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort))
         out << FolderEntry{i.fileName(), i.isDir(), i.isFile()};
 #endif
     return out;
@@ -273,20 +262,19 @@ QList<FolderEntry> readFolder(const QString& folder)
 namespace {
 
 // A name folded letter by letter as QString::compare folds it; plain ASCII by lower case.
-QString foldedName(const QString& name)
-{
+QString foldedName(const QString& name) {
     if (QtPrivate::isAscii(name))
         return name.toLower();
     QList<uint> letters = name.toUcs4();
     for (uint& c : letters)
         c = QChar::toCaseFolded(char32_t(c));
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()),
+                             letters.size());
 }
 
 } // namespace
 
-void sortIgnoringCase(QStringList& names)
-{
+void sortIgnoringCase(QStringList& names) {
     // The first eight letters of each folded name are packed into two numbers that compare as
     // the letters do, so most pairs of a long folder are told apart without folding or
     // comparing strings; only pairs alike in those letters are folded whole and compared.
@@ -336,8 +324,7 @@ void sortIgnoringCase(QStringList& names)
     names = std::move(sorted);
 }
 
-QStringList caseTwins(const QString& folder, const QString& name)
-{
+QStringList caseTwins(const QString& folder, const QString& name) {
     QStringList twins;
     for (const FolderEntry& e : readFolder(resolve(folder)))
         if (e.name != name && e.name.compare(name, Qt::CaseInsensitive) == 0)
@@ -346,8 +333,7 @@ QStringList caseTwins(const QString& folder, const QString& name)
     return twins;
 }
 
-QList<QStringList> caseTwinSets(const QString& folder)
-{
+QList<QStringList> caseTwinSets(const QString& folder) {
     QStringList names;
     for (const FolderEntry& e : readFolder(resolve(folder)))
         names << e.name;
@@ -364,8 +350,7 @@ QList<QStringList> caseTwinSets(const QString& folder)
     return sets;
 }
 
-QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind)
-{
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind) {
     QList<PatternMatcher> matchers;
     for (const QString& p : patterns) {
         matchers << patternMatcher(p);
@@ -387,22 +372,19 @@ QStringList select(const QList<FolderEntry>& entries, const QStringList& pattern
     return out;
 }
 
-QStringList list(const QString& folder, const QString& pattern, Entries entries)
-{
+QStringList list(const QString& folder, const QString& pattern, Entries entries) {
     // An empty folder name is the current folder, as everywhere else in the file functions.
     const QString path = folder.isEmpty() ? QStringLiteral(".") : resolve(folder);
     return select(readFolder(path), {pattern}, entries);
 }
 
-std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes)
-{
+std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes) {
     const QString actual = resolve(path);
     QFile f(actual);
     bool opened = false;
     if (holdsRawBytes(actual)) {
-        const int fd = isFile(actual)
-                           ? ::open(encodeFileName(actual).constData(), O_RDONLY | O_CLOEXEC)
-                           : -1;
+        const int fd =
+            isFile(actual) ? ::open(encodeFileName(actual).constData(), O_RDONLY | O_CLOEXEC) : -1;
         opened = fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
         if (!opened && error)
             *error = exists(actual) ? QStringLiteral("%1 cannot be read: %2")
@@ -435,12 +417,11 @@ std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 m
     return f.readAll();
 }
 
-bool sameContents(const QString& a, const QString& b)
-{
+bool sameContents(const QString& a, const QString& b) {
     QFile x(resolve(a));
     QFile y(resolve(b));
-    if (!x.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !y.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || x.size() != y.size())
+    if (!x.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !y.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || x.size() != y.size())
         return false;
     // In pieces: files of any size cost no more memory than two pieces.
     const qsizetype pieceSize = qsizetype(std::clamp(x.size(), qint64(1), qint64(1) << 20));
@@ -461,8 +442,7 @@ namespace {
 
 // Ends an unbuffered QSaveFile: the bytes are on disk before the rename, and any failure
 // cancels it, so the old file stays as it was.
-bool commitSave(QSaveFile& f, bool written, const QString& path, QString* error)
-{
+bool commitSave(QSaveFile& f, bool written, const QString& path, QString* error) {
     written = written && ::fsync(f.handle()) == 0;
     const int systemError = errno;
     if (written && f.commit())
@@ -476,8 +456,7 @@ bool commitSave(QSaveFile& f, bool written, const QString& path, QString* error)
     return false; // an uncommitted QSaveFile leaves the old file as it was
 }
 
-mode_t currentUmask()
-{
+mode_t currentUmask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
@@ -486,8 +465,7 @@ mode_t currentUmask()
 // writeFile for a name Qt cannot reach: the same steps through the system's calls, a
 // temporary file beside the target renamed over it once every byte is on disk.
 bool writeRawNamed(const QString& path, const QString& actual, const QByteArray& data,
-                   QString* error)
-{
+                   QString* error) {
     const QByteArray target = encodeFileName(actual);
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temp = (slash < 0 ? QByteArray() : target.first(slash + 1)) + ".brennvale.XXXXXX";
@@ -520,8 +498,7 @@ bool writeRawNamed(const QString& path, const QString& actual, const QByteArray&
 
 } // namespace
 
-bool writeFile(const QString& path, const QByteArray& data, QString* error)
-{
+bool writeFile(const QString& path, const QByteArray& data, QString* error) {
     if (const QString actual = resolve(path); holdsRawBytes(actual))
         return writeRawNamed(path, actual, data, error);
     QSaveFile f(resolve(path));
@@ -532,8 +509,7 @@ bool writeFile(const QString& path, const QByteArray& data, QString* error)
     return commitSave(f, written, path, error);
 }
 
-bool copyFile(const QString& source, const QString& destination, QString* error)
-{
+bool copyFile(const QString& source, const QString& destination, QString* error) {
     const QString src = resolve(source);
     if (!isFile(src)) {
         if (error)
@@ -583,16 +559,14 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
     return true;
 }
 
-bool removeFile(const QString& path, QString* error)
-{
+bool removeFile(const QString& path, QString* error) {
     if (const QString actual = resolve(path); holdsRawBytes(actual)) {
         if (isFile(actual) && ::unlink(encodeFileName(actual).constData()) == 0)
             return true;
         if (error)
             *error = QStringLiteral("%1 cannot be deleted: %2")
-                         .arg(actual, isFile(actual)
-                                          ? QString::fromLocal8Bit(std::strerror(errno))
-                                          : QStringLiteral("it is not a file"));
+                         .arg(actual, isFile(actual) ? QString::fromLocal8Bit(std::strerror(errno))
+                                                     : QStringLiteral("it is not a file"));
         return false;
     }
     QFile f(resolve(path));

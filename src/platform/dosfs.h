@@ -48,8 +48,7 @@ QList<FolderEntry> readFolder(const QString& folder);
 // what a large folder costs is counted in these.
 quint64 folderListingCount();
 // The names of entries of that kind matching any of the patterns, sorted ignoring case.
-QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns,
-                   Entries kind);
+QStringList select(const QList<FolderEntry>& entries, const QStringList& patterns, Entries kind);
 // The other entries of folder whose names differ from name only in letter case. DOS sees one
 // name for them all and opens whichever its folder lists first.
 QStringList caseTwins(const QString& folder, const QString& name);

@@ -6,7 +6,7 @@ namespace platform {
 
 // Shows one of the program's help files ("BRENVA.HLP", "BUILDHELP.HLP"), optionally at a topic.
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     virtual void showHelp(const QString& helpFile, const QString& topic = {}) = 0;
 };

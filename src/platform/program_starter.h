@@ -24,7 +24,7 @@ struct LaunchRequest {
 
 // Starts a DOS program through a launcher file without waiting for it.
 class ProgramStarter {
-public:
+  public:
     virtual ~ProgramStarter() = default;
     // False with a message for the user when the launcher cannot be started.
     virtual bool start(const LaunchRequest& request, QString* error) = 0;

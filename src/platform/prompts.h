@@ -22,10 +22,10 @@ struct FontChoice {
 // Box texts use a single CR as line break; the real dialogs show it as a new line.
 // Every chooser returns std::nullopt when the user cancels.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
-    virtual Answer message(const QString& title, const QString& text,
-                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::None) = 0;
     // An Ok box with the warning icon: how a failure is reported.
     void warn(const QString& title, const QString& text) {
         message(title, text, Buttons::Ok, Icon::Warning);

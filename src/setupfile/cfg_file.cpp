@@ -7,8 +7,7 @@
 
 namespace setupfile {
 
-QString noDukeCfgMessage(const QString& gameFolder)
-{
+QString noDukeCfgMessage(const QString& gameFolder) {
     return QStringLiteral("The game folder %1 has no DUKE3D.CFG, so the game's settings cannot be "
                           "changed there. Run the game's SETUP program in that folder, or choose "
                           "the right \"Duke 3D Game\" folder in Preferences.")
@@ -16,8 +15,7 @@ QString noDukeCfgMessage(const QString& gameFolder)
 }
 
 bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error,
-                  QString* leftAsIs)
-{
+                  QString* leftAsIs) {
     if (!buffer.isRead()) {
         if (error)
             *error = noDukeCfgMessage(gameFolder);
@@ -31,8 +29,7 @@ bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QSt
     return buffer.writeFile(platform::dosfs::join(gameFolder, kDukeCfgName), error);
 }
 
-QString joinedCfgNotice(const QString& gameFolder)
-{
+QString joinedCfgNotice(const QString& gameFolder) {
     return QStringLiteral("%1 has several settings on one line: its line ends are missing.\r"
                           "The program leaves the file as it is and writes none of your game "
                           "settings into it. Restore the file's line ends (or let the game's "

@@ -14,8 +14,8 @@ QString noDukeCfgMessage(const QString& gameFolder);
 // would leave the game a setup file without settings. A text whose settings share lines is
 // never written back (a rewrite would only cut it): the file is left as it is, true, and
 // leftAsIs gets the notice that says so.
-bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder, QString* error = nullptr,
-                  QString* leftAsIs = nullptr);
+bool WriteDukeCfg(const core::TextBuffer& buffer, const QString& gameFolder,
+                  QString* error = nullptr, QString* leftAsIs = nullptr);
 QString joinedCfgNotice(const QString& gameFolder);
 
 } // namespace setupfile

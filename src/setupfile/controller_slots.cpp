@@ -25,7 +25,6 @@ QList<ControllerSlot> joystickButtonSlots(bool hatsEnabled) {
     return table;
 }
 
-
 } // namespace
 
 const QList<ControllerSlot>& mouseSlots() {

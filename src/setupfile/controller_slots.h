@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 // Mouse, joystick and game-pad buttons bound to game functions: one DUKE3D.CFG line per
 // slot, `MouseButton0 = "Fire"`.

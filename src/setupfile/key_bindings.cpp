@@ -155,13 +155,13 @@ QStringList clearDuplicateKeys(QStringList& chosen, QStringList& other, int row,
 
 const QStringList& specialKeyNames() {
     static const QStringList names = {
-        QStringLiteral("RShift"), QStringLiteral("LShift"),  QStringLiteral("RAlt"),
-        QStringLiteral("LAlt"),   QStringLiteral("RCtrl"),   QStringLiteral("LCtrl"),
-        QStringLiteral("Kpad0"),  QStringLiteral("Kpad1"),   QStringLiteral("Kpad2"),
-        QStringLiteral("Kpad3"),  QStringLiteral("Kpad4"),   QStringLiteral("Kpad5"),
-        QStringLiteral("Kpad6"),  QStringLiteral("Kpad7"),   QStringLiteral("Kpad8"),
-        QStringLiteral("Kpad9"),  QStringLiteral("KpdEnt"),  QStringLiteral("Kpad+"),
-        QStringLiteral("Kpad-"),  QStringLiteral("Kpad*"),   QStringLiteral("Kpad/"),
+        QStringLiteral("RShift"), QStringLiteral("LShift"), QStringLiteral("RAlt"),
+        QStringLiteral("LAlt"),   QStringLiteral("RCtrl"),  QStringLiteral("LCtrl"),
+        QStringLiteral("Kpad0"),  QStringLiteral("Kpad1"),  QStringLiteral("Kpad2"),
+        QStringLiteral("Kpad3"),  QStringLiteral("Kpad4"),  QStringLiteral("Kpad5"),
+        QStringLiteral("Kpad6"),  QStringLiteral("Kpad7"),  QStringLiteral("Kpad8"),
+        QStringLiteral("Kpad9"),  QStringLiteral("KpdEnt"), QStringLiteral("Kpad+"),
+        QStringLiteral("Kpad-"),  QStringLiteral("Kpad*"),  QStringLiteral("Kpad/"),
     };
     return names;
 }
@@ -219,8 +219,8 @@ std::optional<QString> keyNameForVirtualKey(int virtualKey) {
         return *it;
     if (virtualKey >= 96 && virtualKey <= 105)
         return QStringLiteral("Kpad") + QString::number(virtualKey - 96);
-    const bool character = (virtualKey >= '0' && virtualKey <= '9') ||
-                           (virtualKey >= 'A' && virtualKey <= 'Z');
+    const bool character =
+        (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z');
     if (character)
         return QString(QChar(virtualKey));
     // Esc, F1..F12 and keys the game has no name for (Pause, the Super keys...) leave the key.

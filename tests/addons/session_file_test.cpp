@@ -161,9 +161,8 @@ TEST(SessionFile, ValuesReachTheEndsOf16BitsAndNoFurther) {
         const char* text;
         bool read;
     } cases[] = {
-        {4, " 32767 ", true}, {4, "-32768", true}, {4, " 32768 ", false},
-        {4, "-32769", false}, {12, "32767", true}, {12, "-32768", true},
-        {12, "32768", false}, {12, "-32769", false},
+        {4, " 32767 ", true}, {4, "-32768", true},  {4, " 32768 ", false}, {4, "-32769", false},
+        {12, "32767", true},  {12, "-32768", true}, {12, "32768", false},  {12, "-32769", false},
     };
     for (const auto& c : cases) {
         QStringList lines = good;
@@ -172,8 +171,8 @@ TEST(SessionFile, ValuesReachTheEndsOf16BitsAndNoFurther) {
         ASSERT_EQ(bool(read.session), c.read) << c.line << ": " << c.text;
         if (!read.session)
             continue;
-        const std::int16_t value = c.line == 4 ? read.session->parameterValues[0]
-                                               : read.session->addons[0].values[0];
+        const std::int16_t value =
+            c.line == 4 ? read.session->parameterValues[0] : read.session->addons[0].values[0];
         EXPECT_EQ(value, QString::fromLatin1(c.text).trimmed().toInt()) << c.text;
     }
 }

@@ -102,7 +102,9 @@ const std::vector<DialogCase>& dialogCases() {
              EXPECT_TRUE(d.Check6->isChecked()); // "Fake Multiplayer"
              return d;
          },
-         [](ProgramFixture& f) { return f.program().window<core::Preferform>().Check6->isChecked(); }},
+         [](ProgramFixture& f) {
+             return f.program().window<core::Preferform>().Check6->isChecked();
+         }},
         {"move",
          [](ProgramFixture& f) -> QWidget& {
              f.root.write("from/E1.MAP", "e");

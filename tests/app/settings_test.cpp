@@ -17,8 +17,7 @@ using namespace core;
 using namespace app;
 using testsupport::ProgramFixture;
 
-TEST(Settings, EverySectionSurvivesASaveAndALoad)
-{
+TEST(Settings, EverySectionSurvivesASaveAndALoad) {
     ProgramFixture f;
     {
         Program& p = f.program();
@@ -45,7 +44,8 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
         lp.plylistdm->setChecked(true);
         lp.Combo2->clear();
         p.part<setupfile::GameSettingsTab>().List1->clear();
-        p.part<setupfile::GameSettingsTab>().List1->addItems({"one", "two"}); // fewer than ten macros
+        p.part<setupfile::GameSettingsTab>().List1->addItems(
+            {"one", "two"}); // fewer than ten macros
         net.networknumplay->setCurrentIndex(2);
         net.SerialConnect->setChecked(true);
         net.ModemInit->setText("AT&F");
@@ -99,8 +99,7 @@ TEST(Settings, EverySectionSurvivesASaveAndALoad)
 }
 
 // The connection settings come back unchanged from a run that never opened their window.
-TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow)
-{
+TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow) {
     ProgramFixture f;
     f.settings.set("NetworkSettings", "NumPlayers", "5");
     f.settings.set("SerialSettings", "SerialAddressText", "x0300");
@@ -116,8 +115,7 @@ TEST(Settings, ConnectionSettingsOutliveARunThatNeverOpenedTheirWindow)
     EXPECT_EQ(f.program().window<launch::Networkfrm>().networknumplay->currentIndex(), 5);
 }
 
-TEST(Settings, NamesInOtherLetterCasesStillLoad)
-{
+TEST(Settings, NamesInOtherLetterCasesStillLoad) {
     ProgramFixture f;
     f.settings.set("PREFERENCES", "cleanmap", "0");
     f.settings.set("preferences", "CLEANMID", "0");
@@ -130,8 +128,7 @@ TEST(Settings, NamesInOtherLetterCasesStillLoad)
     EXPECT_EQ(f.program().part<launch::LaunchPage>().cmbSkill->currentIndex(), 2);
 }
 
-TEST(Settings, TickingThePlayListClearsTheUserMapBox)
-{
+TEST(Settings, TickingThePlayListClearsTheUserMapBox) {
     ProgramFixture f;
     launch::LaunchPage& lp = f.program().part<launch::LaunchPage>();
     lp.chkboxUserMap->setChecked(true);
@@ -143,8 +140,7 @@ TEST(Settings, TickingThePlayListClearsTheUserMapBox)
 namespace {
 
 // The sections of a settings file and, for the sections asked for, their names, in file order.
-QStringList layout(const QByteArray& ini, const QStringList& sectionsWithNames)
-{
+QStringList layout(const QByteArray& ini, const QStringList& sectionsWithNames) {
     QStringList out;
     bool names = false;
     for (const QByteArray& line : ini.split('\n')) {
@@ -163,40 +159,86 @@ QStringList layout(const QByteArray& ini, const QStringList& sectionsWithNames)
 
 // The settings file lists its sections and values in the order the program saves them, also
 // when an older copy of the program wrote them in another order.
-TEST(Settings, TheFileHoldsSectionsAndValuesInTheirSavingOrder)
-{
+TEST(Settings, TheFileHoldsSectionsAndValuesInTheirSavingOrder) {
     ProgramFixture f;
-    const QString file = f.root.write("config/BRENVAV1.ini",
-                                      "[Paths]\nAddonPath=\nMapPath=\nDuke3DPath=\n"
-                                      "[Preferences]\nShowSplash=1\nAutoClean=0\nCleanMap=1\nCleanCON=1\n"
-                                      "[Settings]\nMONValue=1\ncmbSkill=1\n"
-                                      "[LevelList]\nE1L1M=\n"
-                                      "[ModemPhoneList]\nNumberList=0\n");
+    const QString file = f.root.write(
+        "config/BRENVAV1.ini", "[Paths]\nAddonPath=\nMapPath=\nDuke3DPath=\n"
+                               "[Preferences]\nShowSplash=1\nAutoClean=0\nCleanMap=1\nCleanCON=1\n"
+                               "[Settings]\nMONValue=1\ncmbSkill=1\n"
+                               "[LevelList]\nE1L1M=\n"
+                               "[ModemPhoneList]\nNumberList=0\n");
     for (const bool older : {true, false}) {
         SCOPED_TRACE(older ? "a file in another order" : "a first file");
         if (!older)
             QFile::remove(file);
         platform::IniSettingsStore store(file);
         Program p(f.programFolder(), f.dataFolder(),
-                  Services{store, f.prompts, f.starter, f.help, f.sequencer, ProgramFixture::kCaptionTimeScale});
+                  Services{store, f.prompts, f.starter, f.help, f.sequencer,
+                           ProgramFixture::kCaptionTimeScale});
         p.setEndHandler([](int code) { throw ProgramEnded{code}; });
         app::composeProgram(p);
         LoadSettings(p);
         SaveSettings(p);
-        const QStringList written = layout(f.root.read("config/BRENVAV1.ini"), {"Paths", "Preferences", "Settings"});
-        const QStringList expected = {
-            "Paths", "  Duke3DPath", "  MapPath", "  RTSPath", "  CONPath", "  SessionPath", "  BRENVAAppPath",
-            "  RTSDrive", "  AddonPath",
-            "LevelList",
-            "Preferences", "  SPVirtual", "  DMVirtual", "  QSVirtual", "  BDVirtual", "  AutoClean", "  CleanCON",
-            "  CleanRTS", "  CleanMap", "  CleanMid", "  CleanVOC", "  loaddefault", "  errormsgshow",
-            "  CONEditUserMap", "  CONEditFakeMulti", "  CONEditMapName", "  CONEditFakeNumber", "  Buttonbar1",
-            "  Buttonbar2", "  Buttonbar3", "  ShowSplash", "  showEMMess",
-            "Settings", "  SPDOSVMode", "  DMDOSVMode", "  QSDOSVMode", "  BDDOSVMode", "  UseMidi",
-            "  ModificationsDM", "  ModificationsSP", "  MONValue", "  RECValue", "  playlistsp", "  playlistdm",
-            "  playdemo1", "  playdemo2", "  playdemo3", "  cmbSkill", "  cmbRespawn", "  levellist",
-            "DATSettings", "SetupOptions", "DMPlayerNames", "CommbatMacros", "NetworkSettings", "SerialSettings",
-            "ModemSettings", "ModemPhoneList"};
+        const QStringList written =
+            layout(f.root.read("config/BRENVAV1.ini"), {"Paths", "Preferences", "Settings"});
+        const QStringList expected = {"Paths",
+                                      "  Duke3DPath",
+                                      "  MapPath",
+                                      "  RTSPath",
+                                      "  CONPath",
+                                      "  SessionPath",
+                                      "  BRENVAAppPath",
+                                      "  RTSDrive",
+                                      "  AddonPath",
+                                      "LevelList",
+                                      "Preferences",
+                                      "  SPVirtual",
+                                      "  DMVirtual",
+                                      "  QSVirtual",
+                                      "  BDVirtual",
+                                      "  AutoClean",
+                                      "  CleanCON",
+                                      "  CleanRTS",
+                                      "  CleanMap",
+                                      "  CleanMid",
+                                      "  CleanVOC",
+                                      "  loaddefault",
+                                      "  errormsgshow",
+                                      "  CONEditUserMap",
+                                      "  CONEditFakeMulti",
+                                      "  CONEditMapName",
+                                      "  CONEditFakeNumber",
+                                      "  Buttonbar1",
+                                      "  Buttonbar2",
+                                      "  Buttonbar3",
+                                      "  ShowSplash",
+                                      "  showEMMess",
+                                      "Settings",
+                                      "  SPDOSVMode",
+                                      "  DMDOSVMode",
+                                      "  QSDOSVMode",
+                                      "  BDDOSVMode",
+                                      "  UseMidi",
+                                      "  ModificationsDM",
+                                      "  ModificationsSP",
+                                      "  MONValue",
+                                      "  RECValue",
+                                      "  playlistsp",
+                                      "  playlistdm",
+                                      "  playdemo1",
+                                      "  playdemo2",
+                                      "  playdemo3",
+                                      "  cmbSkill",
+                                      "  cmbRespawn",
+                                      "  levellist",
+                                      "DATSettings",
+                                      "SetupOptions",
+                                      "DMPlayerNames",
+                                      "CommbatMacros",
+                                      "NetworkSettings",
+                                      "SerialSettings",
+                                      "ModemSettings",
+                                      "ModemPhoneList"};
         // A value the program only reads ("AddonPath") is written back after the saved ones.
         QStringList wanted = expected;
         if (!older)

@@ -7,8 +7,8 @@
 #include "core/windows/errors.h"
 #include "launch/originals.h"
 #include "launch/windows/LaunchPage.h"
-#include "platform/file_names.h"
 #include "maps/windows/MapsPage.h"
+#include "platform/file_names.h"
 #include "setupfile/windows/game_cfg_write.h"
 #include "support/gui/program_fixture.h"
 #include "support/huge_file.h"
@@ -28,13 +28,21 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-const QStringList kTopLevelSteps{
-    "C1", "L1", "R1", "B1", "AD1-Non fatal", "MW1 - Non fatal", "CF1 - Non fatal", "CFG1 - Fatal!",
-    "LD1 - Load Default Error - It is possible to run unaffected!", "FL1", "ML1", "UD1"};
+const QStringList kTopLevelSteps{"C1",
+                                 "L1",
+                                 "R1",
+                                 "B1",
+                                 "AD1-Non fatal",
+                                 "MW1 - Non fatal",
+                                 "CF1 - Non fatal",
+                                 "CFG1 - Fatal!",
+                                 "LD1 - Load Default Error - It is possible to run unaffected!",
+                                 "FL1",
+                                 "ML1",
+                                 "UD1"};
 
 // The numbered steps that ran, leaving out the finer codes the steps store themselves.
-QStringList stepsRun(Program& p)
-{
+QStringList stepsRun(Program& p) {
     QStringList out;
     for (const QString& code : p.core().stepTrace)
         if (kTopLevelSteps.contains(code))
@@ -42,16 +50,14 @@ QStringList stepsRun(Program& p)
     return out;
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
 
-TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
-{
+TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage) {
     ProgramFixture f;
     f.startUp();
     Program& p = f.program();
@@ -66,11 +72,11 @@ TEST(StartUp, RunsEveryStepInOrderAndShowsTheTitlePage)
     EXPECT_EQ(p.core().paths.Duke3DPath, f.gameFolder());
     EXPECT_TRUE(p.core().buffers.DukeCFGBuffer.text().contains("[Screen Setup]"));
     EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define MAXPLAYERHEALTH"));
-    EXPECT_EQ(f.settings.setCount(), 6) << "start-up writes no setting (the fixture wrote the six folders)";
+    EXPECT_EQ(f.settings.setCount(), 6)
+        << "start-up writes no setting (the fixture wrote the six folders)";
 }
 
-TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting)
-{
+TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting) {
     for (const bool messagesOn : {true, false}) {
         ProgramFixture f;
         f.settings.set("Preferences", "loaddefault", "1"); // and there is no default session
@@ -95,8 +101,7 @@ TEST(StartUp, AFailingStepSkipsTheRestAndAsksWhetherToKeepReporting)
 
 // The steps a failure skipped leave what they would have set as it was stored: the demo
 // choices outlive a start whose default session could not be loaded.
-TEST(StartUp, StepsAFailureSkippedLeaveTheirStoredValues)
-{
+TEST(StartUp, StepsAFailureSkippedLeaveTheirStoredValues) {
     ProgramFixture f;
     f.settings.set("Preferences", "loaddefault", "1"); // and there is no default session
     const QStringList demos{"2", "1", "0"};
@@ -112,9 +117,12 @@ TEST(StartUp, StepsAFailureSkippedLeaveTheirStoredValues)
     EXPECT_EQ(f.settings.get("Preferences", "errormsgshow"), "0") << "what the player answered";
 }
 
-TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
-{
-    struct Case { const char* section; const char* name; const char* value; };
+TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten) {
+    struct Case {
+        const char* section;
+        const char* name;
+        const char* value;
+    };
     const Case cases[] = {
         {"Preferences", "SPVirtual", "maybe"},
         {"Settings", "cmbSkill", "7"},  // beyond the skill list
@@ -123,8 +131,8 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         {"DMPlayerNames", "NumNames", "2147483647"}, // far more than a list holds
         {"ModemPhoneList", "NumberList", "32768"},
         // The connection window is built later; its values are checked at the start all the same.
-        {"NetworkSettings", "NumPlayers", "7"},     // beyond the player counts
-        {"SerialSettings", "SerialAddress", "5"},   // beyond the addresses
+        {"NetworkSettings", "NumPlayers", "7"},   // beyond the player counts
+        {"SerialSettings", "SerialAddress", "5"}, // beyond the addresses
         {"ModemSettings", "ConnectEnabled", "maybe"},
     };
     for (const Case& c : cases) {
@@ -136,7 +144,8 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
         EXPECT_THROW(f.startUp(), ProgramEnded) << c.name;
         ASSERT_EQ(f.prompts.shown().size(), 1);
         EXPECT_EQ(f.prompts.shown()[0].text, messages::settingsError());
-        EXPECT_EQ(f.program().core().paths.Duke3DPath, f.gameFolder()) << "values before the bad one are set";
+        EXPECT_EQ(f.program().core().paths.Duke3DPath, f.gameFolder())
+            << "values before the bad one are set";
         EXPECT_FALSE(app::mainWindow(f.program()).isVisible());
         EXPECT_EQ(f.settings.setCount(), writes);
         EXPECT_EQ(readFile(f.gameFile("DUKE3D.CFG")), cfg);
@@ -145,8 +154,7 @@ TEST(StartUp, AnUnconvertibleSettingEndsTheProgramBeforeAnythingIsWritten)
 
 // The launchers the player edits (a joining player's IPX= line) are the data folder's: a rebuilt
 // program folder leaves them as they are, and a data folder without them gets them again.
-TEST(StartUp, LaunchersComeFromTheDataFolderWhereThePlayersEditsLast)
-{
+TEST(StartUp, LaunchersComeFromTheDataFolderWhereThePlayersEditsLast) {
     ProgramFixture f;
     QByteArray joined = f.root.read("data/Pifs/dmvdos.PIF");
     ASSERT_TRUE(joined.contains("IPX=Host"));
@@ -166,8 +174,7 @@ TEST(StartUp, LaunchersComeFromTheDataFolderWhereThePlayersEditsLast)
     EXPECT_EQ(f.root.read("data/Pifs/sbrDOS.PIF"), f.root.read("program/Pifs/sbrDOS.PIF"));
 }
 
-TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
-{
+TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences) {
     for (const char* name : {"DUKE3D.CFG", "COMMIT.DAT"}) {
         SCOPED_TRACE(name);
         ProgramFixture f;
@@ -179,14 +186,18 @@ TEST(StartUp, AGameFolderWithoutItsSetupFilesStillStartsAndOffersPreferences)
         const QString& text = f.prompts.shown()[0].text;
         EXPECT_TRUE(text.contains(name));
         EXPECT_TRUE(text.contains("goes on"));
-        EXPECT_FALSE(text.contains("fatal", Qt::CaseInsensitive)) << "the program goes on: " << text.toStdString();
-        const TextBuffer& missing =
-            QLatin1String(name) == "COMMIT.DAT" ? p.core().buffers.commitdatbuffer : p.core().buffers.DukeCFGBuffer;
+        EXPECT_FALSE(text.contains("fatal", Qt::CaseInsensitive))
+            << "the program goes on: " << text.toStdString();
+        const TextBuffer& missing = QLatin1String(name) == "COMMIT.DAT"
+                                        ? p.core().buffers.commitdatbuffer
+                                        : p.core().buffers.DukeCFGBuffer;
         EXPECT_TRUE(missing.text().isEmpty());
-        EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define")) << "the buffers after it are read";
+        EXPECT_TRUE(p.core().buffers.UserBuffer.text().contains("define"))
+            << "the buffers after it are read";
         EXPECT_EQ(stepsRun(p), kTopLevelSteps);
         EXPECT_TRUE(app::mainWindow(p).isVisible());
-        EXPECT_TRUE(p.window<core::Preferform>().isVisible()) << "so the game folder can be corrected";
+        EXPECT_TRUE(p.window<core::Preferform>().isVisible())
+            << "so the game folder can be corrected";
     }
 }
 
@@ -229,8 +240,7 @@ TEST(StartUp, GameFilesFarTooLargeAreRefusedAndTheStartGoesOn) {
     EXPECT_EQ(QFileInfo(f.gameFile("DUKE3D.CFG")).size(), 22 << 20);
 }
 
-TEST(StartUp, AMissingTemplateIsFatal)
-{
+TEST(StartUp, AMissingTemplateIsFatal) {
     ProgramFixture f;
     QFile::remove(f.dataFolder() + "/DN3Duser.con");
     QFile::remove(f.programFolder() + "/DN3Duser.con"); // or the data folder gets it back
@@ -240,8 +250,7 @@ TEST(StartUp, AMissingTemplateIsFatal)
     EXPECT_FALSE(f.program().core().buffers.DefsBuffer.text().isEmpty());
 }
 
-TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
-{
+TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder) {
     ProgramFixture f;
     QDir().mkpath(f.dataFolder() + "/Back");
     QFile unknown(f.dataFolder() + "/Back/user.con"); // a copy that names no game folder
@@ -269,8 +278,7 @@ TEST(StartUp, KeepsTheGameFoldersOwnFilesOnceInItsOwnBackFolder)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange)
-{
+TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange) {
     ProgramFixture f;
     const QByteArray cfg = readFile(f.gameFile("DUKE3D.CFG"));
     f.startUp();
@@ -285,8 +293,7 @@ TEST(Shutdown, SavesSettingsAndKeepsTheSetupFileThePlayerDidNotChange)
 
 // A game folder whose name holds a byte that is no UTF-8 is the player's folder all the same:
 // its setup file is read and written back there, and the stored folder keeps its bytes.
-TEST(Shutdown, AGameFolderNamedInBytesThatAreNotUtf8StaysTheSameFolder)
-{
+TEST(Shutdown, AGameFolderNamedInBytesThatAreNotUtf8StaysTheSameFolder) {
     ProgramFixture f;
     const QByteArray game = QFile::encodeName(f.gameFolder()) + "\xFF";
     const testsupport::RemovedAtEnd removed{game};
@@ -303,8 +310,7 @@ TEST(Shutdown, AGameFolderNamedInBytesThatAreNotUtf8StaysTheSameFolder)
 }
 
 // With its line ends lost, the first rewritten key would swallow every setting after it.
-TEST(Shutdown, ASetupFileWithoutLineEndsKeepsItsBytesAndIsReportedOnce)
-{
+TEST(Shutdown, ASetupFileWithoutLineEndsKeepsItsBytesAndIsReportedOnce) {
     ProgramFixture f;
     QByteArray joined = readFile(f.gameFile("DUKE3D.CFG"));
     joined.replace("\r", "").replace("\n", "");
@@ -327,24 +333,23 @@ TEST(Shutdown, ASetupFileWithoutLineEndsKeepsItsBytesAndIsReportedOnce)
     EXPECT_TRUE(f.program().quitRequested());
 }
 
-TEST(ProgramData, TheBuildLaysOutTheProgramFolder)
-{
+TEST(ProgramData, TheBuildLaysOutTheProgramFolder) {
     const QString folder = testsupport::builtProgramFolder();
-    for (const char* name : {"DN3DGame.con", "DN3Ddefs.con", "DN3Duser.con", "EGame.con", "Euser.con",
-                             "EDefs.con", "MapText.Txt", "pictures/map.ico", "demo/game/DUKE3D.CFG",
-                             "demo/game/COMMIT.DAT", "demo/game/modem.pck"})
+    for (const char* name : {"DN3DGame.con", "DN3Ddefs.con", "DN3Duser.con", "EGame.con",
+                             "Euser.con", "EDefs.con", "MapText.Txt", "pictures/map.ico",
+                             "demo/game/DUKE3D.CFG", "demo/game/COMMIT.DAT", "demo/game/modem.pck"})
         EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
     const QByteArray game = readFile(folder + "/EGame.con").left(5000);
     EXPECT_TRUE(game.contains("include DEFS.CON"));
     EXPECT_TRUE(game.contains("include USER.CON"));
 }
 
-TEST(Errors, NonFatalReportsUntilTheUserDeclines)
-{
+TEST(Errors, NonFatalReportsUntilTheUserDeclines) {
     ProgramFixture f;
     Program& p = f.program();
     p.window<core::Preferform>().showerrormsg->setChecked(true);
-    f.prompts.expectMessage(messages::kTitleNonFatal, Answer::Yes).expectMessage(messages::kTitleNonFatal, Answer::No);
+    f.prompts.expectMessage(messages::kTitleNonFatal, Answer::Yes)
+        .expectMessage(messages::kTitleNonFatal, Answer::No);
     ReportNonFatalError(p, "Update Error: GNFL1", "");
     EXPECT_TRUE(p.window<core::Preferform>().showerrormsg->isChecked());
     ReportNonFatalError(p, "Update Error: UDLL1 ", "");

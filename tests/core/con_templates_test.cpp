@@ -74,9 +74,9 @@ TEST(MadeTemplates, EachSectionMarkerStandsRightBeforeItsFirstActor) {
         EXPECT_TRUE(group.contains(QStringLiteral("\r\n// %1\r\n%2\r\n").arg(marker, next)))
             << marker;
     for (const SectionMarker& m : gameSectionMarkers())
-        EXPECT_EQ(group.count(m.marker), int(std::count_if(
-                                              std::begin(expected), std::end(expected),
-                                              [&](const auto& e) { return m.marker == e.first; })))
+        EXPECT_EQ(group.count(m.marker),
+                  int(std::count_if(std::begin(expected), std::end(expected),
+                                    [&](const auto& e) { return m.marker == e.first; })))
             << "once where its actors are, never elsewhere: " << m.marker.toStdString();
     // The CON group editor renames the includes as written; nothing else changed.
     QString original = group;
@@ -139,7 +139,8 @@ TEST(InstallConTemplates, ReplacesOnlyTheBundledOrItsOwnMadeTemplates) {
     ASSERT_TRUE(QFile::remove(f.t.file("program/Euser.con")));
 
     TemplatesInstalled done = f.install("GameA");
-    EXPECT_EQ(done.written, QStringList({"DN3DGame.con", "DN3Ddefs.con", "DN3Duser.con", "EGame.con"}));
+    EXPECT_EQ(done.written,
+              QStringList({"DN3DGame.con", "DN3Ddefs.con", "DN3Duser.con", "EGame.con"}));
     EXPECT_EQ(done.byHand, QStringList{"EDefs.con"});
     EXPECT_TRUE(done.failures.isEmpty());
     EXPECT_EQ(f.inProgram("DN3Duser.con"), testsupport::userScript(LineEnds::CrLf));

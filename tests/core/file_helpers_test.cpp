@@ -12,15 +12,18 @@ using namespace core;
 using testsupport::ScriptedPrompts;
 using testsupport::TempFolder;
 
-TEST(FileHelpers, ExistenceTests)
-{
+TEST(FileHelpers, ExistenceTests) {
     TempFolder t;
     t.write("Game/DUKE3D.CFG", "x");
     t.makeFolder("Game/Empty");
-    struct Case { QString path; bool folder; bool file; };
+    struct Case {
+        QString path;
+        bool folder;
+        bool file;
+    };
     const Case cases[] = {
-        {t.file("Game/Empty"), true, false},      // an empty folder exists
-        {t.file("game/empty/"), true, false},     // found ignoring case
+        {t.file("Game/Empty"), true, false},  // an empty folder exists
+        {t.file("game/empty/"), true, false}, // found ignoring case
         {t.file("Game/Missing"), false, false},
         {t.file("Game/duke3d.cfg"), false, true}, // a file is no folder
         {t.file("Game"), true, false},            // a folder is no file
@@ -31,8 +34,7 @@ TEST(FileHelpers, ExistenceTests)
     }
 }
 
-TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
-{
+TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget) {
     TempFolder t;
     t.write("a/song.mid", "new");
     t.write("b/SONG.MID", "old");
@@ -60,8 +62,7 @@ TEST(FileHelpers, CopyReportsMissingSourceAndReplacesTarget)
     EXPECT_TRUE(text.contains("cannot be written")) << text.toStdString();
 }
 
-TEST(FileHelpers, Deleting)
-{
+TEST(FileHelpers, Deleting) {
     TempFolder t;
     t.write("g/a.mid", "");
     t.write("g/B.MID", "");
@@ -89,8 +90,7 @@ TEST(FileHelpers, Deleting)
 }
 
 // Every file that stays is named with the reason; the folder holding them is not named again.
-TEST(FileHelpers, DeletesThatFailSayWhichFileAndWhy)
-{
+TEST(FileHelpers, DeletesThatFailSayWhichFileAndWhy) {
     TempFolder t;
     t.write("g/a.mid", "");
     t.write("g/B.MID", "");
@@ -109,16 +109,14 @@ TEST(FileHelpers, DeletesThatFailSayWhichFileAndWhy)
     EXPECT_TRUE(t.has("g/a.mid"));
 }
 
-TEST(FileHelpers, CentringMayGoNegative)
-{
+TEST(FileHelpers, CentringMayGoNegative) {
     EXPECT_EQ(centeredPosition(1024, 768, 400, 300).x, 312);
     EXPECT_EQ(centeredPosition(1024, 768, 400, 300).y, 234);
     EXPECT_EQ(centeredPosition(800, 600, 1001, 700).x, -100);
     EXPECT_EQ(centeredPosition(800, 600, 1001, 700).y, -50);
 }
 
-TEST(TextBuffer, WriteOutKeepsTheTextAndItsLineEnds)
-{
+TEST(TextBuffer, WriteOutKeepsTheTextAndItsLineEnds) {
     TempFolder t;
     const QString path = t.write("DUKE3D.CFG", "[Setup]\r\nA = 1\r\n");
     TextBuffer b;

@@ -6,8 +6,7 @@
 
 using namespace core::settings;
 
-TEST(SettingsValues, Conversions)
-{
+TEST(SettingsValues, Conversions) {
     EXPECT_EQ(parseBool("True"), true);
     EXPECT_EQ(parseBool("false"), false);
     EXPECT_EQ(parseBool("-1"), true);
@@ -22,8 +21,7 @@ TEST(SettingsValues, Conversions)
     EXPECT_EQ(parseInt("99999999999"), std::nullopt);
 }
 
-TEST(SettingsStore, IniStoreMatchesNamesIgnoringCase)
-{
+TEST(SettingsStore, IniStoreMatchesNamesIgnoringCase) {
     testsupport::TempFolder t;
     const QString file = t.file("BRENVAV1.ini");
     {

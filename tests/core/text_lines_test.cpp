@@ -27,13 +27,8 @@ TEST(TextLines, TrimBlanksTakesOnlySpacesFromBothEnds) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"", ""},
-        {" ", ""},
-        {"     ", ""},
-        {"  a  ", "a"},
-        {"a", "a"},
-        {" a b ", "a b"},
-        {"\ta\t", "\ta\t"}, // tabs are not blanks here
+        {"", ""},   {" ", ""},        {"     ", ""},      {"  a  ", "a"},
+        {"a", "a"}, {" a b ", "a b"}, {"\ta\t", "\ta\t"}, // tabs are not blanks here
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::trimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected))

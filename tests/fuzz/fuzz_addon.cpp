@@ -3,10 +3,10 @@
 #include "addons/addon_merge.h"
 #include "fuzz_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     addons::ReadError error;
-    const auto file = addons::parseAddonFile(fuzz::bytes(data, size), QStringLiteral("FUZZ.add"), &error);
+    const auto file =
+        addons::parseAddonFile(fuzz::bytes(data, size), QStringLiteral("FUZZ.add"), &error);
     if (!file) {
         fuzz::require(!error.message.isEmpty());
         return 0;

@@ -6,8 +6,7 @@
 #include "setupfile/game_settings.h"
 #include "setupfile/key_bindings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::latin1(data, size);
     setupfile::GameSettings settings;
     setupfile::readSettingsFromCfg(text, settings);

@@ -2,8 +2,7 @@
 #include "fuzz_input.h"
 #include "launch/commit_dat.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     core::TextBuffer buffer;
     buffer.setText(fuzz::latin1(data, size));
     launch::ConnectionChoices modem;

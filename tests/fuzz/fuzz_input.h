@@ -12,19 +12,16 @@
 // when a property of the readers does not hold.
 namespace fuzz {
 
-inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
-{
+inline QByteArray bytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 // The text as the program holds its DOS files: one character per byte.
-inline QString latin1(const std::uint8_t* data, std::size_t size)
-{
+inline QString latin1(const std::uint8_t* data, std::size_t size) {
     return QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-inline void require(bool holds, int line = __builtin_LINE())
-{
+inline void require(bool holds, int line = __builtin_LINE()) {
     if (!holds) {
         std::fprintf(stderr, "requirement at line %d does not hold\n", line);
         std::abort();

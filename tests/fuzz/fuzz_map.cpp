@@ -20,8 +20,7 @@ bool writeMap(const QString& path, const std::uint8_t* data, std::size_t size,
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("FUZZ.MAP"));
     if (!writeMap(path, data, size, {}))

@@ -2,8 +2,7 @@
 #include "fuzz_input.h"
 #include "platform/midi_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QString error;
     const auto timing = platform::midifile::readTiming(fuzz::bytes(data, size), &error);
     if (timing)

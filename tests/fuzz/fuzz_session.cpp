@@ -2,8 +2,7 @@
 #include "addons/session_file.h"
 #include "fuzz_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int parameters = size > 0 ? data[0] % 40 : 0;
     const addons::SessionParse parse = addons::parseSession(fuzz::bytes(data, size), parameters);
     if (!parse.session) {

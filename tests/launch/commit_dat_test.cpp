@@ -3,8 +3,8 @@
 
 #include <QStringList>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -285,7 +285,7 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
     const struct {
         const char* what;
         ConnectionChoices choices;
-        QString field; // empty: COMMIT can read every field
+        QString field;          // empty: COMMIT can read every field
         const char* cause = ""; // what the message must name as the cause
     } cases[] = {
         {"the design values", choices(Kind::Network, [](auto&) {}), ""},
@@ -300,8 +300,8 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
          choices(Kind::Network, [](auto& c) { c.socketNumber = "65536"; }), "Socket Number"},
         {"socket number 0", choices(Kind::Network, [](auto& c) { c.socketNumber = "0"; }),
          "Socket Number"},
-        {"a negative socket number",
-         choices(Kind::Network, [](auto& c) { c.socketNumber = "-5"; }), "Socket Number"},
+        {"a negative socket number", choices(Kind::Network, [](auto& c) { c.socketNumber = "-5"; }),
+         "Socket Number"},
         {"no socket number", choices(Kind::Network, [](auto& c) { c.socketNumber = ""; }),
          "Socket Number"},
         {"a bad modem string on a network game",
@@ -322,8 +322,8 @@ TEST(ConnectionError, NamesTheFieldCommitCouldNotRead) {
         {"words for a modem address",
          choices(Kind::Modem, [](auto& c) { c.modemAddress = "0xZZ"; }),
          "Modem Setup: Address HEX"},
-        {"a modem with phone number", choices(Kind::Modem, [](auto& c) { c.modemPhone = "9,555 0100"; }),
-         ""},
+        {"a modem with phone number",
+         choices(Kind::Modem, [](auto& c) { c.modemPhone = "9,555 0100"; }), ""},
         {"a quote in the init string",
          choices(Kind::Modem, [](auto& c) { c.modemInit = "AT Z S46=0 &D2 &K0 \"M0\""; }),
          "Init String"},

@@ -88,7 +88,8 @@ TEST(Originals, ABackFolderThatCannotBeWrittenKeepsNothingAndSaysWhich) {
     f.t.write("GameA/DUKE.RTS", "x");
     QFile::remove(f.t.file("GameA/DEFS.CON"));
     const KeptOriginals kept = keepOriginals(f.back, f.t.file("GameA"));
-    EXPECT_EQ(kept.notKept, QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts", "commit.dat"}));
+    EXPECT_EQ(kept.notKept,
+              QStringList({"user.con", "game.con", "Duke3d.cfg", "Duke.rts", "commit.dat"}));
     EXPECT_TRUE(kept.folder.startsWith(f.back));
     EXPECT_TRUE(keepOriginals(f.back, f.t.file("NoSuchGame")).notKept.isEmpty());
 }

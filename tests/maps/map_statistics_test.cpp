@@ -204,8 +204,8 @@ TEST(MapStatistics, AMapNamedInBytesThatAreNotUtf8IsRead) {
     f.spritePictures = {100};
     t.makeFolder("maps");
     const testsupport::RemovedAtEnd removed{QFile::encodeName(t.file("maps"))};
-    ASSERT_TRUE(testsupport::writeRaw(QFile::encodeName(t.file("maps")) + "/caf\xE9.map",
-                                      mapBytes(f)));
+    ASSERT_TRUE(
+        testsupport::writeRaw(QFile::encodeName(t.file("maps")) + "/caf\xE9.map", mapBytes(f)));
     MapStatistics s;
     s.MapFolder = t.file("maps");
     s.MapName = platform::decodeFileName("caf\xE9.map");

@@ -16,8 +16,7 @@ namespace {
 
 const QByteArray kName64 = QByteArray("LONGEST_").repeated(8); // exactly 64 characters
 
-DatPresetRecord recordOf(const PresetFields& f)
-{
+DatPresetRecord recordOf(const PresetFields& f) {
     return DatPresetRecord{padPresetText(QString::fromLatin1(f.name)),
                            padPresetText(QString::fromLatin1(f.title)),
                            f.value,
@@ -27,16 +26,14 @@ DatPresetRecord recordOf(const PresetFields& f)
 }
 
 // A dat folder holding all 32 files, empty unless given.
-QString makeDatFolder(const TempFolder& t, const QMap<int, QByteArray>& files = {})
-{
+QString makeDatFolder(const TempFolder& t, const QMap<int, QByteArray>& files = {}) {
     const QString dat = t.makeFolder("dat");
     for (int position = 0; position < kPresetFileCount; ++position)
         t.write("dat/" + presetDataFileName(position), files.value(position));
     return dat;
 }
 
-DatCounts allNegative()
-{
+DatCounts allNegative() {
     DatCounts counts;
     counts.last.fill(-1);
     return counts;
@@ -44,8 +41,7 @@ DatCounts allNegative()
 
 } // namespace
 
-TEST(PresetRecord, BytesRoundTripThroughTheRecord)
-{
+TEST(PresetRecord, BytesRoundTripThroughTheRecord) {
     const PresetFields cases[] = {
         {"MAXPLAYERHEALTH", "Maximum health", 150, 1, 999, 100},
         {kName64, "Extremes", -32768, -32768, 32767, 32767},
@@ -61,8 +57,7 @@ TEST(PresetRecord, BytesRoundTripThroughTheRecord)
     }
 }
 
-TEST(PresetRecord, LongTextsAreCutAndEightBitCharactersKept)
-{
+TEST(PresetRecord, LongTextsAreCutAndEightBitCharactersKept) {
     DatPresetRecord record = makePresetRecord(
         QString(70, QLatin1Char('N')), QStringLiteral("Caf\u00e9 gr\u00f6\u00dfe"), 0, 10, 5);
     const QByteArray bytes = encodePresetRecord(record);
@@ -74,8 +69,7 @@ TEST(PresetRecord, LongTextsAreCutAndEightBitCharactersKept)
               QStringLiteral("Caf\u00e9 gr\u00f6\u00dfe"));
 }
 
-TEST(PresetRecord, RecordsPastTheEndOfAShortFileAreBlankAndZero)
-{
+TEST(PresetRecord, RecordsPastTheEndOfAShortFileAreBlankAndZero) {
     const QByteArray one = presetRecordBytes({"ABC", "Title", 7, 1, 9, 5});
     // The second record is cut inside its title: what is there is kept.
     const QByteArray data = one + presetRecordBytes({"DEF", "Second", 8, 2, 10, 6}).left(66);
@@ -91,8 +85,7 @@ TEST(PresetRecord, RecordsPastTheEndOfAShortFileAreBlankAndZero)
 }
 
 // The load rules, shown on the first monster file (position 2).
-TEST(LoadPresets, LastIndexRules)
-{
+TEST(LoadPresets, LastIndexRules) {
     const int mon0 = presetPosition(PresetTable::Mon, 0);
     const int mon1 = mon0 + 1;
     QList<PresetFields> records;
@@ -151,8 +144,7 @@ TEST(LoadPresets, LastIndexRules)
     }
 }
 
-TEST(LoadPresets, MissingFileIsCreatedEmptyButAMissingFolderFails)
-{
+TEST(LoadPresets, MissingFileIsCreatedEmptyButAMissingFolderFails) {
     TempFolder t;
     const QString dat = makeDatFolder(t);
     const QString weap3 = presetDataFileName(presetPosition(PresetTable::Weap, 3));
@@ -181,8 +173,7 @@ TEST(LoadPresets, AFileFarTooLargeIsRefusedUnread) {
         << result.reason.toStdString();
 }
 
-TEST(LoadPresets, FilesAreFoundIgnoringCase)
-{
+TEST(LoadPresets, FilesAreFoundIgnoringCase) {
     TempFolder t;
     const QString dat = makeDatFolder(t);
     QFile::remove(t.file("dat/plyr1.dat"));
@@ -196,8 +187,7 @@ TEST(LoadPresets, FilesAreFoundIgnoringCase)
     EXPECT_FALSE(t.has("dat/plyr1.dat")) << "no twin created beside the existing file";
 }
 
-TEST(PresetWalk, DefaultsAndCopiesReachEveryCountedRecordOnly)
-{
+TEST(PresetWalk, DefaultsAndCopiesReachEveryCountedRecordOnly) {
     DatCounts counts = allNegative();
     counts.last[0] = 1;                                    // plyr1: two records
     counts.last[presetPosition(PresetTable::Mon, 12)] = 0; // a single record
@@ -223,8 +213,7 @@ TEST(PresetWalk, DefaultsAndCopiesReachEveryCountedRecordOnly)
     EXPECT_EQ(copy.PlyrParams[0][2], DatPresetRecord{});
 }
 
-TEST(PresetWalk, ACountAboveTheSlotsStaysInsideTheTable)
-{
+TEST(PresetWalk, ACountAboveTheSlotsStaysInsideTheTable) {
     DatCounts counts = allNegative();
     counts.last[kPresetFileCount - 1] = 200;
     int visited = 0;

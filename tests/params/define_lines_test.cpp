@@ -193,10 +193,8 @@ TEST(ReadParameterValues, TakesEvery16BitValueAndNoMore) {
         const char* line;
         int expected; // the record starts at 7
     } cases[] = {
-        {"define EDGE 32767\r\n", 32767},
-        {"define EDGE 32768\r\n", 7}, // not wrapped to -32768
-        {"define EDGE -32768\r\n", -32768},
-        {"define EDGE -32769\r\n", 7},
+        {"define EDGE 32767\r\n", 32767},   {"define EDGE 32768\r\n", 7}, // not wrapped to -32768
+        {"define EDGE -32768\r\n", -32768}, {"define EDGE -32769\r\n", 7},
         {"define EDGE 65543\r\n", 7}, // 7 after wrapping: still refused
     };
     for (const auto& c : cases) {

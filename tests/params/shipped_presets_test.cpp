@@ -1,6 +1,6 @@
 #include "params/dat_preset.h"
-#include "platform/dosfs.h"
 #include "params/define_lines.h"
+#include "platform/dosfs.h"
 #include "support/temp_folders.h"
 
 #include <QFile>
@@ -12,8 +12,7 @@ using namespace params;
 
 // The preset files the program ships must agree with the built-in counts and hold usable
 // records: a wrong count silently drops or invents parameters.
-TEST(ShippedPresets, FilesMatchTheBuiltInCountsAndHoldSaneRecords)
-{
+TEST(ShippedPresets, FilesMatchTheBuiltInCountsAndHoldSaneRecords) {
     const QString dat = testsupport::sourceDataFolder() + "/dat";
     const DatCounts counts = defaultDatCounts();
     DatPresetTables tables;
@@ -43,8 +42,7 @@ TEST(ShippedPresets, FilesMatchTheBuiltInCountsAndHoldSaneRecords)
 // Every shipped record must rewrite its own define line of the working user script and
 // nothing else: a name that first occurs inside a longer name or a comment would corrupt
 // another line at every launch.
-TEST(ShippedPresets, EveryRecordRewritesItsOwnDefineLineOfTheUserTemplate)
-{
+TEST(ShippedPresets, EveryRecordRewritesItsOwnDefineLineOfTheUserTemplate) {
     const auto bytes = platform::dosfs::readFile(testsupport::sourceDataFolder() + "/DN3Duser.con");
     ASSERT_TRUE(bytes);
     const QString original = QString::fromLatin1(*bytes);
@@ -65,10 +63,13 @@ TEST(ShippedPresets, EveryRecordRewritesItsOwnDefineLineOfTheUserTemplate)
     QSet<QString> rewritten;
     for (const QString& line : original.split(QStringLiteral("\r\n"))) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() == 3 && words[0] == QStringLiteral("define") && newValues.contains(words[1])) {
-            EXPECT_FALSE(rewritten.contains(words[1])) << "defined twice: " << words[1].toStdString();
+        if (words.size() == 3 && words[0] == QStringLiteral("define") &&
+            newValues.contains(words[1])) {
+            EXPECT_FALSE(rewritten.contains(words[1]))
+                << "defined twice: " << words[1].toStdString();
             rewritten.insert(words[1]);
-            expected += QStringLiteral("define %1   %2").arg(words[1]).arg(newValues.value(words[1]));
+            expected +=
+                QStringLiteral("define %1   %2").arg(words[1]).arg(newValues.value(words[1]));
         } else {
             expected += line;
         }

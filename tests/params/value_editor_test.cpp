@@ -4,8 +4,7 @@
 
 using namespace params;
 
-TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven)
-{
+TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven) {
     struct Case {
         const char* text;
         double read;
@@ -24,8 +23,7 @@ TEST(ValueEditor, ValueBoxTextReadsItsLeadingNumberRoundedHalfToEven)
     }
 }
 
-TEST(ValueEditor, ScrollStepsFollowTheMaximum)
-{
+TEST(ValueEditor, ScrollStepsFollowTheMaximum) {
     struct Case {
         int max;
         int small;

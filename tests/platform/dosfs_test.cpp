@@ -18,33 +18,39 @@ using namespace platform;
 using testsupport::FileSizeLimit;
 using testsupport::TempFolder;
 
-TEST(Dosfs, WildcardsIgnoreCase)
-{
-    struct Case { const char* name; const char* pattern; bool match; };
+TEST(Dosfs, WildcardsIgnoreCase) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
     const Case cases[] = {
-        {"song.mid", "*.MID", true},   {"SONG.MID", "*.mid", true}, {"song.midi", "*.MID", false},
-        {"README", "*.*", true},       {"E1L1.MAP", "E?L1.map", true}, {"E1L10.MAP", "E?L1.MAP", false},
-        {"demo1.dmo", "demo?.dmo", true}, {"GAME", "GAME.*", true},  {"x.con", "*.CON", true},
-        {"xMAP", "*.MAP", false},      {".map", "*.MAP", true},     {"a.map.bak", "*.MAP", false},
-        {"ÉTÉ.MAP", "*.map", true},    {"été.map", "*.MAP", true},
+        {"song.mid", "*.MID", true},      {"SONG.MID", "*.mid", true},
+        {"song.midi", "*.MID", false},    {"README", "*.*", true},
+        {"E1L1.MAP", "E?L1.map", true},   {"E1L10.MAP", "E?L1.MAP", false},
+        {"demo1.dmo", "demo?.dmo", true}, {"GAME", "GAME.*", true},
+        {"x.con", "*.CON", true},         {"xMAP", "*.MAP", false},
+        {".map", "*.MAP", true},          {"a.map.bak", "*.MAP", false},
+        {"ÉTÉ.MAP", "*.map", true},       {"été.map", "*.MAP", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dosfs::matches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.match)
             << c.name << " ~ " << c.pattern;
 }
 
-TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder)
-{
+TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder) {
     TempFolder t;
-    const QStringList names{"b.map", "Z.map", "a.map", "_x.map", "A.MAP", "B.MAP", "[1].map", "été.map"};
+    const QStringList names{"b.map", "Z.map", "a.map",   "_x.map",
+                            "A.MAP", "B.MAP", "[1].map", "été.map"};
     for (const QString& n : names)
         t.write("maps/" + n, "");
-    EXPECT_EQ(dosfs::list(t.file("maps"), "*.MAP"),
-              (QStringList{"[1].map", "_x.map", "A.MAP", "a.map", "B.MAP", "b.map", "Z.map", "été.map"}));
+    EXPECT_EQ(
+        dosfs::list(t.file("maps"), "*.MAP"),
+        (QStringList{"[1].map", "_x.map", "A.MAP", "a.map", "B.MAP", "b.map", "Z.map", "été.map"}));
 
     // Long names alike in their first letters are told apart by the rest.
-    const QStringList alike{"mapnamea.map", "MAPNAMEA1.MAP", "mapname.map", "MAPNAME1.MAP",
-                            "map.map", "MAPNAMEA.MAP", "Mapnameé.map", "mapnameb.map"};
+    const QStringList alike{"mapnamea.map", "MAPNAMEA1.MAP", "mapname.map",  "MAPNAME1.MAP",
+                            "map.map",      "MAPNAMEA.MAP",  "Mapnameé.map", "mapnameb.map"};
     for (const QString& n : alike)
         t.write("alike/" + n, "");
     EXPECT_EQ(dosfs::list(t.file("alike"), "*.MAP"),
@@ -52,8 +58,7 @@ TEST(Dosfs, ListingsSortIgnoringCaseWithTwinsInAFixedOrder)
                            "MAPNAMEA1.MAP", "mapnameb.map", "Mapnameé.map"}));
 }
 
-TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
-{
+TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList) {
     TempFolder t;
     t.write("Game/duke3d.cfg", "old");
     t.write("Game/Music/song.MID", "m");
@@ -82,14 +87,15 @@ TEST(Dosfs, NamesResolveIgnoringCaseOnReadWriteCopyDeleteAndList)
 
 namespace {
 
-QByteArray bytesOf(int size, char fill) { return QByteArray(size, fill); }
+QByteArray bytesOf(int size, char fill) {
+    return QByteArray(size, fill);
+}
 
 } // namespace
 
 // Small writes sit in a buffer until the file is committed; large ones go out at once.
 // Both must fail whole, leave the old file as it was and leave no stray file.
-TEST(Dosfs, RefusedWritesLeaveTheOldFileAndReportTheFailure)
-{
+TEST(Dosfs, RefusedWritesLeaveTheOldFileAndReportTheFailure) {
     for (const int size : {10'000, 40'000}) {
         TempFolder t;
         const QByteArray old = bytesOf(600, 'o');
@@ -143,8 +149,7 @@ TEST(Dosfs, CopiesStreamAndFailWholeOnAFullDisk) {
 }
 
 // A real full file system: needs the right to mount one, so it runs as root (CI) only.
-TEST(Dosfs, WritesOntoAFullFileSystemFailWithoutCuttingTheOldFile)
-{
+TEST(Dosfs, WritesOntoAFullFileSystemFailWithoutCuttingTheOldFile) {
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
     TempFolder t;
@@ -193,8 +198,7 @@ TEST(Dosfs, AReadWithABoundRefusesALargerFileAndNamesItsSizeAndTheBound) {
 
 // Names holding bytes that are not UTF-8 are found, listed, read, written and deleted as the
 // bytes they are: nothing ends up under another name.
-TEST(Dosfs, NamesThatAreNotUtf8AreHandledAsTheirBytes)
-{
+TEST(Dosfs, NamesThatAreNotUtf8AreHandledAsTheirBytes) {
     TempFolder t;
     const QByteArray root = QFile::encodeName(t.path());
     const QByteArray game = root + "/game\xFF";

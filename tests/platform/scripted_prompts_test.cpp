@@ -9,8 +9,7 @@ using platform::Icon;
 using testsupport::ScriptedPrompts;
 
 // The test prompts must catch a road that skips a question it was scripted to ask.
-TEST(ScriptedPrompts, AnswersNeverAskedForFailTheTest)
-{
+TEST(ScriptedPrompts, AnswersNeverAskedForFailTheTest) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPrompts p;

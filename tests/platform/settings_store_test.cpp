@@ -1,5 +1,5 @@
-#include "platform/settings_store.h"
 #include "platform/file_names.h"
+#include "platform/settings_store.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folders.h"
 
@@ -298,7 +298,8 @@ TEST(IniSettingsStore, ReadsTopLevelNamesAfterAByteOrderMarkAsQSettingsDoes) {
     for (const auto& c : cases) {
         const QString file = t.write(QString("mark%1.ini").arg(++n), c.file);
         QSettings qt(file, QSettings::IniFormat);
-        ASSERT_EQ(qt.allKeys(), QStringList{c.name}) << "the case must show QSettings' reading: " << n;
+        ASSERT_EQ(qt.allKeys(), QStringList{c.name})
+            << "the case must show QSettings' reading: " << n;
         EXPECT_EQ(IniSettingsStore(file).get("General", c.name), "v") << n;
     }
 }

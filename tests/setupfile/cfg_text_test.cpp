@@ -214,9 +214,8 @@ TEST(GetCfgValue, RadixValuesEndAtTheLargest32BitNumber) {
         {" &O20000000000", false, 0},
     };
     for (const auto& c : cases) {
-        const CfgNumber number =
-            GetCfgValue(QStringLiteral("Key =") + QLatin1String(c.text) + QStringLiteral("\r\n"),
-                        u"Key =");
+        const CfgNumber number = GetCfgValue(
+            QStringLiteral("Key =") + QLatin1String(c.text) + QStringLiteral("\r\n"), u"Key =");
         EXPECT_EQ(number.ok, c.ok) << c.text;
         EXPECT_EQ(number.value, c.expected) << c.text;
     }

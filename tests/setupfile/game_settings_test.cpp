@@ -61,27 +61,63 @@ TEST(ReadSettingsFromCfg, AValueItsControlCannotShowKeepsItsLineAndTheReadGoesOn
         bool reported; // a value the control cannot take, as against "not set" or no option
         QStringList keptLines;
     } cases[] = {
-        {"ScreenSize 68 is position -1", "ScreenSize =", "ScreenSize = 68", CfgSetting::ScreenSize,
-         true, {"ScreenSize = 68"}},
-        {"ScreenSize 65535 of a port", "ScreenSize =", "ScreenSize = 65535",
-         CfgSetting::ScreenSize, true, {"ScreenSize = 65535"}},
-        {"ScreenGamma 63 of a port", "ScreenGamma =", "ScreenGamma = 63", CfgSetting::ScreenGamma,
-         true, {"ScreenGamma = 63"}},
+        {"ScreenSize 68 is position -1",
+         "ScreenSize =",
+         "ScreenSize = 68",
+         CfgSetting::ScreenSize,
+         true,
+         {"ScreenSize = 68"}},
+        {"ScreenSize 65535 of a port",
+         "ScreenSize =",
+         "ScreenSize = 65535",
+         CfgSetting::ScreenSize,
+         true,
+         {"ScreenSize = 65535"}},
+        {"ScreenGamma 63 of a port",
+         "ScreenGamma =",
+         "ScreenGamma = 63",
+         CfgSetting::ScreenGamma,
+         true,
+         {"ScreenGamma = 63"}},
         {"a check box cannot take 3", "Tilt =", "Tilt = 3", CfgSetting::Tilt, true, {"Tilt = 3"}},
         {"nor -1", "Messages =", "Messages = -1", CfgSetting::Messages, true, {"Messages = -1"}},
-        {"a sound box has no greyed state", "MusicToggle =", "MusicToggle = 2", CfgSetting::Music,
-         true, {"MusicToggle = 2"}},
-        {"~ is not set", "ScreenGamma =", "ScreenGamma = ~", CfgSetting::ScreenGamma, false,
+        {"a sound box has no greyed state",
+         "MusicToggle =",
+         "MusicToggle = 2",
+         CfgSetting::Music,
+         true,
+         {"MusicToggle = 2"}},
+        {"~ is not set",
+         "ScreenGamma =",
+         "ScreenGamma = ~",
+         CfgSetting::ScreenGamma,
+         false,
          {"ScreenGamma = ~"}},
         {"~ check box", "Shadows =", "Shadows = ~", CfgSetting::Shadows, false, {"Shadows = ~"}},
-        {"Crystal Eyes has no option", "ScreenMode =", "ScreenMode = 6", CfgSetting::VideoMode,
-         false, {"ScreenMode = 6", "ScreenWidth = 640", "ScreenHeight = 480"}},
-        {"~ screen mode", "ScreenMode =", "ScreenMode = ~", CfgSetting::VideoMode, false,
+        {"Crystal Eyes has no option",
+         "ScreenMode =",
+         "ScreenMode = 6",
+         CfgSetting::VideoMode,
+         false,
+         {"ScreenMode = 6", "ScreenWidth = 640", "ScreenHeight = 480"}},
+        {"~ screen mode",
+         "ScreenMode =",
+         "ScreenMode = ~",
+         CfgSetting::VideoMode,
+         false,
          {"ScreenMode = ~", "ScreenWidth = 640"}},
-        {"a size the list lacks", "ScreenWidth =", "ScreenWidth = 1920", CfgSetting::Resolution,
-         false, {"ScreenMode = 1", "ScreenWidth = 1920", "ScreenHeight = 480"}},
-        {"an external controller", "ControllerType =", "ControllerType = 3",
-         CfgSetting::Controller, false, {"ControllerType = 3"}},
+        {"a size the list lacks",
+         "ScreenWidth =",
+         "ScreenWidth = 1920",
+         CfgSetting::Resolution,
+         false,
+         {"ScreenMode = 1", "ScreenWidth = 1920", "ScreenHeight = 480"}},
+        {"an external controller",
+         "ControllerType =",
+         "ControllerType = 3",
+         CfgSetting::Controller,
+         false,
+         {"ControllerType = 3"}},
     };
     for (const auto& c : cases) {
         const QString text = withLine(c.key, c.line);
@@ -117,9 +153,10 @@ TEST(ReadSettingsFromCfg, AValueItsControlCannotShowKeepsItsLineAndTheReadGoesOn
 // player left them.
 TEST(SettingsRoundTrip, APortsLfFileKeepsThePlayersValues) {
     QString text = testfixture::setupProgramCfg(QStringLiteral("\n"));
-    for (const auto& [key, line] :
-         {std::pair{"ScreenGamma =", "ScreenGamma = 63"}, {"Crosshairs =", "Crosshairs = 1"},
-          {"MusicToggle =", "MusicToggle = 0"}, {"VoiceToggle =", "VoiceToggle = 0"}})
+    for (const auto& [key, line] : {std::pair{"ScreenGamma =", "ScreenGamma = 63"},
+                                    {"Crosshairs =", "Crosshairs = 1"},
+                                    {"MusicToggle =", "MusicToggle = 0"},
+                                    {"VoiceToggle =", "VoiceToggle = 0"}})
         ASSERT_TRUE(replaceCfgLine(text, QString::fromLatin1(key), QString::fromLatin1(line)));
     GameSettings read;
     const QString written = roundTrip(text, &read);
@@ -208,8 +245,7 @@ TEST(SettingsRoundTrip, WritesBackWhatItReadAsTheFileHasIt) {
     };
     for (const auto& c : cases) {
         const QString prefix = c.key.section(QLatin1Char(' '), 0, 0);
-        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.line)
-            << c.name;
+        EXPECT_EQ(lineStartingWith(roundTrip(withLine(c.key, c.line)), prefix), c.line) << c.name;
     }
 
     // A file the program reads back gives the same settings again.

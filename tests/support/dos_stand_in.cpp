@@ -19,7 +19,9 @@ namespace testsupport {
 //         mov ah,9 ; mov dx,after ; int 21h
 //         [mov ah,8 ; int 21h]                       wait for a key
 //         mov ax,4C00h ; int 21h
-QByteArray standInGame(bool waitForKey) { return standInProgram("game", waitForKey); }
+QByteArray standInGame(bool waitForKey) {
+    return standInProgram("game", waitForKey);
+}
 
 QByteArray standInProgram(const QByteArray& who, bool waitForKey) {
     QByteArray code;

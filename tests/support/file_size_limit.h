@@ -8,9 +8,8 @@ namespace testsupport {
 // While it lives, this process may write at most `bytes` into any file, as onto a nearly full
 // disk: the kernel refuses the rest (EFBIG) until the limit is lifted again.
 class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_old);
         rlimit limit = m_old;
@@ -21,7 +20,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_old{};
 };
 

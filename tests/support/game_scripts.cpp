@@ -6,8 +6,7 @@ namespace testsupport {
 
 namespace {
 
-QByteArray withEnds(QByteArray text, LineEnds ends)
-{
+QByteArray withEnds(QByteArray text, LineEnds ends) {
     // Written with LF; CR LF files get CR before every LF.
     if (ends == LineEnds::CrLf)
         text.replace("\n", "\r\n");
@@ -16,8 +15,7 @@ QByteArray withEnds(QByteArray text, LineEnds ends)
 
 } // namespace
 
-QByteArray gameScript(LineEnds ends)
-{
+QByteArray gameScript(LineEnds ends) {
     return withEnds("// GAME.CON of a test installation\n"
                     "// Remember: include files first.\n"
                     "include\tdefs.con\n"
@@ -48,8 +46,7 @@ QByteArray gameScript(LineEnds ends)
                     ends);
 }
 
-QByteArray userScript(LineEnds ends)
-{
+QByteArray userScript(LineEnds ends) {
     return withEnds("// USER.CON of a test installation \xfe\n"
                     "// Enemy strengths (hit points).\n"
                     "define PIG_SHIELD_AMOUNT1 75\n"
@@ -65,8 +62,7 @@ QByteArray userScript(LineEnds ends)
                     ends);
 }
 
-QByteArray defsScript(LineEnds ends)
-{
+QByteArray defsScript(LineEnds ends) {
     return withEnds("// DEFS.CON of a test installation\n"
                     "define KICK_HIT 0\n"
                     "define PISTOL_RICOCHET 1\n",
@@ -74,8 +70,7 @@ QByteArray defsScript(LineEnds ends)
 }
 
 void writeGameScripts(const QString& folder, LineEnds ends, const QString& game,
-                      const QString& user, const QString& defs)
-{
+                      const QString& user, const QString& defs) {
     namespace dosfs = platform::dosfs;
     dosfs::makeFolder(folder);
     dosfs::writeFile(dosfs::join(folder, game), gameScript(ends));

@@ -4,13 +4,11 @@ namespace testsupport {
 
 namespace {
 
-QByteArray padded(const QByteArray& text)
-{
+QByteArray padded(const QByteArray& text) {
     return text.left(64).leftJustified(64, ' ');
 }
 
-void appendLittleEndian(QByteArray& bytes, std::int16_t value)
-{
+void appendLittleEndian(QByteArray& bytes, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
     bytes.append(static_cast<char>(u & 0xFF));
     bytes.append(static_cast<char>(u >> 8));
@@ -18,8 +16,7 @@ void appendLittleEndian(QByteArray& bytes, std::int16_t value)
 
 } // namespace
 
-QByteArray presetRecordBytes(const PresetFields& fields)
-{
+QByteArray presetRecordBytes(const PresetFields& fields) {
     QByteArray bytes = padded(fields.name) + padded(fields.title);
     appendLittleEndian(bytes, fields.value);
     appendLittleEndian(bytes, fields.minValue);
@@ -28,8 +25,7 @@ QByteArray presetRecordBytes(const PresetFields& fields)
     return bytes;
 }
 
-QByteArray presetFileBytes(const QList<PresetFields>& records)
-{
+QByteArray presetFileBytes(const QList<PresetFields>& records) {
     QByteArray bytes;
     for (const PresetFields& fields : records)
         bytes += presetRecordBytes(fields);

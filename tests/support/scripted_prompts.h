@@ -13,7 +13,7 @@ namespace testsupport {
 // answer that was never asked for fails the test too, when the script is cleared or
 // dropped at the end of the test.
 class ScriptedPrompts : public platform::Prompts {
-public:
+  public:
     ScriptedPrompts() = default;
     ScriptedPrompts(const ScriptedPrompts&) = delete;
     ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
@@ -29,7 +29,8 @@ public:
     };
 
     // Expect a message box whose title is `title` (empty: any title); answer it.
-    ScriptedPrompts& expectMessage(const QString& title, platform::Answer answer = platform::Answer::Ok);
+    ScriptedPrompts& expectMessage(const QString& title,
+                                   platform::Answer answer = platform::Answer::Ok);
     // Expect an input box, a file, folder chooser...; nullopt answers "cancel".
     ScriptedPrompts& expectInput(std::optional<QString> answer);
     ScriptedPrompts& expectOpenFile(std::optional<QString> answer);
@@ -60,7 +61,7 @@ public:
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& current) override;
     std::optional<unsigned> chooseColour(unsigned rgb) override;
 
-private:
+  private:
     struct Expected {
         Kind kind;
         QString title;

@@ -8,7 +8,7 @@ namespace testsupport {
 
 // A temporary folder with small helpers for writing fixture files into it.
 class TempFolder {
-public:
+  public:
     TempFolder();
     QString path() const { return m_dir.path(); }
     // Path of a name inside the folder (sub folders allowed: "sub/FILE.TXT").
@@ -19,7 +19,7 @@ public:
     QByteArray read(const QString& name) const;
     bool has(const QString& name) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

@@ -178,4 +178,3 @@ TEST(ElectronicDisplay, APlayTimeFitsAnyEffectIntoIt) {
     d.setPlayTime(0);
     EXPECT_EQ(d.animationLength(1), own.animationLength(1));
 }
-

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace addons {
 
 class AddonView::SetByProgram {
@@ -157,9 +156,9 @@ ValueBounds AddonView::selectedBounds() const {
     const int i = Varlist->currentRow();
     ValueBounds b{Varscroll->minimum(), Varscroll->maximum(), 0};
     if (i >= 0 && i < m_count)
-        b.fallback =
-            std::clamp<int>(m_program.share<addons::AddonsState>().AddonVariables[AddonViewNum][i].defaultValue,
-                            b.minimum, b.maximum);
+        b.fallback = std::clamp<int>(
+            m_program.share<addons::AddonsState>().AddonVariables[AddonViewNum][i].defaultValue,
+            b.minimum, b.maximum);
     return b;
 }
 

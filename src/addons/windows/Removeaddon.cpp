@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace addons {
 
 namespace dosfs = platform::dosfs;

@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-
 namespace congroups {
 
 namespace dosfs = platform::dosfs;

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
-
 namespace congroups {
 
 namespace dosfs = platform::dosfs;

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace congroups {
 
 using core::named;

@@ -22,7 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 namespace congroups {
 
 namespace dosfs = platform::dosfs;

@@ -8,8 +8,8 @@
 #include "core/windows/Preferform.h"
 #include "core/windows/Program.h"
 #include "launch/launch_state.h"
-#include "launch/pif_launcher.h"
 #include "launch/launcher_start.h"
+#include "launch/pif_launcher.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 
@@ -107,8 +107,8 @@ void ConEditor::CEPlaytest() {
     choices.fakePlayers = prefs.Check6->isChecked();
     choices.fakePlayersText = prefs.cmbBoxFake->currentText();
     const QString line = playTestCommandLine(scripts[GameTab], choices);
-    const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::QuickLaunch, m_program.share<launch::LaunchState>());
+    const QString launcher = launch::PifLauncher(launch::LaunchKind::QuickLaunch,
+                                                 m_program.share<launch::LaunchState>());
     QString error;
     // Nothing goes into the game folder for a game that cannot start.
     if (!launch::LauncherReady(launch::launchServices(m_program), launcher, line, &error)) {

@@ -1,5 +1,5 @@
-#include "congroups/windows/ConEditor.h"
 #include "congroups/windows/congroups_shell_commands.h"
+#include "congroups/windows/ConEditor.h"
 #include "core/windows/Program.h"
 #include "core/windows/main_window_commands.h"
 
@@ -7,7 +7,9 @@
 namespace congroups {
 
 void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
-    commands.conGroupEditor = [&program] { core::showInFront(program.window<congroups::ConEditor>()); };
+    commands.conGroupEditor = [&program] {
+        core::showInFront(program.window<congroups::ConEditor>());
+    };
 }
 
 } // namespace congroups

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
-
 namespace congroups {
 
 namespace dosfs = platform::dosfs;

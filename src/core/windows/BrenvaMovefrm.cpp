@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-
 namespace core {
 
 BrenvaMovefrm::BrenvaMovefrm(Program& program) : m_program(program) {

@@ -7,14 +7,13 @@
 #include "platform/prompts.h"
 
 #include <QCheckBox>
-#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace core {
-
 
 static QGroupBox* pairFrame(QWidget* parent, const char* name, const QString& title,
                             QRadioButton*& first, const char* firstName, QRadioButton*& second,

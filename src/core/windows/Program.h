@@ -73,15 +73,14 @@ struct ShellRoutines {
 // its first use and kept until it is discarded or the program ends.
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     // programFolder holds the installed data and is only read; what the program writes goes
     // into dataFolder (the same folder for both is allowed).
     Program(const QString& programFolder, const QString& dataFolder, Services services);
     ~Program() override;
 
     // A subsystem's share of the shared state, made on first use.
-    template <class S> S& share()
-    {
+    template <class S> S& share() {
         std::shared_ptr<void>& slot = m_shares[std::type_index(typeid(S))];
         if (!slot)
             slot = std::make_shared<S>();
@@ -105,8 +104,7 @@ public:
 
     // A part of a window owned by that window (a page of the main window, say), as its owner
     // registered it; the main window is built first when the part is not known yet.
-    template <class W> W& part()
-    {
+    template <class W> W& part() {
         auto it = m_parts.find(std::type_index(typeid(W)));
         if (it == m_parts.end() && m_shell.buildMainWindow) {
             m_shell.buildMainWindow();
@@ -120,8 +118,7 @@ public:
 
     // The window of type W, created (W(Program&)) on first use; then its whenBuilt() runs,
     // when it has one.
-    template <class W> W& window()
-    {
+    template <class W> W& window() {
         auto it = m_windows.find(std::type_index(typeid(W)));
         if (it != m_windows.end())
             return static_cast<W&>(*it->second);
@@ -135,8 +132,7 @@ public:
         return ref;
     }
     // The window of type W when it exists, nullptr otherwise; creates nothing.
-    template <class W> W* existing()
-    {
+    template <class W> W* existing() {
         auto it = m_windows.find(std::type_index(typeid(W)));
         return it == m_windows.end() ? nullptr : static_cast<W*>(it->second.get());
     }
@@ -144,8 +140,7 @@ public:
     template <class W> void discard() { discardWindow(std::type_index(typeid(W))); }
 
     // Reads every folder and file list of the windows again, after files were moved.
-    void refreshAllLists()
-    {
+    void refreshAllLists() {
         if (m_shell.refreshAllLists)
             m_shell.refreshAllLists();
     }
@@ -162,7 +157,7 @@ public:
     // shows, the Preferences window comes up so the folder can be corrected.
     bool showPreferencesAtStart = false;
 
-private:
+  private:
     void discardWindow(std::type_index type);
 
     CoreState m_core;

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace core {
 
 aboutfrm::aboutfrm(Program& program)

@@ -12,8 +12,7 @@ namespace core {
 
 namespace {
 
-void centerNow(QWidget& window)
-{
+void centerNow(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -41,8 +40,7 @@ class CenterWhenFirstShown : public QObject {
     using QObject::QObject;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched == parent()) {
             watched->removeEventFilter(this);
             centerNow(*static_cast<QWidget*>(watched));
@@ -54,8 +52,7 @@ class CenterWhenFirstShown : public QObject {
 
 } // namespace
 
-void CenterForm(QWidget& window)
-{
+void CenterForm(QWidget& window) {
     if (window.isVisible() || window.testAttribute(Qt::WA_WState_Created)) {
         centerNow(window);
         return;

@@ -16,7 +16,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-
 namespace core {
 
 namespace {

@@ -10,15 +10,13 @@
 namespace core {
 
 // Creates a control with its given name as objectName, so tests find it with findChild.
-template <class T> T* named(QWidget* parent, const char* name)
-{
+template <class T> T* named(QWidget* parent, const char* name) {
     T* w = new T(parent);
     w->setObjectName(QLatin1String(name));
     return w;
 }
 
-template <class T> T* named(QWidget* parent, const char* name, const QString& caption)
-{
+template <class T> T* named(QWidget* parent, const char* name, const QString& caption) {
     T* w = new T(caption, parent);
     w->setObjectName(QLatin1String(name));
     return w;
@@ -38,11 +36,15 @@ inline QAction* separatorItem(QMenu* menu, const char* name) {
 }
 
 // A check box's value as the settings store and the callers see it: 1 ticked, 0 not.
-inline int checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+inline int checkValue(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
 inline bool ticked(const QCheckBox* box) {
     return box->isChecked();
 }
 
-inline void addItems(QComboBox* combo, const QStringList& items) { combo->addItems(items); }
+inline void addItems(QComboBox* combo, const QStringList& items) {
+    combo->addItems(items);
+}
 
 } // namespace core

@@ -98,5 +98,4 @@ class Networkfrm : public QDialog {
     core::Program& m_program;
 };
 
-
 } // namespace launch

@@ -8,8 +8,8 @@
 namespace launch {
 
 bool NetworkToCommit(core::Program& program, QString* error) {
-    const auto wrong =
-        NetworkToCommit(program.core().buffers.commitdatbuffer, program.window<launch::Networkfrm>().choices());
+    const auto wrong = NetworkToCommit(program.core().buffers.commitdatbuffer,
+                                       program.window<launch::Networkfrm>().choices());
     if (wrong && error)
         *error = *wrong;
     return !wrong;

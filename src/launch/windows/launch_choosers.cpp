@@ -495,7 +495,8 @@ void LaunchPage::MoveRts(FileListBox* files) {
     const QString name = files->FileName();
     if (name.isEmpty())
         return;
-    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.RTSPath, name);
+    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.RTSPath,
+                                                    name);
 }
 
 void LaunchPage::DeleteRts(FileListBox* files) {
@@ -512,8 +513,8 @@ void LaunchPage::MoveConGroup(FileListBox* files) {
         return;
     const QString group = name.left(name.size() - 4);
     // The group's four CON files and its attachments go with its description file.
-    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.CONPath, name,
-                                  conGroupFileNames(group), group);
+    m_program.window<core::BrenvaMovefrm>().showFor(files->Path(), m_program.core().paths.CONPath,
+                                                    name, conGroupFileNames(group), group);
 }
 
 void LaunchPage::DeleteConGroup(FileListBox* files) {

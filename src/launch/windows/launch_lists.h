@@ -2,7 +2,6 @@
 
 #include "launch/windows/launch_steps.h"
 
-
 namespace core {
 class Program;
 struct PathSettings;

@@ -129,14 +129,16 @@ void InstallConGroupSP(core::Program& program, QString& line) {
     const LaunchPage& lp = program.part<launch::LaunchPage>();
     installConGroup(lp.FilelistCONcgpsp->FileName(), lp.FilelistCONcgpsp->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.share<launch::LaunchState>().flags, launchCopy(launchServices(program)));
+                    program.share<launch::LaunchState>().flags,
+                    launchCopy(launchServices(program)));
 }
 
 void InstallConGroupDM(core::Program& program, QString& line) {
     const LaunchPage& lp = program.part<launch::LaunchPage>();
     installConGroup(lp.FilelistCONcgpdm->FileName(), lp.FilelistCONcgpdm->Path(),
                     program.core().paths.CONPath, program.core().paths.Duke3DPath, line,
-                    program.share<launch::LaunchState>().flags, launchCopy(launchServices(program)));
+                    program.share<launch::LaunchState>().flags,
+                    launchCopy(launchServices(program)));
 }
 
 } // namespace launch

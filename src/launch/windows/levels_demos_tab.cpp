@@ -272,7 +272,8 @@ void LaunchPage::dropMapOnSlot(int level, const QString& folder, const QString& 
     const int e = episodlist->currentIndex();
     if (e < 0 || e >= kEpisodes || level < 0 || level >= kLevelsPerEpisode || file.isEmpty())
         return;
-    m_program.share<launch::LaunchState>().levelList.at(e, level) = {file, dosfs::join(folder, file)};
+    m_program.share<launch::LaunchState>().levelList.at(e, level) = {file,
+                                                                     dosfs::join(folder, file)};
     levellisttext[level]->setText(file);
     Image1[level]->setPixmap(mapIcon(m_program));
 }

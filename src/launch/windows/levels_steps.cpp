@@ -60,8 +60,9 @@ void reportUndone(core::Program& program, const QStringList& problems) {
 } // namespace
 
 LevelInstallOptions levelOptions(core::Program& program) {
-    return levelInstallOptions(launchServices(program),
-                               program.part<setupfile::GameSettingsTab>().launchSettings().useMapMusic);
+    return levelInstallOptions(
+        launchServices(program),
+        program.part<setupfile::GameSettingsTab>().launchSettings().useMapMusic);
 }
 
 void RemoveLaunchFiles(core::Program& program, const QStringList& patterns) {
@@ -106,7 +107,8 @@ void InstallLevelMaps(core::Program& program, const std::function<void()>& advan
 }
 
 void SetLevelMusic(core::Program& program, int episode, int level) {
-    setLevelMusic(program.share<launch::LaunchState>().levelList, episode, level, levelOptions(program));
+    setLevelMusic(program.share<launch::LaunchState>().levelList, episode, level,
+                  levelOptions(program));
 }
 
 void CopyMapMusic(core::Program& program, const QString& folder, const QString& file,
@@ -142,8 +144,8 @@ void InstallDemos(core::Program& program) {
     for (int k = 0; k < kDemoSlots; ++k)
         choices[k] = {page.Demolist[k]->currentIndex(), page.Demolist[k]->currentText()};
     QStringList notRemoved;
-    installDemos(gameFolder(program), launchFiles(launchServices(program)), choices, copyFailureBox(launchServices(program)),
-                 notRemoved);
+    installDemos(gameFolder(program), launchFiles(launchServices(program)), choices,
+                 copyFailureBox(launchServices(program)), notRemoved);
     core::ReportDeleteFailures(program.prompts(), QStringLiteral("Demo not installed"), notRemoved);
     program.share<launch::LaunchState>().flags.DemosReady = true;
 }
@@ -209,8 +211,7 @@ bool MayReplaceRecordedDemo(core::Program& program) {
     if (now.isEmpty() || (now != program.share<launch::LaunchState>().unsavedDemo &&
                           now != unsavedDemoNote(demoNoteFolder(program))))
         return true;
-    const QString recorded =
-        dosfs::resolve(dosfs::join(gameFolder(program), demoSlotFileName(0)));
+    const QString recorded = dosfs::resolve(dosfs::join(gameFolder(program), demoSlotFileName(0)));
     if (program.prompts().message(
             QStringLiteral("Unsaved Demo"),
             QStringLiteral("%1 holds a recorded demo that could not be saved. This launch replaces "
@@ -258,7 +259,8 @@ void mnuRestoreCONs_Click(core::Program& program) {
                                   Buttons::YesNoDefaultNo, Icon::Question) != Answer::Yes)
         return;
     restoreFromBack(originalsFolder(program.core().BackPath, gameFolder(program), false).path,
-                    gameFolder(program), originalConfigurationNames(), copyFailureBox(launchServices(program)));
+                    gameFolder(program), originalConfigurationNames(),
+                    copyFailureBox(launchServices(program)));
     program.prompts().message(title, QStringLiteral("Original Game configuration restored!"));
     program.shell().readBuffers();
 }

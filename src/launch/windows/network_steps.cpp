@@ -11,7 +11,8 @@ namespace launch {
 // is reported and leaves the list empty.
 void LoadModemList(core::Program& program) {
     QString error;
-    program.share<launch::LaunchState>().modems = ReadModemList(program.core().paths.Duke3DPath, &error);
+    program.share<launch::LaunchState>().modems =
+        ReadModemList(program.core().paths.Duke3DPath, &error);
     if (!error.isEmpty())
         program.prompts().warn(Networkfrm::kTitle,
                                error + QStringLiteral(".\rThe modem list is empty."));

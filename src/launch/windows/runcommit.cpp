@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 
-
 namespace launch {
 
 using platform::yieldToEventLoop;
@@ -51,8 +50,8 @@ void runcommit::Form_Activate() {
                  (plain ? plainPath(line, &error) : settingsPath(line, &error));
     platform::setWaitCursor(false);
     if (ready)
-        ready = waitForSteps(plain ? RunPath::DukeMatchPlain : RunPath::DukeMatchWithSettings,
-                             &error);
+        ready =
+            waitForSteps(plain ? RunPath::DukeMatchPlain : RunPath::DukeMatchWithSettings, &error);
     if (ready) {
         ProgressBar1->setValue(100);
         if (!launch.DMDOSVMode)
@@ -83,14 +82,16 @@ void runcommit::installLevelMaps() {
     // The level maps advance the shared progress display, not this window's own.
     InstallLevelMaps(m_program, [this] {
         if (m_program.share<launch::LaunchState>().showProgress)
-            m_program.share<launch::LaunchState>().showProgress(m_program.window<launch::runduke>().ProgressBar1->value() + 1);
+            m_program.share<launch::LaunchState>().showProgress(
+                m_program.window<launch::runduke>().ProgressBar1->value() + 1);
     });
 }
 
 bool runcommit::launcherReady(QString* error) {
-    return LauncherReady(launchServices(m_program),
-                         PifLauncher(LaunchKind::DukeMatch, m_program.share<launch::LaunchState>().DMDOSVMode),
-                         DukeMatchSwitches(m_program), error);
+    return LauncherReady(
+        launchServices(m_program),
+        PifLauncher(LaunchKind::DukeMatch, m_program.share<launch::LaunchState>().DMDOSVMode),
+        DukeMatchSwitches(m_program), error);
 }
 
 bool runcommit::beginPath(RunPath path, const std::array<int, 3>& progress, QString* error) {

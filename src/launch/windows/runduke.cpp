@@ -14,7 +14,6 @@
 
 #include <QApplication>
 
-
 namespace launch {
 
 using platform::yieldToEventLoop;
@@ -50,8 +49,8 @@ void runduke::Form_Activate() {
     bool ready = GameTextsRead(m_program, false, &error) &&
                  (plain ? plainPath(line, &error) : settingsPath(line, &error));
     if (ready)
-        ready = waitForSteps(
-            plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings, &error);
+        ready = waitForSteps(plain ? RunPath::SinglePlayerPlain : RunPath::SinglePlayerWithSettings,
+                             &error);
     platform::setWaitCursor(false);
     if (ready) {
         if (!launch.SPDOSVMode)
@@ -79,7 +78,8 @@ bool runduke::plainPath(QString& line, QString* error) {
     const LaunchPage& lp = m_program.part<launch::LaunchPage>();
     clearStepFlags(launch.flags, RunPath::SinglePlayerPlain);
     setupfile::ControlsToCfg(m_program, true);
-    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program), error) ||
+    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program),
+                       error) ||
         !setupfile::WriteDukeCfgStep(m_program, error))
         return false;
     beginCopies();
@@ -109,7 +109,8 @@ bool runduke::settingsPath(QString& line, QString* error) {
         yieldToEventLoop();
     clearStepFlags(launch.flags, RunPath::SinglePlayerWithSettings);
     setupfile::ControlsToCfg(m_program, true);
-    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program), error))
+    if (!LauncherReady(launchServices(m_program), launcherName(), SinglePlayerSwitches(m_program),
+                       error))
         return false;
     beginCopies();
     BuildSinglePlayerCommandLine(m_program, line);

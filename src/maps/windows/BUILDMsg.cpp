@@ -5,8 +5,8 @@
 #include "core/windows/center_form.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
-#include "launch/pif_launcher.h"
 #include "launch/launcher_start.h"
+#include "launch/pif_launcher.h"
 #include "maps/map_editor_files.h"
 #include "maps/windows/MapsPage.h"
 #include "platform/dos_launch.h"
@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-
 
 namespace maps {
 
@@ -120,7 +119,8 @@ void BUILDMsg::Form_Activate() {
 
     // The game folder's own map of this name is kept aside while the editor works there, and
     // comes back after the round trip; unless it is safe, the editor does not start.
-    const launch::CopyFailureReport report = launch::copyFailureBox(launch::launchServices(m_program));
+    const launch::CopyFailureReport report =
+        launch::copyFailureBox(launch::launchServices(m_program));
     if (!editorFiles(*this).inPlace() && !files.keep(destinationfile, report)) {
         hide();
         return;
@@ -182,7 +182,8 @@ void BUILDMsg::Command2_Click() {
 void BUILDMsg::giveBackGameFolderMap() {
     if (editorFiles(*this).inPlace())
         return;
-    const QStringList problems = launch::launchFiles(launch::launchServices(m_program)).takeBack(filename);
+    const QStringList problems =
+        launch::launchFiles(launch::launchServices(m_program)).takeBack(filename);
     if (!problems.isEmpty())
         m_program.prompts().warn(kCaption, problems.join(QLatin1Char('\r')));
 }

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace maps {
 
 namespace {

@@ -4,8 +4,8 @@
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
 #include "launch/launch_state.h"
-#include "launch/pif_launcher.h"
 #include "launch/launcher_start.h"
+#include "launch/pif_launcher.h"
 #include "maps/map_companions.h"
 #include "maps/map_statistics.h"
 #include "maps/maps_state.h"
@@ -245,11 +245,11 @@ void MapsPage::FileListMap_DblClick() {
     const QString name = selectedMap();
     if (name.isEmpty())
         return;
-    const QString launcher =
-        launch::PifLauncher(launch::LaunchKind::MapListLaunch, m_program.share<launch::LaunchState>());
+    const QString launcher = launch::PifLauncher(launch::LaunchKind::MapListLaunch,
+                                                 m_program.share<launch::LaunchState>());
     QString error;
-    if (!launch::StartLauncher(launch::launchServices(m_program), launcher, mapCommandLine(FileListMap->Path(), name),
-                               &error))
+    if (!launch::StartLauncher(launch::launchServices(m_program), launcher,
+                               mapCommandLine(FileListMap->Path(), name), &error))
         m_program.prompts().warn(QStringLiteral("Launch"),
                                  error + QStringLiteral("\rThe game was not started."));
 }

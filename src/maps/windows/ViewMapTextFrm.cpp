@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QMenuBar>
 
-
 namespace maps {
 
 namespace dosfs = platform::dosfs;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace maps {
 
 using core::named;

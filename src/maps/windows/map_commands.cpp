@@ -4,8 +4,8 @@
 #include "core/windows/BrenvaMovefrm.h"
 #include "core/windows/Program.h"
 #include "launch/launch_state.h"
-#include "launch/pif_launcher.h"
 #include "launch/launcher_start.h"
+#include "launch/pif_launcher.h"
 #include "maps/map_companions.h"
 #include "maps/windows/MapsPage.h"
 #include "maps/windows/ViewMapTextFrm.h"
@@ -73,8 +73,9 @@ bool QuickLaunchReady(core::Program& program, const platform::FileListBox* list,
     const QString name = list->FileName();
     return name.isEmpty() ||
            launch::LauncherReady(launch::launchServices(program),
-               launch::PifLauncher(launch::LaunchKind::QuickLaunch, program.share<launch::LaunchState>()),
-               mapCommandLine(list->Path(), name), error);
+                                 launch::PifLauncher(launch::LaunchKind::QuickLaunch,
+                                                     program.share<launch::LaunchState>()),
+                                 mapCommandLine(list->Path(), name), error);
 }
 
 bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
@@ -91,7 +92,8 @@ bool QuickLaunchMap(core::Program& program, const platform::FileListBox* list) {
             launch::levelInstallOptions(
                 launch::launchServices(program),
                 program.part<setupfile::GameSettingsTab>().launchSettings().useMapMusic));
-        if (launch::StartLauncher(launch::launchServices(program), launcher, mapCommandLine(folder, name), &error))
+        if (launch::StartLauncher(launch::launchServices(program), launcher,
+                                  mapCommandLine(folder, name), &error))
             return true;
     }
     program.prompts().warn(QStringLiteral("Quick Launch"),

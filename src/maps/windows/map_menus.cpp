@@ -131,8 +131,7 @@ MapMenu BuildMapMenu(QMenu* menu, MapMenuKind kind) {
 void ConnectMapMenu(core::Program& program, const MapMenu& m, MapMenuKind kind,
                     std::function<platform::FileListBox*()> list) {
     core::Program* p = &program;
-    QObject::connect(m.refresh, &QAction::triggered, m.refresh,
-                     [p] { p->refreshAllLists(); });
+    QObject::connect(m.refresh, &QAction::triggered, m.refresh, [p] { p->refreshAllLists(); });
     onSelection(m.move, list, [p](platform::FileListBox* f) { MoveMap(*p, f); });
     onSelection(m.remove, list, [p](platform::FileListBox* f) { DeleteMap(*p, f); });
     onSelection(m.associate, list, [p](platform::FileListBox* f) { AssociateMapFile(*p, f); });

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-
 namespace params {
 
 namespace dosfs = platform::dosfs;
@@ -298,7 +297,8 @@ void MakeConfig::Command2_Click() {
 void MakeConfig::updatecounter() {
     const int position = presetPositionOfFile(m_fileName.toUpper());
     if (position >= 0)
-        m_program.share<params::ParamsState>().datCounts.last[position] = std::int16_t(m_table.last);
+        m_program.share<params::ParamsState>().datCounts.last[position] =
+            std::int16_t(m_table.last);
 }
 
 } // namespace params

@@ -9,7 +9,9 @@
 namespace params {
 
 void ConnectShellCommands(core::Program& program, core::MainWindowCommands& commands) {
-    commands.gameConfiguration = [&program] { core::showInFront(program.window<params::playerfrm>()); };
+    commands.gameConfiguration = [&program] {
+        core::showInFront(program.window<params::playerfrm>());
+    };
     // The tool has no button that hides it: it closes only through its title bar, which
     // destroys it, so the next Shift+F8 starts afresh on the player attributes.
     commands.presetTool = [&program] {

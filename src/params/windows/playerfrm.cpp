@@ -78,8 +78,7 @@ const std::vector<Category> kMiscCategories = {
     {"Many Others!", "Other Stuff - Coming Soon", 0, kYellow},
 };
 
-const std::vector<Category>& categoriesOf(playerfrm::Tab tab)
-{
+const std::vector<Category>& categoriesOf(playerfrm::Tab tab) {
     switch (tab) {
     case playerfrm::PlayerTab:
         return kPlayerCategories;
@@ -94,8 +93,7 @@ const std::vector<Category>& categoriesOf(playerfrm::Tab tab)
 }
 
 // Why a parameter cannot be changed; empty when it can.
-QString lockedTip(const ParamsState& ps, const DatPresetRecord& r)
-{
+QString lockedTip(const ParamsState& ps, const DatPresetRecord& r) {
     switch (ps.inScript(r)) {
     case ParamsState::InScript::NotDefined:
         return QStringLiteral("This game's USER.CON has no \"define %1\": the game reads no "
@@ -112,8 +110,7 @@ QString lockedTip(const ParamsState& ps, const DatPresetRecord& r)
 }
 
 // A text set to the text it already holds is no change and runs no change logic.
-void setBoxText(QLineEdit* box, const QString& text)
-{
+void setBoxText(QLineEdit* box, const QString& text) {
     if (box->text() != text)
         box->setText(text);
 }
@@ -121,14 +118,12 @@ void setBoxText(QLineEdit* box, const QString& text)
 } // namespace
 
 // Built when first needed, not at start-up: it shows what the tables hold by then.
-void playerfrm::whenBuilt()
-{
+void playerfrm::whenBuilt() {
     if (m_program.share<ParamsState>().presetsRead)
         showPresets();
 }
 
-playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(program)
-{
+playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(program) {
     setObjectName(QStringLiteral("playerfrm"));
     setWindowTitle(QStringLiteral("Game Configuration"));
 
@@ -226,8 +221,7 @@ playerfrm::playerfrm(core::Program& program) : QWidget(nullptr), m_program(progr
 
 void playerfrm::buildTab(QWidget* page, Tab tab, const char* cmbName, const char* listName,
                          const char* scrollName, const char* textName, const char* labelName,
-                         PresetTable table)
-{
+                         PresetTable table) {
     TabControls& c = m_tabs[tab];
     c.table = table;
     c.cmb = core::named<QComboBox>(page, cmbName);
@@ -258,8 +252,7 @@ void playerfrm::buildTab(QWidget* page, Tab tab, const char* cmbName, const char
     layout->addLayout(editor);
 }
 
-void playerfrm::connectTab(Tab tab)
-{
+void playerfrm::connectTab(Tab tab) {
     const TabControls& c = m_tabs[tab];
     connect(c.cmb, &QComboBox::currentIndexChanged, this, [this, tab] { categoryChosen(tab); });
     connect(c.list, &QListWidget::currentRowChanged, this, [this, tab] { parameterSelected(tab); });
@@ -270,8 +263,7 @@ void playerfrm::connectTab(Tab tab)
     connect(defaultcmd[tab], &QPushButton::clicked, this, [this, tab] { defaultPressed(tab); });
 }
 
-DatPresetRecord* playerfrm::selectedParameter(Tab tab)
-{
+DatPresetRecord* playerfrm::selectedParameter(Tab tab) {
     const TabControls& c = m_tabs[tab];
     const int file = c.cmb->currentIndex();
     const int row = c.list->currentRow();
@@ -280,8 +272,7 @@ DatPresetRecord* playerfrm::selectedParameter(Tab tab)
     return &m_program.share<params::ParamsState>().tables.row(presetPosition(c.table, file))[row];
 }
 
-void playerfrm::selectCategory(Tab tab, int index)
-{
+void playerfrm::selectCategory(Tab tab, int index) {
     QComboBox* cmb = m_tabs[tab].cmb;
     if (cmb->currentIndex() == index)
         categoryChosen(tab);
@@ -289,15 +280,13 @@ void playerfrm::selectCategory(Tab tab, int index)
         cmb->setCurrentIndex(index);
 }
 
-void playerfrm::showPresets()
-{
+void playerfrm::showPresets() {
     for (int t = 0; t < 4; ++t)
         selectCategory(Tab(t), 0);
     refreshlists();
 }
 
-void playerfrm::categoryChosen(Tab tab)
-{
+void playerfrm::categoryChosen(Tab tab) {
     const TabControls& c = m_tabs[tab];
     const int file = c.cmb->currentIndex();
     if (file < 0)
@@ -316,8 +305,7 @@ void playerfrm::categoryChosen(Tab tab)
     platform::yieldToEventLoop();
 }
 
-void playerfrm::parameterSelected(Tab tab)
-{
+void playerfrm::parameterSelected(Tab tab) {
     const DatPresetRecord* r = selectedParameter(tab);
     if (!r)
         return;
@@ -342,16 +330,14 @@ void playerfrm::parameterSelected(Tab tab)
     firstime = false;
 }
 
-void playerfrm::scrollChanged(Tab tab)
-{
+void playerfrm::scrollChanged(Tab tab) {
     const TabControls& c = m_tabs[tab];
     if (selectedParameter(tab) && !firstime)
         setBoxText(c.text, QString::number(c.scroll->value()));
     firstime = false;
 }
 
-void playerfrm::scrollDragged(Tab tab, int position)
-{
+void playerfrm::scrollDragged(Tab tab, int position) {
     if (!selectedParameter(tab))
         return;
     if (tab != PlayerTab && firstime)
@@ -359,8 +345,7 @@ void playerfrm::scrollDragged(Tab tab, int position)
     setBoxText(m_tabs[tab].text, QString::number(position));
 }
 
-void playerfrm::valueTextChanged(Tab tab)
-{
+void playerfrm::valueTextChanged(Tab tab) {
     const TabControls& c = m_tabs[tab];
     DatPresetRecord* r = selectedParameter(tab);
     // A value the game does not read is not the player's to change.
@@ -383,8 +368,7 @@ void playerfrm::valueTextChanged(Tab tab)
     firstime = false;
 }
 
-void playerfrm::defaultPressed(Tab tab)
-{
+void playerfrm::defaultPressed(Tab tab) {
     const DatPresetRecord* r = selectedParameter(tab);
     if (!r || firstime)
         return;
@@ -397,8 +381,7 @@ void playerfrm::defaultPressed(Tab tab)
         c.scroll->setValue(r->defaultValue);
 }
 
-void playerfrm::restoreAllPressed()
-{
+void playerfrm::restoreAllPressed() {
     restoredefaults();
     for (int t = 0; t < 4; ++t)
         if (const DatPresetRecord* r = selectedParameter(Tab(t)))
@@ -406,28 +389,24 @@ void playerfrm::restoreAllPressed()
     alert();
 }
 
-void playerfrm::launchNowPressed()
-{
+void playerfrm::launchNowPressed() {
     // Always a launch with the program's settings, these values and the enabled add-ons; this
     // window stays open behind the run window.
     m_program.shell().launchWithSettings();
 }
 
-void playerfrm::getcurrent()
-{
+void playerfrm::getcurrent() {
     const ParamsState& ps = m_program.share<params::ParamsState>();
     copyCountedRecords(ps.datCounts, ps.tables, m_prev);
 }
 
-void playerfrm::restoreprev()
-{
+void playerfrm::restoreprev() {
     ParamsState& ps = m_program.share<params::ParamsState>();
     copyCountedRecords(ps.datCounts, m_prev, ps.tables);
     refreshlists();
 }
 
-void playerfrm::refreshlists()
-{
+void playerfrm::refreshlists() {
     for (int t = 0; t < 4; ++t) {
         if (const DatPresetRecord* r = selectedParameter(Tab(t))) {
             firstime = true;
@@ -443,8 +422,7 @@ void playerfrm::refreshlists()
     }
 }
 
-void playerfrm::showTitle(Tab tab)
-{
+void playerfrm::showTitle(Tab tab) {
     const DatPresetRecord* r = selectedParameter(tab);
     if (!r)
         return;
@@ -462,8 +440,7 @@ void playerfrm::showTitle(Tab tab)
     m_tabs[tab].label->setText(title);
 }
 
-void playerfrm::showScriptDefines(Tab tab)
-{
+void playerfrm::showScriptDefines(Tab tab) {
     const ParamsState& ps = m_program.share<params::ParamsState>();
     const TabControls& c = m_tabs[tab];
     const int file = c.cmb->currentIndex();
@@ -489,26 +466,24 @@ void playerfrm::showScriptDefines(Tab tab)
     }
 }
 
-void playerfrm::restoredefaults()
-{
+void playerfrm::restoredefaults() {
     ParamsState& ps = m_program.share<params::ParamsState>();
     resetValuesToDefaults(ps.datCounts, ps.tables);
     refreshlists();
 }
 
-void playerfrm::makechanges()
-{
+void playerfrm::makechanges() {
     const ParamsState& ps = m_program.share<params::ParamsState>();
     core::TextBuffer& user = m_program.core().buffers.UserBuffer;
     QString text = user.text();
     // The run window's bar is the shared progress display of launch preparation.
-    writeParameterValues(text, ps.datCounts, ps.tables, m_program.share<launch::LaunchState>().showProgress);
+    writeParameterValues(text, ps.datCounts, ps.tables,
+                         m_program.share<launch::LaunchState>().showProgress);
     user.setText(text);
 }
 
 void playerfrm::displaystuff(QWidget* contnr, const QString& DSPString, std::int16_t DSPType,
-                             std::uint32_t DSPColor)
-{
+                             std::uint32_t DSPColor) {
     platform::yieldToEventLoop();
     if (!moEDisp) {
         moEDisp = new platform::ElectronicDisplay(this);
@@ -527,34 +502,29 @@ void playerfrm::displaystuff(QWidget* contnr, const QString& DSPString, std::int
     moEDisp->start(1);
 }
 
-void playerfrm::Form_Activate()
-{
+void playerfrm::Form_Activate() {
     Command4->setEnabled(false);
     getcurrent();
 }
 
-void playerfrm::alert()
-{
+void playerfrm::alert() {
     ++m_alerts;
     QApplication::beep();
 }
 
-void playerfrm::closeEvent(QCloseEvent* event)
-{
+void playerfrm::closeEvent(QCloseEvent* event) {
     // Closing through the title bar keeps the window and every edit; it only hides.
     event->ignore();
     hide();
 }
 
-void playerfrm::changeEvent(QEvent* event)
-{
+void playerfrm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
 }
 
-bool playerfrm::eventFilter(QObject* watched, QEvent* event)
-{
+bool playerfrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int t = 0; t < 4; ++t)
             if (watched == m_tabs[t].text)

@@ -5,17 +5,22 @@
 
 namespace platform {
 
-void yieldToEventLoop() { QCoreApplication::processEvents(); }
+void yieldToEventLoop() {
+    QCoreApplication::processEvents();
+}
 
-void setWaitCursor(bool on)
-{
+void setWaitCursor(bool on) {
     if (on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-WaitCursor::WaitCursor() { setWaitCursor(true); }
-WaitCursor::~WaitCursor() { setWaitCursor(false); }
+WaitCursor::WaitCursor() {
+    setWaitCursor(true);
+}
+WaitCursor::~WaitCursor() {
+    setWaitCursor(false);
+}
 
 } // namespace platform

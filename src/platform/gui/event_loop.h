@@ -7,7 +7,7 @@ void yieldToEventLoop();
 
 // Shows the busy pointer for its lifetime.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;

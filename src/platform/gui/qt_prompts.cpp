@@ -37,22 +37,37 @@ void putInFront(QWidget& box) {
 
 } // namespace
 
-Answer QtPrompts::message(const QString& title, const QString& text, Buttons buttons, Icon icon)
-{
+Answer QtPrompts::message(const QString& title, const QString& text, Buttons buttons, Icon icon) {
     QMessageBox box(parentWindow());
     box.setWindowTitle(title);
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -63,18 +78,20 @@ Answer QtPrompts::message(const QString& title, const QString& text, Buttons but
     }
     putInFront(box);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No
-                                                                                : Answer::Ok;
+                                                                               : Answer::Ok;
     }
 }
 
 std::optional<QString> QtPrompts::inputText(const QString& title, const QString& prompt,
-                                            const QString& defaultText)
-{
+                                            const QString& defaultText) {
     QInputDialog box(parentWindow());
     box.setWindowTitle(title);
     box.setLabelText(QString(prompt).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -146,24 +163,21 @@ std::optional<QString> QtPrompts::runFileDialog(QFileDialog& dialog) {
 }
 
 std::optional<QString> QtPrompts::openFile(const QString& title, const QString& start,
-                                           const QString& filter)
-{
+                                           const QString& filter) {
     QFileDialog dialog(parentWindow(), title, start, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runFileDialog(dialog);
 }
 
 std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& start,
-                                           const QString& filter)
-{
+                                           const QString& filter) {
     QFileDialog dialog(parentWindow(), title, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return runFileDialog(dialog);
 }
 
-std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& start)
-{
+std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& start) {
     QFileDialog dialog(parentWindow(), title, start);
     dialog.setFileMode(QFileDialog::Directory);
     // The non-native dialog offers "Create New Folder", so a folder can be chosen or made.
@@ -171,8 +185,7 @@ std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QStri
     return runFileDialog(dialog);
 }
 
-std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& current)
-{
+std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& current) {
     QFont initial(current.family, current.pointSize > 0 ? current.pointSize : -1);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
@@ -184,8 +197,7 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& current)
     return FontChoice{f.family(), f.pointSize(), f.bold(), f.italic()};
 }
 
-std::optional<unsigned> QtPrompts::chooseColour(unsigned rgb)
-{
+std::optional<unsigned> QtPrompts::chooseColour(unsigned rgb) {
     QColorDialog dialog(QColor::fromRgb(rgb), parentWindow());
     putInFront(dialog);
     if (dialog.exec() != QDialog::Accepted)

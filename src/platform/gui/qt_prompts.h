@@ -11,7 +11,7 @@ namespace platform {
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog, QFontDialog, QColorDialog.
 class QtPrompts : public Prompts {
-public:
+  public:
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& defaultText) override;
@@ -23,7 +23,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<unsigned> chooseColour(unsigned rgb) override;
 
-private:
+  private:
     static QWidget* parentWindow();
     // Runs a file or folder dialog at the size the user last gave one; the first opens wide
     // enough for its columns. The chosen path, nothing when cancelled.

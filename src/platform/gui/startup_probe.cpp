@@ -24,8 +24,8 @@ class ShownProbe : public QObject {
             // Let this paint reach the screen; the next pass of the event loop reports.
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("shown-at %lld\n", static_cast<long long>(
-                                                   std::chrono::nanoseconds(now).count()));
+                std::printf("shown-at %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
                 std::fflush(stdout);
                 ::_exit(0);
             });

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-
 namespace setupfile {
 
 GamePadSetup::GamePadSetup(core::Program& program)

@@ -139,11 +139,11 @@ GameSettingsTab::GameSettingsTab(core::Program& program, QWidget* parent)
 
     // A change of the user's replaces a line that the file's value was kept in.
     const std::pair<QCheckBox*, CfgSetting> boxes[] = {
-        {chkBoxMusic, CfgSetting::Music},      {chkBoxSounds, CfgSetting::Sounds},
+        {chkBoxMusic, CfgSetting::Music},       {chkBoxSounds, CfgSetting::Sounds},
         {chkboxDukeTalk, CfgSetting::DukeTalk}, {chkboxAmbientSounds, CfgSetting::AmbientSounds},
-        {chkCross, CfgSetting::CrossHairs},    {RunMode, CfgSetting::RunMode},
-        {TiltingMode, CfgSetting::Tilt},       {Check1, CfgSetting::Detail},
-        {Check2, CfgSetting::Messages},        {Check3, CfgSetting::Shadows},
+        {chkCross, CfgSetting::CrossHairs},     {RunMode, CfgSetting::RunMode},
+        {TiltingMode, CfgSetting::Tilt},        {Check1, CfgSetting::Detail},
+        {Check2, CfgSetting::Messages},         {Check3, CfgSetting::Shadows},
     };
     for (const auto& [box, setting] : boxes)
         connect(box, &QCheckBox::clicked, this,

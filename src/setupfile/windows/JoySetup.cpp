@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-
 namespace setupfile {
 
 JoySetup::JoySetup(core::Program& program)

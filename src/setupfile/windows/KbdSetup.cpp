@@ -13,14 +13,13 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
-
 
 namespace setupfile {
 

@@ -8,7 +8,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-
 namespace setupfile {
 
 MouseSetup::MouseSetup(core::Program& program)

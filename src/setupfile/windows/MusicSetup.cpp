@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-
 namespace setupfile {
 
 using core::named;

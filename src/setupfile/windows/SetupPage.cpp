@@ -4,7 +4,6 @@
 #include "core/messages.h"
 #include "core/windows/Program.h"
 #include "core/windows/ui_helpers.h"
-#include "setupfile/windows/game_cfg_write.h"
 #include "platform/dosfs.h"
 #include "platform/prompts.h"
 #include "setupfile/game_settings.h"
@@ -12,6 +11,7 @@
 #include "setupfile/windows/SoundSetup.h"
 #include "setupfile/windows/binding_dialogs.h"
 #include "setupfile/windows/cfg_reports.h"
+#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/setup_steps.h"
 
 #include <QGridLayout>

@@ -3,11 +3,11 @@
 #include "core/windows/Program.h"
 #include "platform/prompts.h"
 #include "setupfile/cfg_file.h"
-#include "setupfile/windows/game_cfg_write.h"
 #include "setupfile/windows/GamePadSetup.h"
 #include "setupfile/windows/JoySetup.h"
 #include "setupfile/windows/KbdSetup.h"
 #include "setupfile/windows/MouseSetup.h"
+#include "setupfile/windows/game_cfg_write.h"
 
 #include <QPointer>
 

@@ -218,7 +218,8 @@ TEST(AddonMergeWindow, TheDemoAddonMergesIntoTheWorkingTemplate) {
 
     ApplyEnabledAddons(p);
     const auto& b = p.core().buffers;
-    EXPECT_TRUE(b.DefsBuffer.text().contains(defineLine(p.share<addons::AddonsState>().AddonVariables[0][0])));
+    EXPECT_TRUE(b.DefsBuffer.text().contains(
+        defineLine(p.share<addons::AddonsState>().AddonVariables[0][0])));
     EXPECT_TRUE(b.DefsBuffer.text().contains(QRegularExpression("define BGPISTOLPOWER +120\r\n")));
     const QString game = b.GameBuffer.text();
     EXPECT_TRUE(game.contains("include BIGGUNS.CON\r\n"));

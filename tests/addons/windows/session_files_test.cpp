@@ -72,7 +72,8 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     ASSERT_TRUE(SaveSession(s.program(), file, &error)) << error.toStdString();
 
     int counted = 0;
-    params::walkPresets(s.program().share<params::ParamsState>().datCounts, [&](int, int) { ++counted; });
+    params::walkPresets(s.program().share<params::ParamsState>().datCounts,
+                        [&](int, int) { ++counted; });
     const QStringList lines = linesOf(file);
     ASSERT_EQ(lines.size(), 4 + counted + 5 + 3 + 1 + 66);
     EXPECT_EQ(lines[0], "1.00");
@@ -99,7 +100,8 @@ TEST(SessionFiles, SaveThenOpenRestoresValuesTicksAndThePlayList) {
     EXPECT_EQ(launchPage.levellisttext[10]->text(), "DOCKS.MAP") << "the play list shows it";
     EXPECT_EQ(s.tables().PlyrParams[0][0].value, 123);
     EXPECT_EQ(s.tables().MiscParams[4][10].value, -7);
-    EXPECT_EQ(s.program().window<params::playerfrm>().PlyrText->text(), "123") << "the window shows the values";
+    EXPECT_EQ(s.program().window<params::playerfrm>().PlyrText->text(), "123")
+        << "the window shows the values";
     EXPECT_TRUE(s.enabled(0)->isChecked());
     EXPECT_TRUE(s.enabled(1)->isChecked());
     EXPECT_FALSE(s.enabled(2)->isChecked()) << "an add-on the session does not name is unticked";

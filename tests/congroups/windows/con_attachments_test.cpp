@@ -96,11 +96,12 @@ TEST(ConAttachments, ASlotsOwnEntryChangesAndEveryOtherStaysAsWritten) {
     ConEditor& e = t.e();
     // A user template whose episode 1 list runs over two lines in capitals, each of four tunes
     // named twice, as a real script has it.
-    const QByteArray user = "// user\r\n"
-                            "music 1 STALKER.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID SNAKE1.MID\r\n"
-                            "  THECALL.MID AHGEEZ.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID\r\n"
-                            "  SNAKE1.MID\r\n"
-                            "music 2 FUTURMIL.MID\r\n";
+    const QByteArray user =
+        "// user\r\n"
+        "music 1 STALKER.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID SNAKE1.MID\r\n"
+        "  THECALL.MID AHGEEZ.MID DETHTOLL.MID STREETS.MID WATRWLD1.MID\r\n"
+        "  SNAKE1.MID\r\n"
+        "music 2 FUTURMIL.MID\r\n";
     t.f.root.write("data/Euser.con", user);
     ASSERT_EQ(t.read(t.f.dataFolder() + "/Euser.con"), user);
     t.newGroup("tune");

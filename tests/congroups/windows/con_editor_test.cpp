@@ -69,8 +69,7 @@ TEST(ConEditorGroups, ANewGroupComesFromTheTemplatesAndIsSavedUnderItsName) {
     EXPECT_TRUE(game.contains("\r\ninclude ABCDDEFS.CON\r\ninclude ABCDUSER.CON\r\n"))
         << game.toStdString();
     EXPECT_TRUE(game.endsWith("// Weapon Code Starts\r\n\r\ninclude ABCDXTRA.CON"));
-    EXPECT_EQ(e.UserConBox->Text(),
-              QString::fromLatin1(t.read(t.f.dataFolder() + "/Euser.con")));
+    EXPECT_EQ(e.UserConBox->Text(), QString::fromLatin1(t.read(t.f.dataFolder() + "/Euser.con")));
     EXPECT_TRUE(e.XtraConBox->Text().startsWith("// This file is for placing new and extra code"));
     EXPECT_TRUE(e.GrpConDesBox->Text().startsWith("Con file group ver. 1.0 Description \r\n"));
     EXPECT_TRUE(e.GameConBox->isEnabled());
@@ -110,8 +109,8 @@ TEST(ConEditorGroups, NoNewGroupLeavesTheOpenOneAsItWas) {
         {std::nullopt, nullptr},
         {QString("../x"), "New CON Group"}, // would write outside the CON folder
         {QString("a b"), "New CON Group"},
-        {QString("%1"), "New CON Group"},  // the batch file would expand it
-        {QString("old"), "New CON Group"}, // would replace OLD on its first save: answered No
+        {QString("%1"), "New CON Group"},    // the batch file would expand it
+        {QString("old"), "New CON Group"},   // would replace OLD on its first save: answered No
         {QString("mymod"), "New CON Group"}, // longer than a group's file names allow
     };
     for (const auto& c : cases) {
@@ -263,9 +262,9 @@ TEST(ConEditorGroups, AScriptNotReadIsNeverWrittenOver) {
     enum class Saved { WithSave, OnClosing };
     for (const Unread unread : {Unread::OverTheBound, Unread::NoReadPermission})
         for (const Saved saved : {Saved::WithSave, Saved::OnClosing}) {
-            const std::string row = std::string(unread == Unread::OverTheBound ? "too large"
-                                                                               : "unreadable") +
-                                    (saved == Saved::WithSave ? ", Save" : ", closed");
+            const std::string row =
+                std::string(unread == Unread::OverTheBound ? "too large" : "unreadable") +
+                (saved == Saved::WithSave ? ", Save" : ", closed");
             SCOPED_TRACE(row);
             Editor t;
             ConEditor& e = t.e();
@@ -336,7 +335,8 @@ TEST(ConEditorGroups, AGroupFromElsewhereIsSavedWhereItWasRead) {
     t.f.prompts.expectOpenFile(t.f.root.file("elsewhere/FAR.CGP")).expectMessage("CON Editor Load");
     QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(2)), Qt::LeftButton);
     QTest::mouseClick(e.Toolbar1->widgetForAction(e.toolbarButton(4)), Qt::LeftButton);
-    EXPECT_EQ(t.f.program().window<congroups::ExportConGrpFrm>().exportconpath, t.f.root.file("elsewhere"))
+    EXPECT_EQ(t.f.program().window<congroups::ExportConGrpFrm>().exportconpath,
+              t.f.root.file("elsewhere"))
         << "export takes the group's own files";
     t.f.program().window<congroups::ExportConGrpFrm>().hide();
     ASSERT_TRUE(showActive(e));
@@ -408,8 +408,10 @@ TEST(ConEditorGroups, ALastLineWithoutABreakStaysSo) {
     Editor t;
     ConEditor& e = t.e();
     const QByteArray files[][2] = {
-        {"ENDGAME.CON", "game\r\nlast"}, {"ENDUSER.CON", "user\r\nlast"},
-        {"ENDDEFS.CON", "defs\nlast"},    {"ENDXTRA.CON", "xtra\r\n"},
+        {"ENDGAME.CON", "game\r\nlast"},
+        {"ENDUSER.CON", "user\r\nlast"},
+        {"ENDDEFS.CON", "defs\nlast"},
+        {"ENDXTRA.CON", "xtra\r\n"},
         {"END.CGP", "about"},
     };
     for (const auto& file : files)

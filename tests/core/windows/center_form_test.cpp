@@ -9,8 +9,7 @@
 
 // Centred on the size it shows with: a window never shown is centred as it first shows (what
 // was added after the call counts), one shown before is centred at once.
-TEST(CenterForm, AWindowIsCentredOnTheSizeItShowsWith)
-{
+TEST(CenterForm, AWindowIsCentredOnTheSizeItShowsWith) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("A caption")));

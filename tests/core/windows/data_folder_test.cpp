@@ -7,9 +7,9 @@
 #include "support/gui/program_fixture.h"
 
 #include <QCryptographicHash>
-#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testsupport::ProgramFixture;

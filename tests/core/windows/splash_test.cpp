@@ -139,8 +139,9 @@ TEST(Splash, CaptionsArePacedForAQuickStartEvenWithThirtyAddons) {
         int framesWhilePlaying = 0;
     };
     QList<Played> played;
-    QObject::connect(&splash, &loadingfrm::captionShown,
-                     [&](const QString& c) { played.append({c, display.playLength(), 0}); });
+    QObject::connect(&splash, &loadingfrm::captionShown, [&](const QString& c) {
+        played.append({c, display.playLength(), 0});
+    });
     // Each caption is drawn while it plays, not only skipped to its end.
     struct FrameCounter : QObject {
         QList<Played>* played;
@@ -172,4 +173,3 @@ TEST(Splash, CaptionsArePacedForAQuickStartEvenWithThirtyAddons) {
         EXPECT_LT(played[i].length, played[0].length) << qPrintable(played[i].caption);
     }
 }
-

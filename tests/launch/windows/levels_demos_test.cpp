@@ -113,8 +113,8 @@ TEST(LevelPlayList, SlotsShowWholeNamesAndStayInPlaceAcrossEpisodes) {
     LaunchPage& lp = f.program().part<launch::LaunchPage>();
     for (int e = 0; e < kEpisodes; ++e)
         for (int l = 0; l < kLevelsPerEpisode; ++l)
-            f.program().share<launch::LaunchState>().levelList.at(e, l) = {l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP",
-                                                             "/maps/x"};
+            f.program().share<launch::LaunchState>().levelList.at(e, l) = {
+                l % 2 ? "ONEROOM.MAP" : "WWWWWWWW.MAP", "/maps/x"};
     QList<QRect> first;
     for (int e = 0; e < kEpisodes; ++e) {
         SCOPED_TRACE(e);
@@ -416,7 +416,8 @@ TEST(LevelPlayList, EachMapCopiedMovesTheSharedProgressDisplayButNotPast100) {
         f.startUp();
         core::Program& p = f.program();
         for (int i = 0; i < c.usedSlots; ++i)
-            p.share<launch::LaunchState>().levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() + "/A.MAP"};
+            p.share<launch::LaunchState>().levelList.at(i / 11, i % 11) = {"A.MAP", f.mapFolder() +
+                                                                                        "/A.MAP"};
         p.share<launch::LaunchState>().showProgress(c.before);
 
         InstallLevelMaps(p); // as the DukeMatch road calls it

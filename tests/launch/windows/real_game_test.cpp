@@ -29,8 +29,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -110,7 +110,8 @@ TEST(RealGame, ALaunchWithParametersAndBothAddonsChangesOnlyTheirLines) {
             if (!original[i].startsWith("define "))
                 EXPECT_EQ(lines[i], original[i]) << "line " << i;
             else
-                EXPECT_EQ(lines[i].split(' ').value(1), original[i].split(' ').value(1).split('\t')[0])
+                EXPECT_EQ(lines[i].split(' ').value(1),
+                          original[i].split(' ').value(1).split('\t')[0])
                     << "line " << i << " keeps its own name";
         const QByteArray end = e == LineEnds::CrLf ? "\r" : "";
         EXPECT_TRUE(lines.contains("define SHIELD_AMOUNT   150" + end));
@@ -160,8 +161,7 @@ const QByteArray kLaterUserScript = "// USER.CON of a later version\r\n"
                                     "music 1 E1L1.MID\r\n";
 
 // Clicks the parameter's row and types value over the value box's text.
-void typeParameter(QListWidget* list, QLineEdit* box, int row,
-                   const QString& value) {
+void typeParameter(QListWidget* list, QLineEdit* box, int row, const QString& value) {
     testsupport::clickRow(list, row);
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
@@ -285,7 +285,8 @@ TEST(GameFolders, AChangedFolderIsReadAtOnceAndItsFilesNeverCross) {
     QFile::remove(t.b + "/modem.pck");
     t.chooseGameFolder(t.b);
     EXPECT_EQ(t.p().core().paths.Duke3DPath, t.b);
-    EXPECT_TRUE(t.p().part<setupfile::SetupPage>().Option15->isChecked()) << "B's screen mode shown";
+    EXPECT_TRUE(t.p().part<setupfile::SetupPage>().Option15->isChecked())
+        << "B's screen mode shown";
     EXPECT_EQ(t.p().window<launch::Networkfrm>().modemlist->count(), 0) << "B has no modem list";
 
     // The program changes B's files; restore, clean-up and "None" give B back its own.

@@ -1,5 +1,5 @@
-#include "launch/windows/RunWindow.h"
 #include "launch/launch_state.h"
+#include "launch/windows/RunWindow.h"
 #include "launch/windows/launch_road.h"
 #include "support/gui/program_fixture.h"
 
@@ -33,7 +33,9 @@ class HalfPrepared : public RunWindow {
     int removals = 0;
 
   protected:
-    std::function<void()> discarder() override { return [] {}; }
+    std::function<void()> discarder() override {
+        return [] {};
+    }
     void removeInstalledFiles() override { ++removals; }
 };
 

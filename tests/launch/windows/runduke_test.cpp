@@ -162,7 +162,8 @@ TEST(Runduke, TheRtsDriveOutlivesTheLaunchThatChoseIt) {
     }
     // The map editor reads no RTS file: no box.
     const int shown = int(s.f.prompts.shown().size());
-    EXPECT_TRUE(StartLauncher(launchServices(s.f.program()), PifLauncher(LaunchKind::Build, true), "", nullptr));
+    EXPECT_TRUE(StartLauncher(launchServices(s.f.program()), PifLauncher(LaunchKind::Build, true),
+                              "", nullptr));
     EXPECT_EQ(s.f.prompts.shown().size(), shown);
 }
 

@@ -127,7 +127,8 @@ TEST_F(PresetTool, AFirstRecordInAnEmptyFileIsSavedCountedAndLoaded) {
     EXPECT_EQ(r.maxValue, 14);
     EXPECT_EQ(counts().last[misc1], 0);
     EXPECT_EQ(f.settings.get("DATSettings", "misc1.dat"), "0");
-    const DatPresetRecord& loaded = f.program().share<params::ParamsState>().tables.MiscParams[1][0];
+    const DatPresetRecord& loaded =
+        f.program().share<params::ParamsState>().tables.MiscParams[1][0];
     EXPECT_EQ(loaded.name.trimmed(), "GRAVITY");
     EXPECT_EQ(loaded.value, 12) << "the tables were loaded again and reset to the defaults";
     EXPECT_EQ(f.program().existing<MakeConfig>(), &w) << "the window stays after a save";
@@ -153,7 +154,8 @@ TEST_F(PresetTool, DeleteMovesTheLaterRecordsDownAndSaveKeepsTheOldTail) {
     EXPECT_EQ(decodePresetRecord(after, 0).name.trimmed(), "ARMOUR");
     EXPECT_EQ(after.mid(kRecordSize), before.mid(kRecordSize));
     EXPECT_EQ(counts().last[0], 0);
-    EXPECT_EQ(f.program().window<params::playerfrm>().Plyrlist->count(), 1) << "the parameter window follows";
+    EXPECT_EQ(f.program().window<params::playerfrm>().Plyrlist->count(), 1)
+        << "the parameter window follows";
 }
 
 TEST_F(PresetTool, ReplaceChangesTheRecordWhileTheListsKeepTheirTexts) {

@@ -30,8 +30,7 @@ namespace {
 // differ from the defaults so that the reset can be seen.
 class ParamWindow : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         counts().last.fill(-1);
         writePreset(0, {{"HEALTH", "Health", 7, 0, 250, 100},
                         {"ARMOUR", "Armour", 7, -50, 50, 10},
@@ -45,8 +44,7 @@ class ParamWindow : public ::testing::Test {
         writePreset(presetPosition(PresetTable::Misc, 5), {{"HIDDEN", "Hidden", 7, 0, 10, 3}});
     }
 
-    void writePreset(int position, const QList<PresetFields>& records)
-    {
+    void writePreset(int position, const QList<PresetFields>& records) {
         QFile file(f.dataFolder() + "/dat/" + presetDataFileName(position));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(presetFileBytes(records));
@@ -58,15 +56,13 @@ class ParamWindow : public ::testing::Test {
     DatPresetRecord& plyr(int k) { return tables().PlyrParams[0][k]; }
 
     // The presets read, then the window opened on them.
-    playerfrm& load()
-    {
+    playerfrm& load() {
         LoadDatPresets(f.program());
         return f.program().window<params::playerfrm>();
     }
 
     // Loaded, activated, the player tab in front with its k-th parameter selected.
-    playerfrm& ready(int k = 0)
-    {
+    playerfrm& ready(int k = 0) {
         playerfrm& w = load();
         w.SSTab1->setCurrentIndex(playerfrm::PlayerTab);
         w.Plyrlist->setCurrentRow(k);
@@ -79,8 +75,7 @@ class ParamWindow : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ParamWindow, LoadFillsEveryTabAndResetsEveryValueToItsDefault)
-{
+TEST_F(ParamWindow, LoadFillsEveryTabAndResetsEveryValueToItsDefault) {
     playerfrm& w = load();
     EXPECT_FALSE(w.isVisible()) << "created hidden";
     EXPECT_EQ(w.windowTitle(), "Game Configuration");
@@ -115,8 +110,7 @@ TEST_F(ParamWindow, LoadFillsEveryTabAndResetsEveryValueToItsDefault)
     EXPECT_EQ(w.misctext->text(), "2048") << "nothing selected, the box keeps its text";
 }
 
-TEST_F(ParamWindow, AFailedLoadReportsAndLeavesTheValuesAsStored)
-{
+TEST_F(ParamWindow, AFailedLoadReportsAndLeavesTheValuesAsStored) {
     f.program().window<core::Preferform>().showerrormsg->setChecked(true);
     counts().last[presetPosition(PresetTable::Mon, 0)] = 31;
     f.prompts.expectMessage("Non-Fatal Error", platform::Answer::Yes);
@@ -130,8 +124,7 @@ TEST_F(ParamWindow, AFailedLoadReportsAndLeavesTheValuesAsStored)
     EXPECT_EQ(trimBlanks(tables().WeapParams[0][0].name), "") << "files after the failure not read";
 }
 
-TEST_F(ParamWindow, ValueBoxRules)
-{
+TEST_F(ParamWindow, ValueBoxRules) {
     struct Case {
         const char* what;
         int k; // parameter of plyr1
@@ -165,8 +158,7 @@ TEST_F(ParamWindow, ValueBoxRules)
     }
 }
 
-TEST_F(ParamWindow, ScrollStepsFollowTheMaximumAndStayPositive)
-{
+TEST_F(ParamWindow, ScrollStepsFollowTheMaximumAndStayPositive) {
     playerfrm& w = ready();
     const struct {
         int k;
@@ -185,8 +177,7 @@ TEST_F(ParamWindow, ScrollStepsFollowTheMaximumAndStayPositive)
     EXPECT_EQ(w.PlyrText->text(), "102");
 }
 
-TEST_F(ParamWindow, SelectingAParameterThatDiffersFromBothControlsEnablesApplyOnly)
-{
+TEST_F(ParamWindow, SelectingAParameterThatDiffersFromBothControlsEnablesApplyOnly) {
     playerfrm& w = ready(0); // position and text 100
     w.Plyrlist->setCurrentRow(1);
     EXPECT_TRUE(w.Command4->isEnabled());
@@ -206,8 +197,7 @@ TEST_F(ParamWindow, SelectingAParameterThatDiffersFromBothControlsEnablesApplyOn
     EXPECT_TRUE(w.Command4->isEnabled());
 }
 
-TEST_F(ParamWindow, DefaultButtonAndDoubleClickRestoreTheShownParameter)
-{
+TEST_F(ParamWindow, DefaultButtonAndDoubleClickRestoreTheShownParameter) {
     playerfrm& w = ready();
     w.PlyrText->setText("150");
     w.defaultcmd[playerfrm::PlayerTab]->click();
@@ -222,8 +212,7 @@ TEST_F(ParamWindow, DefaultButtonAndDoubleClickRestoreTheShownParameter)
 
 // A value outside the limits rests the thumb on a limit; when that limit is the default,
 // "&Default" still puts the default in.
-TEST_F(ParamWindow, DefaultReplacesAValueOutsideTheLimitsWhereverTheThumbRests)
-{
+TEST_F(ParamWindow, DefaultReplacesAValueOutsideTheLimitsWhereverTheThumbRests) {
     writePreset(presetPosition(PresetTable::Weap, 1), {{"SHRINK", "Shrinker", 7, 0, 999, 0}});
     playerfrm& w = load();
     tables().WeapParams[1][0].value = -5; // as the game's script gives it
@@ -239,8 +228,7 @@ TEST_F(ParamWindow, DefaultReplacesAValueOutsideTheLimitsWhereverTheThumbRests)
     w.hide();
 }
 
-TEST_F(ParamWindow, DraggingTheThumbFollowsInTheValueBox)
-{
+TEST_F(ParamWindow, DraggingTheThumbFollowsInTheValueBox) {
     playerfrm& w = load();
     w.SSTab1->setCurrentIndex(playerfrm::MonsterTab);
     w.monscroll->setSliderDown(true);
@@ -255,8 +243,7 @@ TEST_F(ParamWindow, DraggingTheThumbFollowsInTheValueBox)
     w.monscroll->setSliderDown(false);
 }
 
-TEST_F(ParamWindow, CancelReturnsToTheLastApplyOkAndCloseKeepEdits)
-{
+TEST_F(ParamWindow, CancelReturnsToTheLastApplyOkAndCloseKeepEdits) {
     playerfrm& w = ready();
     w.show();
     w.PlyrText->setText("150");
@@ -309,8 +296,7 @@ TEST_F(ParamWindow, EscapeDoesWhatCancelDoes) {
     EXPECT_EQ(f.program().existing<playerfrm>(), &w);
 }
 
-TEST_F(ParamWindow, RefreshShowsNewValuesAndTheNextArrowClickStepsFromThem)
-{
+TEST_F(ParamWindow, RefreshShowsNewValuesAndTheNextArrowClickStepsFromThem) {
     playerfrm& w = ready();
     plyr(0).value = 200; // as a session load sets it
     w.refreshlists();
@@ -321,8 +307,7 @@ TEST_F(ParamWindow, RefreshShowsNewValuesAndTheNextArrowClickStepsFromThem)
     EXPECT_EQ(w.PlyrText->text(), "202");
 }
 
-TEST_F(ParamWindow, RestoreAllResetsEveryFileNotOnlyTheShownOnes)
-{
+TEST_F(ParamWindow, RestoreAllResetsEveryFileNotOnlyTheShownOnes) {
     playerfrm& w = ready();
     w.PlyrText->setText("150");
     w.SSTab1->setCurrentIndex(playerfrm::WeaponTab);
@@ -342,8 +327,7 @@ TEST_F(ParamWindow, RestoreAllResetsEveryFileNotOnlyTheShownOnes)
     EXPECT_EQ(w.alertsSounded() - alertsBefore, 1);
 }
 
-TEST_F(ParamWindow, SwitchingTabsReselectsTheFirstParameterAndReplaysTheCaption)
-{
+TEST_F(ParamWindow, SwitchingTabsReselectsTheFirstParameterAndReplaysTheCaption) {
     playerfrm& w = ready(2);
     w.SSTab1->setCurrentIndex(playerfrm::MonsterTab);
     EXPECT_EQ(w.moEDisp->caption(), "Trooper");
@@ -355,8 +339,7 @@ TEST_F(ParamWindow, SwitchingTabsReselectsTheFirstParameterAndReplaysTheCaption)
     EXPECT_EQ(w.moEDisp->color(), QColor(255, 255, 0)) << "65535 is yellow";
 }
 
-TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead)
-{
+TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -376,8 +359,7 @@ TEST(ParamWindowStartUp, TheWindowOpensOnTheShippedPresetsStartUpRead)
     EXPECT_TRUE(f.prompts.shown().isEmpty());
 }
 
-TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder)
-{
+TEST(ParamWindowLaunch, LaunchNowCarriesTheEditedValueIntoTheGameFolder) {
     testsupport::ProgramFixture f;
     f.startUp();
     core::Program& p = f.program();
@@ -432,8 +414,7 @@ namespace {
 enum class Reached { NeverOpened, Opened, SelectedAfterAnother };
 
 // Opens Game Configuration from the main window's tab strip, shown and active.
-playerfrm& openGameConfiguration(core::Program& p)
-{
+playerfrm& openGameConfiguration(core::Program& p) {
     app::BRENVAMain& main = app::mainWindow(p);
     EXPECT_TRUE(testsupport::showActive(main));
     QTest::mouseClick(main.TabStrip1, Qt::LeftButton, {}, main.TabStrip1->tabRect(5).center());
@@ -446,8 +427,7 @@ playerfrm& openGameConfiguration(core::Program& p)
 }
 
 // "Launch" on the single-player panel with "Use Configuration Settings and Addons" ticked.
-void launchWithSettings(testsupport::ProgramFixture& f)
-{
+void launchWithSettings(testsupport::ProgramFixture& f) {
     core::Program& p = f.program();
     launch::LaunchPage& page = p.part<launch::LaunchPage>();
     page.modificationsp->setChecked(true);
@@ -460,8 +440,7 @@ void launchWithSettings(testsupport::ProgramFixture& f)
 
 // A value the game's script gives outside the preset's limits is the script's: building,
 // showing or selecting in the window changes nothing, and a launch writes it as it was.
-TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
-{
+TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt) {
     for (const char* value : {"500", "1500", "-5"}) {
         for (const Reached reached :
              {Reached::NeverOpened, Reached::Opened, Reached::SelectedAfterAnother}) {
@@ -514,8 +493,7 @@ TEST(ParamWindowScriptValues, AValueFromTheScriptStaysUntilThePlayerChangesIt)
 
 // A parameter the game's script does not define (a later version dropped it), or gives a value
 // no parameter holds, is shown as such and cannot be changed; its neighbours can.
-TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
-{
+TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged) {
     testsupport::ProgramFixture f;
     testsupport::writeGameScripts(f.gameFolder());
     QFile script(f.gameFile("USER.CON"));
@@ -544,7 +522,8 @@ TEST(ParamWindowScriptValues, AParameterTheScriptDoesNotDefineCannotBeChanged)
     EXPECT_FALSE(w.misctext->isEnabled());
     EXPECT_FALSE(w.miscscroll->isEnabled());
     EXPECT_FALSE(w.defaultcmd[playerfrm::MiscTab]->isEnabled());
-    EXPECT_TRUE(w.misclabel->text().contains("no such define")) << w.misclabel->text().toStdString();
+    EXPECT_TRUE(w.misclabel->text().contains("no such define"))
+        << w.misclabel->text().toStdString();
     QTest::mouseClick(w.misctext, Qt::LeftButton);
     w.misctext->selectAll();
     testsupport::typeKeys("250");

@@ -112,7 +112,8 @@ TEST(BindingDialogsOnScreen, EverySlotOfTheGamePadDialogIsReadable) {
             const QPalette::ColorGroup group =
                 slot->isEnabled() ? QPalette::Inactive : QPalette::Disabled;
             const QPalette& p = slot->palette();
-            EXPECT_GE(contrast(p.color(group, QPalette::Text), p.color(group, QPalette::Base)), 4.5);
+            EXPECT_GE(contrast(p.color(group, QPalette::Text), p.color(group, QPalette::Base)),
+                      4.5);
         }
         d.reject();
     });

@@ -245,9 +245,9 @@ TEST(CardDialogs, SetsWithoutAChangeLeaveTheLinesForTheNextWrite) {
     ProgramFixture f;
     QString cfg = testfixture::setupProgramCfg();
     for (const auto& [name, value] : QList<std::pair<QString, QString>>{{"FXDevice", "6"},
-                                                                       {"BlasterType", "4"},
-                                                                       {"MidiPort", "0x330"},
-                                                                       {"BlasterEmu", "0x620"}})
+                                                                        {"BlasterType", "4"},
+                                                                        {"MidiPort", "0x330"},
+                                                                        {"BlasterEmu", "0x620"}})
         replaceCfgLine(cfg, name + " =", name + " = " + value);
     const QByteArray bytes = core::TextBuffer::toBytes(cfg);
     QFile::remove(f.gameFile("DUKE3D.CFG"));

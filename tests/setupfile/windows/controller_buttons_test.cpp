@@ -9,9 +9,9 @@
 #include "support/gui/program_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -267,7 +267,8 @@ TEST(ControllerSetup, EnterPressesTheButtonTheFocusIsOn) {
         ASSERT_EQ(d.dblbutton2->text(), "Open ");
         testsupport::pressKey(Qt::Key_Return); // in the function list: nothing is set
         ASSERT_TRUE(d.isVisible());
-        for (int i = 0; i < 40 && QApplication::focusWidget() != d.findChild<QWidget*>(c.button); ++i)
+        for (int i = 0; i < 40 && QApplication::focusWidget() != d.findChild<QWidget*>(c.button);
+             ++i)
             testsupport::pressKey(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(c.button));
         testsupport::pressKey(c.key);

@@ -158,7 +158,7 @@ TEST(KbdSetup, TheChooserTranslatesKeyPressesWhicheverControlHasTheFocus) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        quint32 keysym; // the X key symbol a real keyboard reports; 0: none
+        quint32 keysym;   // the X key symbol a real keyboard reports; 0: none
         QString expected; // empty: the key stays "old"
     };
     const Case cases[] = {

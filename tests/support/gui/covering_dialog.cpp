@@ -11,8 +11,7 @@
 
 namespace testsupport {
 
-void coverPromptsWithDialogs(ScriptedPrompts& prompts)
-{
+void coverPromptsWithDialogs(ScriptedPrompts& prompts) {
     prompts.whileShown = [] {
         QPointer<QWidget> under = QApplication::activeWindow();
         QDialog dialog(under);

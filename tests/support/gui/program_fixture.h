@@ -16,7 +16,7 @@ namespace testsupport {
 
 // Records every launch instead of starting anything.
 class RecordingStarter : public platform::ProgramStarter {
-public:
+  public:
     bool start(const platform::LaunchRequest& request, QString* error) override;
     // Asks checker when set (a real starter's check, say); otherwise every launcher may start.
     bool check(const platform::LaunchRequest& request, QString* error) override;
@@ -34,15 +34,17 @@ public:
     bool succeed = true;
     QString failure = QStringLiteral("The launcher could not be started.");
 
-private:
+  private:
     bool m_running = false;
     QList<std::function<void()>> m_whenEnded;
 };
 
 // Records every help request.
 class RecordingHelpViewer : public platform::HelpViewer {
-public:
-    void showHelp(const QString& helpFile, const QString& topic) override { shown << (helpFile + QLatin1Char('#') + topic); }
+  public:
+    void showHelp(const QString& helpFile, const QString& topic) override {
+        shown << (helpFile + QLatin1Char('#') + topic);
+    }
     QStringList shown;
 };
 
@@ -51,7 +53,7 @@ public:
 // game's files), with an in-memory settings store whose folder settings point at the temporary
 // folders. endProgram throws ProgramEnded.
 class ProgramFixture {
-public:
+  public:
     ProgramFixture();
     ~ProgramFixture();
 
@@ -81,7 +83,7 @@ public:
     // scripted prompts.
     void restartWithRealBoxes();
 
-private:
+  private:
     void restartOver(platform::Prompts& boxes);
 
     std::unique_ptr<platform::Prompts> m_realBoxes;

@@ -155,14 +155,8 @@ void ControllerSetup::closeEvent(QCloseEvent* event) {
 }
 
 void ControllerSetup::keyPressEvent(QKeyEvent* event) {
-    // Set and Cancel are no default buttons, so that Enter in a list or slot writes nothing;
-    // a button reached with Tab still takes Enter.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
-        button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!clickFocusedButtonOnEnter(*this, *event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace setupfile

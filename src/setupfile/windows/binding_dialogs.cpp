@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <QPushButton>
+
 namespace setupfile {
 
 bool DukeCfgWasRead(core::Program& program) {
@@ -19,6 +21,15 @@ bool DukeCfgWasRead(core::Program& program) {
         return true;
     program.prompts().warn(kCfgNotWrittenTitle, noDukeCfgMessage(c.paths.Duke3DPath));
     return false;
+}
+
+bool clickFocusedButtonOnEnter(QDialog& dialog, const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(dialog.focusWidget());
+    if (!enter || !button)
+        return false;
+    button->click();
+    return true;
 }
 
 bool WriteBindingsCfg(core::Program& program) {

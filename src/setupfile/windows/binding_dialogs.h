@@ -2,6 +2,8 @@
 
 #include "core/windows/Program.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +16,11 @@ namespace setupfile {
 bool WriteBindingsCfg(core::Program& program);
 // True when the game folder's DUKE3D.CFG was read; otherwise one box says the folder has none.
 bool DukeCfgWasRead(core::Program& program);
+
+// Set and Cancel of the binding dialogs are no default buttons, so that Enter in a list or slot
+// writes nothing; a button reached with Tab still takes Enter. Clicks the dialog's focused
+// button for Enter; false when the key is left to the dialog.
+bool clickFocusedButtonOnEnter(QDialog& dialog, const QKeyEvent& event);
 
 inline const QString kCfgNotWrittenTitle = QStringLiteral("DUKE3D.CFG not written");
 

@@ -3,8 +3,6 @@
 #include "core/settings_values.h"
 #include "platform/dosfs.h"
 
-#include <QCryptographicHash>
-
 namespace launch {
 
 namespace dosfs = platform::dosfs;
@@ -81,8 +79,7 @@ QString unsavedDemoNotePath(const QString& noteFolder) {
 } // namespace
 
 QByteArray recordedDemoFingerprint(const QString& gameFolder) {
-    const auto data = dosfs::readFile(dosfs::join(gameFolder, demoSlotFileName(0)));
-    return data ? QCryptographicHash::hash(*data, QCryptographicHash::Sha1).toHex() : QByteArray();
+    return dosfs::fileSha1(dosfs::join(gameFolder, demoSlotFileName(0))).value_or(QByteArray());
 }
 
 bool writeUnsavedDemoNote(const QString& noteFolder, const QByteArray& fingerprint) {

@@ -32,8 +32,7 @@ const QByteArray kNothing = QByteArrayLiteral("-");
 QByteArray fileHash(const QString& path) {
     if (!dosfs::exists(path))
         return kNothing;
-    const auto data = dosfs::readFile(path);
-    return data ? hashOf(*data) : QByteArray();
+    return dosfs::fileSha1(path).value_or(QByteArray());
 }
 
 QList<Entry> readRecord(const QString& recordFolder) {
@@ -138,13 +137,13 @@ bool putBack(const Entry& e, const QString& gameFolder, const QString& recordFol
 LaunchFiles::LaunchFiles(QString gameFolder, QString recordFolder)
     : m_gameFolder(std::move(gameFolder)), m_recordFolder(std::move(recordFolder)) {}
 
-bool LaunchFiles::record(const QString& name, const QByteArray& data, QString* error) const {
+bool LaunchFiles::record(const QString& name, const QByteArray& hash, QString* error) const {
     QList<Entry> entries = readRecord(m_recordFolder);
     const qsizetype at = entryFor(entries, m_gameFolder, m_recordFolder, name, error);
     if (at < 0)
         return false;
     // Recorded before the file is put there, so a crash in between leaves nothing unrecorded.
-    entries[at].hash = hashOf(data);
+    entries[at].hash = hash;
     QString reason;
     if (writeRecord(m_recordFolder, entries, &reason))
         return true;
@@ -160,9 +159,9 @@ bool LaunchFiles::copy(const QString& source, const QString& destination,
     if (!inFolder(m_gameFolder, target))
         return copyReported(source, destination, report);
     QString error;
-    const auto data = dosfs::readFile(source, &error);
+    const auto hash = dosfs::fileSha1(source, &error);
     const QString name = spelledName(m_gameFolder, target.fileName());
-    if (data && record(name, *data, &error) &&
+    if (hash && record(name, *hash, &error) &&
         dosfs::copyFile(source, dosfs::join(m_gameFolder, name), &error))
         return true;
     if (report)
@@ -176,7 +175,7 @@ bool LaunchFiles::write(const QString& destination, const QByteArray& bytes, QSt
         return dosfs::writeFile(destination, bytes, error);
     const QString name = spelledName(m_gameFolder, target.fileName());
     QString reason;
-    if (record(name, bytes, &reason))
+    if (record(name, hashOf(bytes), &reason))
         return dosfs::writeFile(dosfs::join(m_gameFolder, name), bytes, error);
     if (error)
         *error = QStringLiteral("%1 was not written: %2").arg(destination, reason);

@@ -62,8 +62,9 @@ class LaunchFiles {
     QStringList installed() const;
 
   private:
-    // Records name as holding data, keeping the game folder's own file of that name first.
-    bool record(const QString& name, const QByteArray& data, QString* error) const;
+    // Records name as holding the bytes of that hash, keeping the game folder's own file of that
+    // name first.
+    bool record(const QString& name, const QByteArray& hash, QString* error) const;
     QStringList undoWhere(const std::function<bool(const QString& name, bool kept)>& chosen) const;
 
     QString m_gameFolder;

@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -378,9 +379,11 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
     return select(readFolder(path), {pattern}, entries);
 }
 
-std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes) {
-    const QString actual = resolve(path);
-    QFile f(actual);
+namespace {
+
+// Opens the file path names (resolved to actual) for reading; false with the reason in error.
+bool openToRead(const QString& path, const QString& actual, QFile& f, QString* error) {
+    f.setFileName(actual);
     bool opened = false;
     if (holdsRawBytes(actual)) {
         const int fd =
@@ -391,15 +394,25 @@ std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 m
                                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
                                     : QStringLiteral("%1 does not exist").arg(path);
         if (!opened)
-            return std::nullopt;
+            return false;
     }
     if (!opened && (!QFileInfo(actual).isFile() || !f.open(QIODevice::ReadOnly))) {
         if (error)
             *error = QFileInfo(actual).exists()
                          ? QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString())
                          : QStringLiteral("%1 does not exist").arg(path);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 maxBytes) {
+    const QString actual = resolve(path);
+    QFile f;
+    if (!openToRead(path, actual, f, error))
+        return std::nullopt;
     // The size is checked before a byte is read; reading stops at the bound in any case, for
     // a file that grows while it is read.
     if (maxBytes >= 0) {
@@ -415,6 +428,20 @@ std::optional<QByteArray> readFile(const QString& path, QString* error, qint64 m
         return std::nullopt;
     }
     return f.readAll();
+}
+
+std::optional<QByteArray> fileSha1(const QString& path, QString* error) {
+    QFile f;
+    if (!openToRead(path, resolve(path), f, error))
+        return std::nullopt;
+    // QCryptographicHash reads a device in pieces: a file of any size costs one piece.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&f)) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString());
+        return std::nullopt;
+    }
+    return hash.result().toHex();
 }
 
 bool sameContents(const QString& a, const QString& b) {

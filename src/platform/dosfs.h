@@ -68,6 +68,9 @@ bool writeFile(const QString& path, const QByteArray& data, QString* error = nul
 bool copyFile(const QString& source, const QString& destination, QString* error = nullptr);
 // A file that cannot be deleted, or is not there, says why in error.
 bool removeFile(const QString& path, QString* error = nullptr);
+// The SHA-1 of the file's bytes in hexadecimal, read in pieces; nullopt, with the reason, when
+// the file cannot be read.
+std::optional<QByteArray> fileSha1(const QString& path, QString* error = nullptr);
 // True when both files can be read and hold the same bytes.
 bool sameContents(const QString& a, const QString& b);
 // Makes the folder and any missing folder above it; an existing folder is no failure.

@@ -1,5 +1,8 @@
 #include "launch/launch_files.h"
 #include "platform/dosfs.h"
+#include "support/file_size_limit.h"
+#include "support/huge_file.h"
+#include "support/peak_memory.h"
 #include "support/temp_folders.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +156,23 @@ TEST(LaunchFiles, AFileWorkedOnInPlaceGivesThePlayersFileBack) {
     f.t.write("Game/NEW.MAP", "made by the editor");
     EXPECT_TRUE(f.files.takeBack("NEW.MAP").isEmpty());
     EXPECT_TRUE(f.t.has("Game/NEW.MAP")) << "not known to be the program's";
+}
+
+// A large file goes in piece by piece, its record taken without holding it whole; a disk that
+// fills up during the copy leaves the game folder's own file as it was.
+TEST(LaunchFiles, ALargeFileCostsOnePieceOfMemoryAndAFullDiskKeepsThePlayersFile) {
+    GameAndRecord f;
+    f.t.write("Game/TILES000.ART", "the player's art");
+    ASSERT_TRUE(testsupport::makeHuge(f.source + "/HUGE.00A", qint64(512) << 20));
+    const qint64 peakBefore = testsupport::peakMemoryBytes();
+    bool copied = true;
+    {
+        const testsupport::FileSizeLimit limit(1 << 20);
+        copied = f.files.copy(f.source + "/HUGE.00A", f.game + "/tiles000.art",
+                              [&f](const CopyFailure& failure) { f.failures << failure; });
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(f.failures.size(), 1);
+    EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+    EXPECT_EQ(f.t.read("Game/TILES000.ART"), "the player's art");
 }

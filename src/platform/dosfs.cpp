@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -489,20 +490,26 @@ mode_t currentUmask() {
     return mask;
 }
 
+// Writes every byte, however many calls it takes.
+bool writeAllTo(int fd, const char* data, qsizetype size) {
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // writeFile for a name Qt cannot reach: the same steps through the system's calls, a
-// temporary file beside the target renamed over it once every byte is on disk.
-bool writeRawNamed(const QString& path, const QString& actual, const QByteArray& data,
-                   QString* error) {
+// temporary file beside the target, filled by fill, renamed over it once every byte is on disk.
+bool writeRawNamed(const QString& path, const QString& actual,
+                   const std::function<bool(int fd)>& fill, QString* error) {
     const QByteArray target = encodeFileName(actual);
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temp = (slash < 0 ? QByteArray() : target.first(slash + 1)) + ".brennvale.XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    bool written = fd >= 0;
-    for (qsizetype done = 0; written && done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        written = n > 0;
-        done += written ? n : 0;
-    }
+    bool written = fd >= 0 && fill(fd);
     struct stat old;
     if (written && ::stat(target.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
@@ -527,7 +534,9 @@ bool writeRawNamed(const QString& path, const QString& actual, const QByteArray&
 
 bool writeFile(const QString& path, const QByteArray& data, QString* error) {
     if (const QString actual = resolve(path); holdsRawBytes(actual))
-        return writeRawNamed(path, actual, data, error);
+        return writeRawNamed(
+            path, actual, [&data](int fd) { return writeAllTo(fd, data.constData(), data.size()); },
+            error);
     QSaveFile f(resolve(path));
     // Unbuffered, so a refused write fails here and not in the flush inside commit(), which
     // would rename the cut file over the old one. The data must be on disk before the rename.
@@ -544,43 +553,58 @@ bool copyFile(const QString& source, const QString& destination, QString* error)
         return false;
     }
     const QString dst = resolve(destination);
-    if (!holdsRawBytes(src) && !holdsRawBytes(dst) &&
-        QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
+    const bool rawNames = holdsRawBytes(src) || holdsRawBytes(dst);
+    if (!rawNames && QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
         return true;
-    if (holdsRawBytes(src) || holdsRawBytes(dst)) {
-        // Names Qt cannot reach go through the system's calls, whole.
-        struct stat a, b;
-        if (statOf(src, a) && statOf(dst, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
-            return true;
-        auto data = readFile(src, error);
-        if (!data || !writeFile(dst, *data, error))
-            return false;
-        QFile::setPermissions(dst, QFile::permissions(src) | QFile::WriteOwner | QFile::ReadOwner);
+    // Names Qt cannot reach are compared through the system's calls.
+    if (struct stat a, b; rawNames && statOf(src, a) && statOf(dst, b) && a.st_dev == b.st_dev &&
+                          a.st_ino == b.st_ino)
         return true;
-    }
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
+    QFile in;
+    if (!openToRead(source, src, in, error))
         return false;
-    }
     // In pieces, so a file of any size costs no more memory than one piece; the copy appears
     // under its name only when whole.
-    QSaveFile out(dst);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QByteArray piece(1 << 16, Qt::Uninitialized);
-    while (written) {
-        const qint64 got = in.read(piece.data(), piece.size());
-        if (got < 0) {
-            if (error)
-                *error = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
-            return false;
+    QString readError;
+    const auto copyInto = [&](const std::function<bool(const char*, qint64)>& write) {
+        for (;;) {
+            const qint64 got = in.read(piece.data(), piece.size());
+            if (got < 0) {
+                readError = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
+                return false;
+            }
+            if (got == 0)
+                return true;
+            if (!write(piece.constData(), got))
+                return false;
         }
-        if (got == 0)
-            break;
-        written = out.write(piece.constData(), got) == got;
+    };
+    bool copied = false;
+    if (holdsRawBytes(dst)) {
+        copied = writeRawNamed(
+            destination, dst,
+            [&](int fd) {
+                return copyInto([fd](const char* data, qint64 size) {
+                    return writeAllTo(fd, data, qsizetype(size));
+                });
+            },
+            error);
+    } else {
+        QSaveFile out(dst);
+        const bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                             copyInto([&out](const char* data, qint64 size) {
+                                 return out.write(data, size) == size;
+                             });
+        // After a failed read the uncommitted copy goes; the target stays as it was.
+        copied = readError.isEmpty() && commitSave(out, written, destination, error);
     }
-    if (!commitSave(out, written, destination, error))
+    if (!readError.isEmpty()) {
+        if (error)
+            *error = readError;
+        return false;
+    }
+    if (!copied)
         return false;
     QFile::setPermissions(dst, QFile::permissions(src) | QFile::WriteOwner | QFile::ReadOwner);
     return true;

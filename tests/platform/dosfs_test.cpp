@@ -235,6 +235,53 @@ TEST(Dosfs, NamesThatAreNotUtf8AreHandledAsTheirBytes) {
     EXPECT_EQ(dosfs::list(mapFolder), listed);
 }
 
+// A copy to or from a name holding bytes that are not UTF-8 goes in pieces like any other: a
+// huge file costs one piece of memory, a full disk leaves no cut file, and small ones arrive
+// whole.
+TEST(Dosfs, CopiesWithNamesThatAreNotUtf8Stream) {
+    TempFolder t;
+    const QByteArray folder = QFile::encodeName(t.path()) + "/raw\xFF";
+    const testsupport::RemovedAtEnd removed{folder};
+    ASSERT_TRUE(testsupport::makeRawFolder(folder));
+    const QString rawFolder = platform::decodeFileName(folder);
+    ASSERT_TRUE(testsupport::makeHuge(t.file("HUGE.DAT"), qint64(1) << 30));
+    ASSERT_EQ(::rename(QFile::encodeName(t.file("HUGE.DAT")).constData(),
+                       (folder + "/HUGE\xE9.DAT").constData()),
+              0);
+    ASSERT_TRUE(testsupport::makeHuge(t.file("BIG.DAT"), qint64(1) << 30));
+    const struct {
+        const char* what;
+        QString source;
+        QString target;
+    } cases[] = {
+        {"into the folder", t.file("BIG.DAT"), dosfs::join(rawFolder, "COPY.DAT")},
+        {"out of it", dosfs::join(rawFolder, platform::decodeFileName("HUGE\xE9.DAT")),
+         t.file("COPY.DAT")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 peakBefore = testsupport::peakMemoryBytes();
+        QString error;
+        bool copied = true;
+        {
+            const FileSizeLimit limit(1 << 20);
+            copied = dosfs::copyFile(c.source, c.target, &error);
+        }
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_LT(testsupport::peakMemoryBytes() - peakBefore, 64 << 20);
+        EXPECT_FALSE(dosfs::exists(c.target));
+    }
+    EXPECT_EQ(dosfs::list(rawFolder).size(), 1) << "no cut copy left beside the file";
+
+    ASSERT_TRUE(testsupport::writeRaw(folder + "/SMALL\xE9.DAT", "small"));
+    const QString small = dosfs::join(rawFolder, platform::decodeFileName("SMALL\xE9.DAT"));
+    ASSERT_TRUE(dosfs::copyFile(small, t.file("SMALL.DAT")));
+    EXPECT_EQ(t.read("SMALL.DAT"), "small");
+    ASSERT_TRUE(dosfs::copyFile(t.file("SMALL.DAT"), dosfs::join(rawFolder, "BACK.DAT")));
+    EXPECT_EQ(testsupport::readRaw(folder + "/BACK.DAT"), "small");
+}
+
 // Every name comes back as the bytes it was: bytes that are not UTF-8 are kept one by one,
 // while a character beyond the first plane (two UTF-16 halves) stays that character.
 TEST(Dosfs, NamesDecodeAndEncodeBackToTheirBytes) {

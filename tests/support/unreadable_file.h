@@ -1,10 +1,10 @@
 #pragma once
 
+#include "support/dropped_capabilities.h"
+
 #include <QFile>
 #include <QString>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <optional>
 
 namespace testsupport {
 
@@ -16,15 +16,10 @@ class UnreadableFile {
     explicit UnreadableFile(const QString& path) : m_path(path) {
         m_permissions = QFile::permissions(path);
         QFile::setPermissions(path, QFile::WriteOwner);
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+        m_capabilities.emplace((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
     }
     ~UnreadableFile() {
-        if (m_lowered)
-            syscall(SYS_capset, &m_header, m_saved);
+        m_capabilities.reset(); // undone in the reverse order of the constructor
         QFile::setPermissions(m_path, m_permissions | QFile::ReadOwner);
     }
     UnreadableFile(const UnreadableFile&) = delete;
@@ -33,9 +28,7 @@ class UnreadableFile {
   private:
     QString m_path;
     QFile::Permissions m_permissions;
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_lowered = false;
+    std::optional<DroppedCapabilities> m_capabilities;
 };
 
 } // namespace testsupport

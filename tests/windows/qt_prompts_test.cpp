@@ -27,6 +27,15 @@ QTreeView* loadedList(QDialog& dialog) {
     return loaded ? list : nullptr;
 }
 
+// Whether the detail list's Size, Type and Date columns are each as wide as their entries.
+bool columnsShowTheirEntries(const QTreeView* list) {
+    for (int column = 1; column <= 3; ++column)
+        if (list->header()->sectionSize(column) <
+            static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Every chooser opens its dialog wide enough for its Size, Type and Date columns to show whole,
@@ -53,17 +62,10 @@ TEST(FileDialogs, ShowTheirColumnsWholeAndKeepTheSizeTheUserGave) {
             if (!list) {
                 ADD_FAILURE() << "the dialog never listed the folder";
             } else {
-                const QHeaderView* header = list->header();
-                const auto whole = [list, header] {
-                    for (int column = 1; column <= 3; ++column)
-                        if (header->sectionSize(column) <
-                            static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
-                            return false;
-                    return true;
-                };
                 // The widths follow the listing.
-                EXPECT_TRUE(QTest::qWaitFor(whole)) << "the Size, Type or Date column is cut";
-                EXPECT_LE(header->length(), list->viewport()->width())
+                EXPECT_TRUE(QTest::qWaitFor([list] { return columnsShowTheirEntries(list); }))
+                    << "the Size, Type or Date column is cut";
+                EXPECT_LE(list->header()->length(), list->viewport()->width())
                     << "the columns fit the dialog";
                 checked = true;
             }
@@ -124,11 +126,7 @@ TEST(FileDialogs, FitTheirColumnsToTheFolderTheUserGoesTo) {
         const QHeaderView* header = list->header();
         // Each column as wide as its entries, and all of them inside the list.
         const auto whole = [list, header] {
-            for (int column = 1; column <= 3; ++column)
-                if (header->sectionSize(column) <
-                    static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
-                    return false;
-            return header->length() <= list->viewport()->width();
+            return columnsShowTheirEntries(list) && header->length() <= list->viewport()->width();
         };
         const auto shows = [list](int rows) {
             return QTest::qWaitFor(

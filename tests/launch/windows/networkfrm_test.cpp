@@ -26,6 +26,17 @@ QStringList commitLines(core::Program& p) {
     return p.core().buffers.commitdatbuffer.text().split("\r\n");
 }
 
+// Starts the program and opens its connection window, shown and active, on tab `tab` as a
+// person does; nullptr when the window never became active.
+Networkfrm* openOnTab(ProgramFixture& f, int tab) {
+    f.startUp();
+    Networkfrm& net = f.program().window<launch::Networkfrm>();
+    if (!testsupport::showActive(net))
+        return nullptr;
+    testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(tab));
+    return &net;
+}
+
 } // namespace
 
 TEST(Networkfrm, StartUpOffersTheGameFoldersModemsWithoutChoosingOne) {
@@ -184,11 +195,9 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ProgramFixture f;
-        f.startUp();
-        Networkfrm& net = f.program().window<launch::Networkfrm>();
-        net.show();
-        ASSERT_TRUE(testsupport::showActive(net));
-        testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
+        Networkfrm* shown = openOnTab(f, c.tab);
+        ASSERT_TRUE(shown);
+        Networkfrm& net = *shown;
         QLineEdit* box = (net.*c.address)->lineEdit();
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -213,14 +222,14 @@ TEST(Networkfrm, ATypedAddressOutlivesARestartAndReachesTheCommitBuffer) {
 // several numbers.
 TEST(Networkfrm, ThePagesFitTheTabWithTheMostRows) {
     ProgramFixture f;
-    f.startUp();
-    Networkfrm& net = f.program().window<launch::Networkfrm>();
-    ASSERT_TRUE(testsupport::showActive(net));
+    Networkfrm* shown = openOnTab(f, 2); // Modem Setup
+    ASSERT_TRUE(shown);
+    Networkfrm& net = *shown;
     QWidget* modemSetup = net.ModemConnect->parentWidget();
-    for (QWidget* page : {modemSetup, net.PhoneList->parentWidget()}) {
-        testsupport::clickTab(*net.DukeMatchtabs, page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }));
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modemSetup->isVisible(); }));
+    QWidget* phone = net.PhoneList->parentWidget();
+    testsupport::clickTab(*net.DukeMatchtabs, phone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phone->isVisible(); }));
     int lowest = 0;
     for (QWidget* control : modemSetup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         lowest = std::max(lowest, control->geometry().bottom());
@@ -250,11 +259,9 @@ TEST(Networkfrm, TextCommitDatCannotHoldIsRefusedWhenPasted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cause);
         ProgramFixture f;
-        f.startUp();
-        Networkfrm& net = f.program().window<launch::Networkfrm>();
-        net.show();
-        ASSERT_TRUE(testsupport::showActive(net));
-        testsupport::clickTab(*net.DukeMatchtabs, net.DukeMatchtabs->widget(c.tab));
+        Networkfrm* shown = openOnTab(f, c.tab);
+        ASSERT_TRUE(shown);
+        Networkfrm& net = *shown;
         QLineEdit* box = net.*c.box;
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), box);

@@ -17,7 +17,6 @@
 #include "platform/prompts.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <exception>
 
 namespace addons {
@@ -123,8 +122,7 @@ void createaddon(core::Program& program, const QString& addpath, const QString& 
     }
 }
 
-AddonMergeResult externaddonmake(core::Program& program, int addnumber,
-                                 QHash<QString, QString>* used) {
+AddonMergeResult externaddonmake(core::Program& program, int addnumber, UsedMarkers* used) {
     AddonMergeResult result;
     AddonsState& state = program.share<addons::AddonsState>();
     core::CoreState& c = program.core();

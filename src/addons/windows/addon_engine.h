@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "addons/addon_merge.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ struct AddonMergeResult {
 // files into the game folder and copies its sound files there. `used`: the markers add-ons
 // merged before it in this launch took.
 AddonMergeResult externaddonmake(core::Program& program, int addnumber,
-                                 QHash<QString, QString>* used = nullptr);
+                                 UsedMarkers* used = nullptr);
 // Merges every ticked slot that holds a loaded add-on, in slot order. One message names every
 // add-on that could not be merged, or not whole, and why; the others still go in.
 void ApplyEnabledAddons(core::Program& program);

@@ -18,18 +18,10 @@ namespace dosfs = platform::dosfs;
 
 namespace {
 
-void copyUserMapFiles(core::Program& program, const QString& folder, const QString& file) {
-    launch::copyUserMapFiles(folder, file, levelOptions(program));
-}
-
 void progress(core::Program& program, int value) {
     if (program.share<launch::LaunchState>().showProgress)
         program.share<launch::LaunchState>().showProgress(value);
 }
-
-} // namespace
-
-namespace {
 
 SinglePlayerChoices singlePlayerChoices(core::Program& program) {
     const LaunchPage& lp = program.part<launch::LaunchPage>();
@@ -66,14 +58,14 @@ void BuildSinglePlayerCommandLine(core::Program& program, QString& line) {
     const SinglePlayerChoices c = singlePlayerChoices(program);
     line = singlePlayerCommandLine(c);
     if (usesUserMap(c))
-        copyUserMapFiles(program, c.mapFolder, c.mapFile);
+        copyUserMapFiles(c.mapFolder, c.mapFile, levelOptions(program));
 }
 
 void BuildDukeMatchCommandLine(core::Program& program, QString& line) {
     const DukeMatchChoices c = dukeMatchChoices(program);
     line = dukeMatchCommandLine(c);
     if (usesUserMap(c))
-        copyUserMapFiles(program, c.mapFolder, c.mapFile);
+        copyUserMapFiles(c.mapFolder, c.mapFile, levelOptions(program));
 }
 
 QString SinglePlayerSwitches(core::Program& program) {

@@ -26,9 +26,6 @@ class DroppedCapabilities {
     DroppedCapabilities(const DroppedCapabilities&) = delete;
     DroppedCapabilities& operator=(const DroppedCapabilities&) = delete;
 
-    // Whether the capabilities were lowered (and will be restored).
-    bool lowered() const { return m_lowered; }
-
   private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2]{};
